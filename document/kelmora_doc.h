@@ -1,0 +1,65 @@
+// The one design document: the inputs of both pile kinds, the last result, the results file
+// and the commands that work on them.
+#pragma once
+
+#include "document/result_file.h"
+#include "document/ui_operations.h"
+#include "engine/design_case.h"
+
+#include <string>
+
+//! Command ids of the menu and accelerators, fixed by the resources.
+inline constexpr int kIdPileRound = 32771;
+inline constexpr int kIdPileSquare = 32772;
+inline constexpr int kIdCapForm = 32773;
+inline constexpr int kIdRunCalculation = 32774;
+inline constexpr int kIdResultFileNew = 57600;
+inline constexpr int kIdResultFileOpen = 57601;
+inline constexpr int kIdResultFileClose = 57602;
+
+class CKelmoraDoc {
+public:
+    //! A new document: default inputs for both kinds, round piles, no results file.
+    explicit CKelmoraDoc(DocumentUi& ui);
+    ~CKelmoraDoc(); //!< closes an open results file
+    CKelmoraDoc(const CKelmoraDoc&) = delete;
+    CKelmoraDoc& operator=(const CKelmoraDoc&) = delete;
+
+    //! Runs the command with the given id; false for an id the document does not carry.
+    bool OnCommand(int id);
+
+    void OnPileRound();
+    void OnPileSquare();
+    void OnCapForm();
+    void RunCalculation();
+    void OnResultFileNew();
+    void OnResultFileOpen();
+    void OnResultFileClose();
+
+    //! 888 round, 900 square (any value but 888 counts as square).
+    int PileKindCode() const { return m_nPileKind; }
+    PileKind CurrentPileKind() const;
+    //! The design case of the current pile kind, which the plan view draws.
+    const DesignCase& CurrentCase() const;
+    const DesignCase& RoundCase() const { return m_roundCase; }
+    const DesignCase& SquareCase() const { return m_squareCase; }
+    //! The result last shown in the results dialog, with the inputs it came from.
+    const CapResultRecord& LastResult() const { return m_result; }
+    //! True once a calculation has been shown in the results dialog.
+    bool HasResult() const { return m_bHasResult; }
+    bool IsFileOpen() const { return m_bFileOpen; }
+    const std::string& FilePath() const { return m_strFilePath; }
+
+private:
+    DesignCase& CurrentCaseForEdit();
+
+    DocumentUi& m_ui;
+    ResultFile m_resultFile;
+    bool m_bFileOpen = false;
+    std::string m_strFilePath;
+    CapResultRecord m_result;
+    bool m_bHasResult = false;
+    DesignCase m_squareCase;
+    DesignCase m_roundCase;
+    int m_nPileKind = static_cast<int>(PileKind::Round);
+};

@@ -1,0 +1,1 @@
+#include "engine/cap_steel.h"

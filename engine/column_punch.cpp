@@ -1,0 +1,1 @@
+#include "engine/column_punch.h"

@@ -1,0 +1,1 @@
+#include "engine/corner_pile.h"

@@ -1,0 +1,1 @@
+#include "engine/depth_solver.h"

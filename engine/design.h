@@ -1,0 +1,37 @@
+// The whole calculation of one design case.
+#pragma once
+
+#include "design_case.h"
+
+//! The engine's arguments derived from a design case.
+struct DesignArguments {
+    int n;     //!< cap form code
+    double a;  //!< equivalent square pile side [m]
+    double b;  //!< column width [m]
+    double h;  //!< column height [m]
+    double c;  //!< pile centre to cap edge [m]
+    double D;  //!< pile spacing [m]
+    double R;  //!< design force on one pile [kN]
+    double ft; //!< design tensile strength [kN/m2]
+    double fc; //!< design compressive strength [kN/m2]
+};
+
+//! a, D, c, ft and fc as the checks take them; the grade index must be valid.
+DesignArguments DeriveArguments(const DesignCase& designCase);
+
+//! The six results of one calculation, in the order the results dialog holds them.
+struct DesignResult {
+    double Asx = 0;        //!< x bars at h0Selected [mm2]
+    double Asy = 0;        //!< y bars at h0Selected [mm2]
+    double h0Corner = 0;   //!< depth corner-pile punching requires [m]
+    double h0Selected = 0; //!< depth the bars are computed for; the governing depth at first [m]
+    double h0Shear = 0;    //!< depth shear requires [m]
+    double h0Column = 0;   //!< depth column punching requires [m]
+
+    bool operator==(const DesignResult&) const = default;
+};
+
+//! The three required depths (corner pile, column punching, shear, in that order), the
+//! governing depth (the largest, strict comparisons) and the bars at it. A depth the solver
+//! could not find is NaN; then the governing depth and both areas are NaN too.
+DesignResult CalculateDesign(const DesignCase& designCase);

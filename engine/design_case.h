@@ -1,0 +1,71 @@
+// The inputs of one pile-cap design: pile kinds, cap forms, concrete grades.
+#pragma once
+
+#include <array>
+
+//! Pile kind codes; the values are fixed because the document keeps the kind as an int.
+enum class PileKind : int { Round = 888, Square = 900 };
+
+//! Cap layout code; it is also the pile count printed in the results file.
+using CapForm = int;
+
+//! The thirteen cap forms, in the order of the dialog's buttons. There are no 13 and 15.
+inline constexpr std::array<CapForm, 13> kCapForms = { 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 14, 16 };
+
+//! True for the thirteen codes above.
+bool IsCapForm(int n);
+
+//! The button caption of a cap form ("二桩承台" …, UTF-8), or "" for any other code.
+const char* CapFormCaption(CapForm n);
+
+//! One row of the concrete grade table.
+struct ConcreteGrade {
+    char name[4]; //!< "C15" … "C60"
+    int grade;    //!< the number in the name
+    double ft;    //!< design tensile strength [kN/m2]
+    double fc;    //!< design compressive strength [kN/m2]
+};
+
+inline constexpr int kConcreteGradeCount = 10;
+
+//! The grades in row order; the row number is DesignCase::gradeIndex. The names sort
+//! alphabetically in row order, so a sorted list box keeps the row numbers.
+inline constexpr std::array<ConcreteGrade, kConcreteGradeCount> kConcreteGrades = { {
+    { "C15", 15, 900, 7500 },
+    { "C20", 20, 1100, 10000 },
+    { "C25", 25, 1300, 12500 },
+    { "C30", 30, 1500, 15000 },
+    { "C35", 35, 1650, 17500 },
+    { "C40", 40, 1800, 19500 },
+    { "C45", 45, 1900, 21500 },
+    { "C50", 50, 2000, 23500 },
+    { "C55", 55, 2100, 25000 },
+    { "C60", 60, 2200, 26500 },
+} };
+
+//! The row index of a grade name ("C30" gives 3), or -1.
+int FindConcreteGrade(const char* name);
+
+//! One set of design inputs, as the engineer enters it. Nothing here is range-checked.
+struct DesignCase {
+    PileKind pileKind = PileKind::Round;
+    CapForm capForm = 3;
+    int gradeIndex = 3;        //!< row of kConcreteGrades (3 = C30)
+    double d = 0.5;            //!< pile size: diameter (round) or side (square) [m]
+    double spacingRatio = 3.5; //!< D/d, centre-to-centre pile spacing over pile size
+    double edgeRatio = 1.0;    //!< c/d, pile centre to cap edge over pile size
+    double b = 0.6;            //!< column width, along x [m]
+    double h = 0.6;            //!< column height, along y [m]
+    double R = 2000;           //!< design force on one pile [kN]
+
+    //! a, the side of the equivalent square pile [m]: 0.8 d for round piles, d for square.
+    double EquivalentPileSide() const;
+    //! D = d × D/d [m].
+    double PileSpacing() const;
+    //! c = c/d × d [m].
+    double EdgeDistance() const;
+    //! The grade row at gradeIndex, which must be 0 … 9.
+    const ConcreteGrade& Grade() const;
+
+    bool operator==(const DesignCase&) const = default;
+};

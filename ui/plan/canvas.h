@@ -1,0 +1,44 @@
+// The drawing operations the cap plan needs; the screen, images, SVG, PDF and printers
+// each implement them.
+#pragma once
+
+#include <string>
+#include <vector>
+
+struct CanvasColor {
+    int red, green, blue; //!< 0 … 255
+    bool operator==(const CanvasColor&) const = default;
+};
+
+struct CanvasPoint {
+    int x, y; //!< drawing units (pixels on screen), x right, y down
+    bool operator==(const CanvasPoint&) const = default;
+};
+
+//! A box in drawing units; right and bottom are exclusive: a shape in the box covers the
+//! pixels left … right − 1 and top … bottom − 1.
+struct CanvasBox {
+    int left, top, right, bottom;
+    bool operator==(const CanvasBox&) const = default;
+};
+
+enum class TextAnchor {
+    CentreTop, //!< the point is the middle of the text's top edge
+    LeftTop,   //!< the point is the text's top-left corner
+};
+
+class Canvas {
+public:
+    virtual ~Canvas() = default;
+    //! Makes a solid pen of width 1 in the colour current; shapes are outlines, never filled.
+    virtual void SetPen(CanvasColor color) = 0;
+    virtual void Ellipse(CanvasBox box) = 0;
+    virtual void Rectangle(CanvasBox box) = 0;
+    //! A closed polygon outline through the points.
+    virtual void Polygon(const std::vector<CanvasPoint>& points) = 0;
+    virtual void SetTextAnchor(TextAnchor anchor) = 0;
+    //! The colour drawn opaquely behind text.
+    virtual void SetTextBackground(CanvasColor color) = 0;
+    //! UTF-8 text at the anchor point, in the canvas's default font, black.
+    virtual void Text(CanvasPoint at, const std::string& utf8Text) = 0;
+};

@@ -1,0 +1,23 @@
+// Draws the cap plan with its three text lines onto any canvas.
+#pragma once
+
+#include "engine/design_case.h"
+#include "ui/plan/canvas.h"
+
+#include <string>
+
+inline constexpr CanvasColor kCapOutlineColor{ 0, 0, 0 };
+inline constexpr CanvasColor kPileColor{ 255, 0, 0 };
+inline constexpr CanvasColor kColumnColor{ 0, 0, 255 };
+inline constexpr CanvasColor kTextBackgroundColor{ 255, 255, 255 };
+
+//! Size of the scrolling canvas the plan is drawn on [pixels].
+inline constexpr int kPlanCanvasWidth = 1800;
+inline constexpr int kPlanCanvasHeight = 1200;
+
+//! The number as printf's %g writes it (six significant digits), whatever the locale.
+std::string FormatG(double value);
+
+//! Draws the plan of designCase for the pile kind: texts first, then the piles, the column
+//! and the cap outline.
+void DrawCapPlan(Canvas& canvas, PileKind pileKind, const DesignCase& designCase);
