@@ -1,0 +1,120 @@
+#!/usr/bin/env bash
+# Builds the Debian package with ./package.sh, checks its control fields and file list,
+# installs it on this machine with apt, runs both programs from where they were installed,
+# and removes the package again (also when a check fails).
+# Usage: packaging/check-deb.sh [PACKAGE.deb]   (builds the package when none is given)
+# Installing needs root, or sudo.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+source scripts/setup.sh
+
+version=$(sed -n 's/^project(kelmora VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
+arch=$(dpkg --print-architecture)
+if [ $# -gt 0 ]; then
+  deb=$(realpath "$1")
+else
+  ./package.sh
+  deb=$PWD/kelmora_${version}_$arch.deb
+fi
+[ -f "$deb" ] || { echo "check-deb: no package $deb" >&2; exit 1; }
+
+failures=0
+fail() {
+  echo "FAIL: $*" >&2
+  failures=$((failures + 1))
+}
+field() { dpkg-deb -f "$deb" "$1"; }
+
+check_control() {
+  [ "$(basename "$deb")" = "kelmora_${version}_$arch.deb" ] || fail "package file name $deb"
+  [ "$(field Package)" = kelmora ] || fail "Package: $(field Package)"
+  [ "$(field Version)" = "$version" ] || fail "Version: $(field Version), expected $version"
+  [ "$(field Architecture)" = "$arch" ] || fail "Architecture: $(field Architecture)"
+  [ "$(field Section)" = science ] || fail "Section: $(field Section)"
+  [[ $(field Maintainer) == "Kelmora developers <"*">" ]] || fail "Maintainer: $(field Maintainer)"
+  [ -n "$(field Description | sed -n 2p)" ] || fail "Description has no long text"
+  # Depends: the libraries dpkg-shlibdeps found in the binaries, each with its least
+  # version, and what is only loaded at run time.
+  local depends name
+  depends=$(field Depends)
+  echo "Depends: $depends"
+  for name in fonts-wqy-microhei qt6-translations-l10n; do
+    grep -qE "(^|, )$name(,|$)" <<<"$depends" || fail "Depends lacks $name"
+  done
+  for name in libc6 libstdc++6 libgcc-s1 libqt6core6 libqt6gui6 libqt6widgets6; do
+    grep -qE "(^|, )$name \(>= [^)]+\)" <<<"$depends" || fail "Depends lacks $name (>= ...)"
+  done
+}
+
+# Every file of the install list, owned by root, programs 755 and the rest 644; nothing else.
+check_file_list() {
+  local expected actual
+  expected=$(awk '!/^#/ && NF == 2 { print "./" $2 }' tests/packaging/installed-files.txt | sort)
+  actual=$(dpkg-deb -c "$deb" | awk '$1 !~ /^d/ { print $6 }' | sort)
+  if [ "$expected" != "$actual" ]; then
+    fail "package files differ from tests/packaging/installed-files.txt (- expected, + in package):"
+    diff -u <(echo "$expected") <(echo "$actual") | tail -n +3 >&2 || true
+  fi
+  local mode owner size date time path want
+  while read -r mode owner size date time path; do
+    want=-rw-r--r--
+    [[ $mode == d* || $path == ./usr/bin/* ]] && want=${mode:0:1}rwxr-xr-x
+    [ "$mode" = "$want" ] || fail "$path has mode $mode, expected $want"
+    [ "$owner" = root/root ] || fail "$path is owned by $owner"
+  done < <(dpkg-deb -c "$deb")
+  local unpacked
+  unpacked=$(mktemp -d)
+  dpkg-deb -x "$deb" "$unpacked"
+  for path in "$unpacked"/usr/bin/*; do
+    file -b "$path" | grep -q ', stripped' || fail "$(basename "$path") is not stripped"
+  done
+  rm -rf "$unpacked"
+}
+
+remove_package() {
+  if dpkg-query -W -f='${Status}' kelmora 2>/dev/null | grep -q 'install ok installed'; then
+    kelmora_as_root apt-get purge -y -q kelmora >/dev/null
+  fi
+}
+
+check_installed_programs() {
+  local out status config
+  [ "$(command -v kelmora-calc)" = /usr/bin/kelmora-calc ] || fail "kelmora-calc not on PATH"
+  out=$(kelmora-calc --version) || fail "kelmora-calc --version failed"
+  grep -qFw -- "$version" <<<"$out" || fail "kelmora-calc --version: $out"
+  # Square piles, form 4, defaults otherwise: column punching governs at 1.047 m.
+  out=$(kelmora-calc --pile square --form 4) || fail "kelmora-calc --pile square --form 4 failed"
+  grep -qF 1.047 <<<"$out" || fail "kelmora-calc did not find h0 1.047 m: $out"
+  # The desktop program constructs its QApplication before it reads the command line, so
+  # it needs a platform even for --version; the machine running this may have no display.
+  out=$(QT_QPA_PLATFORM=offscreen kelmora --version) || fail "kelmora --version failed"
+  grep -qFw -- "$version" <<<"$out" || fail "kelmora --version: $out"
+  config=$(mktemp -d)
+  status=0
+  XDG_CONFIG_HOME=$config QT_QPA_PLATFORM=offscreen timeout 5 kelmora 2>"$config.err" ||
+    status=$?
+  # 124: timeout had to stop it, so it was still running after 5 s.
+  [ "$status" -eq 124 ] || { fail "kelmora ended by itself with status $status"; cat "$config.err" >&2; }
+  rm -rf "$config" "$config.err"
+  man -w kelmora >/dev/null || fail "man finds no page kelmora"
+  man -w kelmora-calc >/dev/null || fail "man finds no page kelmora-calc"
+  desktop-file-validate /usr/share/applications/org.kelmora.Kelmora.desktop ||
+    fail "installed desktop entry"
+}
+
+check_control
+check_file_list
+remove_package
+trap remove_package EXIT
+echo "check-deb: installing $(basename "$deb")"
+kelmora_as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -q "$deb" >/dev/null
+check_installed_programs
+remove_package
+trap - EXIT
+[ ! -e /usr/bin/kelmora ] && [ ! -e /usr/bin/kelmora-calc ] || fail "programs left after removal"
+
+if [ "$failures" -ne 0 ]; then
+  echo "check-deb: $failures check(s) failed" >&2
+  exit 1
+fi
+echo "check-deb: $(basename "$deb") checked, installed, run and removed"
