@@ -55,8 +55,8 @@ check_file_list() {
     fail "package files differ from tests/packaging/installed-files.txt (- expected, + in package):"
     diff -u <(echo "$expected") <(echo "$actual") | tail -n +3 >&2 || true
   fi
-  local mode owner size date time path want
-  while read -r mode owner size date time path; do
+  local mode owner path want
+  while read -r mode owner _ _ _ path; do
     want=-rw-r--r--
     [[ $mode == d* || $path == ./usr/bin/* ]] && want=${mode:0:1}rwxr-xr-x
     [ "$mode" = "$want" ] || fail "$path has mode $mode, expected $want"
@@ -111,7 +111,9 @@ kelmora_as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -q "$deb" 
 check_installed_programs
 remove_package
 trap - EXIT
-[ ! -e /usr/bin/kelmora ] && [ ! -e /usr/bin/kelmora-calc ] || fail "programs left after removal"
+if [ -e /usr/bin/kelmora ] || [ -e /usr/bin/kelmora-calc ]; then
+  fail "programs left after removal"
+fi
 
 if [ "$failures" -ne 0 ]; then
   echo "check-deb: $failures check(s) failed" >&2

@@ -66,9 +66,9 @@ check_man_page() {
   grep -q "^\.TH .*\"$version\"" <<<"$source" || fail "$page: .TH names no version $version"
   help=$(QT_QPA_PLATFORM=offscreen "$usr/bin/$program" --help 2>&1) ||
     fail "$program --help failed: $help"
-  for option in $(grep -oE -- '--[a-zA-Z][a-zA-Z0-9-]*' <<<"$help" | sort -u); do
+  while read -r option; do
     grep -qF -- "$option" <<<"$source" || fail "$page does not describe $option of --help"
-  done
+  done < <(grep -oE -- '--[a-zA-Z][a-zA-Z0-9-]*' <<<"$help" | sort -u)
 }
 
 check_desktop_integration() {
