@@ -1,0 +1,38 @@
+// The plan canvas over a QPainter: the screen, images, PDF and printers all draw through it.
+#pragma once
+
+#include "ui/plan/canvas.h"
+
+#include <QColor>
+#include <QPen>
+
+class QPainter;
+
+//! Draws with the pixel coverage of the classic Windows device context: a rectangle or
+//! ellipse in the box (left, top, right, bottom) covers the pixels left … right − 1 and
+//! top … bottom − 1, with 1-pixel outlines and nothing filled.
+//! Circles (the only ellipses the plan draws) and flat ellipses keep to their box; the
+//! pixels of a curve between its extremes may differ by one from the platform's.
+//! Text is anchored at its top, in the painter's font, black on an opaque background.
+//! The painter must stay alive while the canvas draws; its state is restored on destruction.
+class QtCanvas final : public Canvas {
+public:
+    explicit QtCanvas(QPainter& painter);
+    ~QtCanvas() override;
+    QtCanvas(const QtCanvas&) = delete;
+    QtCanvas& operator=(const QtCanvas&) = delete;
+
+    void SetPen(CanvasColor color) override;
+    void Ellipse(CanvasBox box) override;
+    void Rectangle(CanvasBox box) override;
+    void Polygon(const std::vector<CanvasPoint>& points) override;
+    void SetTextAnchor(TextAnchor anchor) override;
+    void SetTextBackground(CanvasColor color) override;
+    void Text(CanvasPoint at, const std::string& utf8Text) override;
+
+private:
+    QPainter& m_painter;
+    QPen m_shapePen;
+    TextAnchor m_anchor = TextAnchor::LeftTop;
+    QColor m_textBackground = Qt::white;
+};
