@@ -1,0 +1,54 @@
+#include "ui/view/kelmora_view.h"
+
+#include "document/kelmora_doc.h"
+#include "ui/plan/draw_cap_plan.h"
+#include "ui/view/qt_canvas.h"
+
+#include <QPainter>
+#include <QPalette>
+
+CPlanCanvasWidget::CPlanCanvasWidget(CKelmoraView& view)
+    : m_view(view)
+{
+    setObjectName(QStringLiteral("planCanvas"));
+    // The plan is drawn on white whatever the desktop's colour scheme.
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, Qt::white);
+    setPalette(palette);
+    setAutoFillBackground(true);
+}
+
+void CPlanCanvasWidget::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    QtCanvas canvas(painter);
+    m_view.OnDraw(canvas);
+}
+
+CKelmoraView::CKelmoraView(const CKelmoraDoc& document, QWidget* parent)
+    : QScrollArea(parent)
+    , m_document(document)
+    , m_canvas(new CPlanCanvasWidget(*this))
+{
+    setObjectName(QStringLiteral("planView"));
+    setWidget(m_canvas);
+    setWidgetResizable(false);
+    setFrameShape(QFrame::NoFrame);
+    setBackgroundRole(QPalette::Base);
+}
+
+void CKelmoraView::OnInitialUpdate()
+{
+    m_canvas->setFixedSize(kPlanCanvasWidth, kPlanCanvasHeight);
+    Redraw();
+}
+
+void CKelmoraView::OnDraw(Canvas& canvas) const
+{
+    DrawCapPlan(canvas, m_document.CurrentPileKind(), m_document.CurrentCase());
+}
+
+void CKelmoraView::Redraw()
+{
+    m_canvas->update();
+}
