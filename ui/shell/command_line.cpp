@@ -1,0 +1,32 @@
+#include "ui/shell/command_line.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+
+CommandLineOutcome ParseCommandLine(const QStringList& arguments)
+{
+    QCommandLineParser parser;
+    parser.setApplicationDescription(
+        QStringLiteral("承台计算 (Kelmora): design calculator for reinforced-concrete pile caps."));
+    const QCommandLineOption help = parser.addHelpOption();
+    const QCommandLineOption version = parser.addVersionOption();
+
+    const QString program = arguments.isEmpty() ? QStringLiteral("kelmora") : arguments.first();
+    if (!parser.parse(arguments))
+        return { CommandLineOutcome::Action::Fail,
+            program + QStringLiteral(": ") + parser.errorText()
+                + QStringLiteral("\nTry '--help' for the options.\n") };
+    if (parser.isSet(help))
+        return { CommandLineOutcome::Action::ShowHelp, parser.helpText() };
+    if (parser.isSet(version))
+        return { CommandLineOutcome::Action::ShowVersion,
+            QCoreApplication::applicationName() + QLatin1Char(' ')
+                + QCoreApplication::applicationVersion() + QLatin1Char('\n') };
+    // The document has no stored form, so there is no file to open from the command line.
+    if (!parser.positionalArguments().isEmpty())
+        return { CommandLineOutcome::Action::Fail,
+            program + QStringLiteral(": unexpected argument '")
+                + parser.positionalArguments().first()
+                + QStringLiteral("'\nTry '--help' for the options.\n") };
+    return {};
+}

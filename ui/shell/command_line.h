@@ -1,0 +1,23 @@
+// The program's command line: --help, --version, nothing else.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+struct CommandLineOutcome {
+    enum class Action {
+        Run, //!< start the window
+        ShowHelp, //!< print text on standard output and end successfully
+        ShowVersion, //!< the same, with the version
+        Fail, //!< print text on standard error and end with kCommandLineError
+    };
+    Action action = Action::Run;
+    QString text;
+};
+
+//! The exit status of a command line the program cannot carry out.
+inline constexpr int kCommandLineError = 2;
+
+//! Reads the arguments (the program name first) as left after QApplication took its own
+//! options (-platform, -display and the like).
+CommandLineOutcome ParseCommandLine(const QStringList& arguments);

@@ -1,0 +1,92 @@
+#include "ui/shell/kelmora_app.h"
+
+#include "ui/shell/about_dlg.h"
+#include "ui/shell/command_line.h"
+#include "ui/shell/main_frame.h"
+
+#include <QIcon>
+#include <QLibraryInfo>
+#include <QTranslator>
+#include <clocale>
+#include <cstdio>
+
+// The icons are compiled into the static ui library, whose resource initialiser nothing
+// else references; this keeps the linker from dropping it.
+static void InitKelmoraResources()
+{
+    Q_INIT_RESOURCE(kelmora);
+}
+
+CKelmoraApp::CKelmoraApp(int& argc, char** argv)
+    : QApplication(argc, argv)
+{
+    // QApplication has just applied the user's locale to the C library; the results file
+    // and every number the program formats or parses need the '.' decimal point.
+    std::setlocale(LC_NUMERIC, "C");
+    setOrganizationName(QString::fromUtf8(kSettingsOrganisation));
+    setApplicationName(QString::fromUtf8(kApplicationTitle));
+    setApplicationVersion(QStringLiteral(KELMORA_VERSION));
+    setDesktopFileName(QStringLiteral("kelmora"));
+    setWindowIcon(KelmoraIcon());
+}
+
+// The frame, and with it the document and its results file, goes before QApplication.
+CKelmoraApp::~CKelmoraApp()
+{
+    m_pMainWnd.reset();
+}
+
+std::optional<int> CKelmoraApp::InitInstance()
+{
+    const CommandLineOutcome outcome = ParseCommandLine(arguments());
+    switch (outcome.action) {
+    case CommandLineOutcome::Action::ShowHelp:
+    case CommandLineOutcome::Action::ShowVersion:
+        std::fputs(outcome.text.toLocal8Bit().constData(), stdout);
+        return 0;
+    case CommandLineOutcome::Action::Fail:
+        std::fputs(outcome.text.toLocal8Bit().constData(), stderr);
+        return kCommandLineError;
+    case CommandLineOutcome::Action::Run:
+        break;
+    }
+    InstallQtChineseTranslation(*this);
+    m_pMainWnd = std::make_unique<CMainFrame>();
+    m_pMainWnd->show();
+    m_pMainWnd->activateWindow();
+    return std::nullopt;
+}
+
+void CKelmoraApp::OnAppAbout()
+{
+    CAboutDlg about(m_pMainWnd.get());
+    about.exec();
+}
+
+bool CKelmoraApp::OnCommand(int id)
+{
+    if (id != kIdAppAbout)
+        return false;
+    OnAppAbout();
+    return true;
+}
+
+bool InstallQtChineseTranslation(QCoreApplication& application)
+{
+    auto* translator = new QTranslator(&application);
+    if (!translator->load(
+            QStringLiteral("qtbase_zh_CN"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        delete translator;
+        return false;
+    }
+    return QCoreApplication::installTranslator(translator);
+}
+
+QIcon KelmoraIcon()
+{
+    InitKelmoraResources();
+    QIcon icon;
+    for (const int size : { 16, 22, 24, 32, 48, 64, 128, 256 })
+        icon.addFile(QStringLiteral(":/icons/kelmora-%1.png").arg(size), QSize(size, size));
+    return icon;
+}

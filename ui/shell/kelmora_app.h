@@ -1,0 +1,43 @@
+// The application object: start-up, the Qt translation, the main window and About.
+#pragma once
+
+#include "ui/shell/command_ids.h"
+
+#include <QApplication>
+#include <memory>
+#include <optional>
+
+class CMainFrame;
+
+//! Settings live under this organisation and the application title; the program stores
+//! nothing of its own there.
+inline constexpr const char* kSettingsOrganisation = "Local AppWizard-Generated Applications";
+inline constexpr const char* kApplicationTitle = "承台计算";
+
+class CKelmoraApp final : public QApplication, public CommandTarget {
+    Q_OBJECT
+public:
+    //! argc must outlive the application, as QApplication requires. Numbers are printed and
+    //! read with '.' from here on, whatever the user's locale.
+    CKelmoraApp(int& argc, char** argv);
+    ~CKelmoraApp() override;
+
+    //! Reads the command line and shows the main window; an exit status when the program
+    //! ends at once instead (--help, --version, a bad argument).
+    std::optional<int> InitInstance();
+    //! Shows the About box modally.
+    void OnAppAbout();
+    bool OnCommand(int id) override;
+
+    CMainFrame* MainFrame() const { return m_pMainWnd.get(); }
+
+private:
+    std::unique_ptr<CMainFrame> m_pMainWnd;
+};
+
+//! Installs Qt's own Chinese translation so that standard dialogs read 确定 and 取消;
+//! false when it is not installed (the dialogs then stay in English).
+bool InstallQtChineseTranslation(QCoreApplication& application);
+
+//! The application icon, a small pile-cap plan, in all its sizes.
+QIcon KelmoraIcon();

@@ -1,0 +1,132 @@
+#include "ui/shell/main_frame.h"
+
+#include "document/kelmora_doc.h"
+#include "ui/framework/qt_document_ui.h"
+#include "ui/shell/key_state_pane.h"
+#include "ui/shell/main_menu.h"
+#include "ui/view/kelmora_view.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QMenu>
+#include <QMenuBar>
+#include <QScreen>
+#include <QStatusBar>
+#include <QStatusTipEvent>
+
+std::unique_ptr<DocumentUi> MakeQtDocumentUi(QWidget* frame, std::function<void()> redraw)
+{
+    return std::make_unique<CQtDocumentUi>(frame, std::move(redraw));
+}
+
+CMainFrame::CMainFrame(const DocumentUiFactory& makeUi, QWidget* parent)
+    : QMainWindow(parent)
+    , m_documentUi(makeUi(this,
+          [this] {
+              if (m_view)
+                  m_view->Redraw();
+          }))
+    , m_document(std::make_unique<CKelmoraDoc>(*m_documentUi))
+{
+    setObjectName(QStringLiteral("mainFrame"));
+    setWindowTitle(FrameTitle());
+    CreateMenus();
+    CreateAccelerators();
+    CreateStatusBar();
+
+    m_view = new CKelmoraView(*m_document, this);
+    setCentralWidget(m_view);
+    m_view->OnInitialUpdate();
+
+    // The platform's default window takes most of the screen.
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        resize(screen->availableSize() * 3 / 4);
+}
+
+// The document goes first (closing its results file) while its dialogs' parent still exists.
+CMainFrame::~CMainFrame()
+{
+    m_document.reset();
+}
+
+QString CMainFrame::FrameTitle()
+{
+    return QStringLiteral("无标题 - ") + QCoreApplication::applicationName();
+}
+
+bool CMainFrame::OnCommand(int id)
+{
+    if (m_document->OnCommand(id))
+        return true;
+    if (id == kIdAppExit) {
+        close();
+        return true;
+    }
+    if (auto* application = dynamic_cast<CommandTarget*>(QCoreApplication::instance()))
+        return application->OnCommand(id);
+    return false;
+}
+
+bool CMainFrame::event(QEvent* event)
+{
+    if (event->type() == QEvent::StatusTip) {
+        const QString tip = static_cast<QStatusTipEvent*>(event)->tip();
+        m_wndStatusBar->showMessage(tip.isEmpty() ? QString::fromUtf8(kIdleMessage) : tip);
+        return true;
+    }
+    return QMainWindow::event(event);
+}
+
+QAction* CMainFrame::AddCommand(QWidget* container, int id, const char* caption, const char* prompt)
+{
+    auto* action = new QAction(QString::fromUtf8(caption), this);
+    action->setData(id);
+    action->setStatusTip(QString::fromUtf8(prompt));
+    // The menu shows the shortcut itself; a tab in the caption would show literally.
+    action->setShortcutVisibleInContextMenu(true);
+    connect(action, &QAction::triggered, this, [this, id] { OnCommand(id); });
+    container->addAction(action);
+    return action;
+}
+
+void CMainFrame::CreateMenus()
+{
+    QMenuBar* bar = menuBar();
+    for (const MenuBarEntry& item : MainMenu()) {
+        if (item.id != 0) {
+            AddCommand(bar, item.id, item.title, item.prompt);
+            continue;
+        }
+        QMenu* menu = bar->addMenu(QString::fromUtf8(item.title));
+        for (const MenuEntry& entry : item.entries) {
+            if (entry.id == 0) {
+                menu->addSeparator();
+                continue;
+            }
+            QAction* action = AddCommand(menu, entry.id, entry.caption, entry.prompt);
+            action->setShortcuts(entry.shortcuts);
+        }
+    }
+}
+
+void CMainFrame::CreateAccelerators()
+{
+    for (const Accelerator& accelerator : HiddenAccelerators()) {
+        auto* action = new QAction(this);
+        action->setShortcut(accelerator.key);
+        const int id = accelerator.id;
+        connect(action, &QAction::triggered, this, [this, id] { OnCommand(id); });
+        addAction(action);
+    }
+}
+
+void CMainFrame::CreateStatusBar()
+{
+    m_wndStatusBar = new QStatusBar(this);
+    m_wndStatusBar->setObjectName(QStringLiteral("statusBar"));
+    for (const char* key : { "CAP", "NUM", "SCRL" })
+        m_wndStatusBar->addPermanentWidget(new CKeyStatePane(QString::fromUtf8(key)));
+    setStatusBar(m_wndStatusBar);
+    m_wndStatusBar->showMessage(QString::fromUtf8(kIdleMessage));
+}

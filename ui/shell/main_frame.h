@@ -1,0 +1,58 @@
+// The main window: menu, accelerators, status bar and the plan view of the one document.
+#pragma once
+
+#include "document/ui_operations.h"
+#include "ui/shell/command_ids.h"
+
+#include <QMainWindow>
+#include <functional>
+#include <memory>
+
+class CKelmoraDoc;
+class CKelmoraView;
+class QAction;
+class QLabel;
+class QStatusBar;
+
+//! Builds the user-interface operations the document works through, given the window that
+//! parents its dialogs and the function that repaints the plan.
+using DocumentUiFactory
+    = std::function<std::unique_ptr<DocumentUi>(QWidget* frame, std::function<void()> redraw)>;
+
+//! The Qt dialogs, message boxes and file dialog of the desktop program.
+std::unique_ptr<DocumentUi> MakeQtDocumentUi(QWidget* frame, std::function<void()> redraw);
+
+//! The frame owns the document for its whole life; destroying the frame closes an open
+//! results file. Commands reach the document first, then the frame (Exit), then the
+//! application (About) when it is a CommandTarget.
+class CMainFrame final : public QMainWindow, public CommandTarget {
+    Q_OBJECT
+public:
+    explicit CMainFrame(
+        const DocumentUiFactory& makeUi = MakeQtDocumentUi, QWidget* parent = nullptr);
+    ~CMainFrame() override;
+
+    bool OnCommand(int id) override;
+
+    CKelmoraDoc& GetDocument() const { return *m_document; }
+    CKelmoraView* GetView() const { return m_view; }
+    QStatusBar* GetStatusBar() const { return m_wndStatusBar; }
+
+    //! The untitled document, a dash and the application title.
+    static QString FrameTitle();
+
+protected:
+    //! Shows a highlighted entry's prompt, and the idle message once nothing is highlighted.
+    bool event(QEvent* event) override;
+
+private:
+    void CreateMenus();
+    void CreateAccelerators();
+    void CreateStatusBar();
+    QAction* AddCommand(QWidget* container, int id, const char* caption, const char* prompt);
+
+    std::unique_ptr<DocumentUi> m_documentUi;
+    std::unique_ptr<CKelmoraDoc> m_document;
+    CKelmoraView* m_view = nullptr;
+    QStatusBar* m_wndStatusBar = nullptr;
+};
