@@ -52,6 +52,16 @@ public:
 
 private:
     DesignCase& CurrentCaseForEdit();
+    //! The file dialog of New and Open: on a choice, records the path and closes the open
+    //! file; false on Cancel, with nothing changed.
+    bool ChooseAndCloseResultFile();
+    //! Closes an open results file; the state is closed afterwards even when the close fails.
+    void CloseResultFile();
+    //! Creates or empties the file at m_strFilePath and writes the header; open only on
+    //! success.
+    void CreateResultFile();
+    //! Writes one row, or tells the engineer that it was not saved.
+    void AppendResultRow(const std::string& row);
 
     DocumentUi& m_ui;
     ResultFile m_resultFile;

@@ -7,7 +7,7 @@ class ResultFile {
 public:
     enum class Mode {
         CreateAndWrite, //!< create, or empty an existing file
-        WriteExisting,  //!< the file must exist; it is not emptied
+        WriteExisting, //!< the file must exist; it is not emptied
     };
 
     ResultFile() = default;
@@ -28,8 +28,12 @@ public:
     bool Close(std::string& error);
     bool IsOpen() const { return m_fd >= 0; }
     const std::string& Path() const { return m_path; }
+    //! Each written text is forced onto the disk before WriteString returns, so a crash or a
+    //! power cut loses no saved row. A long batch may switch this off and rely on Close.
+    void SetSyncEachWrite(bool sync) { m_bSyncEachWrite = sync; }
 
 private:
     int m_fd = -1;
     std::string m_path;
+    bool m_bSyncEachWrite = true;
 };

@@ -2,8 +2,8 @@
 // with Qt, the tests with a recording fake.
 #pragma once
 
-#include "engine/design_case.h"
 #include "engine/design.h"
+#include "engine/design_case.h"
 
 #include <optional>
 #include <string>
@@ -15,12 +15,12 @@ inline constexpr int kIdCancel = 2;
 //! The inputs a calculation used, kept with its result so that the results dialog can
 //! recompute the bars by itself and the outputs can describe the case.
 struct ResultInputs {
-    double D = 0;      //!< pile spacing [m]
-    double c = 0;      //!< pile centre to cap edge [m]
-    double h = 0;      //!< column height [m]
-    double b = 0;      //!< column width [m]
-    int capForm = 0;   //!< cap form code
-    double R = 0;      //!< design force on one pile [kN]
+    double D = 0; //!< pile spacing [m]
+    double c = 0; //!< pile centre to cap edge [m]
+    double h = 0; //!< column height [m]
+    double b = 0; //!< column width [m]
+    int capForm = 0; //!< cap form code
+    double R = 0; //!< design force on one pile [kN]
     DesignCase source; //!< the whole design case (with its pile kind) the result belongs to
 };
 

@@ -1,0 +1,60 @@
+#include "document/input_check.h"
+
+#include <array>
+#include <cmath>
+
+namespace {
+
+struct NamedInput {
+    const char* name; //!< as the input dialog labels the field
+    double value;
+};
+
+struct NamedDepth {
+    const char* check; //!< the strength check whose search gave the depth
+    double h0; //!< [m]
+};
+
+bool IsPositiveNumber(double value)
+{
+    return std::isfinite(value) && value > 0;
+}
+
+} // namespace
+
+std::optional<std::string> FindInputProblem(const DesignCase& designCase)
+{
+    if (!IsCapForm(designCase.capForm))
+        return "承台形式无效，请重新选择承台形式。";
+    if (designCase.gradeIndex < 0 || designCase.gradeIndex >= kConcreteGradeCount)
+        return "混凝土等级无效，请重新选择混凝土等级。";
+    const std::array<NamedInput, 6> inputs = { {
+        { "桩尺寸d", designCase.d },
+        { "桩距D/桩尺寸d", designCase.spacingRatio },
+        { "桩心至承台边c/桩尺寸d", designCase.edgeRatio },
+        { "柱宽b", designCase.b },
+        { "柱高h", designCase.h },
+        { "单桩承载力设计值R", designCase.R },
+    } };
+    for (const NamedInput& input : inputs) {
+        if (!IsPositiveNumber(input.value))
+            return std::string(input.name) + "必须为正数。";
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> FindResultProblem(const DesignResult& result)
+{
+    const std::array<NamedDepth, 3> depths = { {
+        { "角桩冲切", result.h0Corner },
+        { "整体冲切", result.h0Column },
+        { "剪切", result.h0Shear },
+    } };
+    for (const NamedDepth& depth : depths) {
+        if (!std::isfinite(depth.h0))
+            return std::string(depth.check) + "验算求不出所需的有效高度h0，请检查输入数据。";
+    }
+    if (!std::isfinite(result.Asx) || !std::isfinite(result.Asy))
+        return "在选定的有效高度h0下无法计算钢筋面积Asx、Asy，请检查输入数据。";
+    return std::nullopt;
+}

@@ -1,0 +1,200 @@
+#include "document/kelmora_doc.h"
+
+#include "document/input_check.h"
+#include "document/result_row.h"
+#include "engine/design.h"
+
+namespace {
+
+constexpr const char* kNoFileMessage = "未给定文件名，请选择菜单“文件”";
+
+std::string Quoted(const std::string& path)
+{
+    return "“" + path + "”";
+}
+
+} // namespace
+
+CKelmoraDoc::CKelmoraDoc(DocumentUi& ui)
+    : m_ui(ui)
+{
+    m_squareCase.pileKind = PileKind::Square;
+    m_roundCase.pileKind = PileKind::Round;
+    m_result.inputs.source = m_roundCase;
+}
+
+CKelmoraDoc::~CKelmoraDoc()
+{
+    // Every row was forced onto the disk when it was written, so a failing final close
+    // loses nothing, and there is no one left to tell.
+    std::string ignored;
+    if (m_bFileOpen)
+        m_resultFile.Close(ignored);
+}
+
+bool CKelmoraDoc::OnCommand(int id)
+{
+    switch (id) {
+    case kIdPileRound:
+        OnPileRound();
+        return true;
+    case kIdPileSquare:
+        OnPileSquare();
+        return true;
+    case kIdCapForm:
+        OnCapForm();
+        return true;
+    case kIdRunCalculation:
+        RunCalculation();
+        return true;
+    case kIdResultFileNew:
+        OnResultFileNew();
+        return true;
+    case kIdResultFileOpen:
+        OnResultFileOpen();
+        return true;
+    case kIdResultFileClose:
+        OnResultFileClose();
+        return true;
+    default:
+        return false;
+    }
+}
+
+PileKind CKelmoraDoc::CurrentPileKind() const
+{
+    return m_nPileKind == static_cast<int>(PileKind::Round) ? PileKind::Round : PileKind::Square;
+}
+
+const DesignCase& CKelmoraDoc::CurrentCase() const
+{
+    return CurrentPileKind() == PileKind::Round ? m_roundCase : m_squareCase;
+}
+
+DesignCase& CKelmoraDoc::CurrentCaseForEdit()
+{
+    return CurrentPileKind() == PileKind::Round ? m_roundCase : m_squareCase;
+}
+
+void CKelmoraDoc::OnPileRound()
+{
+    m_nPileKind = static_cast<int>(PileKind::Round);
+    m_ui.RedrawPlan();
+}
+
+void CKelmoraDoc::OnPileSquare()
+{
+    m_nPileKind = static_cast<int>(PileKind::Square);
+    m_ui.RedrawPlan();
+}
+
+void CKelmoraDoc::OnCapForm()
+{
+    if (m_ui.ShowInputDialog(CurrentPileKind(), CurrentCaseForEdit()) == kIdOk)
+        m_ui.RedrawPlan();
+}
+
+void CKelmoraDoc::RunCalculation()
+{
+    const DesignCase& designCase = CurrentCase();
+    if (const std::optional<std::string> problem = FindInputProblem(designCase)) {
+        m_ui.ShowMessage(*problem);
+        return;
+    }
+    CapResultRecord record;
+    record.inputs = { designCase.PileSpacing(), designCase.EdgeDistance(), designCase.h,
+        designCase.b, designCase.capForm, designCase.R, designCase };
+    record.result = CalculateDesign(designCase);
+    if (const std::optional<std::string> problem = FindResultProblem(record.result)) {
+        m_ui.ShowMessage(*problem);
+        return;
+    }
+    m_result = record;
+    m_bHasResult = true;
+    if (m_ui.ShowResultDialog(m_result) != kIdOk)
+        return;
+    if (!m_bFileOpen) {
+        m_ui.ShowMessage(kNoFileMessage);
+        return;
+    }
+    // The row takes h0 selected, Asx and Asy as the dialog holds them now, even when the
+    // areas belong to an earlier depth that the engineer did not recompute.
+    AppendResultRow(FormatResultRow(m_result.inputs.source, m_result.result));
+}
+
+void CKelmoraDoc::AppendResultRow(const std::string& row)
+{
+    std::string error;
+    if (!m_resultFile.WriteString(row, error))
+        m_ui.ShowMessage(
+            "无法写入结果文件" + Quoted(m_strFilePath) + "：" + error + "。本次计算结果未存盘。");
+}
+
+bool CKelmoraDoc::ChooseAndCloseResultFile()
+{
+    const std::optional<std::string> path = m_ui.ChooseResultFile();
+    if (!path)
+        return false;
+    m_strFilePath = *path;
+    CloseResultFile();
+    return true;
+}
+
+void CKelmoraDoc::CloseResultFile()
+{
+    if (!m_bFileOpen)
+        return;
+    const std::string closedPath = m_resultFile.Path();
+    m_bFileOpen = false;
+    std::string error;
+    if (!m_resultFile.Close(error))
+        m_ui.ShowMessage("关闭结果文件" + Quoted(closedPath) + "时出错：" + error + "。");
+}
+
+void CKelmoraDoc::CreateResultFile()
+{
+    std::string error;
+    if (!m_resultFile.Open(m_strFilePath, ResultFile::Mode::CreateAndWrite, error)) {
+        m_ui.ShowMessage("无法打开或创建结果文件" + Quoted(m_strFilePath) + "：" + error + "。");
+        return;
+    }
+    if (!m_resultFile.WriteString(ResultFileHeader(), error)) {
+        std::string ignored;
+        m_resultFile.Close(ignored);
+        m_ui.ShowMessage(
+            "无法写入结果文件" + Quoted(m_strFilePath) + "的表头：" + error + "。结果文件未打开。");
+        return;
+    }
+    m_bFileOpen = true;
+}
+
+void CKelmoraDoc::OnResultFileNew()
+{
+    if (ChooseAndCloseResultFile())
+        CreateResultFile();
+}
+
+void CKelmoraDoc::OnResultFileOpen()
+{
+    if (!ChooseAndCloseResultFile())
+        return;
+    std::string error;
+    // A file that cannot be opened as it is (above all a missing one) is created anew;
+    // a file another instance holds is refused by the lock before anything is emptied.
+    if (!m_resultFile.Open(m_strFilePath, ResultFile::Mode::WriteExisting, error)) {
+        CreateResultFile();
+        return;
+    }
+    if (!m_resultFile.SeekToEnd(error)) {
+        std::string ignored;
+        m_resultFile.Close(ignored);
+        m_ui.ShowMessage("无法移到结果文件" + Quoted(m_strFilePath) + "的末尾：" + error + "。");
+        return;
+    }
+    m_bFileOpen = true;
+}
+
+void CKelmoraDoc::OnResultFileClose()
+{
+    CloseResultFile();
+}

@@ -1,0 +1,186 @@
+#include "document/result_file.h"
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <iconv.h>
+#include <sys/file.h>
+#include <sys/types.h>
+#include <unistd.h>
+
+namespace {
+
+// Code page 936: the printers and editors the rows are made for read GBK.
+constexpr const char* kFileEncoding = "GBK";
+
+std::string SystemReason(int error)
+{
+    return std::strerror(error);
+}
+
+//! The text with every "\n" as CR LF. GBK keeps ASCII as it is and its second bytes are
+//! never 0x0A, so the line ends can be set before or after the conversion alike.
+std::string WithCrLf(const std::string& text)
+{
+    std::string out;
+    out.reserve(text.size() + text.size() / 16);
+    for (char ch : text) {
+        if (ch == '\n')
+            out += '\r';
+        out += ch;
+    }
+    return out;
+}
+
+//! UTF-8 to GBK; false with the reason for text that is not valid UTF-8 or has a
+//! character GBK lacks.
+bool ConvertToGbk(const std::string& utf8, std::string& gbk, std::string& error)
+{
+    iconv_t converter = iconv_open(kFileEncoding, "UTF-8");
+    if (converter == reinterpret_cast<iconv_t>(-1)) {
+        error = "无法转换为GBK编码：" + SystemReason(errno);
+        return false;
+    }
+    std::string input = utf8;
+    gbk.assign(input.size() * 2 + 16, '\0'); // GBK never needs more bytes than UTF-8
+    char* in = input.data();
+    std::size_t inLeft = input.size();
+    char* out = gbk.data();
+    std::size_t outLeft = gbk.size();
+    const std::size_t converted = iconv(converter, &in, &inLeft, &out, &outLeft);
+    const int conversionError = errno;
+    iconv_close(converter);
+    if (converted == static_cast<std::size_t>(-1)) {
+        error = "文本无法转换为GBK编码：" + SystemReason(conversionError);
+        return false;
+    }
+    gbk.resize(gbk.size() - outLeft);
+    return true;
+}
+
+//! write(2) until every byte is out, through interruptions and short writes.
+bool WriteAll(int fd, const std::string& bytes, int& error)
+{
+    const char* next = bytes.data();
+    std::size_t left = bytes.size();
+    while (left > 0) {
+        const ssize_t written = ::write(fd, next, left);
+        if (written < 0) {
+            if (errno == EINTR)
+                continue;
+            error = errno;
+            return false;
+        }
+        next += written;
+        left -= static_cast<std::size_t>(written);
+    }
+    return true;
+}
+
+//! Forces written data onto the disk. Files that cannot be synchronised (devices, pipes)
+//! have nothing to lose in a power cut, so they count as synchronised.
+bool SyncData(int fd, int& error)
+{
+    while (::fdatasync(fd) != 0) {
+        if (errno == EINTR)
+            continue;
+        if (errno == EINVAL || errno == EROFS)
+            return true;
+        error = errno;
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+ResultFile::~ResultFile()
+{
+    std::string ignored;
+    Close(ignored);
+}
+
+bool ResultFile::Open(const std::string& path, Mode mode, std::string& error)
+{
+    if (IsOpen() && !Close(error))
+        return false;
+    // Never O_TRUNC here: a file that another instance holds must not be emptied before
+    // the lock below has been refused.
+    const int flags = O_WRONLY | O_CLOEXEC | (mode == Mode::CreateAndWrite ? O_CREAT : 0);
+    const int fd = ::open(path.c_str(), flags, 0666);
+    if (fd < 0) {
+        error = SystemReason(errno);
+        return false;
+    }
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        const int lockError = errno;
+        ::close(fd);
+        error = lockError == EWOULDBLOCK ? "该文件正被另一个承台计算程序使用"
+                                         : SystemReason(lockError);
+        return false;
+    }
+    if (mode == Mode::CreateAndWrite && ::ftruncate(fd, 0) != 0 && errno != EINVAL) {
+        // EINVAL: a device or pipe, which has no length to empty.
+        const int truncateError = errno;
+        ::close(fd);
+        error = SystemReason(truncateError);
+        return false;
+    }
+    m_fd = fd;
+    m_path = path;
+    return true;
+}
+
+bool ResultFile::SeekToEnd(std::string& error)
+{
+    if (!IsOpen()) {
+        error = SystemReason(EBADF);
+        return false;
+    }
+    if (::lseek(m_fd, 0, SEEK_END) < 0) {
+        error = SystemReason(errno);
+        return false;
+    }
+    return true;
+}
+
+bool ResultFile::WriteString(const std::string& utf8Text, std::string& error)
+{
+    if (!IsOpen()) {
+        error = SystemReason(EBADF);
+        return false;
+    }
+    std::string bytes;
+    if (!ConvertToGbk(WithCrLf(utf8Text), bytes, error))
+        return false;
+    const off_t start = ::lseek(m_fd, 0, SEEK_CUR);
+    int writeError = 0;
+    if (WriteAll(m_fd, bytes, writeError) && (!m_bSyncEachWrite || SyncData(m_fd, writeError)))
+        return true;
+    error = SystemReason(writeError);
+    // Cut off a partly written text, so that the file holds whole rows only. A file
+    // that cannot be cut (a device) is left as it is.
+    if (start >= 0 && ::ftruncate(m_fd, start) == 0)
+        ::lseek(m_fd, start, SEEK_SET);
+    return false;
+}
+
+bool ResultFile::Close(std::string& error)
+{
+    if (!IsOpen())
+        return true;
+    int closeError = 0;
+    bool ok = SyncData(m_fd, closeError);
+    // close(2) releases the descriptor and the lock even when it reports an error, so it
+    // is never retried.
+    // EINTR: Linux has released the descriptor and nothing is lost.
+    if (::close(m_fd) != 0 && errno != EINTR && ok) {
+        closeError = errno;
+        ok = false;
+    }
+    m_fd = -1;
+    m_path.clear();
+    if (!ok)
+        error = SystemReason(closeError);
+    return ok;
+}
