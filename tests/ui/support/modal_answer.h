@@ -1,0 +1,36 @@
+// Answers the modal dialogs and message boxes that the code under test opens, from inside
+// their event loop, so that a test can drive DoModal, exec() and message boxes.
+//
+//     AnswerNextModal([&](QWidget* dialog) { ... click a button ... });
+//     dialog.DoModal();   // the answer runs as soon as the dialog is open
+//
+// Answers run in the order they were queued, each on the next modal widget that no earlier
+// answer has had (the first: nor the one on top when it was queued). So a test may queue the
+// dialog's answer and then those of the message boxes its OK opens; an answer may also queue
+// further answers. A widget is answered once: a dialog object shown a second time needs a
+// fresh object, as the program's own dialogs are. Pair with ModalWatchdog.
+#pragma once
+
+#include <QString>
+#include <functional>
+
+class QWidget;
+
+//! Runs answer(modal) once the next modal widget is open. If none opens within timeoutMs,
+//! records a test failure and drops the answer.
+void AnswerNextModal(std::function<void(QWidget* modal)> answer, int timeoutMs = 5000);
+
+//! Answers queued but not yet run; a test's cleanup can check that none is left over
+//! (an expected dialog that never opened) and clear them, so they cannot reach the next test.
+int PendingAnswerCount();
+void ClearPendingAnswers();
+
+//! Presses the default button (OK) of the next message box; stores its text and caption.
+void AcceptNextMessageBox(QString* text = nullptr, QString* caption = nullptr);
+
+//! Types name into the next file dialog's file name box and accepts it as a user pressing
+//! Enter would; with an empty name, cancels the dialog instead.
+void AnswerNextFileDialog(const QString& name);
+
+//! The enabled child of widget with the text (a button caption), or nullptr.
+QWidget* FindButtonByText(QWidget* widget, const QString& text);

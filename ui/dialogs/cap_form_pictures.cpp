@@ -1,0 +1,119 @@
+#include "ui/dialogs/cap_form_pictures.h"
+
+#include "ui/plan/cap_plan.h"
+
+#include <QPainter>
+#include <QRectF>
+#include <algorithm>
+
+namespace {
+
+//! Space between the sketch and the picture's edge [pixels].
+constexpr double kMargin = 3;
+
+//! The plan's extent in drawing units: the outline and every pile.
+QRectF PlanBounds(const CapPlan& plan)
+{
+    QRectF bounds;
+    if (plan.outlineIsPolygon) {
+        for (int i = 0; i < plan.outlineVertexCount; ++i) {
+            const QPointF vertex(plan.outline[i].x, plan.outline[i].y);
+            bounds = bounds.united(QRectF(vertex, vertex));
+        }
+    } else {
+        const auto& box = plan.outlineRect;
+        bounds = QRectF(QPointF(box[0], box[1]), QPointF(box[2] - 1, box[3] - 1));
+    }
+    for (int i = 0; i < plan.n; ++i) {
+        const QPointF pile(plan.piles[i].x, plan.piles[i].y);
+        bounds
+            = bounds.united(QRectF(pile - QPointF(plan.r, plan.r), pile + QPointF(plan.r, plan.r)));
+    }
+    return bounds;
+}
+
+//! Maps drawing units onto the picture: uniform scale, the plan's extent centred.
+class PictureMapping {
+public:
+    PictureMapping(const QRectF& bounds, PictureSize size)
+    {
+        const double room = std::min((size.width - 1 - 2 * kMargin) / bounds.width(),
+            (size.height - 1 - 2 * kMargin) / bounds.height());
+        m_scale = room;
+        m_planCentre = bounds.center();
+        m_pictureCentre = QPointF((size.width - 1) / 2.0, (size.height - 1) / 2.0);
+    }
+    QPointF Map(double x, double y) const
+    {
+        return m_pictureCentre + (QPointF(x, y) - m_planCentre) * m_scale;
+    }
+    double Scale(double length) const { return length * m_scale; }
+
+private:
+    double m_scale;
+    QPointF m_planCentre;
+    QPointF m_pictureCentre;
+};
+
+void DrawOutline(QPainter& painter, const CapPlan& plan, const PictureMapping& mapping)
+{
+    painter.setPen(Qt::white);
+    painter.setBrush(Qt::NoBrush);
+    if (plan.outlineIsPolygon) {
+        QPolygonF outline;
+        for (int i = 0; i < plan.outlineVertexCount; ++i)
+            outline << mapping.Map(plan.outline[i].x, plan.outline[i].y);
+        painter.drawPolygon(outline);
+        return;
+    }
+    const auto& box = plan.outlineRect;
+    painter.drawRect(QRectF(mapping.Map(box[0], box[1]), mapping.Map(box[2] - 1, box[3] - 1)));
+}
+
+void DrawPiles(QPainter& painter, const CapPlan& plan, PileKind kind, const PictureMapping& mapping)
+{
+    painter.setPen(Qt::red);
+    painter.setBrush(Qt::NoBrush);
+    // At least a few pixels across, so that a pile stays a ring or a box, not a dot.
+    const double radius = std::max(mapping.Scale(plan.r), 1.5);
+    for (int i = 0; i < plan.n; ++i) {
+        const QPointF centre = mapping.Map(plan.piles[i].x, plan.piles[i].y);
+        if (kind == PileKind::Round)
+            painter.drawEllipse(centre, radius, radius);
+        else
+            painter.drawRect(
+                QRectF(centre - QPointF(radius, radius), centre + QPointF(radius, radius)));
+    }
+}
+
+void DrawColumn(QPainter& painter, const CapPlan& plan, const PictureMapping& mapping)
+{
+    const QPointF centre = mapping.Map(plan.centre.x, plan.centre.y);
+    const QPointF half(mapping.Scale(plan.columnHalfWidth), mapping.Scale(plan.columnHalfHeight));
+    painter.setPen(Qt::yellow);
+    painter.setBrush(Qt::yellow);
+    painter.drawRect(QRectF(centre - half, centre + half));
+}
+
+} // namespace
+
+QImage DrawCapFormPicture(PileKind kind, CapForm code, PictureSize size)
+{
+    QImage picture(size.width, size.height, QImage::Format_RGB32);
+    picture.fill(Qt::black);
+    DesignCase sample;
+    sample.pileKind = kind;
+    sample.capForm = code;
+    const CapPlan plan = ComputeCapPlan(sample);
+    if (plan.n == 0)
+        return picture;
+
+    const PictureMapping mapping(PlanBounds(plan), size);
+    QPainter painter(&picture);
+    // Hard pixel edges in the four pure colours, like a 16-colour sketch.
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    DrawOutline(painter, plan, mapping);
+    DrawPiles(painter, plan, kind, mapping);
+    DrawColumn(painter, plan, mapping);
+    return picture;
+}

@@ -1,0 +1,12 @@
+// The small plan sketches above the cap form buttons, drawn from the plan geometry.
+#pragma once
+
+#include "engine/design_case.h"
+#include "ui/dialogs/cap_form_table.h"
+
+#include <QImage>
+
+//! The sketch of a cap form for the pile kind at the given size: black ground, the cap
+//! outline in white, hollow red piles (circles for round, squares for square piles) and a
+//! yellow column at the centre, the default case's plan scaled to fit with a small margin.
+QImage DrawCapFormPicture(PileKind kind, CapForm code, PictureSize size);

@@ -1,0 +1,15 @@
+// The cap form and dimensions dialog for square piles (dialog 132).
+#pragma once
+
+#include "ui/dialogs/cap_input_dlg.h"
+
+class CSquarePileDlg final : public CCapInputDlg {
+    Q_OBJECT
+
+public:
+    explicit CSquarePileDlg(QWidget* parent = nullptr);
+
+protected:
+    //! b, h, D/d, R, c/d, d.
+    void DoDataExchange(CDataExchange& exchange) override;
+};

@@ -1,0 +1,69 @@
+#include "ui/framework/qt_document_ui.h"
+
+#include "ui/dialogs/cap_result_dlg.h"
+#include "ui/dialogs/round_pile_dlg.h"
+#include "ui/dialogs/square_pile_dlg.h"
+#include "ui/framework/message_box.h"
+#include "ui/framework/result_file_dialog.h"
+
+#include <QFile>
+#include <utility>
+
+namespace {
+
+//! Each showing builds the dialog afresh from the case and stores the members back into it
+//! also after Cancel: a cap form clicked, or the values an OK refused partway had already
+//! stored, stay.
+template <class Dialog> int EditCase(QWidget* parent, DesignCase& designCase)
+{
+    Dialog dialog(parent);
+    dialog.LoadCase(designCase);
+    const int answer = dialog.DoModal();
+    dialog.StoreCase(designCase);
+    return answer;
+}
+
+} // namespace
+
+CQtDocumentUi::CQtDocumentUi(QWidget* parentWindow, std::function<void()> redrawPlan)
+    : m_parentWindow(parentWindow)
+    , m_redrawPlan(std::move(redrawPlan))
+{
+}
+
+int CQtDocumentUi::ShowInputDialog(PileKind kind, DesignCase& designCase)
+{
+    if (kind == PileKind::Round)
+        return EditCase<CRoundPileDlg>(m_parentWindow, designCase);
+    return EditCase<CSquarePileDlg>(m_parentWindow, designCase);
+}
+
+int CQtDocumentUi::ShowResultDialog(CapResultRecord& record)
+{
+    CCapResultDlg dialog(m_parentWindow);
+    dialog.LoadRecord(record);
+    const int answer = dialog.DoModal();
+    // Recomputations last until the next calculation, whichever way the dialog was left.
+    dialog.StoreResult(record.result);
+    return answer;
+}
+
+void CQtDocumentUi::ShowMessage(const std::string& text)
+{
+    ShowKelmoraMessage(m_parentWindow, QString::fromStdString(text));
+}
+
+void CQtDocumentUi::RedrawPlan()
+{
+    if (m_redrawPlan)
+        m_redrawPlan();
+}
+
+std::optional<std::string> CQtDocumentUi::ChooseResultFile()
+{
+    const std::optional<QString> path = ChooseResultFilePath(m_parentWindow);
+    if (!path)
+        return std::nullopt;
+    // The document opens the file with the C library, which takes the file system's bytes.
+    return QFile::encodeName(*path).toStdString();
+}
