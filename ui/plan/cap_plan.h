@@ -34,4 +34,13 @@ struct CapPlan {
 };
 
 //! The plan of a design case; an empty plan (n = 0) for a code outside the thirteen forms.
+//! An empty plan keeps r and the column half-sizes; its centre is the plan offset.
 CapPlan ComputeCapPlan(const DesignCase& designCase);
+
+//! Largest magnitude a truncated coordinate takes [drawing units]. Far beyond any canvas, yet
+//! small enough that adding the plan offset and the outline shifts cannot overflow an int.
+inline constexpr int kMaxPlanCoordinate = 1'000'000'000;
+
+//! value truncated toward zero to an integer; values beyond ±kMaxPlanCoordinate saturate and
+//! NaN gives 0, so absurd inputs (the dialog accepts any number) cannot overflow.
+int TruncateToInt(double value);

@@ -1,4 +1,11 @@
 // A canvas that writes SVG text, exact to the plan's integer coordinates.
+//
+// A box (l, t, r, b) becomes <rect x="l" y="t" width="r-l" height="b-t"> or the ellipse
+// inscribed in it (a reversed box is normalised first: SVG forbids negative sizes). Text is
+// placed by its anchor with dominant-baseline="hanging", so its top is at the anchor point.
+// The opaque text background is an SVG filter per colour (a flood of the colour over the
+// text's bounding box with the text composited over it), which browsers, Inkscape and librsvg
+// render. The page itself is white, as on screen.
 #pragma once
 
 #include "ui/plan/canvas.h"
@@ -24,7 +31,10 @@ private:
     CanvasColor m_pen{ 0, 0, 0 };
     TextAnchor m_anchor = TextAnchor::LeftTop;
     CanvasColor m_textBackground{ 255, 255, 255 };
+    std::vector<CanvasColor> m_definedBackgrounds; //!< colours whose filter is in m_body
 };
 
-//! Writes svg to path; false with the system's reason in error on failure.
+//! Writes text to path through a temporary file in the same folder that is renamed over
+//! path, so that a failed write never leaves a partial file; false with the system's reason
+//! (strerror) in error on failure, and then path is untouched.
 bool WriteTextFile(const std::string& path, const std::string& text, std::string& error);

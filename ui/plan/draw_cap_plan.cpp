@@ -1,0 +1,117 @@
+#include "ui/plan/draw_cap_plan.h"
+
+#include "ui/plan/cap_plan.h"
+
+#include <charconv>
+#include <system_error>
+
+namespace {
+
+//! The grade name shown in the legend; "" for a row outside the table rather than a read
+//! past its end.
+const char* GradeName(int gradeIndex)
+{
+    if (gradeIndex < 0 || gradeIndex >= kConcreteGradeCount)
+        return "";
+    return kConcreteGrades[gradeIndex].name;
+}
+
+//! The line that restates the inputs: pile force, grade, pile size, spacing and edge distance
+//! as multiples of d and in metres.
+std::string LegendText(const DesignCase& designCase)
+{
+    const double d = designCase.d;
+    return "单桩承载力设计值为" + FormatG(designCase.R) + "kN, 混凝土为"
+        + GradeName(designCase.gradeIndex) + ",桩径d=" + FormatG(d) + "m, 桩距D为"
+        + FormatG(designCase.spacingRatio) + "d=" + FormatG(designCase.spacingRatio * d)
+        + "m, 桩心至承台边c为" + FormatG(designCase.edgeRatio)
+        + "d=" + FormatG(designCase.edgeRatio * d) + "m";
+}
+
+//! The box of a pile outline of half-size r around centre.
+CanvasBox PileBox(PlanPoint centre, double r)
+{
+    return { TruncateToInt(centre.x - r), TruncateToInt(centre.y - r), TruncateToInt(centre.x + r),
+        TruncateToInt(centre.y + r) };
+}
+
+CanvasBox ColumnBox(const CapPlan& plan)
+{
+    return { TruncateToInt(plan.centre.x - plan.columnHalfWidth),
+        TruncateToInt(plan.centre.y - plan.columnHalfHeight),
+        TruncateToInt(plan.centre.x + plan.columnHalfWidth),
+        TruncateToInt(plan.centre.y + plan.columnHalfHeight) };
+}
+
+//! The pile-size label under P1 and the column label under the column, both centred.
+void DrawShapeLabels(Canvas& canvas, const CapPlan& plan, const DesignCase& designCase)
+{
+    const PlanPoint& firstPile = plan.piles[0];
+    canvas.Text({ TruncateToInt(firstPile.x), TruncateToInt(firstPile.y + plan.r) },
+        "d=" + FormatG(designCase.d) + "m");
+    // The label's top is the column rectangle's bottom edge.
+    canvas.Text(
+        { TruncateToInt(plan.centre.x), TruncateToInt(plan.centre.y + plan.columnHalfHeight) },
+        "bxh=" + FormatG(designCase.b) + "mx" + FormatG(designCase.h) + "m");
+}
+
+void DrawPiles(Canvas& canvas, PileKind pileKind, const CapPlan& plan)
+{
+    for (int k = 0; k < plan.n; ++k) {
+        const CanvasBox box = PileBox(plan.piles[k], plan.r);
+        if (pileKind == PileKind::Round)
+            canvas.Ellipse(box);
+        else
+            canvas.Rectangle(box);
+    }
+}
+
+void DrawOutline(Canvas& canvas, const CapPlan& plan)
+{
+    if (plan.outlineIsPolygon) {
+        std::vector<CanvasPoint> vertices;
+        for (int i = 0; i < plan.outlineVertexCount; ++i)
+            vertices.push_back({ plan.outline[i].x, plan.outline[i].y });
+        canvas.Polygon(vertices);
+    } else {
+        const std::array<int, 4>& box = plan.outlineRect;
+        canvas.Rectangle({ box[0], box[1], box[2], box[3] });
+    }
+}
+
+} // namespace
+
+std::string FormatG(double value)
+{
+    // to_chars with a precision behaves as printf's %.6g in the C locale, whatever the
+    // process locale, so the decimal point is always '.'. 32 characters hold any double.
+    char buffer[32];
+    const std::to_chars_result result
+        = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 6);
+    if (result.ec != std::errc())
+        return "?";
+    return std::string(buffer, result.ptr);
+}
+
+void DrawCapPlan(Canvas& canvas, PileKind pileKind, const DesignCase& designCase)
+{
+    const CapPlan plan = ComputeCapPlan(designCase);
+    canvas.SetPen(kCapOutlineColor);
+    canvas.SetTextAnchor(TextAnchor::CentreTop);
+    canvas.SetTextBackground(kTextBackgroundColor);
+    // Text first, so that an outline crossing a label is drawn over it. A plan without piles
+    // (an unknown cap form) has nothing to label and nothing to draw but the legend.
+    if (plan.n > 0)
+        DrawShapeLabels(canvas, plan, designCase);
+    canvas.SetTextAnchor(TextAnchor::LeftTop);
+    canvas.Text({ 10, 10 }, LegendText(designCase));
+    if (plan.n == 0)
+        return;
+
+    canvas.SetPen(kPileColor);
+    DrawPiles(canvas, pileKind, plan);
+    canvas.SetPen(kColumnColor);
+    canvas.Rectangle(ColumnBox(plan));
+    canvas.SetPen(kCapOutlineColor);
+    DrawOutline(canvas, plan);
+}

@@ -1,0 +1,186 @@
+#include "ui/plan/svg_canvas.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdio>
+#include <string_view>
+
+namespace {
+
+//! "#rrggbb", each component clamped to 0 … 255.
+std::string HexColor(CanvasColor color)
+{
+    const auto component = [](int value) { return std::clamp(value, 0, 255); };
+    char text[8];
+    std::snprintf(text, sizeof text, "#%02x%02x%02x", component(color.red), component(color.green),
+        component(color.blue));
+    return text;
+}
+
+//! twice / 2 exactly: a whole number or one ending in ".5".
+std::string Half(long long twice)
+{
+    std::string text = std::to_string(twice / 2);
+    if (twice % 2 != 0) {
+        if (twice < 0 && twice / 2 == 0)
+            text = "-0";
+        text += ".5";
+    }
+    return text;
+}
+
+//! The box with left ≤ right and top ≤ bottom, since SVG forbids negative sizes.
+CanvasBox Normalised(CanvasBox box)
+{
+    return { std::min(box.left, box.right), std::min(box.top, box.bottom),
+        std::max(box.left, box.right), std::max(box.top, box.bottom) };
+}
+
+std::string Outline(CanvasColor pen)
+{
+    return " stroke=\"" + HexColor(pen) + "\" fill=\"none\"/>\n";
+}
+
+std::string BackgroundFilterId(CanvasColor color)
+{
+    return "text-background-" + HexColor(color).substr(1);
+}
+
+//! Length of the UTF-8 sequence that starts text, or 0 if it is not well formed.
+std::size_t Utf8SequenceLength(std::string_view text, char32_t& codePoint)
+{
+    const auto byte = [&](std::size_t i) { return static_cast<std::uint8_t>(text[i]); };
+    const std::uint8_t lead = byte(0);
+    std::size_t length = lead < 0x80  ? 1
+        : lead >= 0xc2 && lead < 0xe0 ? 2
+        : lead >= 0xe0 && lead < 0xf0 ? 3
+        : lead >= 0xf0 && lead < 0xf5 ? 4
+                                      : 0;
+    if (length == 0 || length > text.size())
+        return 0;
+    codePoint = length == 1 ? lead : lead & (0x7f >> length);
+    for (std::size_t i = 1; i < length; ++i) {
+        if ((byte(i) & 0xc0) != 0x80)
+            return 0;
+        codePoint = codePoint << 6 | (byte(i) & 0x3f);
+    }
+    const bool overlong
+        = (length == 3 && codePoint < 0x800) || (length == 4 && codePoint < 0x10000);
+    const bool surrogate = codePoint >= 0xd800 && codePoint <= 0xdfff;
+    return overlong || surrogate || codePoint > 0x10ffff ? 0 : length;
+}
+
+//! Whether XML 1.0 allows the character in a document at all.
+bool IsXmlCharacter(char32_t c)
+{
+    return c == 0x9 || c == 0xa || c == 0xd || (c >= 0x20 && c != 0xfffe && c != 0xffff);
+}
+
+//! text as XML character data: markup characters escaped; malformed UTF-8 and characters
+//! XML cannot carry become U+FFFD, so the document always parses.
+std::string XmlText(std::string_view text)
+{
+    std::string escaped;
+    while (!text.empty()) {
+        char32_t c = 0;
+        const std::size_t length = Utf8SequenceLength(text, c);
+        if (length == 0 || !IsXmlCharacter(c))
+            escaped += "\xef\xbf\xbd";
+        else if (c == '&')
+            escaped += "&amp;";
+        else if (c == '<')
+            escaped += "&lt;";
+        else if (c == '>')
+            escaped += "&gt;";
+        else
+            escaped.append(text.substr(0, length));
+        text.remove_prefix(std::max<std::size_t>(length, 1));
+    }
+    return escaped;
+}
+
+} // namespace
+
+SvgCanvas::SvgCanvas(int width, int height)
+    : m_width(width)
+    , m_height(height)
+{
+}
+
+void SvgCanvas::SetPen(CanvasColor color)
+{
+    m_pen = color;
+}
+
+void SvgCanvas::Ellipse(CanvasBox box)
+{
+    const CanvasBox b = Normalised(box);
+    // Centre and radii in long long: sums of two ints may not fit an int.
+    m_body += "<ellipse cx=\"" + Half(0LL + b.left + b.right) + "\" cy=\""
+        + Half(0LL + b.top + b.bottom) + "\" rx=\"" + Half(0LL + b.right - b.left) + "\" ry=\""
+        + Half(0LL + b.bottom - b.top) + "\"" + Outline(m_pen);
+}
+
+void SvgCanvas::Rectangle(CanvasBox box)
+{
+    const CanvasBox b = Normalised(box);
+    m_body += "<rect x=\"" + std::to_string(b.left) + "\" y=\"" + std::to_string(b.top)
+        + "\" width=\"" + std::to_string(0LL + b.right - b.left) + "\" height=\""
+        + std::to_string(0LL + b.bottom - b.top) + "\"" + Outline(m_pen);
+}
+
+void SvgCanvas::Polygon(const std::vector<CanvasPoint>& points)
+{
+    if (points.empty())
+        return;
+    std::string list;
+    for (const CanvasPoint& point : points) {
+        if (!list.empty())
+            list += ' ';
+        list += std::to_string(point.x) + ',' + std::to_string(point.y);
+    }
+    m_body += "<polygon points=\"" + list + "\"" + Outline(m_pen);
+}
+
+void SvgCanvas::SetTextAnchor(TextAnchor anchor)
+{
+    m_anchor = anchor;
+}
+
+void SvgCanvas::SetTextBackground(CanvasColor color)
+{
+    m_textBackground = color;
+}
+
+void SvgCanvas::Text(CanvasPoint at, const std::string& utf8Text)
+{
+    const std::string filterId = BackgroundFilterId(m_textBackground);
+    if (std::find(m_definedBackgrounds.begin(), m_definedBackgrounds.end(), m_textBackground)
+        == m_definedBackgrounds.end()) {
+        // The filter region is the text's bounding box; the flood fills it, the text goes on top.
+        m_body += "<defs><filter id=\"" + filterId
+            + "\" x=\"0\" y=\"0\" width=\"1\" height=\"1\"><feFlood flood-color=\""
+            + HexColor(m_textBackground)
+            + "\" result=\"background\"/><feComposite in=\"SourceGraphic\" in2=\"background\" "
+              "operator=\"over\"/></filter></defs>\n";
+        m_definedBackgrounds.push_back(m_textBackground);
+    }
+    const char* anchor = m_anchor == TextAnchor::CentreTop ? "middle" : "start";
+    m_body += "<text x=\"" + std::to_string(at.x) + "\" y=\"" + std::to_string(at.y)
+        + "\" text-anchor=\"" + anchor + "\" dominant-baseline=\"hanging\" filter=\"url(#"
+        + filterId + ")\">" + XmlText(utf8Text) + "</text>\n";
+}
+
+std::string SvgCanvas::Document() const
+{
+    const std::string width = std::to_string(m_width);
+    const std::string height = std::to_string(m_height);
+    // Pixel-aligned outlines without antialiasing, like the screen; black text by default.
+    return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+           "<svg xmlns=\"http://www.w3.org/2000/svg\" version=\"1.1\" width=\""
+        + width + "\" height=\"" + height + "\" viewBox=\"0 0 " + width + " " + height
+        + "\" font-family=\"sans-serif\" font-size=\"16\" stroke-width=\"1\" "
+          "shape-rendering=\"crispEdges\">\n"
+          "<rect x=\"0\" y=\"0\" width=\""
+        + width + "\" height=\"" + height + "\" fill=\"#ffffff\"/>\n" + m_body + "</svg>\n";
+}
