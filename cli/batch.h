@@ -1,0 +1,56 @@
+// Many design cases at once: CSV rows in, the same rows with their six results out, streamed
+// through fixed buffers so that memory does not grow with the input.
+#pragma once
+
+#include "engine/design.h"
+#include "engine/design_case.h"
+
+#include <istream>
+#include <ostream>
+#include <string>
+#include <string_view>
+
+//! The input columns, in order: pile kind, cap form, grade name, d [m], D/d, c/d, b [m],
+//! h [m], R [kN].
+inline constexpr std::string_view kBatchInputHeader = "pile,form,grade,d,D_ratio,c_ratio,b,h,R";
+//! The result columns the output adds after the input columns: depths [m], areas [mm2].
+inline constexpr std::string_view kBatchResultHeader
+    = ",h0_corner,h0_column,h0_shear,h0_selected,Asx,Asy";
+
+//! Where a batch also saves its results (the results file of the desktop program).
+class ResultSink {
+public:
+    virtual ~ResultSink() = default;
+    //! Saves one row; false with the reason in error when the write failed.
+    virtual bool Append(
+        const DesignCase& designCase, const DesignResult& result, std::string& error)
+        = 0;
+    //! The file name, for messages.
+    virtual const std::string& Name() const = 0;
+};
+
+//! The name of the first of the six results that is not a finite number ("h0_corner" …),
+//! or nullptr when all six are; a result row is saved only when all six are.
+const char* FirstMissingResult(const DesignResult& result);
+
+//! Reads one data row (without its line end) into designCase. On failure error names the
+//! field and says what is wrong with it.
+bool ParseCaseRow(std::string_view row, DesignCase& designCase, std::string& error);
+
+//! Appends the six results, each after a comma, as shortest round-trip decimals.
+void AppendResultFields(std::string& out, const DesignResult& result);
+
+//! The streams of one batch and their names for messages.
+struct BatchStreams {
+    std::istream& in;
+    std::string_view inputName; //!< the input file, or "<stdin>"
+    std::ostream& out;
+    std::string_view outputName; //!< the output file, or "<stdout>"
+    std::ostream& err;
+};
+
+//! Reads the CSV from in and writes the header and one result row per readable row to out.
+//! Each unreadable row is left out with a message on err naming the input, the line and the
+//! field. Every result whose six values are finite also goes to sink when there is one.
+//! Returns the exit status: 0 when every row was read (and saved), 1 otherwise.
+int RunBatch(const BatchStreams& streams, ResultSink* sink = nullptr);

@@ -1,0 +1,270 @@
+#include "cli/command_line.h"
+
+#include "cli/number_text.h"
+#include "cli/plan_output.h"
+
+#include <cmath>
+
+namespace {
+
+struct NumberOption {
+    std::string_view name;
+    double DesignCase::*field;
+};
+
+constexpr NumberOption kNumberOptions[] = {
+    { "--d", &DesignCase::d },
+    { "--D-ratio", &DesignCase::spacingRatio },
+    { "--c-ratio", &DesignCase::edgeRatio },
+    { "--b", &DesignCase::b },
+    { "--h", &DesignCase::h },
+    { "--R", &DesignCase::R },
+};
+
+//! The arguments one by one; "--name=value" gives the name and keeps the value for
+//! TakeValue.
+class ArgumentList {
+public:
+    ArgumentList(const std::vector<std::string_view>& arguments, std::size_t first)
+        : m_arguments(arguments)
+        , m_next(first)
+    {
+    }
+
+    bool Next(std::string_view& argument)
+    {
+        if (m_next == m_arguments.size())
+            return false;
+        argument = m_arguments[m_next++];
+        m_inlineValue.reset();
+        const std::size_t equals = argument.find('=');
+        if (argument.starts_with("--") && equals != std::string_view::npos) {
+            m_inlineValue = argument.substr(equals + 1);
+            argument = argument.substr(0, equals);
+        }
+        return true;
+    }
+
+    bool TakeValue(std::string_view option, std::string_view& value, std::string& error)
+    {
+        if (m_inlineValue) {
+            value = *m_inlineValue;
+        } else if (m_next < m_arguments.size()) {
+            value = m_arguments[m_next++];
+        } else {
+            error = std::string(option) + " needs a value";
+            return false;
+        }
+        return true;
+    }
+
+    //! For options without a value: false when one was given with '='.
+    bool RefuseValue(std::string_view option, std::string& error)
+    {
+        if (!m_inlineValue)
+            return true;
+        error = std::string(option) + " takes no value";
+        return false;
+    }
+
+private:
+    const std::vector<std::string_view>& m_arguments;
+    std::size_t m_next;
+    std::optional<std::string_view> m_inlineValue;
+};
+
+bool BadValue(
+    std::string_view option, std::string_view value, std::string_view reason, std::string& error)
+{
+    error = std::string(option) + ": \"" + std::string(value) + "\" " + std::string(reason);
+    return false;
+}
+
+bool ParsePile(std::string_view value, DesignCase& designCase, std::string& error)
+{
+    if (value == "round")
+        designCase.pileKind = PileKind::Round;
+    else if (value == "square")
+        designCase.pileKind = PileKind::Square;
+    else
+        return BadValue("--pile", value, "is not a pile kind (round or square)", error);
+    return true;
+}
+
+bool ParseForm(std::string_view value, DesignCase& designCase, std::string& error)
+{
+    int form = 0;
+    if (!ParseWholeNumber(value, form) || !IsCapForm(form))
+        return BadValue("--form", value,
+            "is not a cap form (2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 14, 16)", error);
+    designCase.capForm = form;
+    return true;
+}
+
+bool ParseGrade(std::string_view value, DesignCase& designCase, std::string& error)
+{
+    for (int row = 0; row < kConcreteGradeCount; ++row) {
+        if (value == kConcreteGrades[row].name) {
+            designCase.gradeIndex = row;
+            return true;
+        }
+    }
+    return BadValue("--grade", value, "is not a concrete grade (C15, C20, ... C60)", error);
+}
+
+bool ParseDepth(std::string_view value, std::optional<double>& h0, std::string& error)
+{
+    double depth = 0;
+    std::string reason;
+    if (!ParseFiniteNumber(value, depth, reason))
+        return BadValue("--h0", value, reason, error);
+    if (!(depth > 0))
+        return BadValue("--h0", value, "is not a positive depth", error);
+    h0 = depth;
+    return true;
+}
+
+bool ParseNumberOption(
+    const NumberOption& option, std::string_view value, DesignCase& designCase, std::string& error)
+{
+    std::string reason;
+    if (!ParseFiniteNumber(value, designCase.*option.field, reason))
+        return BadValue(option.name, value, reason, error);
+    return true;
+}
+
+bool ParseCaseOption(
+    std::string_view name, ArgumentList& list, CommandLine& commandLine, std::string& error)
+{
+    CaseOptions& options = commandLine.caseOptions;
+    if (name == "--json") {
+        if (!list.RefuseValue(name, error))
+            return false;
+        options.json = true;
+        return true;
+    }
+    std::string_view value;
+    for (const NumberOption& option : kNumberOptions) {
+        if (name == option.name)
+            return list.TakeValue(name, value, error)
+                && ParseNumberOption(option, value, options.designCase, error);
+    }
+    if (name != "--pile" && name != "--form" && name != "--grade" && name != "--h0"
+        && name != "--append" && name != "--plan") {
+        error = name.starts_with("-") ? "unknown option " + std::string(name)
+                                      : "unexpected argument \"" + std::string(name) + "\"";
+        return false;
+    }
+    if (!list.TakeValue(name, value, error))
+        return false;
+    if (name == "--pile")
+        return ParsePile(value, options.designCase, error);
+    if (name == "--form")
+        return ParseForm(value, options.designCase, error);
+    if (name == "--grade")
+        return ParseGrade(value, options.designCase, error);
+    if (name == "--h0")
+        return ParseDepth(value, options.h0, error);
+    std::string& path = name == "--append" ? options.appendPath : options.planPath;
+    if (value.empty())
+        return BadValue(name, value, "is not a file name", error);
+    if (name == "--plan" && !IsPlanFormat(value))
+        return BadValue(name, value,
+            "is not a drawing the plan can be written as (" + PlanFormatList() + ")", error);
+    path = value;
+    return true;
+}
+
+bool ParseBatchArgument(
+    std::string_view argument, ArgumentList& list, BatchOptions& options, std::string& error)
+{
+    std::string_view value;
+    if (argument == "-o" || argument == "--output" || argument == "--append") {
+        if (!list.TakeValue(argument, value, error))
+            return false;
+        if (value.empty())
+            return BadValue(argument, value, "is not a file name", error);
+        (argument == "--append" ? options.appendPath : options.outputPath) = value;
+        return true;
+    }
+    if (argument.starts_with("-") && argument != "-") {
+        error = "unknown option " + std::string(argument) + " for batch";
+        return false;
+    }
+    if (!options.inputPath.empty()) {
+        error = "batch reads one input file, but got " + options.inputPath + " and "
+            + std::string(argument);
+        return false;
+    }
+    options.inputPath = argument;
+    return true;
+}
+
+} // namespace
+
+bool ParseCommandLine(
+    const std::vector<std::string_view>& arguments, CommandLine& commandLine, std::string& error)
+{
+    const bool batch = !arguments.empty() && arguments[0] == "batch";
+    commandLine.command = batch ? Command::Batch : Command::Case;
+    ArgumentList list(arguments, batch ? 1 : 0);
+    std::string_view argument;
+    while (list.Next(argument)) {
+        if (argument == "--help" || argument == "--version") {
+            if (!list.RefuseValue(argument, error))
+                return false;
+            commandLine.command = argument == "--help" ? Command::Help : Command::Version;
+            return true;
+        }
+        const bool parsed = batch
+            ? ParseBatchArgument(argument, list, commandLine.batchOptions, error)
+            : ParseCaseOption(argument, list, commandLine, error);
+        if (!parsed)
+            return false;
+    }
+    return true;
+}
+
+std::string UsageText()
+{
+    return R"(Usage:
+  kelmora-calc [OPTION]...                       calculate one pile cap
+  kelmora-calc batch [IN.csv] [-o OUT.csv] [--append FILE]
+                                                 calculate every row of a CSV file
+
+Kelmora (承台计算) designs the reinforced-concrete cap that carries one column on a group
+of piles: the effective depth h0 that corner-pile punching, column punching and shear each
+require, the governing depth, and the bottom bars Asx and Asy (grade II) at that depth.
+
+One case (without options: a new document's default case):
+  --pile round|square   pile kind (round)
+  --form N              cap form: 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 14 or 16 (3)
+  --grade NAME          concrete grade C15, C20, C25, C30, C35, C40, C45, C50, C55, C60 (C30)
+  --d X                 pile size: diameter or side [m] (0.5)
+  --D-ratio X           pile spacing over pile size, D/d (3.5)
+  --c-ratio X           pile centre to cap edge over pile size, c/d (1)
+  --b X                 column width, along x [m] (0.6)
+  --h X                 column height, along y [m] (0.6)
+  --R X                 design force on one pile [kN] (2000)
+  --h0 X                compute the bars at this effective depth [m] instead of the
+                        governing one
+  --json                print the case and its results as one JSON object
+  --append FILE         append the result row to the results file FILE (created with its
+                        header when missing), as the desktop program saves it
+  --plan FILE.svg       write the plan of the cap (1800 x 1200) to FILE.svg
+
+Batch:
+  IN.csv                input (standard input when missing or -), with the header
+                        pile,form,grade,d,D_ratio,c_ratio,b,h,R
+  -o, --output OUT.csv  output (standard output when missing or -): each row as it was
+                        typed, then h0_corner,h0_column,h0_shear,h0_selected,Asx,Asy
+                        (depths in m, areas in mm2; nan where no depth was found)
+  --append FILE         append each result to the results file FILE as well
+
+  --help                print this text
+  --version             print the version
+
+Exit status: 0 when everything asked for was done; 1 when a row was left out or not saved,
+or a file could not be read or written; 2 for a bad option or value (nothing is done).
+)";
+}

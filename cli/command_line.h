@@ -1,0 +1,45 @@
+// The calculator's command line: one design case from options, or a CSV batch.
+#pragma once
+
+#include "engine/design_case.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+enum class Command {
+    Case, //!< calculate the one case the options describe
+    Batch, //!< calculate every row of a CSV file
+    Help, //!< print the usage
+    Version, //!< print the version
+};
+
+struct CaseOptions {
+    DesignCase designCase; //!< a new document's defaults, overridden by the options
+    std::optional<double> h0; //!< depth chosen for the bars instead of the governing one [m]
+    bool json = false; //!< print one JSON object instead of the summary
+    std::string appendPath; //!< results file to append the row to, or ""
+    std::string planPath; //!< drawing of the plan to write, or ""
+};
+
+struct BatchOptions {
+    std::string inputPath; //!< CSV to read, or "" (and "-") for standard input
+    std::string outputPath; //!< CSV to write, or "" (and "-") for standard output
+    std::string appendPath; //!< results file to append the rows to, or ""
+};
+
+struct CommandLine {
+    Command command = Command::Case;
+    CaseOptions caseOptions;
+    BatchOptions batchOptions;
+};
+
+//! Reads the arguments after the program name. Options take their value as the next
+//! argument or after '=' ("--d 0.5", "--d=0.5"); a later option overrides an earlier one.
+//! False with a message in error for an unknown option, a missing or bad value.
+bool ParseCommandLine(
+    const std::vector<std::string_view>& arguments, CommandLine& commandLine, std::string& error);
+
+//! The text --help prints.
+std::string UsageText();

@@ -1,0 +1,154 @@
+// kelmora-calc: the pile-cap calculator from the command line, for one case or a CSV batch.
+#include "cli/batch.h"
+#include "cli/case_report.h"
+#include "cli/command_line.h"
+#include "cli/plan_output.h"
+#include "cli/program.h"
+#include "cli/result_appender.h"
+
+#include <cerrno>
+#include <cstring>
+#include <fstream>
+#include <iostream>
+#include <sys/stat.h>
+
+namespace {
+
+void ReportFileError(std::string_view path, std::string_view reason)
+{
+    std::cerr << kProgramName << ": " << path << ": " << reason << "\n";
+}
+
+bool AppendCase(const std::string& path, const CaseReport& report)
+{
+    if (const char* missing = FirstMissingResult(report.result)) {
+        ReportFileError(path, std::string("no finite ") + missing + "; the row was not saved");
+        return false;
+    }
+    ResultAppender appender;
+    std::string error;
+    if (appender.Open(path, false, error)
+        && appender.Append(report.designCase, report.result, error) && appender.Close(error))
+        return true;
+    ReportFileError(path, error + "; the row was not saved");
+    return false;
+}
+
+int RunCase(const CaseOptions& options)
+{
+    const CaseReport report = EvaluateCase(options.designCase, options.h0);
+    std::cout << (options.json ? FormatJson(report) : FormatSummary(report));
+    int status = kExitOk;
+    std::string error;
+    if (!options.planPath.empty() && !WritePlan(options.planPath, options.designCase, error)) {
+        ReportFileError(options.planPath, error);
+        status = kExitFailed;
+    }
+    if (!options.appendPath.empty() && !AppendCase(options.appendPath, report))
+        status = kExitFailed;
+    if (!std::cout.flush()) {
+        ReportFileError("<stdout>", "writing failed");
+        status = kExitFailed;
+    }
+    return status;
+}
+
+bool IsStandardStream(const std::string& path)
+{
+    return path.empty() || path == "-";
+}
+
+//! True when both paths name one existing file, which writing the output would empty
+//! before it is read.
+bool SameFile(const std::string& first, const std::string& second)
+{
+    struct stat a {
+    }, b {};
+    return ::stat(first.c_str(), &a) == 0 && ::stat(second.c_str(), &b) == 0 && a.st_dev == b.st_dev
+        && a.st_ino == b.st_ino;
+}
+
+//! Runs the batch on opened streams, with the results file when one was asked for.
+int RunBatchStreams(const BatchStreams& streams, const std::string& appendPath)
+{
+    if (appendPath.empty())
+        return RunBatch(streams);
+    ResultAppender appender;
+    std::string error;
+    if (!appender.Open(appendPath, true, error)) {
+        ReportFileError(appendPath, error);
+        return kExitFailed;
+    }
+    int status = RunBatch(streams, &appender);
+    if (!appender.Close(error)) {
+        ReportFileError(appendPath, error + "; the rows may not all be saved");
+        status = kExitFailed;
+    }
+    return status;
+}
+
+int RunBatchCommand(const BatchOptions& options)
+{
+    std::ifstream inputFile;
+    const bool fromFile = !IsStandardStream(options.inputPath);
+    if (fromFile) {
+        inputFile.open(options.inputPath, std::ios::binary);
+        if (!inputFile) {
+            ReportFileError(options.inputPath, std::strerror(errno));
+            return kExitFailed;
+        }
+    }
+    const bool toFile = !IsStandardStream(options.outputPath);
+    if (toFile && fromFile && SameFile(options.inputPath, options.outputPath)) {
+        ReportFileError(options.outputPath, "is also the input; write the output to another file");
+        return kExitUsage;
+    }
+    std::ofstream outputFile;
+    if (toFile) {
+        outputFile.open(options.outputPath, std::ios::binary | std::ios::trunc);
+        if (!outputFile) {
+            ReportFileError(options.outputPath, std::strerror(errno));
+            return kExitFailed;
+        }
+    }
+    const BatchStreams streams { fromFile ? static_cast<std::istream&>(inputFile) : std::cin,
+        fromFile ? options.inputPath : "<stdin>",
+        toFile ? static_cast<std::ostream&>(outputFile) : std::cout,
+        toFile ? options.outputPath : "<stdout>", std::cerr };
+    int status = RunBatchStreams(streams, options.appendPath);
+    if (toFile) {
+        outputFile.close();
+        if (!outputFile && status == kExitOk) {
+            ReportFileError(options.outputPath, "writing failed");
+            status = kExitFailed;
+        }
+    }
+    return status;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    const std::vector<std::string_view> arguments(argv + 1, argv + argc);
+    CommandLine commandLine;
+    std::string error;
+    if (!ParseCommandLine(arguments, commandLine, error)) {
+        std::cerr << kProgramName << ": " << error << "\nTry '" << kProgramName
+                  << " --help' for more information.\n";
+        return kExitUsage;
+    }
+    switch (commandLine.command) {
+    case Command::Help:
+        std::cout << UsageText();
+        return std::cout.flush() ? kExitOk : kExitFailed;
+    case Command::Version:
+        std::cout << kProgramName << " (Kelmora 承台计算) " << KELMORA_VERSION << "\n";
+        return std::cout.flush() ? kExitOk : kExitFailed;
+    case Command::Batch:
+        return RunBatchCommand(commandLine.batchOptions);
+    case Command::Case:
+        break;
+    }
+    return RunCase(commandLine.caseOptions);
+}

@@ -1,0 +1,62 @@
+#include "cli/number_text.h"
+
+#include <charconv>
+#include <cmath>
+#include <system_error>
+
+bool ParseFiniteNumber(std::string_view text, double& value, std::string& error)
+{
+    if (text.empty()) {
+        error = "is empty, expected a number";
+        return false;
+    }
+    const char* end = text.data() + text.size();
+    double parsed = 0;
+    // from_chars reads the "C" locale's format and neither skips spaces nor takes '+'.
+    const auto [stop, status] = std::from_chars(text.data(), end, parsed);
+    if (status == std::errc::result_out_of_range) {
+        error = "is out of the range of numbers";
+        return false;
+    }
+    if (status != std::errc() || stop != end) {
+        error = "is not a number";
+        return false;
+    }
+    if (!std::isfinite(parsed)) {
+        error = "is not a finite number";
+        return false;
+    }
+    value = parsed;
+    return true;
+}
+
+bool ParseWholeNumber(std::string_view text, int& value)
+{
+    const char* end = text.data() + text.size();
+    int parsed = 0;
+    const auto [stop, status] = std::from_chars(text.data(), end, parsed);
+    if (text.empty() || status != std::errc() || stop != end)
+        return false;
+    value = parsed;
+    return true;
+}
+
+void AppendShortest(std::string& out, double value)
+{
+    if (std::isnan(value)) {
+        // to_chars writes "-nan" for a NaN with its sign bit set; a missing result has no sign.
+        out += "nan";
+        return;
+    }
+    // 24 characters hold the longest shortest form of a double, "-2.2250738585072014e-308".
+    char digits[32];
+    const auto [end, status] = std::to_chars(digits, digits + sizeof digits, value);
+    out.append(digits, status == std::errc() ? end : digits);
+}
+
+std::string ShortestText(double value)
+{
+    std::string text;
+    AppendShortest(text, value);
+    return text;
+}

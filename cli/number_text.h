@@ -1,0 +1,20 @@
+// Numbers read and written independently of the process locale, for CSV, JSON and the summary.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+//! Reads the whole of text as a finite decimal number ("0.5", "2e3", "-1"). Rejects an
+//! empty text, surrounding spaces, a leading '+', "nan", "inf" and numbers beyond the range
+//! of a double (such as "1e400"). The reason goes to error.
+bool ParseFiniteNumber(std::string_view text, double& value, std::string& error);
+
+//! Reads the whole of text as a whole number in decimal digits, with an optional '-'.
+bool ParseWholeNumber(std::string_view text, int& value);
+
+//! Appends the shortest decimal that reads back as exactly value ("1.056", "7873.6",
+//! "2000", "1e-05"); "nan" for any NaN, "inf" or "-inf" for infinities.
+void AppendShortest(std::string& out, double value);
+
+//! The shortest round-trip decimal of value as a string.
+std::string ShortestText(double value);

@@ -1,0 +1,27 @@
+// Result rows appended to a results file exactly as the desktop program saves them, so that
+// scripts and the program write one format.
+#pragma once
+
+#include "cli/batch.h"
+#include "document/result_file.h"
+
+#include <string>
+
+class ResultAppender : public ResultSink {
+public:
+    //! Opens path for appending: an existing file is continued after its last byte, a
+    //! missing one is created with the header. An existing file that cannot be opened (held
+    //! by another instance, read-only) is left as it is, never emptied. False with the
+    //! reason in error. manyRows: the rows reach the disk at Close rather than one by one.
+    bool Open(const std::string& path, bool manyRows, std::string& error);
+    //! Writes the row of one calculation; the six results must be finite.
+    bool Append(
+        const DesignCase& designCase, const DesignResult& result, std::string& error) override;
+    //! Closes the file; false with the reason when the data could not be written.
+    bool Close(std::string& error);
+    const std::string& Name() const override { return m_path; }
+
+private:
+    ResultFile m_file;
+    std::string m_path;
+};
