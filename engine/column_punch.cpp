@@ -49,13 +49,32 @@ double Larger(double first, double second)
     return first < second ? second : first;
 }
 
+//! Forms 14 and 16, whose section B runs to the inner row along each axis where that row's
+//! piles stand clear of the column, and to the next row out where they do not.
+double CrossingSectionCapacity(int n, const PunchSection& s, double D)
+{
+    const double L = s.L();
+    const double K = s.K();
+    const bool fourteen = n == 14;
+    const double A = fourteen ? s.P(s.Tx(1.5 * D), s.Ty(1.366 * D)) * 0.2
+                              : s.P(s.Tx(1.5 * D), s.Ty(1.5 * D)) * 0.16666666666666666;
+    if (!(L > 0 || K > 0))
+        return A;
+    const double x2 = L > 0 ? L : L + D;
+    if (fourteen) {
+        const double y14 = K > 0 ? K : K + 0.866 * D;
+        return Smaller(A, s.P(x2, y14) * 0.14285714285714285);
+    }
+    const double y16 = K > 0 ? K : K + D;
+    return Smaller(A, s.P(x2, y16) * 0.125);
+}
+
 //! The forms whose inner section B (towards the piles nearer the column) exists only while
 //! those piles stand clear of the column. The multipliers share the section's resistance
 //! among the piles outside it.
 double TwoSectionCapacity(int n, const PunchSection& s, double D)
 {
     const double L = s.L();
-    const double K = s.K();
     switch (n) {
     case 8: {
         const double A = s.P(s.Tx(D), s.Ty(0.866 * D)) * 0.3333333333333333;
@@ -70,26 +89,9 @@ double TwoSectionCapacity(int n, const PunchSection& s, double D)
         const double inner = s.Tx(D);
         return inner > 0 ? Smaller(A, s.P(inner, s.Ty(0.866 * D)) * 0.2) : A;
     }
-    case 12: {
+    default: { // 12
         const double A = s.P(s.Tx(1.5 * D), s.Ty(D)) * 0.2;
         return L > 0 ? Smaller(A, s.P(L, s.Ty(D)) * 0.16666666666666666) : A;
-    }
-    case 14: {
-        const double A = s.P(s.Tx(1.5 * D), s.Ty(1.366 * D)) * 0.2;
-        if (!(L > 0 || K > 0))
-            return A;
-        // Where a row's piles reach under the column the section runs to the next row out.
-        const double x2 = L > 0 ? L : L + D;
-        const double y14 = K > 0 ? K : K + 0.866 * D;
-        return Smaller(A, s.P(x2, y14) * 0.14285714285714285);
-    }
-    default: { // 16
-        const double A = s.P(s.Tx(1.5 * D), s.Ty(1.5 * D)) * 0.16666666666666666;
-        if (!(L > 0 || K > 0))
-            return A;
-        const double x2 = L > 0 ? L : L + D;
-        const double y16 = K > 0 ? K : K + D;
-        return Smaller(A, s.P(x2, y16) * 0.125);
     }
     }
 }
@@ -122,9 +124,10 @@ double ColumnPunchCapacity(
     case 10:
     case 11:
     case 12:
+        return TwoSectionCapacity(n, s, D);
     case 14:
     case 16:
-        return TwoSectionCapacity(n, s, D);
+        return CrossingSectionCapacity(n, s, D);
     default:
         return std::numeric_limits<double>::quiet_NaN();
     }

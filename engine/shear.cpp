@@ -58,31 +58,32 @@ private:
     double m_smallest;
 };
 
-double MultiSectionCapacity(int n, const ShearSection& s, double c, double D)
+//! Forms 8, 10 and 11: sections along x at the outer and inner pile columns, one along y.
+double ColumnsAlongXCapacity(int n, const ShearSection& s, double c, double D)
 {
+    const double W = 2 * c + 1.732 * D;
     const double L = s.L();
-    switch (n) {
-    case 8:
-    case 10: {
-        const double W = 2 * c + 1.732 * D;
-        const bool eight = n == 8;
-        SmallestSection smallest(s.V(s.Tx(D), W) * (eight ? 0.5 : 0.3333333333333333));
-        smallest.Add(L, s.V(L, W) * (eight ? 0.3333333333333333 : 0.25));
-        const double ty = s.Ty(0.866 * D);
-        smallest.Add(ty, s.V(ty, 2 * (D + c)) * 0.3333333333333333);
-        return smallest.Value();
-    }
-    case 11: {
-        const double W = 2 * c + 1.732 * D;
+    const double ty = s.Ty(0.866 * D);
+    if (n == 11) {
         SmallestSection smallest(s.V(s.Tx(1.5 * D), W) * 0.5);
         const double tx = s.Tx(D);
         smallest.Add(tx, s.V(tx, W) * 0.3333333333333333);
         smallest.Add(L, s.V(L, W) * 0.2);
-        const double ty = s.Ty(0.866 * D);
         smallest.Add(ty, s.V(ty, 3 * D + 2 * c) * 0.25);
         return smallest.Value();
     }
-    case 12: {
+    const bool eight = n == 8;
+    SmallestSection smallest(s.V(s.Tx(D), W) * (eight ? 0.5 : 0.3333333333333333));
+    smallest.Add(L, s.V(L, W) * (eight ? 0.3333333333333333 : 0.25));
+    smallest.Add(ty, s.V(ty, 2 * (D + c)) * 0.3333333333333333);
+    return smallest.Value();
+}
+
+//! Forms 12, 14 and 16: two sections along x and one or two along y.
+double GridCapacity(int n, const ShearSection& s, double c, double D)
+{
+    const double L = s.L();
+    if (n == 12) {
         const double W = 2 * (D + c);
         SmallestSection smallest(s.V(s.Tx(1.5 * D), W) * 0.3333333333333333);
         smallest.Add(L, s.V(L, W) * 0.16666666666666666);
@@ -90,7 +91,7 @@ double MultiSectionCapacity(int n, const ShearSection& s, double c, double D)
         smallest.Add(ty, s.V(ty, 3 * D + 2 * c) * 0.25);
         return smallest.Value();
     }
-    case 14: {
+    if (n == 14) {
         const double W = 2 * c + 2.732 * D;
         SmallestSection smallest(s.V(s.Tx(D), W) * 0.25);
         smallest.Add(L, s.V(L, W) * 0.16666666666666666);
@@ -100,17 +101,14 @@ double MultiSectionCapacity(int n, const ShearSection& s, double c, double D)
         smallest.Add(tyInner, s.V(tyInner, 3 * D + 2 * c) * 0.14285714285714285);
         return smallest.Value();
     }
-    default: { // 16
-        const double W = 3 * D + 2 * c;
-        SmallestSection smallest(s.V(s.Tx(1.5 * D), W) * 0.25);
-        smallest.Add(L, s.V(L, W) * 0.125);
-        const double tyOuter = s.Ty(1.5 * D);
-        smallest.Add(tyOuter, s.V(tyOuter, W) * 0.25);
-        const double tyInner = s.Ty(0.5 * D);
-        smallest.Add(tyInner, s.V(tyInner, W) * 0.125);
-        return smallest.Value();
-    }
-    }
+    const double W = 3 * D + 2 * c;
+    SmallestSection smallest(s.V(s.Tx(1.5 * D), W) * 0.25);
+    smallest.Add(L, s.V(L, W) * 0.125);
+    const double tyOuter = s.Ty(1.5 * D);
+    smallest.Add(tyOuter, s.V(tyOuter, W) * 0.25);
+    const double tyInner = s.Ty(0.5 * D);
+    smallest.Add(tyInner, s.V(tyInner, W) * 0.125);
+    return smallest.Value();
 }
 
 } // namespace
@@ -139,10 +137,11 @@ double ShearCapacity(int n, double a, double b, double h, double c, double D, do
     case 8:
     case 10:
     case 11:
+        return ColumnsAlongXCapacity(n, s, c, D);
     case 12:
     case 14:
     case 16:
-        return MultiSectionCapacity(n, s, c, D);
+        return GridCapacity(n, s, c, D);
     default:
         return std::numeric_limits<double>::quiet_NaN();
     }
