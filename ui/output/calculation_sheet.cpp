@@ -1,0 +1,238 @@
+#include "ui/output/calculation_sheet.h"
+
+#include "ui/output/file_output.h"
+#include "ui/output/plan_painting.h"
+#include "ui/output/sheet_content.h"
+
+#include <QBuffer>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPagedPaintDevice>
+#include <QPainter>
+#include <QPdfWriter>
+
+namespace {
+
+// The sheet is laid out in tenths of a millimetre, whatever the device's resolution.
+constexpr double kUnitsPerMm = 10;
+constexpr int kTitleSize = 70;
+constexpr int kHeadingSize = 42;
+constexpr int kBodySize = 35;
+constexpr double kLineStep = 58;
+constexpr double kSectionGap = 30;
+constexpr double kPlanHeight = 760;
+constexpr double kPlanPadding = 40;
+constexpr double kPageMargin = 20; // [mm]
+
+//! Left edges of the columns of the checks table [0.1 mm].
+constexpr double kCheckColumns[] = { 0, 350, 750, 1100, 1400 };
+
+QFont SheetFont(int size, bool bold = false)
+{
+    QFont font(QStringLiteral("WenQuanYi Micro Hei"));
+    font.setPixelSize(size);
+    font.setBold(bold);
+    return font;
+}
+
+//! Lays the sheet out from top to bottom, starting a new page when a block does not fit.
+class SheetLayout {
+public:
+    SheetLayout(QPainter& painter, QPagedPaintDevice& device)
+        : m_painter(painter)
+        , m_device(device)
+        , m_width(device.width() * 25.4 * kUnitsPerMm / device.logicalDpiX())
+        , m_height(device.height() * 25.4 * kUnitsPerMm / device.logicalDpiY())
+    {
+        m_painter.scale(device.logicalDpiX() / (25.4 * kUnitsPerMm),
+            device.logicalDpiY() / (25.4 * kUnitsPerMm));
+    }
+
+    void Title(const SheetContent& sheet)
+    {
+        m_painter.setFont(SheetFont(kTitleSize, true));
+        m_painter.drawText(QRectF(0, m_y, m_width, kTitleSize * 1.6), Qt::AlignCenter, sheet.title);
+        m_y += kTitleSize * 1.8;
+        m_painter.setFont(SheetFont(kBodySize));
+        const QRectF line(0, m_y, m_width, kLineStep);
+        m_painter.drawText(
+            line, Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("程序：%1").arg(sheet.program));
+        m_painter.drawText(
+            line, Qt::AlignRight | Qt::AlignVCenter, QStringLiteral("日期：%1").arg(sheet.date));
+        m_y += kLineStep;
+        Rule();
+    }
+
+    void Heading(const QString& text)
+    {
+        Reserve(kSectionGap + kLineStep * 2);
+        m_y += kSectionGap;
+        m_painter.setFont(SheetFont(kHeadingSize, true));
+        m_painter.drawText(
+            QRectF(0, m_y, m_width, kLineStep), Qt::AlignLeft | Qt::AlignVCenter, text);
+        m_y += kLineStep;
+    }
+
+    //! One row of one or two cells, the second starting at the middle of the line.
+    void Row(const QStringList& cells)
+    {
+        Reserve(kLineStep);
+        m_painter.setFont(SheetFont(kBodySize));
+        const double cellWidth = cells.size() > 1 ? m_width / 2 : m_width;
+        for (int i = 0; i < cells.size(); ++i) {
+            m_painter.drawText(QRectF(i * cellWidth + kIndent, m_y, cellWidth - kIndent, kLineStep),
+                Qt::AlignLeft | Qt::AlignVCenter, cells[i]);
+        }
+        m_y += kLineStep;
+    }
+
+    void Lines(const QStringList& lines)
+    {
+        for (const QString& line : lines)
+            Row({ line });
+    }
+
+    void Checks(const QList<SheetCheckRow>& rows, double R)
+    {
+        Reserve(kLineStep * (rows.size() + 1));
+        TableRow({ QStringLiteral("验算项目"), QStringLiteral("承载力"), QStringLiteral("R"),
+                     QStringLiteral("R / 承载力"), QStringLiteral("结论") },
+            true, false);
+        const QString load = QStringLiteral("%1 kN").arg(QString::number(R, 'g', 6));
+        for (const SheetCheckRow& row : rows)
+            TableRow({ row.check, row.capacity, load, row.utilisation, row.verdict }, false,
+                row.exceeded);
+    }
+
+    void Plan(PileKind pileKind, const DesignCase& designCase)
+    {
+        Reserve(kPlanHeight);
+        const QRectF frame(kIndent, m_y, m_width - kIndent, kPlanHeight);
+        m_painter.save();
+        m_painter.setPen(QPen(QColor(160, 160, 160), 2));
+        m_painter.drawRect(frame);
+        m_painter.restore();
+        const QRectF inside
+            = frame.adjusted(kPlanPadding, kPlanPadding, -kPlanPadding, -kPlanPadding);
+        PaintPlanFitted(m_painter, inside, pileKind, designCase);
+        m_y += kPlanHeight;
+    }
+
+    void Paragraph(const QString& text)
+    {
+        m_painter.setFont(SheetFont(kBodySize));
+        const int flags = Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap;
+        const QRectF area(0, 0, m_width, m_height);
+        const double height = m_painter.boundingRect(area, flags, text).height();
+        Reserve(kSectionGap + height);
+        m_y += kSectionGap;
+        m_painter.drawText(QRectF(0, m_y, m_width, height), flags, text);
+        m_y += height;
+    }
+
+private:
+    static constexpr double kIndent = 40;
+
+    void Rule()
+    {
+        m_painter.save();
+        m_painter.setPen(QPen(Qt::black, 3));
+        m_painter.drawLine(QPointF(0, m_y + 10), QPointF(m_width, m_y + 10));
+        m_painter.restore();
+        m_y += 20;
+    }
+
+    void TableRow(const QStringList& cells, bool header, bool exceeded)
+    {
+        m_painter.save();
+        m_painter.setFont(SheetFont(kBodySize, header || exceeded));
+        m_painter.setPen(exceeded ? QColor(200, 0, 0) : QColor(Qt::black));
+        for (int i = 0; i < cells.size(); ++i) {
+            const double left = kIndent + kCheckColumns[i];
+            const double right = i + 1 < cells.size() ? kIndent + kCheckColumns[i + 1] : m_width;
+            m_painter.drawText(QRectF(left, m_y, right - left, kLineStep),
+                Qt::AlignLeft | Qt::AlignVCenter, cells[i]);
+        }
+        m_painter.restore();
+        m_y += kLineStep;
+        if (header) {
+            m_painter.save();
+            m_painter.setPen(QPen(Qt::black, 2));
+            m_painter.drawLine(QPointF(kIndent, m_y), QPointF(m_width, m_y));
+            m_painter.restore();
+        }
+    }
+
+    //! Starts a new page unless height [0.1 mm] still fits on this one.
+    void Reserve(double height)
+    {
+        if (m_y > 0 && m_y + height > m_height) {
+            m_device.newPage();
+            m_y = 0;
+        }
+    }
+
+    QPainter& m_painter;
+    QPagedPaintDevice& m_device;
+    double m_width; //!< paintable width [0.1 mm]
+    double m_height; //!< paintable height [0.1 mm]
+    double m_y = 0; //!< top of the next block [0.1 mm]
+};
+
+} // namespace
+
+void SetUpSheetPage(QPagedPaintDevice& device)
+{
+    device.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
+        QMarginsF(kPageMargin, kPageMargin, kPageMargin, kPageMargin), QPageLayout::Millimeter));
+}
+
+bool PaintCalculationSheet(
+    QPagedPaintDevice& device, const CapResultRecord& record, const QDate& date)
+{
+    QPainter painter;
+    if (!painter.begin(&device))
+        return false;
+    const SheetContent sheet = ComposeSheet(record, date);
+    const DesignCase& source = record.inputs.source;
+    SheetLayout layout(painter, device);
+    layout.Title(sheet);
+    layout.Heading(QStringLiteral("一、计算条件"));
+    for (const QStringList& row : sheet.inputs)
+        layout.Row(row);
+    layout.Heading(QStringLiteral("二、承台平面图"));
+    layout.Plan(source.pileKind, source);
+    layout.Heading(QStringLiteral("三、承台有效高度 h0"));
+    layout.Lines(sheet.depths);
+    layout.Heading(QStringLiteral("四、%1").arg(sheet.checksHeading));
+    layout.Checks(sheet.checks, source.R);
+    layout.Heading(QStringLiteral("五、承台底部配筋"));
+    layout.Lines(sheet.steel);
+    layout.Paragraph(sheet.basis);
+    return painter.end();
+}
+
+QByteArray CalculationSheetPdf(const CapResultRecord& record, const QDate& date)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QPdfWriter writer(&buffer);
+    writer.setTitle(QStringLiteral("桩承台计算书"));
+    writer.setCreator(QStringLiteral("承台计算 " KELMORA_VERSION));
+    SetUpSheetPage(writer);
+    if (!PaintCalculationSheet(writer, record, date))
+        return {};
+    return bytes;
+}
+
+bool WriteCalculationSheet(
+    const QString& path, const CapResultRecord& record, const QDate& date, QString& error)
+{
+    const QByteArray pdf = CalculationSheetPdf(record, date);
+    if (pdf.isEmpty()) {
+        error = QStringLiteral("无法生成计算书。");
+        return false;
+    }
+    return WriteFileReplacing(path, pdf, error);
+}

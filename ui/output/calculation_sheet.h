@@ -1,0 +1,27 @@
+// The calculation sheet of one calculation (A4, Chinese): on a PDF file or a printer.
+#pragma once
+
+#include "document/ui_operations.h"
+
+#include <QByteArray>
+#include <QDate>
+#include <QString>
+
+class QPagedPaintDevice;
+
+//! Sets the sheet's page on a PDF writer or printer: A4 portrait with 20 mm margins.
+void SetUpSheetPage(QPagedPaintDevice& device);
+
+//! Paints the sheet of record, dated date, within the device's paintable page area (a
+//! second page only when a page is too short). Call SetUpSheetPage first for A4. False
+//! when no painter could begin on the device.
+bool PaintCalculationSheet(
+    QPagedPaintDevice& device, const CapResultRecord& record, const QDate& date);
+
+//! The sheet as a PDF document with its CJK font embedded; empty on failure.
+QByteArray CalculationSheetPdf(const CapResultRecord& record, const QDate& date);
+
+//! Writes the sheet as PDF to path, replacing an existing file only once the new one is
+//! complete. False with a message for the user in error.
+bool WriteCalculationSheet(
+    const QString& path, const CapResultRecord& record, const QDate& date, QString& error);

@@ -1,0 +1,269 @@
+#include "ui/output/plan_dxf.h"
+
+#include "ui/output/exact_plan.h"
+#include "ui/plan/cap_plan.h"
+#include "ui/plan/draw_cap_plan.h"
+
+#include <cerrno>
+#include <cstring>
+#include <dxflib/dl_dxf.h>
+#include <filesystem>
+#include <fstream>
+#include <iconv.h>
+#include <memory>
+#include <sstream>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+constexpr double kMillimetresPerMetre = 1000;
+constexpr int kByLayer = 256;
+
+//! Keeps the texts the screen plan draws, in its order: pile label, column label, legend.
+class TextRecorder final : public Canvas {
+public:
+    void SetPen(CanvasColor) override { }
+    void Ellipse(CanvasBox) override { }
+    void Rectangle(CanvasBox) override { }
+    void Polygon(const std::vector<CanvasPoint>&) override { }
+    void SetTextAnchor(TextAnchor) override { }
+    void SetTextBackground(CanvasColor) override { }
+    void Text(CanvasPoint, const std::string& utf8Text) override { texts.push_back(utf8Text); }
+    std::vector<std::string> texts;
+};
+
+struct Layer {
+    const char* name;
+    int color;
+};
+
+constexpr Layer kLayers[]
+    = { { "0", 7 }, { kDxfPileLayer, kDxfPileColor }, { kDxfCapLayer, kDxfCapColor },
+          { kDxfColumnLayer, kDxfColumnColor }, { kDxfTextLayer, kDxfTextColor } };
+
+void WriteHeader(DL_Dxf& dxf, DL_WriterA& out)
+{
+    dxf.writeHeader(out);
+    out.dxfString(9, "$INSUNITS");
+    out.dxfInt(70, 4); // millimetres
+    // Chinese CAD programs read the texts of an R12 file in the code page it names.
+    out.dxfString(9, "$DWGCODEPAGE");
+    out.dxfString(3, "ANSI_936");
+    out.sectionEnd();
+}
+
+void WriteTables(DL_Dxf& dxf, DL_WriterA& out)
+{
+    out.sectionTables();
+    dxf.writeVPort(out);
+    out.tableLinetypes(1);
+    dxf.writeLinetype(out, DL_LinetypeData("CONTINUOUS", "Solid line", 0, 0, 0.0));
+    out.tableEnd();
+    out.tableLayers(static_cast<int>(std::size(kLayers)));
+    for (const Layer& layer : kLayers) {
+        dxf.writeLayer(
+            out, DL_LayerData(layer.name, 0), DL_Attributes("", layer.color, 0, "CONTINUOUS", 1.0));
+    }
+    out.tableEnd();
+    out.tableStyle(1);
+    // gbcbig.shx is the big font Chinese CAD programs carry for GB 2312 characters.
+    dxf.writeStyle(
+        out, DL_StyleData("STANDARD", 0, 0.0, 1.0, 0.0, 0, kDxfTextHeight, "txt", "gbcbig.shx"));
+    out.tableEnd();
+    dxf.writeView(out);
+    dxf.writeUcs(out);
+    out.tableAppid(1);
+    dxf.writeAppid(out, "ACAD");
+    out.tableEnd();
+    out.sectionEnd();
+    out.sectionBlocks();
+    out.sectionEnd();
+}
+
+DL_Attributes OnLayer(const char* layer)
+{
+    return DL_Attributes(layer, kByLayer, 0, "BYLAYER", 1.0);
+}
+
+//! A closed polyline through vertices given in metres.
+void WriteClosedPolyline(
+    DL_Dxf& dxf, DL_WriterA& out, const std::vector<PlanPointMetres>& vertices, const char* layer)
+{
+    const DL_Attributes attributes = OnLayer(layer);
+    dxf.writePolyline(out, DL_PolylineData(static_cast<int>(vertices.size()), 0, 0, 1), attributes);
+    for (PlanPointMetres vertex : vertices) {
+        dxf.writeVertex(out,
+            DL_VertexData(vertex.x * kMillimetresPerMetre, vertex.y * kMillimetresPerMetre, 0, 0));
+    }
+    dxf.writePolylineEnd(out);
+}
+
+//! The four corners of the box centre ± (halfWidth, halfHeight), in the screen's order.
+std::vector<PlanPointMetres> Box(PlanPointMetres centre, double halfWidth, double halfHeight)
+{
+    return { { centre.x - halfWidth, centre.y + halfHeight },
+        { centre.x + halfWidth, centre.y + halfHeight },
+        { centre.x + halfWidth, centre.y - halfHeight },
+        { centre.x - halfWidth, centre.y - halfHeight } };
+}
+
+void WriteShapes(DL_Dxf& dxf, DL_WriterA& out, PileKind pileKind, const ExactCapPlan& plan)
+{
+    if (plan.n == 0)
+        return; // a code outside the cap forms has no shapes, only the legend
+    for (PlanPointMetres pile : plan.piles) {
+        if (pileKind == PileKind::Round) {
+            dxf.writeCircle(out,
+                DL_CircleData(pile.x * kMillimetresPerMetre, pile.y * kMillimetresPerMetre, 0,
+                    plan.pileHalfSize * kMillimetresPerMetre),
+                OnLayer(kDxfPileLayer));
+        } else {
+            WriteClosedPolyline(
+                dxf, out, Box(pile, plan.pileHalfSize, plan.pileHalfSize), kDxfPileLayer);
+        }
+    }
+    WriteClosedPolyline(
+        dxf, out, Box({ 0, 0 }, plan.columnHalfWidth, plan.columnHalfHeight), kDxfColumnLayer);
+    WriteClosedPolyline(dxf, out, plan.outline, kDxfCapLayer);
+}
+
+//! One text in GBK; horizontal 0 left or 1 centre, the point is the top of the text.
+void WriteText(
+    DL_Dxf& dxf, DL_WriterA& out, PlanPointMetres at, int horizontal, const std::string& gbkText)
+{
+    const double x = at.x * kMillimetresPerMetre;
+    const double y = at.y * kMillimetresPerMetre;
+    // Vertical justification 3 is "top"; with any justification but left/baseline the
+    // second point is the one CAD programs place the text by.
+    dxf.writeText(out,
+        DL_TextData(
+            x, y, 0, x, y, 0, kDxfTextHeight, 1.0, 0, horizontal, 3, gbkText, "STANDARD", 0),
+        OnLayer(kDxfTextLayer));
+}
+
+//! The screen's three texts at the points the screen anchors them at, without its
+//! truncation: under the first pile, under the column, and the legend at the canvas
+//! point (10, 10).
+bool WriteTexts(DL_Dxf& dxf, DL_WriterA& out, PileKind pileKind, const DesignCase& designCase,
+    const ExactCapPlan& plan, std::string& error)
+{
+    TextRecorder recorder;
+    DrawCapPlan(recorder, pileKind, designCase);
+    std::vector<std::string> gbk(recorder.texts.size());
+    for (std::size_t i = 0; i < gbk.size(); ++i) {
+        if (!Utf8ToGbk(recorder.texts[i], gbk[i])) {
+            error = "平面图的文字无法转换为 GBK 编码";
+            return false;
+        }
+    }
+    const std::size_t legend = gbk.size() - 1;
+    if (!plan.piles.empty() && gbk.size() == 3) {
+        const PlanPointMetres pile = plan.piles.front();
+        WriteText(dxf, out, { pile.x, pile.y - plan.pileHalfSize }, 1, gbk[0]);
+        WriteText(dxf, out, { 0, -plan.columnHalfHeight }, 1, gbk[1]);
+    }
+    if (!gbk.empty()) {
+        const double pixel = 1.0 / kPlanUnitsPerMetre;
+        WriteText(dxf, out, { plan.canvasOrigin.x + 10 * pixel, plan.canvasOrigin.y - 10 * pixel },
+            0, gbk[legend]);
+    }
+    return true;
+}
+
+//! dxflib writes to a named file only: a private temporary file, read back whole.
+class TemporaryPath {
+public:
+    TemporaryPath()
+    {
+        std::string pattern
+            = (std::filesystem::temp_directory_path() / "kelmora-dxf-XXXXXX").string();
+        const int descriptor = mkstemp(pattern.data());
+        if (descriptor >= 0) {
+            close(descriptor);
+            m_path = pattern;
+        } else {
+            m_error = std::strerror(errno);
+        }
+    }
+    ~TemporaryPath()
+    {
+        if (!m_path.empty())
+            unlink(m_path.c_str());
+    }
+    TemporaryPath(const TemporaryPath&) = delete;
+    TemporaryPath& operator=(const TemporaryPath&) = delete;
+    const std::string& Path() const { return m_path; }
+    const std::string& Error() const { return m_error; }
+
+private:
+    std::string m_path;
+    std::string m_error;
+};
+
+bool ReadWholeFile(const std::string& path, std::string& text)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream buffer;
+    buffer << in.rdbuf();
+    text = buffer.str();
+    return in.good() || in.eof();
+}
+
+} // namespace
+
+bool Utf8ToGbk(const std::string& utf8, std::string& gbk)
+{
+    iconv_t converter = iconv_open("GBK", "UTF-8");
+    if (converter == reinterpret_cast<iconv_t>(-1))
+        return false;
+    std::string input = utf8;
+    std::string output(input.size() * 2 + 4, '\0');
+    char* in = input.data();
+    std::size_t inLeft = input.size();
+    char* out = output.data();
+    std::size_t outLeft = output.size();
+    const bool converted
+        = iconv(converter, &in, &inLeft, &out, &outLeft) != static_cast<std::size_t>(-1);
+    iconv_close(converter);
+    if (!converted || inLeft != 0)
+        return false;
+    output.resize(output.size() - outLeft);
+    gbk = output;
+    return true;
+}
+
+std::string CapPlanDxf(PileKind pileKind, const DesignCase& designCase, std::string& error)
+{
+    const TemporaryPath temporary;
+    if (temporary.Path().empty()) {
+        error = temporary.Error();
+        return {};
+    }
+    const ExactCapPlan plan = ComputeExactCapPlan(designCase);
+    DL_Dxf dxf;
+    std::unique_ptr<DL_WriterA> out(dxf.out(temporary.Path().c_str(), DL_Codes::AC1009));
+    if (!out) {
+        error = std::strerror(errno);
+        return {};
+    }
+    WriteHeader(dxf, *out);
+    WriteTables(dxf, *out);
+    out->sectionEntities();
+    WriteShapes(dxf, *out, pileKind, plan);
+    if (!WriteTexts(dxf, *out, pileKind, designCase, plan, error))
+        return {};
+    out->sectionEnd();
+    out->dxfEOF();
+    out->close();
+    out.reset();
+
+    std::string text;
+    // A full temporary disk cuts the file short; the end-of-file marker shows that it is whole.
+    if (!ReadWholeFile(temporary.Path(), text)
+        || text.find("EOF", text.size() - 8) == std::string::npos) {
+        error = "临时文件写入不完整";
+        return {};
+    }
+    return text;
+}

@@ -1,0 +1,102 @@
+#include "ui/output/plan_export.h"
+
+#include "ui/output/file_output.h"
+#include "ui/output/plan_dxf.h"
+#include "ui/output/plan_painting.h"
+#include "ui/plan/draw_cap_plan.h"
+#include "ui/plan/svg_canvas.h"
+
+#include <QBuffer>
+#include <QFileInfo>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+
+namespace {
+
+constexpr double kPdfPageMargin = 15; // [mm]
+
+bool EncodePlan(const QString& suffix, PileKind pileKind, const DesignCase& designCase,
+    QByteArray& bytes, QString& error)
+{
+    if (suffix == QLatin1String("png")) {
+        bytes = PlanPng(pileKind, designCase);
+    } else if (suffix == QLatin1String("svg")) {
+        bytes = PlanSvg(pileKind, designCase);
+    } else if (suffix == QLatin1String("pdf")) {
+        bytes = PlanPdf(pileKind, designCase);
+    } else if (suffix == QLatin1String("dxf")) {
+        std::string reason;
+        const std::string dxf = CapPlanDxf(pileKind, designCase, reason);
+        if (dxf.empty()) {
+            error = QStringLiteral("无法生成 DXF 图形：%1").arg(QString::fromStdString(reason));
+            return false;
+        }
+        bytes = QByteArray::fromStdString(dxf);
+    } else {
+        error
+            = QStringLiteral("不支持的文件类型“%1”：平面图可导出为 .png、.svg、.pdf 或 .dxf 文件。")
+                  .arg(suffix.isEmpty() ? QStringLiteral("（无扩展名）")
+                                        : QLatin1Char('.') + suffix);
+        return false;
+    }
+    if (bytes.isEmpty()) {
+        error = QStringLiteral("无法生成平面图。");
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+QString PlanExportFilter()
+{
+    return QStringLiteral(
+        "PNG 图像 (*.png);;SVG 矢量图 (*.svg);;PDF 文档 (*.pdf);;DXF 图形 (*.dxf)");
+}
+
+QByteArray PlanPng(PileKind pileKind, const DesignCase& designCase)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    if (!CroppedPlanImage(pileKind, designCase).save(&buffer, "PNG"))
+        return {};
+    return bytes;
+}
+
+QByteArray PlanSvg(PileKind pileKind, const DesignCase& designCase)
+{
+    SvgCanvas canvas(kPlanCanvasWidth, kPlanCanvasHeight);
+    DrawCapPlan(canvas, pileKind, designCase);
+    return QByteArray::fromStdString(canvas.Document());
+}
+
+QByteArray PlanPdf(PileKind pileKind, const DesignCase& designCase)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QPdfWriter writer(&buffer);
+    writer.setTitle(QStringLiteral("承台平面图"));
+    writer.setCreator(QStringLiteral("承台计算 " KELMORA_VERSION));
+    writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Landscape,
+        QMarginsF(kPdfPageMargin, kPdfPageMargin, kPdfPageMargin, kPdfPageMargin),
+        QPageLayout::Millimeter));
+    QPainter painter;
+    if (!painter.begin(&writer))
+        return {};
+    PaintPlanFitted(painter, QRectF(0, 0, writer.width(), writer.height()), pileKind, designCase);
+    painter.end();
+    return bytes;
+}
+
+bool ExportPlan(
+    const QString& path, PileKind pileKind, const DesignCase& designCase, QString& error)
+{
+    QByteArray bytes;
+    if (!EncodePlan(QFileInfo(path).suffix().toLower(), pileKind, designCase, bytes, error))
+        return false;
+    return WriteFileReplacing(path, bytes, error);
+}

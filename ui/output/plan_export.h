@@ -1,0 +1,23 @@
+// The cap plan written as a file: PNG, SVG, PDF or DXF, chosen by the file's extension.
+#pragma once
+
+#include "engine/design_case.h"
+
+#include <QByteArray>
+#include <QString>
+
+//! The file types of the plan for a save dialog, PNG first.
+QString PlanExportFilter();
+
+//! The plan as the screen shows it, cropped to the drawing with a white margin.
+QByteArray PlanPng(PileKind pileKind, const DesignCase& designCase);
+//! The plan on the screen's 1800 × 1200 canvas, exact to its pixel coordinates.
+QByteArray PlanSvg(PileKind pileKind, const DesignCase& designCase);
+//! The plan as vectors on an A4 landscape page, scaled to fit, with its font embedded.
+QByteArray PlanPdf(PileKind pileKind, const DesignCase& designCase);
+
+//! Writes the plan to path in the format of its extension (.png, .svg, .pdf or .dxf, in any
+//! letter case), replacing an existing file only once the new one is complete. False with
+//! a message for the user in error for another extension or a failed write.
+bool ExportPlan(
+    const QString& path, PileKind pileKind, const DesignCase& designCase, QString& error);
