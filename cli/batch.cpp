@@ -4,16 +4,20 @@
 #include "cli/number_text.h"
 #include "cli/program.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
+#include <deque>
+#include <functional>
+#include <future>
+#include <thread>
+#include <vector>
 
 namespace {
 
 constexpr std::size_t kFieldCount = 9;
 constexpr std::array<std::string_view, kFieldCount> kFieldNames
     = { "pile", "form", "grade", "d", "D_ratio", "c_ratio", "b", "h", "R" };
-// Output is written in blocks of about this size [bytes].
-constexpr std::size_t kOutputBlock = std::size_t { 1 } << 18;
 // Spreadsheets often start a UTF-8 CSV with a byte order mark.
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
@@ -139,29 +143,112 @@ void AppendResultFields(std::string& out, const DesignResult& result)
 
 namespace {
 
+// Rows are calculated in chunks on worker threads and written in input order; a chunk of
+// this many rows keeps each worker busy for milliseconds against a thread start's microseconds.
+constexpr std::size_t kChunkRows = 4096;
+// More workers than this gain little: the reading and writing thread becomes the limit.
+constexpr unsigned kMostWorkers = 4;
+
+struct RowSpan {
+    std::size_t offset; //!< into Chunk::text
+    std::size_t length;
+    long long line;
+    bool overlong; //!< the line was longer than the reader's buffer; its text is gone
+};
+
+struct SavedRow {
+    long long line;
+    DesignCase designCase;
+    DesignResult result;
+};
+
+//! A run of input rows and everything they give, reused from chunk to chunk so that the
+//! batch allocates nothing per row once the buffers have grown.
+struct Chunk {
+    std::string text;
+    std::vector<RowSpan> rows;
+    std::string output; //!< the result rows
+    std::string messages; //!< the lines for err, in row order
+    std::vector<SavedRow> saved;
+    bool incomplete = false;
+
+    void Clear()
+    {
+        text.clear();
+        rows.clear();
+        output.clear();
+        messages.clear();
+        saved.clear();
+        incomplete = false;
+    }
+};
+
+void AppendMessage(
+    std::string& messages, std::string_view inputName, long long line, std::string_view message)
+{
+    messages.append(kProgramName).append(": ").append(inputName).append(":");
+    messages.append(std::to_string(line)).append(": ").append(message) += '\n';
+}
+
+//! Reads, calculates and formats the rows of one chunk; runs on a worker thread and touches
+//! nothing but the chunk.
+void ProcessChunk(Chunk& chunk, std::string_view inputName, bool keepRows)
+{
+    std::string error;
+    for (const RowSpan& span : chunk.rows) {
+        const std::string_view row(chunk.text.data() + span.offset, span.length);
+        DesignCase designCase;
+        if (span.overlong) {
+            error = "the line is longer than " + std::to_string(kLongestLine)
+                + " bytes; row left out";
+        } else if (ParseCaseRow(row, designCase, error)) {
+            const DesignResult result = CalculateDesign(designCase);
+            chunk.output.append(row);
+            AppendResultFields(chunk.output, result);
+            chunk.output += '\n';
+            if (keepRows)
+                chunk.saved.push_back({ span.line, designCase, result });
+            continue;
+        } else {
+            error += "; row left out";
+        }
+        AppendMessage(chunk.messages, inputName, span.line, error);
+        chunk.incomplete = true;
+    }
+}
+
+unsigned WorkerCount(unsigned requested)
+{
+    if (requested > 0)
+        return requested;
+    return std::clamp(std::thread::hardware_concurrency(), 1u, kMostWorkers);
+}
+
 class BatchRun {
 public:
-    BatchRun(const BatchStreams& streams, ResultSink* sink)
+    BatchRun(const BatchStreams& streams, ResultSink* sink, unsigned workers)
         : m_io(streams)
         , m_reader(streams.in)
         , m_sink(sink)
+        , m_chunks(WorkerCount(workers))
     {
-        m_output.reserve(kOutputBlock + m_reader.BufferSize());
     }
     int Run();
 
 private:
     bool ReadHeader();
-    void ProcessRow(std::string_view row);
-    void SaveRow(const DesignCase& designCase, const DesignResult& result);
-    bool FlushOutput();
-    void Report(std::string_view message);
+    //! Fills chunk with the next rows; false when the input has ended.
+    bool FillChunk(Chunk& chunk);
+    bool WriteChunk(Chunk& chunk);
+    void SaveRows(const Chunk& chunk);
+    bool ReportWriteFailure();
 
     const BatchStreams& m_io;
     LineReader m_reader;
     ResultSink* m_sink;
-    std::string m_output;
+    std::vector<Chunk> m_chunks; //!< one per worker
     std::string m_error;
+    long long m_lastLineWritten = 1;
     bool m_incomplete = false; //!< a row was left out or not saved
 };
 
@@ -169,21 +256,30 @@ int BatchRun::Run()
 {
     if (!ReadHeader())
         return kExitFailed;
-    m_output.append(kBatchInputHeader).append(kBatchResultHeader) += '\n';
-    std::string_view row;
-    while (m_reader.Next(row)) {
-        if (m_reader.Overlong()) {
-            Report("the line is longer than " + std::to_string(m_reader.BufferSize())
-                + " bytes; row left out");
-            m_incomplete = true;
-        } else if (!row.empty()) {
-            ProcessRow(row);
+    m_io.out << kBatchInputHeader << kBatchResultHeader << '\n';
+    std::deque<std::pair<Chunk*, std::future<void>>> running;
+    std::size_t nextChunk = 0;
+    bool moreInput = true;
+    while (moreInput || !running.empty()) {
+        if (moreInput && running.size() < m_chunks.size()) {
+            // The chunk after the last one started is the oldest, already written.
+            Chunk& chunk = m_chunks[nextChunk++ % m_chunks.size()];
+            moreInput = FillChunk(chunk);
+            running.emplace_back(&chunk,
+                std::async(std::launch::async, ProcessChunk, std::ref(chunk), m_io.inputName,
+                    m_sink != nullptr));
+            continue;
         }
-        if (m_output.size() >= kOutputBlock && !FlushOutput())
-            return kExitFailed;
+        Chunk& done = *running.front().first;
+        running.front().second.get();
+        running.pop_front();
+        if (!WriteChunk(done))
+            return kExitFailed; // the futures left wait for their workers as they go
     }
-    if (!FlushOutput())
+    if (!m_io.out.flush()) {
+        ReportWriteFailure();
         return kExitFailed;
+    }
     if (m_reader.ReadFailed()) {
         m_io.err << kProgramName << ": " << m_io.inputName << ": reading failed after line "
                  << m_reader.LineNumber() << "\n";
@@ -203,63 +299,73 @@ bool BatchRun::ReadHeader()
     if (header.starts_with(kByteOrderMark))
         header.remove_prefix(kByteOrderMark.size());
     if (header != kBatchInputHeader) {
-        Report("the header is " + Quoted(header) + ", expected \"" + std::string(kBatchInputHeader)
-            + "\"");
+        m_io.err << kProgramName << ": " << m_io.inputName << ":1: the header is " << Quoted(header)
+                 << ", expected \"" << kBatchInputHeader << "\"\n";
         return false;
     }
     return true;
 }
 
-void BatchRun::ProcessRow(std::string_view row)
+bool BatchRun::FillChunk(Chunk& chunk)
 {
-    DesignCase designCase;
-    if (!ParseCaseRow(row, designCase, m_error)) {
-        Report(m_error + "; row left out");
-        m_incomplete = true;
-        return;
+    chunk.Clear();
+    std::string_view row;
+    while (chunk.rows.size() < kChunkRows) {
+        if (!m_reader.Next(row))
+            return false;
+        if (row.empty() && !m_reader.Overlong())
+            continue;
+        chunk.rows.push_back(
+            { chunk.text.size(), row.size(), m_reader.LineNumber(), m_reader.Overlong() });
+        chunk.text.append(row);
     }
-    const DesignResult result = CalculateDesign(designCase);
-    m_output.append(row);
-    AppendResultFields(m_output, result);
-    m_output += '\n';
+    return true;
+}
+
+bool BatchRun::WriteChunk(Chunk& chunk)
+{
+    m_io.out.write(chunk.output.data(), static_cast<std::streamsize>(chunk.output.size()));
+    m_io.err << chunk.messages;
+    m_incomplete = m_incomplete || chunk.incomplete;
     if (m_sink != nullptr)
-        SaveRow(designCase, result);
+        SaveRows(chunk);
+    if (!chunk.rows.empty())
+        m_lastLineWritten = chunk.rows.back().line;
+    return m_io.out ? true : ReportWriteFailure();
 }
 
-void BatchRun::SaveRow(const DesignCase& designCase, const DesignResult& result)
+void BatchRun::SaveRows(const Chunk& chunk)
 {
-    if (const char* missing = FirstMissingResult(result)) {
-        Report(std::string("no finite ") + missing + "; row not saved to " + m_sink->Name());
-        m_incomplete = true;
-        return;
-    }
-    if (!m_sink->Append(designCase, result, m_error)) {
-        Report(m_sink->Name() + ": " + m_error + "; this row and the rows after it are not saved");
-        m_incomplete = true;
-        m_sink = nullptr;
+    for (const SavedRow& row : chunk.saved) {
+        if (const char* missing = FirstMissingResult(row.result)) {
+            AppendMessage(m_error, m_io.inputName, row.line,
+                std::string("no finite ") + missing + "; row not saved to " + m_sink->Name());
+            m_incomplete = true;
+        } else if (!m_sink->Append(row.designCase, row.result, m_error)) {
+            const std::string reason = m_sink->Name() + ": " + m_error
+                + "; this row and the rows after it are not saved";
+            m_error.clear();
+            AppendMessage(m_error, m_io.inputName, row.line, reason);
+            m_incomplete = true;
+            m_sink = nullptr;
+        }
+        m_io.err << m_error;
+        m_error.clear();
+        if (m_sink == nullptr)
+            return;
     }
 }
 
-bool BatchRun::FlushOutput()
+bool BatchRun::ReportWriteFailure()
 {
-    m_io.out.write(m_output.data(), static_cast<std::streamsize>(m_output.size()));
-    m_output.clear();
-    if (m_io.out.flush())
-        return true;
     m_io.err << kProgramName << ": " << m_io.outputName << ": writing failed after line "
-             << m_reader.LineNumber() << "\n";
+             << m_lastLineWritten << "\n";
     return false;
-}
-
-void BatchRun::Report(std::string_view message)
-{
-    m_io.err << kProgramName << ": " << m_io.inputName << ":" << m_reader.LineNumber() << ": "
-             << message << "\n";
 }
 
 } // namespace
 
-int RunBatch(const BatchStreams& streams, ResultSink* sink)
+int RunBatch(const BatchStreams& streams, ResultSink* sink, unsigned workers)
 {
-    return BatchRun(streams, sink).Run();
+    return BatchRun(streams, sink, workers).Run();
 }

@@ -7,10 +7,13 @@
 #include <string_view>
 #include <vector>
 
+//! The longest line a reader takes by default [bytes]; a data row is under a hundred.
+inline constexpr std::size_t kLongestLine = std::size_t { 1 } << 20;
+
 class LineReader {
 public:
     //! bufferSize is also the longest line that can be read [bytes].
-    explicit LineReader(std::istream& in, std::size_t bufferSize = std::size_t { 1 } << 20);
+    explicit LineReader(std::istream& in, std::size_t bufferSize = kLongestLine);
 
     //! The next line without its "\n" and without a "\r" before it (CR LF files), valid until
     //! the next call; false at the end of the input. The last line need not end in "\n".
