@@ -1,0 +1,130 @@
+#include "document/input_check.h"
+
+#include <cmath>
+#include <gtest/gtest.h>
+#include <limits>
+#include <ostream>
+#include <string>
+
+namespace {
+
+constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+constexpr double kInfinity = std::numeric_limits<double>::infinity();
+
+struct InputCase {
+    const char* name;
+    double DesignCase::*field;
+    double value;
+    const char* message; //!< the field named as the input dialog labels it
+};
+
+// Test names carry the row name; printing it keeps the raw bytes out of them.
+void PrintTo(const InputCase& row, std::ostream* out)
+{
+    *out << row.name;
+}
+
+class BadInputTable : public ::testing::TestWithParam<InputCase> { };
+
+TEST_P(BadInputTable, NamesTheField)
+{
+    const InputCase& c = GetParam();
+    DesignCase designCase;
+    designCase.*c.field = c.value;
+    EXPECT_EQ(FindInputProblem(designCase), std::optional<std::string>(c.message));
+}
+
+INSTANTIATE_TEST_SUITE_P(InputCheck, BadInputTable,
+    ::testing::Values(InputCase { "ZeroPileSize", &DesignCase::d, 0.0, "桩尺寸d必须为正数。" },
+        InputCase { "NegativePileSize", &DesignCase::d, -0.5, "桩尺寸d必须为正数。" },
+        InputCase { "NaNPileSize", &DesignCase::d, kNaN, "桩尺寸d必须为正数。" },
+        InputCase { "InfinitePileSize", &DesignCase::d, kInfinity, "桩尺寸d必须为正数。" },
+        InputCase { "ZeroSpacing", &DesignCase::spacingRatio, 0.0, "桩距D/桩尺寸d必须为正数。" },
+        InputCase { "NaNSpacing", &DesignCase::spacingRatio, kNaN, "桩距D/桩尺寸d必须为正数。" },
+        InputCase {
+            "NegativeEdge", &DesignCase::edgeRatio, -1.0, "桩心至承台边c/桩尺寸d必须为正数。" },
+        InputCase { "ZeroColumnWidth", &DesignCase::b, 0.0, "柱宽b必须为正数。" },
+        InputCase { "NegativeZeroColumnWidth", &DesignCase::b, -0.0, "柱宽b必须为正数。" },
+        InputCase { "InfiniteColumnHeight", &DesignCase::h, kInfinity, "柱高h必须为正数。" },
+        InputCase { "ZeroForce", &DesignCase::R, 0.0, "单桩承载力设计值R必须为正数。" },
+        InputCase {
+            "NegativeInfiniteForce", &DesignCase::R, -kInfinity, "单桩承载力设计值R必须为正数。" }),
+    [](const ::testing::TestParamInfo<InputCase>& info) { return std::string(info.param.name); });
+
+TEST(InputCheck, AcceptsTheDefaultsAndTinyPositiveValues)
+{
+    DesignCase designCase;
+    EXPECT_EQ(FindInputProblem(designCase), std::nullopt);
+    designCase.d = std::numeric_limits<double>::denorm_min();
+    designCase.R = 1e-300;
+    EXPECT_EQ(FindInputProblem(designCase), std::nullopt);
+}
+
+TEST(InputCheck, NamesOnlyTheFirstBadFieldInDialogOrder)
+{
+    DesignCase designCase;
+    designCase.R = 0;
+    designCase.b = -1;
+    designCase.edgeRatio = kNaN;
+    EXPECT_EQ(FindInputProblem(designCase),
+        std::optional<std::string>("桩心至承台边c/桩尺寸d必须为正数。"));
+}
+
+TEST(InputCheck, RefusesCapFormsAndGradesThatDoNotExist)
+{
+    for (int capForm : { 0, 1, 13, 15, 17 }) {
+        DesignCase designCase;
+        designCase.capForm = capForm;
+        EXPECT_EQ(FindInputProblem(designCase),
+            std::optional<std::string>("承台形式无效，请重新选择承台形式。"))
+            << capForm;
+    }
+    for (int gradeIndex : { -1, kConcreteGradeCount }) {
+        DesignCase designCase;
+        designCase.gradeIndex = gradeIndex;
+        EXPECT_EQ(FindInputProblem(designCase),
+            std::optional<std::string>("混凝土等级无效，请重新选择混凝土等级。"))
+            << gradeIndex;
+    }
+}
+
+DesignResult CompleteResult()
+{
+    return { 7873.6, 7873.6, 0.871, 1.047, 0.643, 1.047 };
+}
+
+TEST(ResultCheck, AcceptsACompleteResult)
+{
+    EXPECT_EQ(FindResultProblem(CompleteResult()), std::nullopt);
+    DesignResult negativeBars = CompleteResult();
+    negativeBars.Asx = -150.5; // a column wider than the piles: a number, shown as it is
+    EXPECT_EQ(FindResultProblem(negativeBars), std::nullopt);
+}
+
+TEST(ResultCheck, NamesTheFirstCheckWithoutADepthInTheOrderTheyRun)
+{
+    DesignResult result = CompleteResult();
+    result.h0Shear = kNaN;
+    EXPECT_EQ(FindResultProblem(result),
+        std::optional<std::string>("剪切验算求不出所需的有效高度h0，请检查输入数据。"));
+    result.h0Column = kNaN;
+    EXPECT_EQ(FindResultProblem(result),
+        std::optional<std::string>("整体冲切验算求不出所需的有效高度h0，请检查输入数据。"));
+    result.h0Corner = kNaN;
+    EXPECT_EQ(FindResultProblem(result),
+        std::optional<std::string>("角桩冲切验算求不出所需的有效高度h0，请检查输入数据。"));
+}
+
+TEST(ResultCheck, RefusesBarsThatCouldNotBeComputed)
+{
+    const std::optional<std::string> expected(
+        "在选定的有效高度h0下无法计算钢筋面积Asx、Asy，请检查输入数据。");
+    DesignResult result = CompleteResult();
+    result.Asy = kNaN;
+    EXPECT_EQ(FindResultProblem(result), expected);
+    result = CompleteResult();
+    result.Asx = kNaN;
+    EXPECT_EQ(FindResultProblem(result), expected);
+}
+
+} // namespace

@@ -1,0 +1,231 @@
+#include "document/kelmora_doc.h"
+#include "engine/cap_steel.h"
+#include "engine/design.h"
+#include "fake_ui.h"
+
+#include <gtest/gtest.h>
+#include <limits>
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Calls = std::vector<std::string>;
+
+class DocumentTest : public ::testing::Test {
+protected:
+    //! Opens the current kind's input dialog and lets the user edit the case and press OK.
+    void EditCurrentCase(std::function<void(DesignCase&)> edit)
+    {
+        m_ui.editInputs = std::move(edit);
+        m_doc.OnCapForm();
+        m_ui.editInputs = nullptr;
+        m_ui.calls.clear();
+    }
+
+    FakeUi m_ui;
+    CKelmoraDoc m_doc { m_ui };
+};
+
+DesignCase DefaultCase(PileKind kind)
+{
+    DesignCase designCase;
+    designCase.pileKind = kind;
+    return designCase;
+}
+
+TEST_F(DocumentTest, StartsWithDefaultsRoundPilesNoResultAndNoFile)
+{
+    EXPECT_EQ(m_doc.PileKindCode(), 888);
+    EXPECT_EQ(m_doc.CurrentPileKind(), PileKind::Round);
+    EXPECT_EQ(m_doc.RoundCase(), DefaultCase(PileKind::Round));
+    EXPECT_EQ(m_doc.SquareCase(), DefaultCase(PileKind::Square));
+    EXPECT_EQ(m_doc.CurrentCase(), m_doc.RoundCase());
+    EXPECT_FALSE(m_doc.HasResult());
+    EXPECT_EQ(m_doc.LastResult().result, DesignResult {});
+    EXPECT_FALSE(m_doc.IsFileOpen());
+    EXPECT_EQ(m_doc.FilePath(), "");
+    EXPECT_EQ(m_ui.calls, Calls {});
+}
+
+TEST_F(DocumentTest, PileKindCommandsSwitchTheCaseAndRedraw)
+{
+    EXPECT_TRUE(m_doc.OnCommand(kIdPileSquare));
+    EXPECT_EQ(m_doc.PileKindCode(), 900);
+    EXPECT_EQ(m_doc.CurrentCase().pileKind, PileKind::Square);
+    EXPECT_TRUE(m_doc.OnCommand(kIdPileRound));
+    EXPECT_EQ(m_doc.PileKindCode(), 888);
+    EXPECT_EQ(m_doc.CurrentCase().pileKind, PileKind::Round);
+    EXPECT_EQ(m_ui.calls, (Calls { "redraw", "redraw" }));
+}
+
+TEST_F(DocumentTest, EachKindKeepsItsOwnInputs)
+{
+    m_doc.OnPileSquare();
+    EditCurrentCase([](DesignCase& designCase) { designCase.d = 0.4; });
+    m_doc.OnPileRound();
+    EditCurrentCase([](DesignCase& designCase) { designCase.capForm = 9; });
+    EXPECT_EQ(m_doc.RoundCase().capForm, 9);
+    EXPECT_EQ(m_doc.RoundCase().d, 0.5);
+    m_doc.OnPileSquare();
+    EXPECT_EQ(m_doc.CurrentCase().d, 0.4);
+    EXPECT_EQ(m_doc.CurrentCase().capForm, 3);
+    EXPECT_EQ(m_ui.inputKinds, (std::vector<PileKind> { PileKind::Square, PileKind::Round }));
+}
+
+TEST_F(DocumentTest, CapFormRedrawsOnOkOnly)
+{
+    m_doc.OnCommand(kIdCapForm);
+    EXPECT_EQ(m_ui.calls, (Calls { "input", "redraw" }));
+    m_ui.calls.clear();
+    m_ui.inputAnswer = kIdCancel;
+    m_doc.OnCommand(kIdCapForm);
+    EXPECT_EQ(m_ui.calls, Calls { "input" });
+}
+
+TEST_F(DocumentTest, CarriesOnlyItsSevenCommands)
+{
+    // 57664 About belongs to the application, 57665 Exit to the framework.
+    for (int id : { 0, 32770, 32775, 57603, 57664, 57665 })
+        EXPECT_FALSE(m_doc.OnCommand(id)) << id;
+    EXPECT_EQ(m_ui.calls, Calls {});
+}
+
+struct CommandCase {
+    const char* name;
+    int id;
+    Calls calls; //!< what the user sees, answering OK to dialogs and Cancel to a file dialog
+};
+
+// Test names carry the row name; printing it keeps the raw bytes out of them.
+void PrintTo(const CommandCase& row, std::ostream* out)
+{
+    *out << row.name;
+}
+
+class CommandTable : public DocumentTest, public ::testing::WithParamInterface<CommandCase> { };
+
+TEST_P(CommandTable, RunsItsHandler)
+{
+    m_ui.resultAnswer = kIdCancel;
+    m_ui.fileChoices.push_back(std::nullopt);
+    EXPECT_TRUE(m_doc.OnCommand(GetParam().id));
+    EXPECT_EQ(m_ui.calls, GetParam().calls);
+}
+
+INSTANTIATE_TEST_SUITE_P(Document, CommandTable,
+    ::testing::Values(CommandCase { "PileRound", 32771, { "redraw" } },
+        CommandCase { "PileSquare", 32772, { "redraw" } },
+        CommandCase { "CapForm", 32773, { "input", "redraw" } },
+        CommandCase { "RunCalculation", 32774, { "result" } },
+        CommandCase { "ResultFileNew", 57600, { "choose" } },
+        CommandCase { "ResultFileOpen", 57601, { "choose" } },
+        CommandCase { "ResultFileClose", 57602, {} }),
+    [](const ::testing::TestParamInfo<CommandCase>& info) { return std::string(info.param.name); });
+
+TEST_F(DocumentTest, DefaultCalculationRunsOnTheRoundSetAndChangesNothing)
+{
+    m_doc.RunCalculation();
+    ASSERT_EQ(m_ui.calls, Calls { "result" });
+    const CapResultRecord& shown = m_ui.shownResults.at(0);
+    // D = 0.5 × 3.5, c = 1.0 × 0.5; b, h, n and R as entered.
+    EXPECT_EQ(shown.inputs.D, 1.75);
+    EXPECT_EQ(shown.inputs.c, 0.5);
+    EXPECT_EQ(shown.inputs.h, 0.6);
+    EXPECT_EQ(shown.inputs.b, 0.6);
+    EXPECT_EQ(shown.inputs.capForm, 3);
+    EXPECT_EQ(shown.inputs.R, 2000);
+    EXPECT_EQ(shown.inputs.source, DefaultCase(PileKind::Round));
+    EXPECT_EQ(shown.result, CalculateDesign(DefaultCase(PileKind::Round)));
+    EXPECT_TRUE(m_doc.HasResult());
+    EXPECT_EQ(m_doc.RoundCase(), DefaultCase(PileKind::Round));
+    EXPECT_EQ(m_doc.SquareCase(), DefaultCase(PileKind::Square));
+}
+
+TEST_F(DocumentTest, SquareFourPileCapGivesThePublishedResults)
+{
+    m_doc.OnPileSquare();
+    EditCurrentCase([](DesignCase& designCase) { designCase.capForm = 4; });
+    m_doc.RunCalculation();
+    ASSERT_EQ(m_ui.shownResults.size(), 1u);
+    const DesignResult& result = m_ui.shownResults[0].result;
+    // Depths are whole millimetres times 0.001 and areas whole tenths, so only the last
+    // bit of the decimal can differ.
+    EXPECT_NEAR(result.h0Corner, 0.871, 1e-12);
+    EXPECT_NEAR(result.h0Column, 1.047, 1e-12);
+    EXPECT_NEAR(result.h0Shear, 0.643, 1e-12);
+    EXPECT_EQ(result.h0Selected, result.h0Column);
+    EXPECT_NEAR(result.Asx, 7873.6, 1e-9);
+    EXPECT_NEAR(result.Asy, 7873.6, 1e-9);
+    EXPECT_EQ(m_ui.shownResults[0].inputs.source.pileKind, PileKind::Square);
+}
+
+TEST_F(DocumentTest, TheResultsDialogEditsTheKeptRecord)
+{
+    m_ui.editResult = [](CapResultRecord& record) {
+        record.result.h0Selected = 1.5;
+        const SteelAreas steel = CapSteel(record.inputs.R, record.inputs.capForm, record.inputs.b,
+            record.inputs.h, record.inputs.D, record.result.h0Selected);
+        record.result.Asx = steel.Asx;
+        record.result.Asy = steel.Asy;
+    };
+    m_doc.RunCalculation();
+    const SteelAreas expected = CapSteel(2000, 3, 0.6, 0.6, 1.75, 1.5);
+    EXPECT_EQ(m_doc.LastResult().result.h0Selected, 1.5);
+    EXPECT_EQ(m_doc.LastResult().result.Asx, expected.Asx);
+    EXPECT_EQ(m_doc.LastResult().result.Asy, expected.Asy);
+    EXPECT_EQ(m_doc.LastResult().result.h0Corner, m_ui.shownResults[0].result.h0Corner);
+}
+
+TEST_F(DocumentTest, BadInputGetsOneMessageAndNothingRuns)
+{
+    m_doc.RunCalculation();
+    const CapResultRecord before = m_doc.LastResult();
+    m_ui.calls.clear();
+    EditCurrentCase([](DesignCase& designCase) { designCase.d = 0; });
+    m_doc.RunCalculation();
+    EXPECT_EQ(m_ui.calls, Calls { "message" });
+    EXPECT_EQ(m_ui.messages, Calls { "桩尺寸d必须为正数。" });
+    EXPECT_EQ(m_doc.LastResult().result, before.result);
+    EXPECT_EQ(m_doc.CurrentCase().d, 0.0);
+}
+
+TEST_F(DocumentTest, ACheckWithoutADepthGetsItsNameAndNoResultsDialog)
+{
+    // 10^12 kN drives every trial depth to infinity; corner-pile punching runs first.
+    EditCurrentCase([](DesignCase& designCase) { designCase.R = 1e12; });
+    m_doc.RunCalculation();
+    EXPECT_EQ(m_ui.calls, Calls { "message" });
+    EXPECT_EQ(m_ui.messages, Calls { "角桩冲切验算求不出所需的有效高度h0，请检查输入数据。" });
+    EXPECT_FALSE(m_doc.HasResult());
+}
+
+TEST_F(DocumentTest, BarsThatCannotBeComputedGetAMessageAndNoResultsDialog)
+{
+    // So small a force needs no depth at all, and no bars can be computed at h0 = 0.
+    EditCurrentCase([](DesignCase& designCase) { designCase.R = 1e-9; });
+    m_doc.RunCalculation();
+    EXPECT_EQ(m_ui.calls, Calls { "message" });
+    EXPECT_EQ(
+        m_ui.messages, Calls { "在选定的有效高度h0下无法计算钢筋面积Asx、Asy，请检查输入数据。" });
+    EXPECT_FALSE(m_doc.HasResult());
+}
+
+TEST_F(DocumentTest, SavingWithoutAFileShowsTheMessageAndKeepsNothing)
+{
+    m_ui.resultAnswer = kIdOk;
+    m_doc.RunCalculation();
+    EXPECT_EQ(m_ui.calls, (Calls { "result", "message" }));
+    EXPECT_EQ(m_ui.messages, Calls { "未给定文件名，请选择菜单“文件”" });
+    EXPECT_FALSE(m_doc.IsFileOpen());
+}
+
+TEST_F(DocumentTest, LeavingTheResultsDialogShowsNothingMore)
+{
+    m_ui.resultAnswer = kIdCancel;
+    m_doc.RunCalculation();
+    EXPECT_EQ(m_ui.calls, Calls { "result" });
+}
+
+} // namespace

@@ -1,0 +1,280 @@
+#include "document/result_file.h"
+#include "document/result_row.h"
+#include "expected_bytes.h"
+#include "locale_guard.h"
+#include "temp_folder.h"
+
+#include <cerrno>
+#include <csignal>
+#include <cstring>
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <ostream>
+#include <sys/file.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+constexpr const char* kLockMessage = "该文件正被另一个承台计算程序使用";
+
+constexpr const char* kExampleRowUtf8
+    = "方桩  4桩     2000       0.500   1.750   0.500     0.600   "
+      "0.600  C30      0.871   1.047   0.643   1.047    7874    "
+      "7874\n";
+
+std::string Reason(int error)
+{
+    return std::strerror(error);
+}
+
+class ResultFileTest : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(m_folder.IsValid()); }
+
+    TempFolder m_folder;
+    std::string m_path = m_folder.File("kelmora.rst");
+    std::string m_error;
+};
+
+TEST_F(ResultFileTest, WritesGbkWithCrLfAndEachTextReachesTheFileAtOnce)
+{
+    ResultFile file;
+    ASSERT_TRUE(file.Open(m_path, ResultFile::Mode::CreateAndWrite, m_error)) << m_error;
+    ASSERT_TRUE(file.WriteString(ResultFileHeader(), m_error)) << m_error;
+    EXPECT_EQ(ReadBytes(m_path), kHeaderGbk); // read while the file is still open
+    ASSERT_TRUE(file.WriteString(kExampleRowUtf8, m_error)) << m_error;
+    EXPECT_EQ(ReadBytes(m_path), kHeaderGbk + kExampleRowGbk);
+    EXPECT_TRUE(file.Close(m_error)) << m_error;
+    EXPECT_FALSE(file.IsOpen());
+}
+
+TEST_F(ResultFileTest, CreateAndWriteEmptiesAnExistingFile)
+{
+    WriteBytes(m_path, "old rows\r\n");
+    ResultFile file;
+    ASSERT_TRUE(file.Open(m_path, ResultFile::Mode::CreateAndWrite, m_error)) << m_error;
+    EXPECT_EQ(ReadBytes(m_path), "");
+    EXPECT_EQ(file.Path(), m_path);
+}
+
+TEST_F(ResultFileTest, SeekToEndAppendsAfterTheLastByteOfAnyFile)
+{
+    WriteBytes(m_path, "not a results file, no line break");
+    ResultFile file;
+    ASSERT_TRUE(file.Open(m_path, ResultFile::Mode::WriteExisting, m_error)) << m_error;
+    ASSERT_TRUE(file.SeekToEnd(m_error)) << m_error;
+    ASSERT_TRUE(file.WriteString("桩\n\n", m_error)) << m_error;
+    EXPECT_EQ(ReadBytes(m_path), "not a results file, no line break" + kPileCharGbk + "\r\n\r\n");
+}
+
+TEST_F(ResultFileTest, WriteExistingNeitherOpensNorCreatesAMissingFile)
+{
+    ResultFile file;
+    EXPECT_FALSE(file.Open(m_path, ResultFile::Mode::WriteExisting, m_error));
+    EXPECT_EQ(m_error, Reason(ENOENT));
+    EXPECT_FALSE(file.IsOpen());
+    EXPECT_FALSE(FileExists(m_path));
+}
+
+struct OpenFailure {
+    const char* name;
+    ResultFile::Mode mode;
+    const char* relativePath; //!< inside the test's folder
+    int error;
+};
+
+// Test names carry the row name; printing it keeps the raw bytes out of them.
+void PrintTo(const OpenFailure& row, std::ostream* out)
+{
+    *out << row.name;
+}
+
+class OpenFailureTable : public ResultFileTest,
+                         public ::testing::WithParamInterface<OpenFailure> { };
+
+TEST_P(OpenFailureTable, GivesTheSystemsReasonAndStaysClosed)
+{
+    const OpenFailure& c = GetParam();
+    ResultFile file;
+    EXPECT_FALSE(file.Open(m_folder.File(c.relativePath), c.mode, m_error));
+    EXPECT_EQ(m_error, Reason(c.error));
+    EXPECT_FALSE(file.IsOpen());
+    EXPECT_FALSE(file.WriteString("row\n", m_error));
+}
+
+INSTANTIATE_TEST_SUITE_P(ResultFile, OpenFailureTable,
+    ::testing::Values(OpenFailure { "CreateInMissingFolder", ResultFile::Mode::CreateAndWrite,
+                          "missing/kelmora.rst", ENOENT },
+        OpenFailure { "ExistingInMissingFolder", ResultFile::Mode::WriteExisting,
+            "missing/kelmora.rst", ENOENT },
+        OpenFailure { "CreateOnFolderName", ResultFile::Mode::CreateAndWrite, ".", EISDIR },
+        OpenFailure { "ExistingOnFolderName", ResultFile::Mode::WriteExisting, ".", EISDIR }),
+    [](const ::testing::TestParamInfo<OpenFailure>& info) { return std::string(info.param.name); });
+
+TEST_F(ResultFileTest, ReadOnlyFolderRefusesCreation)
+{
+    if (::geteuid() == 0)
+        GTEST_SKIP() << "permission bits do not stop root";
+    ASSERT_EQ(::chmod(m_folder.Path().c_str(), 0555), 0);
+    ResultFile file;
+    EXPECT_FALSE(file.Open(m_path, ResultFile::Mode::CreateAndWrite, m_error));
+    EXPECT_EQ(m_error, Reason(EACCES));
+    EXPECT_FALSE(file.IsOpen());
+}
+
+TEST(ResultFileDevice, FullDiskFailsTheWriteWithTheReasonAndKeepsTheFileOpen)
+{
+    ResultFile file;
+    std::string error;
+    ASSERT_TRUE(file.Open("/dev/full", ResultFile::Mode::WriteExisting, error)) << error;
+    ASSERT_TRUE(file.SeekToEnd(error)) << error;
+    EXPECT_FALSE(file.WriteString(kExampleRowUtf8, error));
+    EXPECT_EQ(error, Reason(ENOSPC));
+    EXPECT_TRUE(file.IsOpen());
+    EXPECT_TRUE(file.Close(error)) << error;
+}
+
+TEST_F(ResultFileTest, ASecondHolderIsRefusedAndEmptiesNothing)
+{
+    ResultFile first;
+    ASSERT_TRUE(first.Open(m_path, ResultFile::Mode::CreateAndWrite, m_error)) << m_error;
+    ASSERT_TRUE(first.WriteString(ResultFileHeader(), m_error)) << m_error;
+
+    ResultFile second;
+    for (ResultFile::Mode mode :
+        { ResultFile::Mode::CreateAndWrite, ResultFile::Mode::WriteExisting }) {
+        EXPECT_FALSE(second.Open(m_path, mode, m_error));
+        EXPECT_EQ(m_error, kLockMessage);
+        EXPECT_FALSE(second.IsOpen());
+    }
+    EXPECT_EQ(ReadBytes(m_path), kHeaderGbk);
+
+    ASSERT_TRUE(first.Close(m_error)) << m_error;
+    EXPECT_TRUE(second.Open(m_path, ResultFile::Mode::WriteExisting, m_error)) << m_error;
+}
+
+TEST_F(ResultFileTest, ALockHeldByAnotherProcessIsRefused)
+{
+    int ready[2];
+    int release[2];
+    ASSERT_EQ(::pipe(ready), 0);
+    ASSERT_EQ(::pipe(release), 0);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        // Stands for a second instance of the program: holds the lock until released.
+        const int fd = ::open(m_path.c_str(), O_WRONLY | O_CREAT, 0666);
+        const char held = (fd >= 0 && ::flock(fd, LOCK_EX) == 0) ? 'y' : 'n';
+        char ignored;
+        if (::write(ready[1], &held, 1) == 1)
+            (void)::read(release[0], &ignored, 1);
+        ::_exit(0);
+    }
+    char held = 0;
+    ASSERT_EQ(::read(ready[0], &held, 1), 1);
+    ASSERT_EQ(held, 'y');
+    ResultFile file;
+    EXPECT_FALSE(file.Open(m_path, ResultFile::Mode::CreateAndWrite, m_error));
+    EXPECT_EQ(m_error, kLockMessage);
+    EXPECT_EQ(::write(release[1], "x", 1), 1);
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    EXPECT_TRUE(file.Open(m_path, ResultFile::Mode::CreateAndWrite, m_error)) << m_error;
+    for (int fd : { ready[0], ready[1], release[0], release[1] })
+        ::close(fd);
+}
+
+TEST_F(ResultFileTest, DestructionClosesAndReleasesTheLock)
+{
+    {
+        ResultFile file;
+        ASSERT_TRUE(file.Open(m_path, ResultFile::Mode::CreateAndWrite, m_error)) << m_error;
+    }
+    ResultFile next;
+    EXPECT_TRUE(next.Open(m_path, ResultFile::Mode::WriteExisting, m_error)) << m_error;
+}
+
+TEST_F(ResultFileTest, TextGbkCannotHoldIsRefusedWhole)
+{
+    ResultFile file;
+    ASSERT_TRUE(file.Open(m_path, ResultFile::Mode::CreateAndWrite, m_error)) << m_error;
+    ASSERT_TRUE(file.WriteString("A\n", m_error)) << m_error;
+    for (const char* text : { "B 😀\n", "B \xff\xfe\n" }) {
+        EXPECT_FALSE(file.WriteString(text, m_error));
+        EXPECT_FALSE(m_error.empty());
+    }
+    EXPECT_EQ(ReadBytes(m_path), "A\r\n");
+}
+
+// A limit on the file size makes write(2) stop part way through a row, as a full disk does,
+// and works for root as well.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        ::getrlimit(RLIMIT_FSIZE, &m_previous);
+        m_previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit = m_previous;
+        limit.rlim_cur = bytes;
+        m_bActive = ::setrlimit(RLIMIT_FSIZE, &limit) == 0;
+    }
+    ~FileSizeLimit()
+    {
+        ::setrlimit(RLIMIT_FSIZE, &m_previous);
+        std::signal(SIGXFSZ, m_previousHandler);
+    }
+    bool IsActive() const { return m_bActive; }
+
+private:
+    rlimit m_previous {};
+    void (*m_previousHandler)(int) = SIG_DFL;
+    bool m_bActive = false;
+};
+
+TEST_F(ResultFileTest, AFailedWriteLeavesNoPartOfTheRowAndTheFileUsable)
+{
+    ResultFile file;
+    ASSERT_TRUE(file.Open(m_path, ResultFile::Mode::CreateAndWrite, m_error)) << m_error;
+    ASSERT_TRUE(file.WriteString(ResultFileHeader(), m_error)) << m_error;
+    {
+        FileSizeLimit limit(kHeaderGbk.size() + 20);
+        ASSERT_TRUE(limit.IsActive());
+        EXPECT_FALSE(file.WriteString(kExampleRowUtf8, m_error));
+        EXPECT_EQ(m_error, Reason(EFBIG));
+    }
+    EXPECT_EQ(ReadBytes(m_path), kHeaderGbk);
+    ASSERT_TRUE(file.WriteString(kExampleRowUtf8, m_error)) << m_error;
+    EXPECT_EQ(ReadBytes(m_path), kHeaderGbk + kExampleRowGbk);
+}
+
+TEST_F(ResultFileTest, WritesTheSameBytesUnderACommaDecimalLocale)
+{
+    LocaleGuard locale(kCommaDecimalLocale);
+    if (!locale.IsActive())
+        GTEST_SKIP() << kCommaDecimalLocale << " is not installed; scripts/setup.sh generates it";
+    DesignCase designCase;
+    designCase.pileKind = PileKind::Square;
+    designCase.capForm = 4;
+    ResultFile file;
+    ASSERT_TRUE(file.Open(m_path, ResultFile::Mode::CreateAndWrite, m_error)) << m_error;
+    ASSERT_TRUE(file.WriteString(ResultFileHeader(), m_error)) << m_error;
+    ASSERT_TRUE(file.WriteString(
+        FormatResultRow(designCase, { 7873.6, 7873.6, 0.871, 1.047, 0.643, 1.047 }), m_error))
+        << m_error;
+    EXPECT_EQ(ReadBytes(m_path), kHeaderGbk + kExampleRowGbk);
+}
+
+TEST(ResultFileClosed, CloseDoesNothingAndWritesAreRefused)
+{
+    ResultFile file;
+    std::string error;
+    EXPECT_TRUE(file.Close(error));
+    EXPECT_FALSE(file.SeekToEnd(error));
+    EXPECT_FALSE(file.WriteString("row\n", error));
+    EXPECT_EQ(error, Reason(EBADF));
+}
+
+} // namespace
