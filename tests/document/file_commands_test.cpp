@@ -266,6 +266,8 @@ TEST_F(FileCommandTest, AFileHeldByAnotherInstanceIsRefusedAndKeepsItsRows)
 
 TEST_F(FileCommandTest, ARowThatCannotBeWrittenIsReportedAsNotSaved)
 {
+    if (!FileExists("/dev/full"))
+        GTEST_SKIP() << "this system has no /dev/full";
     OpenFile("/dev/full"); // exists, so it opens; every write finds the disk full
     ASSERT_TRUE(m_doc->IsFileOpen());
     CalculateAndSave();
@@ -278,6 +280,8 @@ TEST_F(FileCommandTest, ARowThatCannotBeWrittenIsReportedAsNotSaved)
 
 TEST_F(FileCommandTest, AHeaderThatCannotBeWrittenLeavesTheStateClosed)
 {
+    if (!FileExists("/dev/full"))
+        GTEST_SKIP() << "this system has no /dev/full";
     NewFile("/dev/full");
     EXPECT_EQ(m_ui.messages,
         Calls { std::string("无法写入结果文件“/dev/full”的表头：") + std::strerror(ENOSPC)

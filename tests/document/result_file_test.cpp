@@ -127,6 +127,8 @@ TEST_F(ResultFileTest, ReadOnlyFolderRefusesCreation)
 
 TEST(ResultFileDevice, FullDiskFailsTheWriteWithTheReasonAndKeepsTheFileOpen)
 {
+    if (!FileExists("/dev/full"))
+        GTEST_SKIP() << "this system has no /dev/full";
     ResultFile file;
     std::string error;
     ASSERT_TRUE(file.Open("/dev/full", ResultFile::Mode::WriteExisting, error)) << error;
@@ -165,7 +167,10 @@ TEST_F(ResultFileTest, ALockHeldByAnotherProcessIsRefused)
     const pid_t child = ::fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
-        // Stands for a second instance of the program: holds the lock until released.
+        // Stands for a second instance of the program: holds the lock until released, or
+        // until the test process ends and the release pipe reports end of file.
+        ::close(ready[0]);
+        ::close(release[1]);
         const int fd = ::open(m_path.c_str(), O_WRONLY | O_CREAT, 0666);
         const char held = (fd >= 0 && ::flock(fd, LOCK_EX) == 0) ? 'y' : 'n';
         char ignored;
@@ -173,6 +178,8 @@ TEST_F(ResultFileTest, ALockHeldByAnotherProcessIsRefused)
             (void)::read(release[0], &ignored, 1);
         ::_exit(0);
     }
+    ::close(ready[1]);
+    ::close(release[0]);
     char held = 0;
     ASSERT_EQ(::read(ready[0], &held, 1), 1);
     ASSERT_EQ(held, 'y');
@@ -183,8 +190,8 @@ TEST_F(ResultFileTest, ALockHeldByAnotherProcessIsRefused)
     int status = 0;
     ASSERT_EQ(::waitpid(child, &status, 0), child);
     EXPECT_TRUE(file.Open(m_path, ResultFile::Mode::CreateAndWrite, m_error)) << m_error;
-    for (int fd : { ready[0], ready[1], release[0], release[1] })
-        ::close(fd);
+    ::close(ready[0]);
+    ::close(release[1]);
 }
 
 TEST_F(ResultFileTest, DestructionClosesAndReleasesTheLock)
