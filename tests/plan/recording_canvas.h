@@ -1,0 +1,55 @@
+// A canvas that records every drawing operation as one line of text, for comparing whole
+// drawings with the expected sequence.
+#pragma once
+
+#include "ui/plan/canvas.h"
+
+#include <string>
+#include <vector>
+
+class RecordingCanvas : public Canvas {
+public:
+    //! One entry per operation, e.g. "pen 255,0,0", "ellipse 60,163,85,188",
+    //! "polygon 189,175 175,200", "anchor centre-top", "background 255,255,255",
+    //! "text 73,188 d=0.5m".
+    std::vector<std::string> operations;
+
+    void SetPen(CanvasColor color) override { operations.push_back("pen " + Color(color)); }
+    void Ellipse(CanvasBox box) override { operations.push_back("ellipse " + Box(box)); }
+    void Rectangle(CanvasBox box) override { operations.push_back("rectangle " + Box(box)); }
+    void Polygon(const std::vector<CanvasPoint>& points) override
+    {
+        std::string line = "polygon";
+        for (const CanvasPoint& point : points)
+            line += ' ' + Point(point);
+        operations.push_back(line);
+    }
+    void SetTextAnchor(TextAnchor anchor) override
+    {
+        operations.push_back(
+            anchor == TextAnchor::CentreTop ? "anchor centre-top" : "anchor left-top");
+    }
+    void SetTextBackground(CanvasColor color) override
+    {
+        operations.push_back("background " + Color(color));
+    }
+    void Text(CanvasPoint at, const std::string& utf8Text) override
+    {
+        operations.push_back("text " + Point(at) + ' ' + utf8Text);
+    }
+
+private:
+    static std::string Point(CanvasPoint p)
+    {
+        return std::to_string(p.x) + ',' + std::to_string(p.y);
+    }
+    static std::string Color(CanvasColor c)
+    {
+        return std::to_string(c.red) + ',' + std::to_string(c.green) + ',' + std::to_string(c.blue);
+    }
+    static std::string Box(CanvasBox b)
+    {
+        return std::to_string(b.left) + ',' + std::to_string(b.top) + ',' + std::to_string(b.right)
+            + ',' + std::to_string(b.bottom);
+    }
+};
