@@ -92,6 +92,21 @@ bool SyncData(int fd, int& error)
     return true;
 }
 
+//! Puts a newly created file's name on the disk too, so that a power cut cannot lose the
+//! whole file. Best effort: the rows themselves are synchronised as they are written, and a
+//! folder some file systems cannot synchronise must not stop the file from opening.
+void SyncFolderOf(const std::string& path)
+{
+    const std::string::size_type slash = path.rfind('/');
+    const std::string folder
+        = slash == std::string::npos ? "." : (slash == 0 ? "/" : path.substr(0, slash));
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd >= 0) {
+        ::fsync(fd);
+        ::close(fd);
+    }
+}
+
 } // namespace
 
 ResultFile::~ResultFile()
@@ -126,6 +141,8 @@ bool ResultFile::Open(const std::string& path, Mode mode, std::string& error)
         error = SystemReason(truncateError);
         return false;
     }
+    if (mode == Mode::CreateAndWrite)
+        SyncFolderOf(path);
     m_fd = fd;
     m_path = path;
     return true;
