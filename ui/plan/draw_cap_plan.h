@@ -20,4 +20,5 @@ std::string FormatG(double value);
 
 //! Draws the plan of designCase for the pile kind: texts first, then the piles, the column
 //! and the cap outline.
+//! For a code outside the thirteen forms there is nothing to label: only the legend is drawn.
 void DrawCapPlan(Canvas& canvas, PileKind pileKind, const DesignCase& designCase);

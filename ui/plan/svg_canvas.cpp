@@ -182,5 +182,5 @@ std::string SvgCanvas::Document() const
         + "\" font-family=\"sans-serif\" font-size=\"16\" stroke-width=\"1\" "
           "shape-rendering=\"crispEdges\">\n"
           "<rect x=\"0\" y=\"0\" width=\""
-        + width + "\" height=\"" + height + "\" fill=\"#ffffff\"/>\n" + m_body + "</svg>\n";
+        + width + "\" height=\"" + height + "\" fill=\"#ffffff\" stroke=\"none\"/>\n" + m_body + "</svg>\n";
 }
