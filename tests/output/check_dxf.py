@@ -1,0 +1,148 @@
+"""Reads the plan's DXF files back with ezdxf and checks them against an independent model
+of the plan at real size: version, units, code page, layers and colours, entities per form,
+every coordinate, and the Chinese texts."""
+import math
+import os
+import sys
+
+import ezdxf
+
+from samples import Failures, plan_texts, written_samples  # also puts the model on the path
+import independent_plan
+
+LAYER_COLOURS = {"PILE": 1, "CAP": 7, "COLUMN": 5, "TEXT": 7}
+# dxflib writes 16 decimals; the model evaluates the same formulas in a different grouping.
+TOLERANCE_MM = 1e-6
+
+
+def exact_outline(n, D, c, x0, y0, W=None, H=None):
+    """The cap outline in the plan's local frame [m], y down, without truncation."""
+    if W is not None:
+        return [(0, 0), (W, 0), (W, H), (0, H)]
+    if n == 3:
+        T = c + 0.5774 * D
+        phi = math.atan(0.5774 * c / T)
+        rho = T / math.cos(phi)
+        angles = [0.5236 + 2.094395 * i + s * phi for i in range(3) for s in (-1, 1)]
+        return [(x0 + rho * math.cos(t), y0 + rho * math.sin(t)) for t in angles]
+    rho = D - (-1.1547 * c)
+    hexagon = [(x0 + rho * math.cos(i * 1.047198), y0 + rho * math.sin(i * 1.047198)) for i in range(6)]
+    a = 0.5 * D
+    if n == 7:
+        return hexagon
+    if n == 10:
+        return [(x + dx, y) for (x, y), dx in zip(hexagon, (a, a, -a, -a, -a, a))]
+    moves = [(0, a, -a), (0, a, a), (1, a, a), (2, -a, a), (3, -a, a), (3, -a, -a), (4, -a, -a), (5, a, -a)]
+    return [(hexagon[i][0] + dx, hexagon[i][1] + dy) for i, dx, dy in moves]
+
+
+def expected_plan(case):
+    """Pile centres, outline and the first pile, in mm with y up and the column at (0, 0)."""
+    n, d = case["form"], case["d"]
+    D, c = case["spacingRatio"] * d, case["edgeRatio"] * d
+    if n in (3, 7, 10, 14):
+        piles, (x0, y0), _ = independent_plan._polygonal(n, D, c)
+        outline = exact_outline(n, D, c, x0, y0)
+    else:
+        piles, (x0, y0), (W, H) = independent_plan._rectangular(n, D, c)
+        outline = exact_outline(n, D, c, x0, y0, W, H)
+    to_mm = lambda p: ((p[0] - x0) * 1000, (y0 - p[1]) * 1000)
+    return [to_mm(p) for p in piles], [to_mm(p) for p in outline], to_mm((-0.6, -1.0))
+
+
+def close(a, b):
+    return all(abs(p - q) <= TOLERANCE_MM for p, q in zip(a, b))
+
+
+def polyline_points(entity):
+    return [tuple(v.dxf.location)[:2] for v in entity.vertices]
+
+
+def check_layers(doc, name, failures):
+    for layer, colour in LAYER_COLOURS.items():
+        failures.check(doc.layers.has_entry(layer), "%s: no layer %s" % (name, layer))
+        if doc.layers.has_entry(layer):
+            failures.check(doc.layers.get(layer).color == colour,
+                           "%s: layer %s has colour %s" % (name, layer, doc.layers.get(layer).color))
+
+
+def check_piles(msp, case, piles, name, failures):
+    half = case["d"] * 500
+    entities = list(msp.query('*[layer=="PILE"]'))
+    failures.check(len(entities) == len(piles), "%s: %d pile entities for %d piles" % (name, len(entities), len(piles)))
+    for entity, centre in zip(entities, piles):
+        if case["kind"] == "round":
+            failures.check(entity.dxftype() == "CIRCLE", "%s: round pile drawn as %s" % (name, entity.dxftype()))
+            if entity.dxftype() == "CIRCLE":
+                failures.check(close(tuple(entity.dxf.center)[:2], centre) and abs(entity.dxf.radius - half) <= TOLERANCE_MM,
+                               "%s: circle %s r %s, expected %s r %s" % (name, entity.dxf.center, entity.dxf.radius, centre, half))
+        else:
+            box = [(centre[0] - half, centre[1] + half), (centre[0] + half, centre[1] + half),
+                   (centre[0] + half, centre[1] - half), (centre[0] - half, centre[1] - half)]
+            check_closed_polyline(entity, box, name + " square pile", failures)
+
+
+def check_closed_polyline(entity, expected, what, failures):
+    if entity.dxftype() != "POLYLINE" or not entity.is_closed:
+        failures.check(False, "%s: %s is not a closed polyline" % (what, entity.dxftype()))
+        return
+    points = polyline_points(entity)
+    failures.check(len(points) == len(expected) and all(close(p, q) for p, q in zip(points, expected)),
+                   "%s: vertices %s, expected %s" % (what, points, expected))
+
+
+def check_texts(msp, case, piles, origin, name, failures):
+    texts = list(msp.query('TEXT[layer=="TEXT"]'))
+    expected = plan_texts(case)
+    failures.check([t.dxf.text for t in texts] == expected,
+                   "%s: texts %s, expected %s" % (name, [t.dxf.text for t in texts], expected))
+    if len(texts) != 3:
+        return
+    half, column = case["d"] * 500, case["h"] * 500
+    anchors = [(piles[0][0], piles[0][1] - half, 1), (0, -column, 1), (origin[0] + 200, origin[1] - 200, 0)]
+    for text, (x, y, horizontal) in zip(texts, anchors):
+        failures.check(close(tuple(text.dxf.align_point)[:2], (x, y)) and text.dxf.halign == horizontal and text.dxf.valign == 3,
+                       "%s: text %r at %s, expected %s" % (name, text.dxf.text, text.dxf.align_point, (x, y)))
+
+
+def check_file(folder, entry, failures):
+    name, case = entry["file"], entry["case"]
+    path = os.path.join(folder, name)
+    doc = ezdxf.readfile(path)
+    auditor = doc.audit()
+    failures.check(not auditor.errors and not auditor.fixes,
+                   "%s: ezdxf's audit found %s" % (name, [e.message for e in auditor.errors + auditor.fixes]))
+    failures.check(doc.dxfversion == "AC1009", "%s: version %s" % (name, doc.dxfversion))
+    failures.check(doc.header.get("$INSUNITS") == 4, "%s: $INSUNITS %s" % (name, doc.header.get("$INSUNITS")))
+    failures.check(doc.header.get("$DWGCODEPAGE") == "ANSI_936", "%s: code page %s" % (name, doc.header.get("$DWGCODEPAGE")))
+    with open(path, "rb") as raw:
+        failures.check("单桩承载力".encode("gbk") in raw.read(), "%s: the legend is not GBK bytes" % name)
+    check_layers(doc, name, failures)
+    piles, outline, origin = expected_plan(case)
+    msp = doc.modelspace()
+    check_piles(msp, case, piles, name, failures)
+    columns = list(msp.query('*[layer=="COLUMN"]'))
+    b, h = case["b"] * 500, case["h"] * 500
+    failures.check(len(columns) == 1, "%s: %d column entities" % (name, len(columns)))
+    if columns:
+        check_closed_polyline(columns[0], [(-b, h), (b, h), (b, -h), (-b, -h)], name + " column", failures)
+    caps = list(msp.query('*[layer=="CAP"]'))
+    failures.check(len(caps) == 1, "%s: %d cap entities" % (name, len(caps)))
+    if caps:
+        check_closed_polyline(caps[0], outline, name + " cap", failures)
+    check_texts(msp, case, piles, origin, name, failures)
+
+
+def main(write_samples):
+    failures = Failures()
+    checked = 0
+    with written_samples(write_samples) as (folder, manifest):
+        for entry in manifest:
+            if entry["file"].endswith(".dxf"):
+                check_file(folder, entry, failures)
+                checked += 1
+    return failures.close(checked)
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv[1]))

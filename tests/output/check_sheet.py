@@ -1,0 +1,85 @@
+"""Reads the calculation sheets back with poppler's pdftotext and pdffonts: the CJK font is
+embedded, and the inputs, depths, capacities, utilisations and areas are those an
+independent model of the engine gives for the sheet's case."""
+import re
+import subprocess
+import sys
+
+from samples import GRADE_NAMES, Failures, written_samples  # also puts the model on the path
+import independent_model as model
+
+# Known case from the hand-checked defaults with square piles and form 4 (the governing depth
+# is column punching); the model must agree with it before it judges the other sheets.
+KNOWN_SQUARE_4 = ("0.871", "1.047", "0.643", "1.047", "7873.6", "7873.6")
+
+
+def sheet_text(path):
+    text = subprocess.run(["pdftotext", "-layout", "-enc", "UTF-8", path, "-"], check=True,
+                          capture_output=True, text=True).stdout
+    return re.sub(r"\s+", " ", text)
+
+
+def check_fonts(path, name, failures):
+    listing = subprocess.run(["pdffonts", path], check=True, capture_output=True, text=True).stdout
+    fonts = listing.splitlines()[2:]
+    failures.check(any("WenQuanYi" in line for line in fonts), "%s: no WenQuanYi font in %s" % (name, fonts))
+    for line in fonts:
+        # columns: name, type, encoding, emb, sub, uni, object id, generation
+        failures.check(line.split()[-5] == "yes", "%s: font not embedded: %s" % (name, line))
+
+
+def expected_lines(case, h0_selected):
+    kind, n, d = case["kind"], case["form"], case["d"]
+    grade = GRADE_NAMES[case["grade"]]
+    corner, column, shear, governing, _, _ = model.calculate(
+        kind, n, grade, d, case["spacingRatio"], case["edgeRatio"], case["b"], case["h"], case["R"])
+    h0 = h0_selected if h0_selected else governing
+    a = d * 0.8 if kind == "round" else d
+    D, c = d * case["spacingRatio"], case["edgeRatio"] * d
+    ft, fc = model.GRADES[grade]
+    args = (n, a, case["b"], case["h"], c, D, h0)
+    capacities = (model.corner_capacity(*args, ft), model.column_capacity(*args, ft), model.shear_capacity(*args, fc))
+    asx, asy = model.cap_steel(case["R"], n, case["b"], case["h"], D, h0)
+    names = ("角桩冲切", "整体冲切", "剪切")
+    lines = ["桩承台计算书", "日期：2026-05-04", "混凝土：%s" % grade,
+             "角桩冲切所需 h0 = %.3f m" % corner, "整体冲切所需 h0 = %.3f m" % column,
+             "剪切所需 h0 = %.3f m" % shear, "选用 h0 = %.3f m" % h0,
+             "控制高度 h0 = %.3f m（%s）" % (governing, names[(corner, column, shear).index(governing)]),
+             "Asx = %.1f mm²" % asx, "Asy = %.1f mm²" % asy, "JGJ 94-94", "II 级钢筋"]
+    for name, capacity in zip(names, capacities):
+        utilisation = case["R"] / capacity
+        verdict = "不满足" if utilisation > 1.0 else "满足"
+        lines.append("%s %.1f kN %g kN %.3f %s" % (name, capacity, case["R"], utilisation, verdict))
+    if n == 3:
+        lines += ["底边钢筋", "腰边钢筋"]
+    return lines, (corner, column, shear, governing, asx, asy)
+
+
+def check_sheet(folder, entry, failures):
+    name, case = entry["file"], entry["case"]
+    path = folder + "/" + name
+    check_fonts(path, name, failures)
+    text = sheet_text(path)
+    selected = entry["h0Selected"] if "_h0_" in name else None
+    lines, results = expected_lines(case, selected)
+    if case["kind"] == "square" and case["form"] == 4 and not selected:
+        got = tuple("%.3f" % v for v in results[:4]) + tuple("%.1f" % v for v in results[4:])
+        failures.check(got == KNOWN_SQUARE_4, "the model gives %s for the known case" % (got,))
+    for line in lines:
+        failures.check(line in text, "%s: no line %r in\n%s" % (name, line, text))
+    failures.check(re.search(r"程序：承台计算 \d+\.\d+\.\d+", text) is not None, "%s: no program version" % name)
+
+
+def main(write_samples):
+    failures = Failures()
+    checked = 0
+    with written_samples(write_samples) as (folder, manifest):
+        for entry in manifest:
+            if entry["file"].startswith("sheet_"):
+                check_sheet(folder, entry, failures)
+                checked += 1
+    return failures.close(checked)
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv[1]))

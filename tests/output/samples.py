@@ -1,0 +1,54 @@
+"""Runs write_samples into a temporary folder and yields the manifest's entries."""
+import contextlib
+import json
+import os
+import subprocess
+import sys
+import tempfile
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "crosscheck"))
+
+GRADE_NAMES = ("C15", "C20", "C25", "C30", "C35", "C40", "C45", "C50", "C55", "C60")
+
+
+@contextlib.contextmanager
+def written_samples(write_samples):
+    """The folder with the files and the manifest's list of {file, case, ...} entries."""
+    with tempfile.TemporaryDirectory(prefix="kelmora-output-") as folder:
+        subprocess.run([write_samples, folder], check=True)
+        with open(os.path.join(folder, "manifest.json"), encoding="utf-8") as manifest:
+            yield folder, json.load(manifest)
+
+
+def g(value):
+    """printf's %g, as the plan writes its numbers."""
+    return "%g" % value
+
+
+def plan_texts(case):
+    """The plan's three texts: pile label, column label, legend."""
+    d, D_ratio, c_ratio = case["d"], case["spacingRatio"], case["edgeRatio"]
+    legend = ("单桩承载力设计值为%skN, 混凝土为%s,桩径d=%sm, 桩距D为%sd=%sm, 桩心至承台边c为%sd=%sm"
+              % (g(case["R"]), GRADE_NAMES[case["grade"]], g(d), g(D_ratio), g(D_ratio * d),
+                 g(c_ratio), g(c_ratio * d)))
+    return ["d=%sm" % g(d), "bxh=%smx%sm" % (g(case["b"]), g(case["h"])), legend]
+
+
+class Failures:
+    """Collects failed checks so that one run reports all of them."""
+
+    def __init__(self):
+        self.messages = []
+
+    def check(self, condition, message):
+        if not condition:
+            self.messages.append(message)
+
+    def close(self, checked):
+        for message in self.messages:
+            print("FAIL:", message)
+        if checked == 0:
+            print("FAIL: nothing was checked")
+            return 1
+        print("%d files checked, %d failures" % (checked, len(self.messages)))
+        return 1 if self.messages else 0

@@ -1,0 +1,132 @@
+// Writes the plan and sheet files the Python checkers read back, with a manifest of the
+// design case behind each file: write_samples FOLDER.
+#include "engine/design.h"
+#include "ui/output/calculation_sheet.h"
+#include "ui/output/plan_export.h"
+
+#include <QDir>
+#include <QGuiApplication>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSaveFile>
+#include <cstdio>
+
+namespace {
+
+const char* KindName(PileKind kind)
+{
+    return kind == PileKind::Round ? "round" : "square";
+}
+
+QJsonObject CaseJson(const DesignCase& designCase)
+{
+    return { { "kind", KindName(designCase.pileKind) }, { "form", designCase.capForm },
+        { "grade", designCase.gradeIndex }, { "d", designCase.d },
+        { "spacingRatio", designCase.spacingRatio }, { "edgeRatio", designCase.edgeRatio },
+        { "b", designCase.b }, { "h", designCase.h }, { "R", designCase.R } };
+}
+
+//! The default case and one with every length changed, so that no coordinate is right by
+//! coincidence of the defaults (b ≠ h, c/d ≠ 1).
+std::vector<DesignCase> PlanCases()
+{
+    std::vector<DesignCase> cases;
+    for (PileKind kind : { PileKind::Round, PileKind::Square }) {
+        for (CapForm form : kCapForms) {
+            DesignCase defaults;
+            defaults.pileKind = kind;
+            defaults.capForm = form;
+            cases.push_back(defaults);
+            DesignCase changed = defaults;
+            changed.d = 0.8;
+            changed.spacingRatio = 3;
+            changed.edgeRatio = 1.25;
+            changed.b = 0.9;
+            changed.h = 0.5;
+            changed.R = 3500;
+            changed.gradeIndex = 7;
+            cases.push_back(changed);
+        }
+    }
+    return cases;
+}
+
+CapResultRecord RecordOf(const DesignCase& designCase)
+{
+    CapResultRecord record;
+    const DesignArguments args = DeriveArguments(designCase);
+    record.inputs = { args.D, args.c, args.h, args.b, args.n, args.R, designCase };
+    record.result = CalculateDesign(designCase);
+    return record;
+}
+
+bool Fail(const QString& message)
+{
+    std::fprintf(stderr, "%s\n", message.toLocal8Bit().constData());
+    return false;
+}
+
+bool WritePlans(const QDir& folder, QJsonArray& manifest)
+{
+    int index = 0;
+    for (const DesignCase& designCase : PlanCases()) {
+        const QString name = QStringLiteral("plan_%1_%2_%3")
+                                 .arg(KindName(designCase.pileKind))
+                                 .arg(designCase.capForm)
+                                 .arg(index++ % 2 == 0 ? "defaults" : "changed");
+        for (const char* suffix : { "dxf", "svg" }) {
+            const QString file = name + QLatin1Char('.') + QLatin1String(suffix);
+            QString error;
+            if (!ExportPlan(folder.filePath(file), designCase.pileKind, designCase, error))
+                return Fail(error);
+            manifest.append(QJsonObject { { "file", file }, { "case", CaseJson(designCase) } });
+        }
+    }
+    return true;
+}
+
+bool WriteSheets(const QDir& folder, QJsonArray& manifest)
+{
+    DesignCase square;
+    square.pileKind = PileKind::Square;
+    square.capForm = 4;
+    DesignCase round; // the defaults: round piles, three-pile cap
+    DesignCase shallow = square;
+    for (const auto& [file, designCase, h0] : { std::tuple { "sheet_square_4.pdf", square, 0.0 },
+             { "sheet_round_3.pdf", round, 0.0 }, { "sheet_square_4_h0_0.9.pdf", shallow, 0.9 } }) {
+        CapResultRecord record = RecordOf(designCase);
+        if (h0 > 0) // the engineer overrules the governing depth with a shallower one
+            record.result.h0Selected = h0;
+        QString error;
+        if (!WriteCalculationSheet(
+                folder.filePath(QLatin1String(file)), record, QDate(2026, 5, 4), error)) {
+            return Fail(error);
+        }
+        QJsonObject entry { { "file", file }, { "case", CaseJson(designCase) },
+            { "h0Selected", record.result.h0Selected } };
+        manifest.append(entry);
+    }
+    return true;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QGuiApplication application(argc, argv);
+    if (argc != 2)
+        return Fail(QStringLiteral("usage: write_samples FOLDER")) ? 0 : 2;
+    const QDir folder(QString::fromLocal8Bit(argv[1]));
+    if (!folder.mkpath(QStringLiteral(".")))
+        return Fail(QStringLiteral("cannot create %1").arg(folder.path())) ? 0 : 1;
+    QJsonArray manifest;
+    if (!WritePlans(folder, manifest) || !WriteSheets(folder, manifest))
+        return 1;
+    QSaveFile file(folder.filePath(QStringLiteral("manifest.json")));
+    if (!file.open(QIODevice::WriteOnly) || file.write(QJsonDocument(manifest).toJson()) < 0
+        || !file.commit()) {
+        return Fail(file.errorString()) ? 0 : 1;
+    }
+    return 0;
+}
