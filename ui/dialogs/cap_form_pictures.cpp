@@ -14,22 +14,26 @@ constexpr double kMargin = 3;
 //! The plan's extent in drawing units: the outline and every pile.
 QRectF PlanBounds(const CapPlan& plan)
 {
-    QRectF bounds;
+    double left = plan.centre.x, right = plan.centre.x;
+    double top = plan.centre.y, bottom = plan.centre.y;
+    const auto include = [&](double x, double y) {
+        left = std::min(left, x);
+        right = std::max(right, x);
+        top = std::min(top, y);
+        bottom = std::max(bottom, y);
+    };
     if (plan.outlineIsPolygon) {
-        for (int i = 0; i < plan.outlineVertexCount; ++i) {
-            const QPointF vertex(plan.outline[i].x, plan.outline[i].y);
-            bounds = bounds.united(QRectF(vertex, vertex));
-        }
+        for (int i = 0; i < plan.outlineVertexCount; ++i)
+            include(plan.outline[i].x, plan.outline[i].y);
     } else {
-        const auto& box = plan.outlineRect;
-        bounds = QRectF(QPointF(box[0], box[1]), QPointF(box[2] - 1, box[3] - 1));
+        include(plan.outlineRect[0], plan.outlineRect[1]);
+        include(plan.outlineRect[2] - 1, plan.outlineRect[3] - 1);
     }
     for (int i = 0; i < plan.n; ++i) {
-        const QPointF pile(plan.piles[i].x, plan.piles[i].y);
-        bounds
-            = bounds.united(QRectF(pile - QPointF(plan.r, plan.r), pile + QPointF(plan.r, plan.r)));
+        include(plan.piles[i].x - plan.r, plan.piles[i].y - plan.r);
+        include(plan.piles[i].x + plan.r, plan.piles[i].y + plan.r);
     }
-    return bounds;
+    return QRectF(QPointF(left, top), QPointF(right, bottom));
 }
 
 //! Maps drawing units onto the picture: uniform scale, the plan's extent centred.
@@ -113,7 +117,8 @@ QImage DrawCapFormPicture(PileKind kind, CapForm code, PictureSize size)
     // Hard pixel edges in the four pure colours, like a 16-colour sketch.
     painter.setRenderHint(QPainter::Antialiasing, false);
     DrawOutline(painter, plan, mapping);
-    DrawPiles(painter, plan, kind, mapping);
+    // The column before the piles: a pile under the column (forms 5, 7, 9, 11) stays seen.
     DrawColumn(painter, plan, mapping);
+    DrawPiles(painter, plan, kind, mapping);
     return picture;
 }

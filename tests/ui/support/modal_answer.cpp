@@ -22,9 +22,9 @@ struct QueuedAnswer {
 };
 
 //! The answers in the order they were queued; only the first one polls. Each waits for a
-//! modal widget that no earlier answer has had (and, when queued with nothing before it,
-//! other than the one on top at that moment): when a message box closes, the dialog below
-//! it comes on top again, and must not take the next answer.
+//! modal widget that no earlier answer has had while it stayed open (and, when queued with
+//! nothing before it, other than the one on top at that moment): when a message box closes,
+//! the dialog below it comes on top again, and must not take the next answer.
 class AnswerQueue : public QObject {
 public:
     static AnswerQueue& Instance()
@@ -35,6 +35,7 @@ public:
 
     void Push(QueuedAnswer answer)
     {
+        ForgetClosed();
         if (m_answers.empty())
             StartWaiting(QApplication::activeModalWidget(), answer.timeoutMs);
         m_answers.push_back(std::move(answer));
@@ -91,9 +92,16 @@ private:
         }
     }
 
+    //! A widget answered, closed and shown again may take a new answer.
+    void ForgetClosed()
+    {
+        std::erase_if(m_answered, [](const QPointer<QWidget>& widget) {
+            return widget.isNull() || !widget->isVisible();
+        });
+    }
+
     bool WasAnswered(QWidget* modal)
     {
-        std::erase_if(m_answered, [](const QPointer<QWidget>& widget) { return widget.isNull(); });
         return std::find(m_answered.begin(), m_answered.end(), modal) != m_answered.end();
     }
 

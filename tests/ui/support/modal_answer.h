@@ -7,8 +7,8 @@
 // Answers run in the order they were queued, each on the next modal widget that no earlier
 // answer has had (the first: nor the one on top when it was queued). So a test may queue the
 // dialog's answer and then those of the message boxes its OK opens; an answer may also queue
-// further answers. A widget is answered once: a dialog object shown a second time needs a
-// fresh object, as the program's own dialogs are. Pair with ModalWatchdog.
+// further answers. A widget takes one answer while it stays open; closed and shown again it
+// takes the next one queued after it closed. Pair with ModalWatchdog.
 #pragma once
 
 #include <QString>

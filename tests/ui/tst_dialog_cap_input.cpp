@@ -1,0 +1,449 @@
+// The cap form and dimensions dialogs, driven as a user drives them.
+#include "support/layout_check.h"
+#include "support/modal_answer.h"
+#include "support/modal_watchdog.h"
+#include "ui/dialogs/cap_form_table.h"
+#include "ui/dialogs/dialog_ids.h"
+#include "ui/dialogs/round_pile_dlg.h"
+#include "ui/dialogs/square_pile_dlg.h"
+#include "ui/framework/message_box.h"
+#include "ui/framework/qt_document_ui.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTest>
+#include <map>
+#include <memory>
+
+Q_DECLARE_METATYPE(PileKind)
+
+namespace {
+
+//! The six number edits in each dialog's exchange order.
+const QList<int> kRoundOrder = { kIdcSpacingRatio, kIdcPileForce, kIdcEdgeRatio, kIdcColumnWidth,
+    kIdcColumnHeight, kIdcPileSize };
+const QList<int> kSquareOrder = { kIdcColumnWidth, kIdcColumnHeight, kIdcSpacingRatio,
+    kIdcPileForce, kIdcEdgeRatio, kIdcPileSize };
+
+std::unique_ptr<CCapInputDlg> MakeDialog(PileKind kind)
+{
+    if (kind == PileKind::Round)
+        return std::make_unique<CRoundPileDlg>();
+    return std::make_unique<CSquarePileDlg>();
+}
+
+QLineEdit* EditOf(QWidget* dialog, int id)
+{
+    return qobject_cast<QLineEdit*>(FindControl(dialog, id));
+}
+QPushButton* ButtonOf(QWidget* dialog, int id)
+{
+    return qobject_cast<QPushButton*>(FindControl(dialog, id));
+}
+QListWidget* GradeListOf(QWidget* dialog)
+{
+    return qobject_cast<QListWidget*>(FindControl(dialog, kIdcGradeList));
+}
+
+//! The member of a design case that an edit holds.
+double& Field(DesignCase& designCase, int editId)
+{
+    switch (editId) {
+    case kIdcPileSize:
+        return designCase.d;
+    case kIdcSpacingRatio:
+        return designCase.spacingRatio;
+    case kIdcEdgeRatio:
+        return designCase.edgeRatio;
+    case kIdcColumnWidth:
+        return designCase.b;
+    case kIdcColumnHeight:
+        return designCase.h;
+    default:
+        return designCase.R;
+    }
+}
+
+//! New values a user types, one per edit, none equal to a default.
+const std::map<int, QString> kTyped
+    = { { kIdcPileSize, "0.4" }, { kIdcSpacingRatio, "3" }, { kIdcEdgeRatio, "1.25" },
+          { kIdcColumnWidth, "0.8" }, { kIdcColumnHeight, "0.7" }, { kIdcPileForce, "1500" } };
+
+void TypeEverything(QWidget* dialog)
+{
+    for (const auto& [id, text] : kTyped)
+        EditOf(dialog, id)->setText(text);
+}
+
+int CheckedCapFormButtons(QWidget* dialog)
+{
+    int checked = 0;
+    for (const CapFormButton& entry : kCapFormButtons)
+        checked += ButtonOf(dialog, entry.buttonId)->isChecked() ? 1 : 0;
+    return checked;
+}
+
+void AddKindRows()
+{
+    QTest::addColumn<PileKind>("kind");
+    QTest::newRow("round") << PileKind::Round;
+    QTest::newRow("square") << PileKind::Square;
+}
+
+} // namespace
+
+class TestCapInputDialog : public QObject {
+    Q_OBJECT
+
+private slots:
+    void cleanup();
+    void OpensWithTheCaseAndNoButtonPressed_data() { AddKindRows(); }
+    void OpensWithTheCaseAndNoButtonPressed();
+    void KeepsTheTemplatesTitleSizeAndCaptions_data() { AddKindRows(); }
+    void KeepsTheTemplatesTitleSizeAndCaptions();
+    void TabsThroughTheEditsInTemplateOrder_data() { AddKindRows(); }
+    void TabsThroughTheEditsInTemplateOrder();
+    void OkStoresEveryField_data() { AddKindRows(); }
+    void OkStoresEveryField();
+    void RefusedOkKeepsWhatCameBeforeTheBadEdit_data();
+    void RefusedOkKeepsWhatCameBeforeTheBadEdit();
+    void GradeAndForceOutliveARefusedOkAndCancel();
+    void CancelReadsNothing_data();
+    void CancelReadsNothing();
+    void CapFormClickStaysAfterCancel();
+    void CapFormButtonsReleaseEachOther();
+    void EnterPressesOkAlsoAfterACapFormClick();
+    void RoundAndSquareKeepTheirOwnValues();
+
+private:
+    ModalWatchdog m_watchdog;
+};
+
+void TestCapInputDialog::cleanup()
+{
+    const int leftOver = PendingAnswerCount();
+    ClearPendingAnswers();
+    QCOMPARE(leftOver, 0);
+}
+
+void TestCapInputDialog::OpensWithTheCaseAndNoButtonPressed()
+{
+    QFETCH(PileKind, kind);
+    auto dialog = MakeDialog(kind);
+    DesignCase designCase;
+    designCase.capForm = 4; // a form chosen earlier still shows no button pressed
+    dialog->LoadCase(designCase);
+    std::map<int, QString> shown;
+    QStringList grades;
+    QString selected;
+    int checked = -1;
+    int focus = 0;
+    AnswerNextModal([&](QWidget* modal) {
+        for (const int id : kRoundOrder)
+            shown[id] = EditOf(modal, id)->text();
+        for (int row = 0; row < GradeListOf(modal)->count(); ++row)
+            grades << GradeListOf(modal)->item(row)->text();
+        selected = GradeListOf(modal)->currentItem()->text();
+        checked = CheckedCapFormButtons(modal);
+        focus = ControlId(modal->focusWidget());
+        ButtonOf(modal, kIdCancel)->click();
+    });
+    QCOMPARE(dialog->DoModal(), kIdCancel);
+
+    const std::map<int, QString> defaults
+        = { { kIdcPileSize, "0.5" }, { kIdcSpacingRatio, "3.5" }, { kIdcEdgeRatio, "1" },
+              { kIdcColumnWidth, "0.6" }, { kIdcColumnHeight, "0.6" }, { kIdcPileForce, "2000" } };
+    QCOMPARE(shown, defaults);
+    QCOMPARE(grades,
+        QStringList({ "C15", "C20", "C25", "C30", "C35", "C40", "C45", "C50", "C55", "C60" }));
+    QCOMPARE(selected, QStringLiteral("C30"));
+    QCOMPARE(checked, 0);
+    QCOMPARE(focus, kIdOk);
+    QCOMPARE(dialog->m_nCapForm, 4);
+}
+
+void TestCapInputDialog::KeepsTheTemplatesTitleSizeAndCaptions()
+{
+    QFETCH(PileKind, kind);
+    auto dialog = MakeDialog(kind);
+    const DialogUnits units(DialogFont());
+    const bool round = kind == PileKind::Round;
+    QCOMPARE(dialog->DialogId(), round ? kIddRoundPile : kIddSquarePile);
+    QCOMPARE(dialog->windowTitle(),
+        QString::fromUtf8(round ? "选择承台形式及尺寸（圆桩）" : "选择承台形式及尺寸（方桩）"));
+    QCOMPARE(dialog->size(), QSize(units.ToPixelsX(round ? 328 : 332), units.ToPixelsY(232)));
+    QCOMPARE(ButtonOf(dialog.get(), kIdOk)->text(), QString::fromUtf8("确定"));
+    QCOMPARE(ButtonOf(dialog.get(), kIdCancel)->text(), QString::fromUtf8("取消"));
+    QCOMPARE(ButtonOf(dialog.get(), kIdOk)->geometry(), units.ToPixels({ 228, 7, 33, 14 }));
+    QCOMPARE(EditOf(dialog.get(), kIdcColumnWidth)->geometry(),
+        units.ToPixels({ 253, round ? 93 : 89, 39, 12 }));
+
+    for (const CapFormButton& entry : kCapFormButtons) {
+        QPushButton* button = ButtonOf(dialog.get(), entry.buttonId);
+        QVERIFY(button);
+        QCOMPARE(button->text(), QString::fromUtf8(CapFormCaption(entry.code)));
+        QCOMPARE(button->geometry(), units.ToPixels(CapFormButtonRect(entry, kind)));
+        QVERIFY(button->isCheckable());
+        QVERIFY(!(button->focusPolicy() & Qt::TabFocus));
+        QVERIFY(!button->autoDefault());
+        // Its picture stands above it, at the stated size, centred on its rectangle.
+        QLabel* picture = nullptr;
+        for (QLabel* label : dialog->findChildren<QLabel*>())
+            if (label->property("bitmapId").toInt() == CapFormPictureId(entry, kind))
+                picture = label;
+        QVERIFY(picture);
+        const PictureSize size = CapFormPictureSize(entry, kind);
+        QCOMPARE(picture->pixmap().size(), QSize(size.width, size.height));
+        QVERIFY(picture->geometry().bottom() < button->geometry().top());
+        QVERIFY(qAbs(picture->geometry().center().x() - units.ToPixels(entry.picture).center().x())
+            <= 1);
+    }
+    QVERIFY(ButtonOf(dialog.get(), kIdOk)->isDefault());
+    const QStringList problems = LayoutProblems(dialog.get());
+    QVERIFY2(problems.isEmpty(), qPrintable(problems.join('\n')));
+}
+
+void TestCapInputDialog::TabsThroughTheEditsInTemplateOrder()
+{
+    QFETCH(PileKind, kind);
+    auto dialog = MakeDialog(kind);
+    QList<int> order;
+    AnswerNextModal([&](QWidget* modal) {
+        // Tab from OK until the focus comes back to it.
+        for (int step = 0; step < 20; ++step) {
+            order << ControlId(QApplication::focusWidget());
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            if (ControlId(QApplication::focusWidget()) == kIdOk)
+                break;
+        }
+        ButtonOf(modal, kIdCancel)->click();
+    });
+    dialog->DoModal();
+    QCOMPARE(order,
+        QList<int>({ kIdOk, kIdCancel, kIdcGradeList, kIdcPileSize, kIdcSpacingRatio, kIdcEdgeRatio,
+            kIdcColumnWidth, kIdcColumnHeight, kIdcPileForce }));
+}
+
+void TestCapInputDialog::OkStoresEveryField()
+{
+    QFETCH(PileKind, kind);
+    CQtDocumentUi ui(nullptr, {});
+    DesignCase designCase;
+    designCase.pileKind = kind;
+    AnswerNextModal([](QWidget* modal) {
+        TypeEverything(modal);
+        EditOf(modal, kIdcPileForce)->setText(" 1500 "); // spaces around a number are fine
+        GradeListOf(modal)->setCurrentRow(9);
+        ButtonOf(modal, kIdOk)->click();
+    });
+    QCOMPARE(ui.ShowInputDialog(kind, designCase), kIdOk);
+
+    DesignCase expected;
+    expected.pileKind = kind;
+    expected.gradeIndex = 9;
+    expected.d = 0.4;
+    expected.spacingRatio = 3;
+    expected.edgeRatio = 1.25;
+    expected.b = 0.8;
+    expected.h = 0.7;
+    expected.R = 1500;
+    QCOMPARE(designCase, expected);
+}
+
+void TestCapInputDialog::RefusedOkKeepsWhatCameBeforeTheBadEdit_data()
+{
+    QTest::addColumn<PileKind>("kind");
+    QTest::addColumn<QList<int>>("order");
+    QTest::addColumn<int>("badPosition");
+    const QString letters[] = { "D/d", "R", "c/d", "b", "h", "d" };
+    for (int position = 0; position < 6; ++position) {
+        QTest::addRow("round, %s bad", qPrintable(letters[position]))
+            << PileKind::Round << kRoundOrder << position;
+    }
+    const QString squareNames[] = { "b", "h", "D/d", "R", "c/d", "d" };
+    for (int position = 0; position < 6; ++position)
+        QTest::addRow("square, %s bad", qPrintable(squareNames[position]))
+            << PileKind::Square << kSquareOrder << position;
+}
+
+void TestCapInputDialog::RefusedOkKeepsWhatCameBeforeTheBadEdit()
+{
+    QFETCH(PileKind, kind);
+    QFETCH(QList<int>, order);
+    QFETCH(int, badPosition);
+    auto dialog = MakeDialog(kind);
+    const int badId = order[badPosition];
+    QString message, caption;
+    bool stayedOpen = false;
+    int focus = 0;
+    AnswerNextModal([&](QWidget* modal) {
+        TypeEverything(modal);
+        EditOf(modal, badId)->setText("abc");
+        GradeListOf(modal)->setCurrentRow(5);
+        ButtonOf(modal, kIdOk)->click();
+        stayedOpen = modal->isVisible();
+        focus = ControlId(modal->focusWidget());
+        ButtonOf(modal, kIdCancel)->click();
+    });
+    AcceptNextMessageBox(&message, &caption);
+    QCOMPARE(dialog->DoModal(), kIdCancel);
+
+    QCOMPARE(message, QString::fromUtf8(kNumberNeededMessage));
+    QCOMPARE(caption, QString::fromUtf8(kAppTitle));
+    QVERIFY(stayedOpen);
+    QCOMPARE(focus, badId);
+    DesignCase stored;
+    dialog->StoreCase(stored);
+    const DesignCase defaults;
+    QCOMPARE(stored.gradeIndex, 5); // taken before the numbers
+    for (int position = 0; position < order.size(); ++position) {
+        const int id = order[position];
+        DesignCase copy = defaults;
+        const double expected = position < badPosition ? kTyped.at(id).toDouble() : Field(copy, id);
+        QCOMPARE(Field(stored, id), expected);
+    }
+}
+
+void TestCapInputDialog::GradeAndForceOutliveARefusedOkAndCancel()
+{
+    // Round piles: C40, R 1500, letters in d, OK (refused), then 取消.
+    CQtDocumentUi ui(nullptr, {});
+    DesignCase designCase;
+    AnswerNextModal([](QWidget* modal) {
+        GradeListOf(modal)->setCurrentItem(
+            GradeListOf(modal)->findItems("C40", Qt::MatchExactly).value(0));
+        EditOf(modal, kIdcPileForce)->setText("1500");
+        EditOf(modal, kIdcPileSize)->setText("abc");
+        QTest::mouseClick(ButtonOf(modal, kIdOk), Qt::LeftButton);
+        QTest::mouseClick(ButtonOf(modal, kIdCancel), Qt::LeftButton);
+    });
+    AcceptNextMessageBox();
+    QCOMPARE(ui.ShowInputDialog(PileKind::Round, designCase), kIdCancel);
+    QCOMPARE(designCase.gradeIndex, 5);
+    QCOMPARE(designCase.R, 1500.0);
+    QCOMPARE(designCase.d, 0.5);
+}
+
+void TestCapInputDialog::CancelReadsNothing_data()
+{
+    QTest::addColumn<PileKind>("kind");
+    QTest::addColumn<QString>("how");
+    for (const char* how : { "button", "escape", "close box" }) {
+        QTest::addRow("round, %s", how) << PileKind::Round << QString::fromLatin1(how);
+        QTest::addRow("square, %s", how) << PileKind::Square << QString::fromLatin1(how);
+    }
+}
+
+void TestCapInputDialog::CancelReadsNothing()
+{
+    QFETCH(PileKind, kind);
+    QFETCH(QString, how);
+    CQtDocumentUi ui(nullptr, {});
+    DesignCase designCase;
+    designCase.pileKind = kind;
+    const DesignCase before = designCase;
+    AnswerNextModal([how](QWidget* modal) {
+        TypeEverything(modal);
+        GradeListOf(modal)->setCurrentRow(0);
+        if (how == "button")
+            QTest::mouseClick(ButtonOf(modal, kIdCancel), Qt::LeftButton);
+        else if (how == "escape")
+            QTest::keyClick(EditOf(modal, kIdcPileSize), Qt::Key_Escape);
+        else
+            modal->close();
+    });
+    QCOMPARE(ui.ShowInputDialog(kind, designCase), kIdCancel);
+    QCOMPARE(designCase, before);
+}
+
+void TestCapInputDialog::CapFormClickStaysAfterCancel()
+{
+    CQtDocumentUi ui(nullptr, {});
+    DesignCase designCase;
+    designCase.pileKind = PileKind::Square;
+    AnswerNextModal([](QWidget* modal) {
+        QTest::mouseClick(ButtonOf(modal, 1009), Qt::LeftButton); // 十桩承台
+        QTest::mouseClick(ButtonOf(modal, kIdCancel), Qt::LeftButton);
+    });
+    QCOMPARE(ui.ShowInputDialog(PileKind::Square, designCase), kIdCancel);
+    QCOMPARE(designCase.capForm, 10);
+}
+
+void TestCapInputDialog::CapFormButtonsReleaseEachOther()
+{
+    auto dialog = MakeDialog(PileKind::Round);
+    QList<int> formAfterEachClick;
+    bool onlyLastPressed = false;
+    AnswerNextModal([&](QWidget* modal) {
+        for (const int id : { 1009, 1007, 1015 }) {
+            QTest::mouseClick(ButtonOf(modal, id), Qt::LeftButton);
+            formAfterEachClick << dialog->m_nCapForm;
+        }
+        onlyLastPressed = CheckedCapFormButtons(modal) == 1 && ButtonOf(modal, 1015)->isChecked();
+        ButtonOf(modal, kIdCancel)->click();
+    });
+    dialog->DoModal();
+    QCOMPARE(formAfterEachClick, QList<int>({ 10, 2, 16 }));
+    QVERIFY(onlyLastPressed);
+
+    // Shown again, the same dialog opens with no button pressed, its form still 16.
+    int checkedOnReopen = -1;
+    AnswerNextModal([&](QWidget* modal) {
+        checkedOnReopen = CheckedCapFormButtons(modal);
+        ButtonOf(modal, kIdCancel)->click();
+    });
+    dialog->DoModal();
+    QCOMPARE(checkedOnReopen, 0);
+    QCOMPARE(dialog->m_nCapForm, 16);
+}
+
+void TestCapInputDialog::EnterPressesOkAlsoAfterACapFormClick()
+{
+    CQtDocumentUi ui(nullptr, {});
+    DesignCase designCase;
+    AnswerNextModal([](QWidget* modal) {
+        QTest::mouseClick(ButtonOf(modal, 2003), Qt::LeftButton); // 四桩承台, which takes the focus
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    });
+    QCOMPARE(ui.ShowInputDialog(PileKind::Round, designCase), kIdOk);
+    QCOMPARE(designCase.capForm, 4);
+
+    AnswerNextModal([](QWidget* modal) {
+        EditOf(modal, kIdcPileForce)->setFocus();
+        EditOf(modal, kIdcPileForce)->setText("2500");
+        QTest::keyClick(EditOf(modal, kIdcPileForce), Qt::Key_Enter);
+    });
+    QCOMPARE(ui.ShowInputDialog(PileKind::Round, designCase), kIdOk);
+    QCOMPARE(designCase.R, 2500.0);
+}
+
+void TestCapInputDialog::RoundAndSquareKeepTheirOwnValues()
+{
+    CQtDocumentUi ui(nullptr, {});
+    DesignCase roundCase;
+    DesignCase squareCase;
+    squareCase.pileKind = PileKind::Square;
+    QStringList shownForce;
+    const auto typeForce = [&shownForce](const char* force) {
+        return [&shownForce, force](QWidget* modal) {
+            shownForce << EditOf(modal, kIdcPileForce)->text();
+            EditOf(modal, kIdcPileForce)->setText(force);
+            ButtonOf(modal, kIdOk)->click();
+        };
+    };
+    AnswerNextModal(typeForce("1800"));
+    QCOMPARE(ui.ShowInputDialog(PileKind::Round, roundCase), kIdOk);
+    AnswerNextModal(typeForce("2400"));
+    QCOMPARE(ui.ShowInputDialog(PileKind::Square, squareCase), kIdOk);
+    AnswerNextModal(typeForce("1800"));
+    QCOMPARE(ui.ShowInputDialog(PileKind::Round, roundCase), kIdOk);
+    // Each dialog opened with its own kind's force: the default, then what was typed there.
+    QCOMPARE(shownForce, QStringList({ "2000", "2000", "1800" }));
+    QCOMPARE(roundCase.R, 1800.0);
+    QCOMPARE(squareCase.R, 2400.0);
+}
+
+QTEST_MAIN(TestCapInputDialog)
+#include "tst_dialog_cap_input.moc"

@@ -1,0 +1,315 @@
+// The results dialog: what it shows, the recompute, the two ways out, and the depths it
+// refuses.
+#include "engine/cap_steel.h"
+#include "support/layout_check.h"
+#include "support/modal_answer.h"
+#include "support/modal_watchdog.h"
+#include "ui/dialogs/cap_result_dlg.h"
+#include "ui/dialogs/dialog_ids.h"
+#include "ui/framework/dialog_number.h"
+#include "ui/framework/qt_document_ui.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <cmath>
+#include <limits>
+
+namespace {
+
+QLineEdit* EditOf(QWidget* dialog, int id)
+{
+    return qobject_cast<QLineEdit*>(FindControl(dialog, id));
+}
+QPushButton* ButtonOf(QWidget* dialog, int id)
+{
+    return qobject_cast<QPushButton*>(FindControl(dialog, id));
+}
+
+//! A four-pile cap with a column deeper than wide, so that Asx and Asy differ and an
+//! argument mix-up shows.
+CapResultRecord FourPileRecord()
+{
+    CapResultRecord record;
+    record.inputs.D = 1.75;
+    record.inputs.c = 0.5;
+    record.inputs.h = 0.8;
+    record.inputs.b = 0.6;
+    record.inputs.capForm = 4;
+    record.inputs.R = 2000;
+    record.result.h0Corner = 0.9;
+    record.result.h0Column = 0.95;
+    record.result.h0Shear = 0.987;
+    record.result.h0Selected = 0.987;
+    const SteelAreas areas = CapSteel(2000, 4, 0.6, 0.8, 1.75, 0.987);
+    record.result.Asx = areas.Asx;
+    record.result.Asy = areas.Asy;
+    return record;
+}
+
+struct Shown {
+    QString corner, column, shear, selected, asx, asy;
+};
+
+Shown ReadShown(QWidget* dialog)
+{
+    return { EditOf(dialog, kIdcH0Corner)->text(), EditOf(dialog, kIdcH0Column)->text(),
+        EditOf(dialog, kIdcH0Shear)->text(), EditOf(dialog, kIdcH0Selected)->text(),
+        EditOf(dialog, kIdcAsx)->text(), EditOf(dialog, kIdcAsy)->text() };
+}
+
+} // namespace
+
+class TestCapResultDialog : public QObject {
+    Q_OBJECT
+
+private slots:
+    void cleanup();
+    void ShowsTheResultsReadOnlyButTheDepth();
+    void RecomputeReplacesOnlyTheAreas();
+    void TwoPileCapHasNoYBars();
+    void RefusesADepthThatIsNotPositive_data();
+    void RefusesADepthThatIsNotPositive();
+    void SavingATypedDepthSavesItsOwnAreas();
+    void SavingUntouchedKeepsEveryValueExactly();
+    void LeavingReadsNothing_data();
+    void LeavingReadsNothing();
+    void RecomputeLastsAfterLeaving();
+    void DepthsTheSolverMissedDoNotBlockSaving();
+
+private:
+    ModalWatchdog m_watchdog;
+};
+
+void TestCapResultDialog::cleanup()
+{
+    const int leftOver = PendingAnswerCount();
+    ClearPendingAnswers();
+    QCOMPARE(leftOver, 0);
+}
+
+void TestCapResultDialog::ShowsTheResultsReadOnlyButTheDepth()
+{
+    CCapResultDlg dialog;
+    dialog.LoadRecord(FourPileRecord());
+    Shown shown;
+    int focus = 0;
+    AnswerNextModal([&](QWidget* modal) {
+        shown = ReadShown(modal);
+        focus = ControlId(modal->focusWidget());
+        ButtonOf(modal, kIdCancel)->click();
+    });
+    QCOMPARE(dialog.DoModal(), kIdCancel);
+
+    QCOMPARE(dialog.windowTitle(), QString::fromUtf8("冲切、剪切、配筋计算结果"));
+    QCOMPARE(dialog.DialogId(), kIddCapResult);
+    QCOMPARE(shown.corner, QStringLiteral("0.9"));
+    QCOMPARE(shown.column, QStringLiteral("0.95"));
+    QCOMPARE(shown.shear, QStringLiteral("0.987"));
+    QCOMPARE(shown.selected, QStringLiteral("0.987"));
+    const SteelAreas areas = CapSteel(2000, 4, 0.6, 0.8, 1.75, 0.987);
+    QCOMPARE(shown.asx, FormatDialogNumber(areas.Asx));
+    QCOMPARE(shown.asy, FormatDialogNumber(areas.Asy));
+    QCOMPARE(focus, kIdcH0Selected);
+    for (const int id : { kIdcH0Corner, kIdcH0Column, kIdcH0Shear, kIdcAsx, kIdcAsy })
+        QVERIFY(EditOf(&dialog, id)->isReadOnly());
+    QVERIFY(!EditOf(&dialog, kIdcH0Selected)->isReadOnly());
+    QCOMPARE(ButtonOf(&dialog, kIdcRecompute)->text(), QString::fromUtf8("确定"));
+    QCOMPARE(ButtonOf(&dialog, kIdOk)->text(), QString::fromUtf8("计算结果存盘"));
+    QCOMPARE(ButtonOf(&dialog, kIdCancel)->text(), QString::fromUtf8("退出"));
+    const QStringList problems = LayoutProblems(&dialog);
+    QVERIFY2(problems.isEmpty(), qPrintable(problems.join('\n')));
+}
+
+void TestCapResultDialog::RecomputeReplacesOnlyTheAreas()
+{
+    CCapResultDlg dialog;
+    dialog.LoadRecord(FourPileRecord());
+    Shown after;
+    AnswerNextModal([&](QWidget* modal) {
+        EditOf(modal, kIdcH0Selected)->setText("1.2");
+        QTest::mouseClick(ButtonOf(modal, kIdcRecompute), Qt::LeftButton);
+        after = ReadShown(modal);
+        ButtonOf(modal, kIdCancel)->click();
+    });
+    dialog.DoModal();
+    const SteelAreas areas = CapSteel(2000, 4, 0.6, 0.8, 1.75, 1.2);
+    QCOMPARE(after.asx, FormatDialogNumber(areas.Asx));
+    QCOMPARE(after.asy, FormatDialogNumber(areas.Asy));
+    QVERIFY(after.asx != after.asy);
+    QCOMPARE(after.selected, QStringLiteral("1.2"));
+    QCOMPARE(after.corner, QStringLiteral("0.9"));
+    QCOMPARE(after.column, QStringLiteral("0.95"));
+    QCOMPARE(after.shear, QStringLiteral("0.987"));
+}
+
+void TestCapResultDialog::TwoPileCapHasNoYBars()
+{
+    CapResultRecord record = FourPileRecord();
+    record.inputs.capForm = 2;
+    CCapResultDlg dialog;
+    dialog.LoadRecord(record);
+    QString asy;
+    AnswerNextModal([&](QWidget* modal) {
+        EditOf(modal, kIdcH0Selected)->setText("1.1");
+        ButtonOf(modal, kIdcRecompute)->click();
+        asy = EditOf(modal, kIdcAsy)->text();
+        ButtonOf(modal, kIdCancel)->click();
+    });
+    dialog.DoModal();
+    QCOMPARE(asy, QStringLiteral("0"));
+}
+
+void TestCapResultDialog::RefusesADepthThatIsNotPositive_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("button");
+    QTest::addColumn<QString>("message");
+    const QString notANumber = QString::fromUtf8(kNumberNeededMessage);
+    const QString notPositive = QString::fromUtf8(kDepthMustBePositiveMessage);
+    const struct {
+        const char* name;
+        const char* typed;
+        QString message;
+    } rows[] = { { "zero", "0", notPositive }, { "negative zero", "-0", notPositive },
+        { "negative", "-0.5", notPositive }, { "letters", "abc", notANumber },
+        { "empty", "", notANumber }, { "nan", "nan", notANumber }, { "inf", "inf", notANumber },
+        { "beyond double", "1e400", notANumber } };
+    for (const auto& row : rows) {
+        QTest::addRow("%s on recompute", row.name)
+            << QString::fromLatin1(row.typed) << kIdcRecompute << row.message;
+        QTest::addRow("%s on save", row.name)
+            << QString::fromLatin1(row.typed) << kIdOk << row.message;
+    }
+}
+
+void TestCapResultDialog::RefusesADepthThatIsNotPositive()
+{
+    QFETCH(QString, typed);
+    QFETCH(int, button);
+    QFETCH(QString, message);
+    CQtDocumentUi ui(nullptr, {});
+    CapResultRecord record = FourPileRecord();
+    const CapResultRecord before = record;
+    QString shownMessage;
+    Shown after;
+    bool stayedOpen = false;
+    int focus = 0;
+    AnswerNextModal([&](QWidget* modal) {
+        EditOf(modal, kIdcH0Selected)->setText(typed);
+        ButtonOf(modal, button)->click();
+        stayedOpen = modal->isVisible();
+        after = ReadShown(modal);
+        focus = ControlId(modal->focusWidget());
+        ButtonOf(modal, kIdCancel)->click();
+    });
+    AcceptNextMessageBox(&shownMessage);
+    QCOMPARE(ui.ShowResultDialog(record), kIdCancel);
+
+    QCOMPARE(shownMessage, message);
+    QVERIFY(stayedOpen);
+    QCOMPARE(focus, kIdcH0Selected);
+    // The previous depth is back in its edit, and the areas are still its own.
+    QCOMPARE(after.selected, QStringLiteral("0.987"));
+    QCOMPARE(after.asx, FormatDialogNumber(before.result.Asx));
+    QCOMPARE(after.asy, FormatDialogNumber(before.result.Asy));
+    QCOMPARE(record.result, before.result);
+}
+
+void TestCapResultDialog::SavingATypedDepthSavesItsOwnAreas()
+{
+    CQtDocumentUi ui(nullptr, {});
+    CapResultRecord record = FourPileRecord();
+    AnswerNextModal([](QWidget* modal) {
+        EditOf(modal, kIdcH0Selected)->setText("1.2");
+        QTest::mouseClick(ButtonOf(modal, kIdOk), Qt::LeftButton); // without 确定 first
+    });
+    QCOMPARE(ui.ShowResultDialog(record), kIdOk);
+    const SteelAreas areas = CapSteel(2000, 4, 0.6, 0.8, 1.75, 1.2);
+    QCOMPARE(record.result.h0Selected, 1.2);
+    QCOMPARE(record.result.Asx, areas.Asx);
+    QCOMPARE(record.result.Asy, areas.Asy);
+    QCOMPARE(record.result.h0Shear, 0.987);
+}
+
+void TestCapResultDialog::SavingUntouchedKeepsEveryValueExactly()
+{
+    CQtDocumentUi ui(nullptr, {});
+    CapResultRecord record = FourPileRecord();
+    // A depth with more digits than the edit shows, and areas that are not CapSteel's:
+    // an untouched save neither rounds the one nor recomputes the others.
+    record.result.h0Selected = 0.1 + 0.9 + 1e-16 * 3;
+    record.result.Asx = 1234.5;
+    record.result.Asy = 678.9;
+    const CapResultRecord before = record;
+    AnswerNextModal(
+        [](QWidget* modal) { QTest::keyClick(EditOf(modal, kIdcH0Selected), Qt::Key_Return); });
+    QCOMPARE(ui.ShowResultDialog(record), kIdOk);
+    QVERIFY(record.result == before.result);
+}
+
+void TestCapResultDialog::LeavingReadsNothing_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::newRow("退出") << "button";
+    QTest::newRow("escape") << "escape";
+    QTest::newRow("close box") << "close box";
+}
+
+void TestCapResultDialog::LeavingReadsNothing()
+{
+    QFETCH(QString, how);
+    CQtDocumentUi ui(nullptr, {});
+    CapResultRecord record = FourPileRecord();
+    const CapResultRecord before = record;
+    AnswerNextModal([how](QWidget* modal) {
+        EditOf(modal, kIdcH0Selected)->setText("1.5");
+        if (how == "button")
+            QTest::mouseClick(ButtonOf(modal, kIdCancel), Qt::LeftButton);
+        else if (how == "escape")
+            QTest::keyClick(EditOf(modal, kIdcH0Selected), Qt::Key_Escape);
+        else
+            modal->close();
+    });
+    QCOMPARE(ui.ShowResultDialog(record), kIdCancel);
+    QCOMPARE(record.result, before.result);
+}
+
+void TestCapResultDialog::RecomputeLastsAfterLeaving()
+{
+    CQtDocumentUi ui(nullptr, {});
+    CapResultRecord record = FourPileRecord();
+    AnswerNextModal([](QWidget* modal) {
+        EditOf(modal, kIdcH0Selected)->setText("1.2");
+        ButtonOf(modal, kIdcRecompute)->click();
+        ButtonOf(modal, kIdCancel)->click();
+    });
+    QCOMPARE(ui.ShowResultDialog(record), kIdCancel);
+    QCOMPARE(record.result.h0Selected, 1.2);
+    QCOMPARE(record.result.Asx, CapSteel(2000, 4, 0.6, 0.8, 1.75, 1.2).Asx);
+}
+
+void TestCapResultDialog::DepthsTheSolverMissedDoNotBlockSaving()
+{
+    // A calculation whose shear depth was not found: that depth, the governing one and the
+    // areas are NaN. The user types a depth and saves; the missing depth stays missing.
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    CapResultRecord record = FourPileRecord();
+    record.result.h0Shear = nan;
+    record.result.h0Selected = nan;
+    record.result.Asx = nan;
+    record.result.Asy = nan;
+    CQtDocumentUi ui(nullptr, {});
+    AnswerNextModal([](QWidget* modal) {
+        EditOf(modal, kIdcH0Selected)->setText("1.1");
+        ButtonOf(modal, kIdOk)->click();
+    });
+    QCOMPARE(ui.ShowResultDialog(record), kIdOk);
+    QCOMPARE(record.result.h0Selected, 1.1);
+    QCOMPARE(record.result.Asx, CapSteel(2000, 4, 0.6, 0.8, 1.75, 1.1).Asx);
+    QVERIFY(std::isnan(record.result.h0Shear));
+    QCOMPARE(record.result.h0Corner, 0.9);
+}
+
+QTEST_MAIN(TestCapResultDialog)
+#include "tst_dialog_cap_result.moc"

@@ -1,0 +1,110 @@
+// The cap form pictures of the input dialogs, checked pixel by pixel.
+#include "ui/dialogs/cap_form_pictures.h"
+#include "ui/dialogs/cap_form_table.h"
+
+#include <QTest>
+#include <set>
+#include <vector>
+
+Q_DECLARE_METATYPE(PileKind)
+
+namespace {
+
+const QRgb kBlack = qRgb(0, 0, 0);
+const QRgb kWhite = qRgb(255, 255, 255);
+const QRgb kRed = qRgb(255, 0, 0);
+const QRgb kYellow = qRgb(255, 255, 0);
+
+//! Groups of 8-connected pixels of one colour: one per pile for the red ones.
+int CountBlobs(const QImage& image, QRgb colour)
+{
+    std::vector<bool> seen(image.width() * image.height(), false);
+    int blobs = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (seen[y * image.width() + x] || image.pixel(x, y) != colour)
+                continue;
+            ++blobs;
+            std::vector<QPoint> stack { QPoint(x, y) };
+            seen[y * image.width() + x] = true;
+            while (!stack.empty()) {
+                const QPoint p = stack.back();
+                stack.pop_back();
+                for (int dy = -1; dy <= 1; ++dy)
+                    for (int dx = -1; dx <= 1; ++dx) {
+                        const QPoint q = p + QPoint(dx, dy);
+                        if (!image.rect().contains(q) || seen[q.y() * image.width() + q.x()]
+                            || image.pixel(q) != colour)
+                            continue;
+                        seen[q.y() * image.width() + q.x()] = true;
+                        stack.push_back(q);
+                    }
+            }
+        }
+    }
+    return blobs;
+}
+
+} // namespace
+
+class TestCapFormPictures : public QObject {
+    Q_OBJECT
+
+private slots:
+    void SketchesTheCapForm_data();
+    void SketchesTheCapForm();
+    void RoundAndSquarePilesLookDifferent();
+};
+
+void TestCapFormPictures::SketchesTheCapForm_data()
+{
+    QTest::addColumn<PileKind>("kind");
+    QTest::addColumn<int>("index");
+    for (int index = 0; index < int(kCapFormButtons.size()); ++index) {
+        const int code = kCapFormButtons[index].code;
+        QTest::addRow("round %d", code) << PileKind::Round << index;
+        QTest::addRow("square %d", code) << PileKind::Square << index;
+    }
+}
+
+void TestCapFormPictures::SketchesTheCapForm()
+{
+    QFETCH(PileKind, kind);
+    QFETCH(int, index);
+    const CapFormButton& entry = kCapFormButtons[index];
+    const PictureSize size = CapFormPictureSize(entry, kind);
+    const QImage picture = DrawCapFormPicture(kind, entry.code, size);
+
+    QCOMPARE(picture.size(), QSize(size.width, size.height));
+    std::set<QRgb> colours;
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            colours.insert(picture.pixel(x, y));
+    // Four pure colours, as a 16-colour sketch; the margin stays black.
+    QCOMPARE(colours, std::set<QRgb>({ kBlack, kWhite, kRed, kYellow }));
+    for (int x = 0; x < picture.width(); ++x) {
+        QCOMPARE(picture.pixel(x, 0), kBlack);
+        QCOMPARE(picture.pixel(x, picture.height() - 1), kBlack);
+    }
+    // Every pile is a ring or box of its own, also one that stands under the column.
+    QCOMPARE(CountBlobs(picture, kRed), entry.code);
+    // The column sits at the centre (a pile there leaves yellow around it).
+    const QPoint centre(picture.width() / 2, picture.height() / 2);
+    int yellowNearCentre = 0;
+    for (int dy = -3; dy <= 3; ++dy)
+        for (int dx = -3; dx <= 3; ++dx)
+            yellowNearCentre += picture.pixel(centre + QPoint(dx, dy)) == kYellow ? 1 : 0;
+    QVERIFY(yellowNearCentre >= 8);
+}
+
+void TestCapFormPictures::RoundAndSquarePilesLookDifferent()
+{
+    for (const CapFormButton& entry : kCapFormButtons) {
+        const QImage round = DrawCapFormPicture(PileKind::Round, entry.code, entry.size);
+        const QImage square = DrawCapFormPicture(PileKind::Square, entry.code, entry.size);
+        QVERIFY2(round != square, CapFormCaption(entry.code));
+    }
+}
+
+QTEST_MAIN(TestCapFormPictures)
+#include "tst_dialog_pictures.moc"
