@@ -7,6 +7,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPalette>
 #include <QPushButton>
 #include <cmath>
 
@@ -84,6 +85,13 @@ QLineEdit* CModalDialog::AddEdit(int id, DialogRect rect, bool readOnly)
     SetControlId(edit, id);
     edit->setGeometry(m_units.ToPixels(rect));
     edit->setReadOnly(readOnly);
+    if (readOnly) {
+        // Grey like the dialog, as read-only edits are on the desktop, so that the one
+        // edit the user may change stands out.
+        QPalette palette = edit->palette();
+        palette.setColor(QPalette::Base, palette.color(QPalette::Window));
+        edit->setPalette(palette);
+    }
     return edit;
 }
 
