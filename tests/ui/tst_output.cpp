@@ -1,0 +1,343 @@
+// The output library: the real-size plan against the screen plan, the plan files by
+// extension, the cropped PNG, safe file writing, and the calculation sheet's content and
+// printing. The files themselves are read back by independent tools in tests/output.
+#include "engine/design.h"
+#include "ui/output/calculation_sheet.h"
+#include "ui/output/exact_plan.h"
+#include "ui/output/plan_dxf.h"
+#include "ui/output/plan_export.h"
+#include "ui/output/plan_painting.h"
+#include "ui/output/sheet_content.h"
+#include "ui/plan/cap_plan.h"
+
+#include <QFile>
+#include <QPrinter>
+#include <QTemporaryDir>
+#include <QTest>
+#include <clocale>
+#include <cmath>
+
+Q_DECLARE_METATYPE(DesignCase)
+
+namespace {
+
+constexpr QRgb kWhite = 0xffffffff;
+constexpr QRgb kRed = 0xffff0000;
+constexpr QRgb kBlue = 0xff0000ff;
+constexpr QRgb kBlack = 0xff000000;
+
+DesignCase SquareForm4()
+{
+    DesignCase designCase;
+    designCase.pileKind = PileKind::Square;
+    designCase.capForm = 4;
+    return designCase;
+}
+
+CapResultRecord RecordOf(const DesignCase& designCase)
+{
+    const DesignArguments args = DeriveArguments(designCase);
+    return { { args.D, args.c, args.h, args.b, args.n, args.R, designCase },
+        CalculateDesign(designCase) };
+}
+
+QByteArray ReadAll(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+bool WriteText(const QString& path, const QByteArray& text)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(text) == text.size();
+}
+
+} // namespace
+
+class OutputTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void ExactPlanIsTheScreenPlanUntruncated_data();
+    void ExactPlanIsTheScreenPlanUntruncated();
+    void ExactPlanOfAnUnknownFormIsEmpty();
+    void PlanImageIsTheScreenDrawingCroppedWithAMargin();
+    void ExportPlanChoosesTheFormatByExtension_data();
+    void ExportPlanChoosesTheFormatByExtension();
+    void ExportPlanRefusesOtherExtensionsAndKeepsTheFile_data();
+    void ExportPlanRefusesOtherExtensionsAndKeepsTheFile();
+    void FailedWriteReportsTheSystemsReason();
+    void Utf8ToGbkGivesCodePage936();
+    void SheetMarksChecksAboveFullUtilisation();
+    void SheetNamesTheThreePileBars();
+    void SheetWritesNoneForAMissingDepth();
+    void SheetNumbersIgnoreTheLocale();
+    void SheetPrintsOnAPrinter();
+};
+
+void OutputTest::ExactPlanIsTheScreenPlanUntruncated_data()
+{
+    QTest::addColumn<DesignCase>("designCase");
+    for (CapForm form : kCapForms) {
+        DesignCase defaults; // d 0.5, D/d 3.5, c/d 1, b = h = 0.6
+        defaults.capForm = form;
+        DesignCase changed = defaults; // every length different, b ≠ h, c/d ≠ 1
+        changed.d = 0.8;
+        changed.spacingRatio = 3.2;
+        changed.edgeRatio = 1.3;
+        changed.b = 0.9;
+        changed.h = 0.45;
+        QTest::addRow("form %d defaults", form) << defaults;
+        QTest::addRow("form %d changed", form) << changed;
+    }
+}
+
+void OutputTest::ExactPlanIsTheScreenPlanUntruncated()
+{
+    QFETCH(DesignCase, designCase);
+    const CapPlan screen = ComputeCapPlan(designCase);
+    const ExactCapPlan exact = ComputeExactCapPlan(designCase);
+    // The screen is the real-size plan at 50 pixels a metre with y turned down; the same
+    // formulas in another grouping agree to rounding, far below a pixel.
+    auto toScreen = [&](PlanPointMetres point) {
+        return QPointF(screen.centre.x + point.x * 50, screen.centre.y - point.y * 50);
+    };
+    constexpr double tolerance = 1e-9;
+    QCOMPARE(exact.n, screen.n);
+    QCOMPARE(int(exact.piles.size()), screen.n);
+    for (int k = 0; k < screen.n; ++k) {
+        const QPointF pile = toScreen(exact.piles[k]);
+        QVERIFY2(std::abs(pile.x() - screen.piles[k].x) < tolerance
+                && std::abs(pile.y() - screen.piles[k].y) < tolerance,
+            qPrintable(QStringLiteral("pile %1").arg(k + 1)));
+    }
+    QVERIFY(std::abs(exact.pileHalfSize * 50 - screen.r) < tolerance);
+    QVERIFY(std::abs(exact.columnHalfWidth * 50 - screen.columnHalfWidth) < tolerance);
+    QVERIFY(std::abs(exact.columnHalfHeight * 50 - screen.columnHalfHeight) < tolerance);
+    QVERIFY(toScreen(exact.canvasOrigin).manhattanLength() < tolerance);
+
+    // The screen truncates each outline vertex toward zero, and for forms 10 and 14 also the
+    // half-spacing it shifts them by: a vertex lies less than two pixels from its exact
+    // place, and up to one pixel beyond it where its local coordinate is negative.
+    std::vector<QPointF> vertices;
+    for (PlanPointMetres vertex : exact.outline)
+        vertices.push_back(toScreen(vertex));
+    std::vector<QPoint> truncated;
+    if (screen.outlineIsPolygon) {
+        for (int i = 0; i < screen.outlineVertexCount; ++i)
+            truncated.emplace_back(screen.outline[i].x, screen.outline[i].y);
+    } else {
+        const auto [left, top, right, bottom] = screen.outlineRect;
+        truncated = { { left, top }, { right, top }, { right, bottom }, { left, bottom } };
+    }
+    QCOMPARE(vertices.size(), truncated.size());
+    for (std::size_t i = 0; i < vertices.size(); ++i) {
+        const double dx = vertices[i].x() - truncated[i].x();
+        const double dy = vertices[i].y() - truncated[i].y();
+        QVERIFY2(dx > -1 && dx < 2 && dy > -1 && dy < 2,
+            qPrintable(QStringLiteral("vertex %1: exact (%2, %3), screen (%4, %5)")
+                           .arg(i)
+                           .arg(vertices[i].x())
+                           .arg(vertices[i].y())
+                           .arg(truncated[i].x())
+                           .arg(truncated[i].y())));
+    }
+}
+
+void OutputTest::ExactPlanOfAnUnknownFormIsEmpty()
+{
+    DesignCase designCase;
+    designCase.capForm = 13;
+    const ExactCapPlan plan = ComputeExactCapPlan(designCase);
+    QCOMPARE(plan.n, 0);
+    QVERIFY(plan.piles.empty());
+    QVERIFY(plan.outline.empty());
+}
+
+void OutputTest::PlanImageIsTheScreenDrawingCroppedWithAMargin()
+{
+    const DesignCase designCase = SquareForm4();
+    const QImage full = RenderPlanImage(designCase.pileKind, designCase);
+    QCOMPARE(full.size(), QSize(1800, 1200));
+    // Known boxes of the default square-pile form 4: the first pile (42, 62, 67, 87), the
+    // column (83, 103, 113, 133), the cap (30, 50, 167, 187); right and bottom exclusive.
+    QCOMPARE(full.pixel(42, 74), kRed);
+    QCOMPARE(full.pixel(66, 74), kRed);
+    QCOMPARE(full.pixel(54, 74), kWhite);
+    QCOMPARE(full.pixel(83, 118), kBlue);
+    QCOMPARE(full.pixel(112, 118), kBlue);
+    QCOMPARE(full.pixel(30, 120), kBlack);
+    QCOMPARE(full.pixel(166, 120), kBlack);
+    QCOMPARE(full.pixel(98, 186), kBlack);
+    QCOMPARE(full.pixel(400, 600), kWhite);
+
+    const QRect drawing = NonWhiteBounds(full, 0);
+    QVERIFY(drawing.contains(QRect(QPoint(30, 50), QPoint(166, 186))));
+    QVERIFY(drawing.right() < 1000); // the legend line is the widest item
+    QImage png;
+    QVERIFY(png.loadFromData(PlanPng(designCase.pileKind, designCase), "PNG"));
+    QCOMPARE(png.size(), drawing.size() + QSize(2, 2) * kPlanImageMargin);
+    const QPoint shift = drawing.topLeft() - QPoint(kPlanImageMargin, kPlanImageMargin);
+    QCOMPARE(png.pixel(QPoint(42, 74) - shift), kRed);
+    QCOMPARE(png.pixel(QPoint(83, 118) - shift), kBlue);
+    QCOMPARE(NonWhiteBounds(png, 0).topLeft(), QPoint(kPlanImageMargin, kPlanImageMargin));
+    QCOMPARE(NonWhiteBounds(png, 0).size(), drawing.size());
+}
+
+void OutputTest::ExportPlanChoosesTheFormatByExtension_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("start");
+    QTest::newRow("png") << "plan.png" << QByteArray("\x89PNG\r\n");
+    QTest::newRow("svg") << "plan.svg" << QByteArray("<?xml");
+    QTest::newRow("pdf") << "plan.pdf" << QByteArray("%PDF-");
+    QTest::newRow("dxf") << "plan.dxf" << QByteArray("999\ndxflib");
+    QTest::newRow("upper-case extension") << "PLAN.PDF" << QByteArray("%PDF-");
+}
+
+void OutputTest::ExportPlanChoosesTheFormatByExtension()
+{
+    QFETCH(QString, name);
+    QFETCH(QByteArray, start);
+    QTemporaryDir folder;
+    const QString path = folder.filePath(name);
+    QVERIFY(WriteText(path, "an older file"));
+    const DesignCase designCase = SquareForm4();
+    QString error;
+    QVERIFY2(ExportPlan(path, designCase.pileKind, designCase, error), qPrintable(error));
+    QVERIFY(ReadAll(path).startsWith(start));
+    QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList { name });
+}
+
+void OutputTest::ExportPlanRefusesOtherExtensionsAndKeepsTheFile_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("named");
+    QTest::newRow("jpg") << "plan.jpg"
+                         << ".jpg";
+    QTest::newRow("no extension") << "plan"
+                                  << "无扩展名";
+}
+
+void OutputTest::ExportPlanRefusesOtherExtensionsAndKeepsTheFile()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, named);
+    QTemporaryDir folder;
+    const QString path = folder.filePath(name);
+    QVERIFY(WriteText(path, "an older file"));
+    DesignCase designCase;
+    QString error;
+    QVERIFY(!ExportPlan(path, designCase.pileKind, designCase, error));
+    QVERIFY2(error.contains(named) && error.contains(".png") && error.contains(".dxf"),
+        qPrintable(error));
+    QCOMPARE(ReadAll(path), QByteArray("an older file"));
+}
+
+void OutputTest::FailedWriteReportsTheSystemsReason()
+{
+    QTemporaryDir folder;
+    const QString missing = folder.filePath("no such folder/plan.svg");
+    DesignCase designCase;
+    QString error;
+    QVERIFY(!ExportPlan(missing, designCase.pileKind, designCase, error));
+    QVERIFY2(
+        error.contains(missing) && error.contains("No such file or directory"), qPrintable(error));
+
+    // A folder where the file should be: nothing may be written over or beside it.
+    const QString taken = folder.filePath("taken.pdf");
+    QVERIFY(QDir(folder.path()).mkdir("taken.pdf"));
+    QVERIFY(!WriteCalculationSheet(taken, RecordOf(designCase), QDate(2026, 5, 4), error));
+    QVERIFY2(error.contains(taken), qPrintable(error));
+    QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList());
+}
+
+void OutputTest::Utf8ToGbkGivesCodePage936()
+{
+    std::string gbk;
+    QVERIFY(Utf8ToGbk("单桩d=0.5m", gbk));
+    QCOMPARE(QByteArray::fromStdString(gbk),
+        QByteArray("\xB5\xA5\xD7\xAE"
+                   "d=0.5m"));
+    QVERIFY(!Utf8ToGbk("\xF0\x9F\x99\x82", gbk)); // an emoji has no GBK code
+}
+
+void OutputTest::SheetMarksChecksAboveFullUtilisation()
+{
+    CapResultRecord record = RecordOf(SquareForm4());
+    // Below the governing 1.047 m only column punching fails: its capacity at 0.9 m is
+    // 1602.4 kN against R = 2000 kN (hand check with the engine's formulas).
+    record.result.h0Selected = 0.9;
+    const SheetContent sheet = ComposeSheet(record, QDate(2026, 5, 4));
+    QCOMPARE(sheet.checks.size(), 3);
+    QCOMPARE(sheet.checks[0].exceeded, false);
+    QCOMPARE(sheet.checks[1].exceeded, true);
+    QCOMPARE(sheet.checks[1].capacity, QStringLiteral("1602.4 kN"));
+    QCOMPARE(sheet.checks[1].utilisation, QStringLiteral("1.248"));
+    QCOMPARE(sheet.checks[1].verdict, QStringLiteral("不满足"));
+    QCOMPARE(sheet.checks[2].verdict, QStringLiteral("满足"));
+    QVERIFY(sheet.depths.contains(QStringLiteral("选用 h0 = 0.900 m")));
+    QVERIFY(sheet.depths.contains(QStringLiteral("控制高度 h0 = 1.047 m（整体冲切）")));
+    // The areas belong to the selected depth even when the record still holds those of the
+    // governing one: 2300 kN·m / (0.279 × 0.9) = 9159.6 mm2.
+    QVERIFY(sheet.steel[0].startsWith(QStringLiteral("Asx = 9159.6 mm²")));
+}
+
+void OutputTest::SheetNamesTheThreePileBars()
+{
+    const SheetContent sheet = ComposeSheet(RecordOf(DesignCase {}), QDate(2026, 5, 4));
+    QCOMPARE(sheet.steel.size(), 2);
+    QVERIFY(sheet.steel[0].contains(QStringLiteral("底边钢筋")));
+    QVERIFY(sheet.steel[1].contains(QStringLiteral("腰边钢筋")));
+    QVERIFY(sheet.depths.contains(QStringLiteral("角桩冲切所需 h0 = 1.056 m")));
+    QCOMPARE(sheet.inputs[0][1], QStringLiteral("承台形式：3（三桩承台）"));
+    QCOMPARE(sheet.date, QStringLiteral("2026-05-04"));
+}
+
+void OutputTest::SheetWritesNoneForAMissingDepth()
+{
+    CapResultRecord record = RecordOf(SquareForm4());
+    record.result.h0Column = NAN; // a depth the solver could not find
+    record.result.h0Selected = NAN;
+    const SheetContent sheet = ComposeSheet(record, QDate(2026, 5, 4));
+    QCOMPARE(sheet.depths[1], QStringLiteral("整体冲切所需 h0 = —"));
+    QVERIFY(sheet.depths[3].startsWith(QStringLiteral("控制高度 h0 = —")));
+    QCOMPARE(sheet.checks[0].capacity, QStringLiteral("—"));
+    QCOMPARE(sheet.checks[0].verdict, QStringLiteral("—"));
+    QVERIFY(sheet.steel[0].startsWith(QStringLiteral("Asx = —")));
+}
+
+void OutputTest::SheetNumbersIgnoreTheLocale()
+{
+    const CapResultRecord record = RecordOf(SquareForm4());
+    const SheetContent plain = ComposeSheet(record, QDate(2026, 5, 4));
+    // A decimal comma in both the C library's and Qt's locale must not reach the sheet.
+    const QLocale previous;
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    const bool german = std::setlocale(LC_NUMERIC, "de_DE.UTF-8") != nullptr;
+    const SheetContent localised = ComposeSheet(record, QDate(2026, 5, 4));
+    std::setlocale(LC_NUMERIC, "C");
+    QLocale::setDefault(previous);
+    QCOMPARE(localised.depths, plain.depths);
+    QCOMPARE(localised.inputs, plain.inputs);
+    QVERIFY(plain.steel[0].startsWith(QStringLiteral("Asx = 7873.6 mm²")));
+    if (!german)
+        QSKIP("the de_DE.UTF-8 locale is not installed; only Qt's locale was changed");
+}
+
+void OutputTest::SheetPrintsOnAPrinter()
+{
+    // A printer writing PDF stands in for a real one: the same paged device, QPrinter's path.
+    QTemporaryDir folder;
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(folder.filePath("printed.pdf"));
+    SetUpSheetPage(printer);
+    QVERIFY(PaintCalculationSheet(printer, RecordOf(SquareForm4()), QDate(2026, 5, 4)));
+    QVERIFY(ReadAll(folder.filePath("printed.pdf")).startsWith("%PDF-"));
+    QCOMPARE(printer.pageLayout().pageSize().id(), QPageSize::A4);
+}
+
+QTEST_MAIN(OutputTest)
+#include "tst_output.moc"
