@@ -71,11 +71,22 @@ bool CMainFrame::OnCommand(int id)
 bool CMainFrame::event(QEvent* event)
 {
     if (event->type() == QEvent::StatusTip) {
-        const QString tip = static_cast<QStatusTipEvent*>(event)->tip();
-        m_wndStatusBar->showMessage(tip.isEmpty() ? QString::fromUtf8(kIdleMessage) : tip);
+        ShowPrompt(static_cast<QStatusTipEvent*>(event)->tip());
         return true;
     }
     return QMainWindow::event(event);
+}
+
+bool CMainFrame::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == menuBar() && event->type() == QEvent::Leave)
+        ShowPrompt(QString());
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void CMainFrame::ShowPrompt(const QString& prompt)
+{
+    m_wndStatusBar->showMessage(prompt.isEmpty() ? QString::fromUtf8(kIdleMessage) : prompt);
 }
 
 QAction* CMainFrame::AddCommand(QWidget* container, int id, const char* caption, const char* prompt)
@@ -93,6 +104,11 @@ QAction* CMainFrame::AddCommand(QWidget* container, int id, const char* caption,
 void CMainFrame::CreateMenus()
 {
     QMenuBar* bar = menuBar();
+    // Qt shows the prompts of pull-down entries by itself, but not of the commands on the
+    // bar; a pull-down's title has none.
+    connect(bar, &QMenuBar::hovered, this,
+        [this](QAction* action) { ShowPrompt(action->menu() ? QString() : action->statusTip()); });
+    bar->installEventFilter(this);
     for (const MenuBarEntry& item : MainMenu()) {
         if (item.id != 0) {
             AddCommand(bar, item.id, item.title, item.prompt);

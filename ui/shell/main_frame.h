@@ -44,8 +44,11 @@ public:
 protected:
     //! Shows a highlighted entry's prompt, and the idle message once nothing is highlighted.
     bool event(QEvent* event) override;
+    //! Leaving the menu bar ends the highlight of its commands.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void ShowPrompt(const QString& prompt);
     void CreateMenus();
     void CreateAccelerators();
     void CreateStatusBar();

@@ -1,0 +1,419 @@
+// The application shell: the menu with its captions, ids and order, the accelerators, the
+// status-bar prompts, the title, the About box, settings, the command line, the translation.
+#include "document/kelmora_doc.h"
+#include "support/modal_answer.h"
+#include "support/modal_watchdog.h"
+#include "ui/shell/about_dlg.h"
+#include "ui/shell/command_line.h"
+#include "ui/shell/kelmora_app.h"
+#include "ui/shell/key_state_pane.h"
+#include "ui/shell/main_frame.h"
+#include "ui/view/kelmora_view.h"
+
+#include <QDialogButtonBox>
+#include <QFile>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QSettings>
+#include <QStatusBar>
+#include <QTemporaryDir>
+#include <QTest>
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+//! Answers every file dialog with one path and records what the document asked for.
+class ScriptedUi final : public DocumentUi {
+public:
+    int ShowInputDialog(PileKind kind, DesignCase&) override
+    {
+        inputDialogs.push_back(kind);
+        return kIdCancel;
+    }
+    int ShowResultDialog(CapResultRecord&) override
+    {
+        ++resultDialogs;
+        return kIdCancel;
+    }
+    void ShowMessage(const std::string&) override { }
+    void RedrawPlan() override { ++redraws; }
+    std::optional<std::string> ChooseResultFile() override { return path; }
+
+    std::string path;
+    std::vector<PileKind> inputDialogs;
+    int resultDialogs = 0;
+    int redraws = 0;
+};
+
+//! A menu as it reads on screen: captions with their shortcut text, and the ids.
+QStringList DescribeMenuBar(QMenuBar* bar)
+{
+    QStringList lines;
+    for (QAction* top : bar->actions()) {
+        if (!top->menu()) {
+            lines << QStringLiteral("%1 = %2").arg(top->text()).arg(top->data().toInt());
+            continue;
+        }
+        lines << top->text();
+        for (QAction* item : top->menu()->actions()) {
+            if (item->isSeparator()) {
+                lines << QStringLiteral("  ----");
+                continue;
+            }
+            QString caption = item->text();
+            if (!item->shortcut().isEmpty())
+                caption += QLatin1Char('\t') + item->shortcut().toString();
+            lines << QStringLiteral("  %1 = %2").arg(caption).arg(item->data().toInt());
+        }
+    }
+    return lines;
+}
+
+QAction* FindCommand(QMenuBar* bar, int id)
+{
+    for (QAction* top : bar->actions()) {
+        if (top->data().toInt() == id)
+            return top;
+        if (top->menu())
+            for (QAction* item : top->menu()->actions())
+                if (!item->isSeparator() && item->data().toInt() == id)
+                    return item;
+    }
+    return nullptr;
+}
+
+//! Moves the pointer over the widget's point as the window system reports it.
+void PointAt(QWidget* widget, QPoint point)
+{
+    QMouseEvent move(QEvent::MouseMove, QPointF(point), QPointF(widget->mapToGlobal(point)),
+        Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(widget, &move);
+}
+
+QByteArray ReadFile(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+}
+
+void WriteFile(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+} // namespace
+
+class TestShell : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void menuBarHoldsTheCommandsInOrder();
+    void noCommandIsCheckedOrGreyed();
+    void menuCommandsReachTheDocument();
+    void acceleratorsRunTheirCommands_data();
+    void acceleratorsRunTheirCommands();
+    void highlightedItemShowsItsPrompt_data();
+    void highlightedItemShowsItsPrompt();
+    void statusBarHasTheKeyPanesAfterTheMessage();
+    void titleNamesTheUntitledDocumentAndTheProgram();
+    void aboutCommandShowsTheAboutBox();
+    void destroyingTheFrameClosesTheResultsFile();
+    void settingsLiveUnderTheWizardKeyAndHoldNothing();
+    void commandLine_data();
+    void commandLine();
+    void standardDialogsReadChinese();
+    void numbersUseThePointWhateverTheLocale();
+
+private:
+    ModalWatchdog m_watchdog;
+    std::unique_ptr<QTemporaryDir> m_folder;
+    ScriptedUi* m_ui = nullptr; // owned by the frame
+    std::unique_ptr<CMainFrame> m_frame;
+};
+
+void TestShell::init()
+{
+    m_folder = std::make_unique<QTemporaryDir>();
+    m_frame = std::make_unique<CMainFrame>([this](QWidget*, std::function<void()>) {
+        auto ui = std::make_unique<ScriptedUi>();
+        m_ui = ui.get();
+        return ui;
+    });
+    m_ui->path = m_folder->filePath(QStringLiteral("results.rst")).toStdString();
+    m_frame->show();
+    QVERIFY(QTest::qWaitForWindowActive(m_frame.get()));
+}
+
+void TestShell::cleanup()
+{
+    m_frame.reset();
+    m_folder.reset();
+}
+
+void TestShell::menuBarHoldsTheCommandsInOrder()
+{
+    const QStringList expected = {
+        QStringLiteral("&F文件"),
+        QStringLiteral("  &N新建\tAlt+N = 57600"),
+        QStringLiteral("  ----"),
+        QStringLiteral("  &O打开...\tCtrl+O = 57601"),
+        QStringLiteral("  &C关闭 = 57602"),
+        QStringLiteral("  ----"),
+        QStringLiteral("  &E退出 = 57665"),
+        QStringLiteral("桩型"),
+        QStringLiteral("  圆桩 = 32771"),
+        QStringLiteral("  方桩 = 32772"),
+        QStringLiteral("承台形式及尺寸 = 32773"),
+        QStringLiteral("冲切、剪切、配筋计算 = 32774"),
+        QStringLiteral("帮助"),
+        QStringLiteral("  关于承台计算 = 57664"),
+    };
+    QCOMPARE(DescribeMenuBar(m_frame->menuBar()), expected);
+}
+
+void TestShell::noCommandIsCheckedOrGreyed()
+{
+    const QList<QAction*> actions
+        = m_frame->menuBar()->findChildren<QAction*>() + m_frame->findChildren<QAction*>();
+    QVERIFY(!actions.isEmpty());
+    for (const QAction* action : actions) {
+        QVERIFY2(action->isEnabled(), qPrintable(action->text()));
+        QVERIFY2(!action->isCheckable(), qPrintable(action->text()));
+    }
+}
+
+void TestShell::menuCommandsReachTheDocument()
+{
+    QMenuBar* bar = m_frame->menuBar();
+    FindCommand(bar, kIdPileSquare)->trigger();
+    QCOMPARE(m_frame->GetDocument().CurrentPileKind(), PileKind::Square);
+    QCOMPARE(m_ui->redraws, 1);
+    FindCommand(bar, kIdCapForm)->trigger();
+    QCOMPARE(m_ui->inputDialogs, std::vector<PileKind> { PileKind::Square });
+    FindCommand(bar, kIdRunCalculation)->trigger();
+    QCOMPARE(m_ui->resultDialogs, 1);
+    FindCommand(bar, kIdPileRound)->trigger();
+    QCOMPARE(m_frame->GetDocument().CurrentPileKind(), PileKind::Round);
+}
+
+void TestShell::acceleratorsRunTheirCommands_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+    QTest::addColumn<bool>("fileOpenAfter");
+    QTest::addColumn<bool>("headerWritten");
+    // The results file holds "old" before the key; New empties it for the header, Open
+    // appends, Close leaves it closed.
+    QTest::newRow("Alt+N new") << int(Qt::Key_N) << Qt::KeyboardModifiers(Qt::AltModifier) << true
+                               << true;
+    QTest::newRow("Alt+O open") << int(Qt::Key_O) << Qt::KeyboardModifiers(Qt::AltModifier) << true
+                                << false;
+    QTest::newRow("Ctrl+O open") << int(Qt::Key_O) << Qt::KeyboardModifiers(Qt::ControlModifier)
+                                 << true << false;
+    QTest::newRow("Alt+C close") << int(Qt::Key_C) << Qt::KeyboardModifiers(Qt::AltModifier)
+                                 << false << false;
+}
+
+void TestShell::acceleratorsRunTheirCommands()
+{
+    QFETCH(int, key);
+    QFETCH(Qt::KeyboardModifiers, modifiers);
+    QFETCH(bool, fileOpenAfter);
+    QFETCH(bool, headerWritten);
+    const QString path = QString::fromStdString(m_ui->path);
+    WriteFile(path, "old");
+    if (!fileOpenAfter)
+        m_frame->GetDocument().OnResultFileOpen();
+
+    QTest::keyClick(m_frame.get(), Qt::Key(key), modifiers);
+    QCOMPARE(m_frame->GetDocument().IsFileOpen(), fileOpenAfter);
+    m_frame->GetDocument().OnResultFileClose();
+    const QByteArray content = ReadFile(path);
+    QCOMPARE(content.startsWith("old"), !headerWritten);
+    QCOMPARE(content.contains("\r\n"), headerWritten);
+}
+
+void TestShell::highlightedItemShowsItsPrompt_data()
+{
+    QTest::addColumn<int>("id");
+    QTest::addColumn<QString>("prompt");
+    const auto row = [](int id, const char* prompt) {
+        QTest::addRow("%d", id) << id << QString::fromUtf8(prompt);
+    };
+    row(kIdResultFileNew, "新建文本文件，将会话时的计算结果存入该文件供用户打印。");
+    row(kIdResultFileOpen,
+        "打开已存在的文本文件，将会话时的计算结果追加到该文件供用户打印。"
+        "如果该文件不存在，新建该文件。");
+    row(kIdResultFileClose, "关闭已打开的文件。");
+    row(kIdAppExit, "保存结果并退出。");
+    row(kIdPileRound, "设置为圆桩承台计算。");
+    row(kIdPileSquare, "设置为方桩承台计算。");
+    row(kIdCapForm, "选择承台形式及桩、柱尺寸以及混凝土强度等级等。");
+    row(kIdRunCalculation, "根据图示承台平面进行冲切、剪切、配筋等计算。");
+    row(kIdAppAbout, "Display program information, version number and copyright");
+}
+
+void TestShell::highlightedItemShowsItsPrompt()
+{
+    QFETCH(int, id);
+    QFETCH(QString, prompt);
+    QMenuBar* bar = m_frame->menuBar();
+    QStatusBar* status = m_frame->GetStatusBar();
+    QCOMPARE(status->currentMessage(), QStringLiteral("Ready"));
+
+    QAction* command = FindCommand(bar, id);
+    QVERIFY(command);
+    QMenu* menu = nullptr;
+    for (QAction* top : bar->actions())
+        if (top->menu() && top->menu()->actions().contains(command))
+            menu = top->menu();
+    if (menu) {
+        // Open the pull-down as a click on its title does, then point at the item.
+        QTest::mouseClick(
+            bar, Qt::LeftButton, {}, bar->actionGeometry(menu->menuAction()).center());
+        QTRY_VERIFY(menu->isVisible());
+        QTest::mouseMove(menu, menu->actionGeometry(command).center());
+    } else {
+        PointAt(bar, bar->actionGeometry(command).center());
+    }
+    QTRY_COMPARE(status->currentMessage(), prompt);
+
+    if (menu) {
+        menu->close();
+        QTRY_VERIFY(!menu->isVisible());
+    } else {
+        QEvent leave(QEvent::Leave);
+        QApplication::sendEvent(bar, &leave);
+    }
+    QTRY_COMPARE(status->currentMessage(), QStringLiteral("Ready"));
+}
+
+void TestShell::statusBarHasTheKeyPanesAfterTheMessage()
+{
+    QStringList names;
+    QList<CKeyStatePane*> panes = m_frame->GetStatusBar()->findChildren<CKeyStatePane*>();
+    std::sort(panes.begin(), panes.end(),
+        [](const QWidget* a, const QWidget* b) { return a->x() < b->x(); });
+    for (const CKeyStatePane* pane : panes) {
+        names << pane->KeyName();
+        QVERIFY(pane->width() >= pane->fontMetrics().horizontalAdvance(pane->KeyName()));
+    }
+    QCOMPARE(names, (QStringList { "CAP", "NUM", "SCRL" }));
+    QVERIFY(panes.first()->x() > m_frame->width() / 2);
+}
+
+void TestShell::titleNamesTheUntitledDocumentAndTheProgram()
+{
+    QCOMPARE(m_frame->windowTitle(), QStringLiteral("无标题 - 承台计算"));
+}
+
+void TestShell::aboutCommandShowsTheAboutBox()
+{
+    QString title;
+    QStringList lines;
+    AnswerNextModal([&](QWidget* about) {
+        title = about->windowTitle();
+        for (const QLabel* label : about->findChildren<QLabel*>())
+            lines << label->text();
+        auto* ok = about->findChild<QPushButton*>(QStringLiteral("IDOK"));
+        QVERIFY(ok);
+        QTest::mouseClick(ok, Qt::LeftButton);
+    });
+    FindCommand(m_frame->menuBar(), kIdAppAbout)->trigger();
+    QCOMPARE(title, QStringLiteral("关于承台计算"));
+    QVERIFY(lines.contains(QStringLiteral("承台计算")));
+    QVERIFY(lines.contains(QStringLiteral("版本 ") + QStringLiteral(KELMORA_VERSION)));
+    QVERIFY(lines.filter(QStringLiteral("README")).size() == 1);
+    QVERIFY(!QApplication::activeModalWidget());
+}
+
+void TestShell::destroyingTheFrameClosesTheResultsFile()
+{
+    const QString path = QString::fromStdString(m_ui->path);
+    QTest::keyClick(m_frame.get(), Qt::Key_N, Qt::AltModifier);
+    QVERIFY(m_frame->GetDocument().IsFileOpen());
+    // Exit closes the window; destroying the frame takes the document and its file along.
+    QTest::keyClick(m_frame.get(), Qt::Key_E, Qt::AltModifier);
+    QVERIFY(!m_frame->isVisible());
+    m_frame.reset();
+    const QByteArray header = ReadFile(path);
+    QCOMPARE(header.count("\r\n"), 12);
+    QVERIFY(header.endsWith("Asy\r\n"));
+}
+
+void TestShell::settingsLiveUnderTheWizardKeyAndHoldNothing()
+{
+    FindCommand(m_frame->menuBar(), kIdPileSquare)->trigger();
+    m_frame.reset();
+    const QSettings settings;
+    QCOMPARE(settings.organizationName(), QStringLiteral("Local AppWizard-Generated Applications"));
+    QCOMPARE(settings.applicationName(), QStringLiteral("承台计算"));
+    QCOMPARE(settings.allKeys(), QStringList());
+    QVERIFY(!QFile::exists(settings.fileName()));
+}
+
+void TestShell::commandLine_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("action");
+    QTest::addColumn<QString>("textHolds");
+    using Action = CommandLineOutcome::Action;
+    QTest::newRow("none") << QStringList { "kelmora" } << int(Action::Run) << QString();
+    QTest::newRow("--help") << QStringList { "kelmora", "--help" } << int(Action::ShowHelp)
+                            << QStringLiteral("--version");
+    QTest::newRow("-h") << QStringList { "kelmora", "-h" } << int(Action::ShowHelp)
+                        << QStringLiteral("--help");
+    QTest::newRow("--version") << QStringList { "kelmora", "--version" } << int(Action::ShowVersion)
+                               << QStringLiteral("承台计算 " KELMORA_VERSION "\n");
+    QTest::newRow("unknown option") << QStringList { "kelmora", "--frobnicate" }
+                                    << int(Action::Fail) << QStringLiteral("frobnicate");
+    QTest::newRow("a file name") << QStringList { "kelmora", "caps.rst" } << int(Action::Fail)
+                                 << QStringLiteral("caps.rst");
+}
+
+void TestShell::commandLine()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(int, action);
+    QFETCH(QString, textHolds);
+    const CommandLineOutcome outcome = ParseCommandLine(arguments);
+    QCOMPARE(int(outcome.action), action);
+    QVERIFY2(outcome.text.contains(textHolds), qPrintable(outcome.text));
+    QCOMPARE(outcome.text.isEmpty(), textHolds.isEmpty());
+}
+
+void TestShell::standardDialogsReadChinese()
+{
+    QVERIFY(InstallQtChineseTranslation(*qApp));
+    QDialogButtonBox buttons(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
+    QCOMPARE(buttons.button(QDialogButtonBox::Ok)->text(), QStringLiteral("确定"));
+    QCOMPARE(buttons.button(QDialogButtonBox::Cancel)->text(), QStringLiteral("取消"));
+}
+
+void TestShell::numbersUseThePointWhateverTheLocale()
+{
+    // main() starts the application under a comma-decimal locale when one is installed.
+    char text[16];
+    std::snprintf(text, sizeof text, "%g", 0.5);
+    QCOMPARE(text, "0.5");
+    QCOMPARE(std::strtod("1.75", nullptr), 1.75);
+}
+
+// The shell's tests run under the real application object, which carries About.
+int main(int argc, char* argv[])
+{
+    // A comma-decimal locale where one is installed, so that the test above can fail.
+    setenv("LC_ALL", "de_DE.UTF-8", 1);
+    CKelmoraApp application(argc, argv);
+    TestShell test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_shell.moc"
