@@ -111,10 +111,12 @@ int RunBatchCommand(const BatchOptions& options)
             return kExitFailed;
         }
     }
+    // string_view on both sides: a std::string temporary would not outlive this statement.
+    const std::string_view inputName = fromFile ? std::string_view(options.inputPath) : "<stdin>";
+    const std::string_view outputName = toFile ? std::string_view(options.outputPath) : "<stdout>";
     const BatchStreams streams { fromFile ? static_cast<std::istream&>(inputFile) : std::cin,
-        fromFile ? options.inputPath : "<stdin>",
-        toFile ? static_cast<std::ostream&>(outputFile) : std::cout,
-        toFile ? options.outputPath : "<stdout>", std::cerr };
+        inputName, toFile ? static_cast<std::ostream&>(outputFile) : std::cout, outputName,
+        std::cerr };
     int status = RunBatchStreams(streams, options.appendPath);
     if (toFile) {
         outputFile.close();

@@ -1,0 +1,266 @@
+#include "cli/batch.h"
+
+#include <algorithm>
+#include <gtest/gtest.h>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+const std::string kHeaderLine = "pile,form,grade,d,D_ratio,c_ratio,b,h,R\n";
+const std::string kOutputHeaderLine
+    = "pile,form,grade,d,D_ratio,c_ratio,b,h,R,h0_corner,h0_column,h0_shear,h0_selected,Asx,Asy\n";
+// A new document's round-pile case and the same with square piles and four piles. Depths:
+// the corner-pile, column-punching and shear examples (1.056, 0.991, 0.729 m; 0.871, 1.047,
+// 0.643 m) and the results-file example row (Asx = Asy = 7873.6 mm2). Form 3's bars by hand:
+// T = 0.5774 × 1.75 − 0.3 = 0.71045; Mx = 1.15 × 2000 × 0.5 − 0.289 × T × 2000 = 739.36 kN*m,
+// Asx = 739.36 / (0.279 × 1.056) = 2509.5 mm2; My = T × 2000 / 1.732 = 820.38 kN*m, Asy = 2784.5.
+const std::string kRoundThreeRow = "round,3,C30,0.5,3.5,1,0.6,0.6,2000";
+const std::string kRoundThreeResults = ",1.056,0.991,0.729,1.056,2509.5,2784.5";
+const std::string kSquareFourRow = "square,4,C30,0.5,3.5,1,0.6,0.6,2000";
+const std::string kSquareFourResults = ",0.871,1.047,0.643,1.047,7873.6,7873.6";
+
+struct BatchRunResult {
+    int status;
+    std::string out;
+    std::string err;
+};
+
+BatchRunResult Batch(const std::string& input, ResultSink* sink = nullptr, unsigned workers = 2)
+{
+    std::istringstream in(input);
+    std::ostringstream out, err;
+    const int status = RunBatch({ in, "cases.csv", out, "<stdout>", err }, sink, workers);
+    return { status, out.str(), err.str() };
+}
+
+TEST(RunBatch, EchoesEachRowAndAppendsItsResults)
+{
+    const BatchRunResult run = Batch(kHeaderLine + kRoundThreeRow + "\n" + kSquareFourRow + "\n");
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.out,
+        kOutputHeaderLine + kRoundThreeRow + kRoundThreeResults + "\n" + kSquareFourRow
+            + kSquareFourResults + "\n");
+    EXPECT_EQ(run.err, "");
+}
+
+TEST(RunBatch, EchoesNumbersAsTypedAndCrLfRowsWithoutTheCr)
+{
+    const std::string typed = "round,3,C30,0.50,3.5e0,1.000,.6,0.6,2000.0";
+    const BatchRunResult run = Batch(
+        "pile,form,grade,d,D_ratio,c_ratio,b,h,R\r\n" + typed + "\r\n\r\n" + kSquareFourRow);
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.out,
+        kOutputHeaderLine + typed + kRoundThreeResults + "\n" + kSquareFourRow + kSquareFourResults
+            + "\n");
+}
+
+TEST(RunBatch, WritesNanWhereTheEngineFindsNoDepth)
+{
+    // R = 0: no depth carries no force, so the solver gives up on all three checks.
+    const BatchRunResult run = Batch(kHeaderLine + "round,3,C30,0.5,3.5,1,0.6,0.6,0\n");
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(
+        run.out, kOutputHeaderLine + "round,3,C30,0.5,3.5,1,0.6,0.6,0,nan,nan,nan,nan,nan,nan\n");
+}
+
+TEST(RunBatch, AcceptsAByteOrderMarkBeforeTheHeader)
+{
+    const BatchRunResult run = Batch("\xEF\xBB\xBF" + kHeaderLine + kSquareFourRow + "\n");
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.out, kOutputHeaderLine + kSquareFourRow + kSquareFourResults + "\n");
+}
+
+TEST(RunBatch, RefusesAMissingOrWrongHeader)
+{
+    BatchRunResult run = Batch("");
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.err,
+        "kelmora-calc: cases.csv: the input is empty; expected the header line "
+        "pile,form,grade,d,D_ratio,c_ratio,b,h,R\n");
+
+    run = Batch(kSquareFourRow + "\n" + kRoundThreeRow + "\n");
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.err,
+        "kelmora-calc: cases.csv:1: the header is \"" + kSquareFourRow
+            + "\", expected \"pile,form,grade,d,D_ratio,c_ratio,b,h,R\"\n");
+}
+
+struct BadRowCase {
+    const char* name;
+    const char* row;
+    const char* message; //!< after "kelmora-calc: cases.csv:3: "
+};
+
+void PrintTo(const BadRowCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+class BadRow : public ::testing::TestWithParam<BadRowCase> { };
+
+// The bad row stands between two good ones, which must both come through.
+TEST_P(BadRow, IsLeftOutWithAMessageNamingLineAndField)
+{
+    const BadRowCase& c = GetParam();
+    const BatchRunResult run
+        = Batch(kHeaderLine + kRoundThreeRow + "\n" + c.row + "\n" + kSquareFourRow + "\n");
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.out,
+        kOutputHeaderLine + kRoundThreeRow + kRoundThreeResults + "\n" + kSquareFourRow
+            + kSquareFourResults + "\n");
+    EXPECT_EQ(run.err, std::string("kelmora-calc: cases.csv:3: ") + c.message + "; row left out\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(RunBatch, BadRow,
+    ::testing::Values(BadRowCase { "TooFewFields", "round,3,C30,0.5,3.5,1,0.6,0.6",
+                          "field \"R\" is missing (8 of 9 fields)" },
+        BadRowCase { "OneField", "round", "field \"form\" is missing (1 of 9 fields)" },
+        BadRowCase { "TooManyFields", "round,3,C30,0.5,3.5,1,0.6,0.6,2000,",
+            "unexpected field after \"R\" (more than 9 fields; expected "
+            "pile,form,grade,d,D_ratio,c_ratio,b,h,R)" },
+        BadRowCase { "UnknownPileKind", "Round,3,C30,0.5,3.5,1,0.6,0.6,2000",
+            "field \"pile\": \"Round\" is not a pile kind (round or square)" },
+        BadRowCase { "FormThirteen", "round,13,C30,0.5,3.5,1,0.6,0.6,2000",
+            "field \"form\": \"13\" is not a cap form (2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 14, "
+            "16)" },
+        BadRowCase { "FormNotWhole", "round,3.0,C30,0.5,3.5,1,0.6,0.6,2000",
+            "field \"form\": \"3.0\" is not a cap form (2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 14, "
+            "16)" },
+        BadRowCase { "UnknownGrade", "round,3,C65,0.5,3.5,1,0.6,0.6,2000",
+            "field \"grade\": \"C65\" is not a concrete grade (C15, C20, ... C60)" },
+        BadRowCase { "NotANumber", "round,3,C30,nan,3.5,1,0.6,0.6,2000",
+            "field \"d\": \"nan\" is not a finite number" },
+        BadRowCase { "Infinite", "round,3,C30,0.5,inf,1,0.6,0.6,2000",
+            "field \"D_ratio\": \"inf\" is not a finite number" },
+        BadRowCase { "OutOfRange", "round,3,C30,0.5,3.5,1e400,0.6,0.6,2000",
+            "field \"c_ratio\": \"1e400\" is out of the range of numbers" },
+        BadRowCase { "EmptyNumber", "round,3,C30,0.5,3.5,1,,0.6,2000",
+            "field \"b\": \"\" is empty, expected a number" },
+        BadRowCase { "SpaceBeforeNumber", "round,3,C30,0.5,3.5,1,0.6, 0.6,2000",
+            "field \"h\": \" 0.6\" is not a number" },
+        BadRowCase { "DecimalComma", "round,3,C30,0.5,3.5,1,0.6,0.6,2000;5",
+            "field \"R\": \"2000;5\" is not a number" },
+        BadRowCase { "LongFieldCutShort",
+            "round,3,C30,0.5,3.5,1,0.6,0.6,1234567890123456789012345678901234567890xyz",
+            "field \"R\": \"1234567890123456789012345678901234567890...\" is not a number" }),
+    [](const auto& info) { return std::string(info.param.name); });
+
+//! Rows enough to span several chunks, each naming its own line in its d.
+std::string ManyRows(int count, int badLine)
+{
+    std::string input = kHeaderLine;
+    for (int line = 2; line < count + 2; ++line) {
+        const std::string d = line == badLine ? "x" : "0." + std::to_string(3 + line % 7);
+        input += "square,4,C30," + d + ",3.5,1,0.6,0.6," + std::to_string(line) + "\n";
+    }
+    return input;
+}
+
+TEST(RunBatch, KeepsInputOrderAndLineNumbersAcrossChunksAndWorkers)
+{
+    const std::string input = ManyRows(10000, 9001);
+    const BatchRunResult alone = Batch(input, nullptr, 1);
+    const BatchRunResult shared = Batch(input, nullptr, 3);
+    EXPECT_EQ(alone.status, 1);
+    EXPECT_EQ(alone.err,
+        "kelmora-calc: cases.csv:9001: field \"d\": \"x\" is not a number; row left out\n");
+    EXPECT_EQ(shared.out, alone.out);
+    EXPECT_EQ(shared.err, alone.err);
+    // Each output row is its input row with six results: 9999 of the 10000 and the header.
+    std::istringstream rows(alone.out);
+    std::string row;
+    int count = 0;
+    while (std::getline(rows, row)) {
+        ++count;
+        EXPECT_EQ(std::count(row.begin(), row.end(), ','), 14) << row;
+    }
+    EXPECT_EQ(count, 10000);
+    EXPECT_NE(alone.out.find("\nsquare,4,C30,0.9,3.5,1,0.6,0.6,1098,"), std::string::npos);
+}
+
+//! Records the rows it is given; fails from the failAt-th row on, as a full disk would.
+class RecordingSink : public ResultSink {
+public:
+    explicit RecordingSink(int failAt = -1)
+        : m_failAt(failAt)
+    {
+    }
+    bool Append(
+        const DesignCase& designCase, const DesignResult& result, std::string& error) override
+    {
+        if (static_cast<int>(saved.size()) + attemptsFailed == m_failAt || attemptsFailed > 0) {
+            ++attemptsFailed;
+            error = "No space left on device";
+            return false;
+        }
+        saved.push_back({ designCase, result });
+        return true;
+    }
+    const std::string& Name() const override { return m_name; }
+
+    std::vector<std::pair<DesignCase, DesignResult>> saved;
+    int attemptsFailed = 0;
+
+private:
+    int m_failAt;
+    std::string m_name = "results.rst";
+};
+
+TEST(RunBatch, SavesReadableRowsWithResultsOnly)
+{
+    RecordingSink sink;
+    const BatchRunResult run = Batch(kHeaderLine + kRoundThreeRow + "\nround,99\n"
+            + "round,3,C30,0.5,3.5,1,0.6,0.6,0\n" + kSquareFourRow + "\n",
+        &sink);
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.err,
+        "kelmora-calc: cases.csv:3: field \"grade\" is missing (2 of 9 fields); row left out\n"
+        "kelmora-calc: cases.csv:4: no finite h0_corner; row not saved to results.rst\n");
+    ASSERT_EQ(sink.saved.size(), 2u);
+    EXPECT_EQ(sink.saved[0].first, DesignCase {});
+    EXPECT_EQ(sink.saved[0].second.h0Selected, 1.056);
+    EXPECT_EQ(sink.saved[1].first.pileKind, PileKind::Square);
+    EXPECT_EQ(sink.saved[1].first.capForm, 4);
+    EXPECT_EQ(sink.saved[1].second.Asx, 7873.6);
+    // The CSV output still has every readable row, the one without depths too.
+    EXPECT_NE(run.out.find(",0,nan,nan,nan,nan,nan,nan\n"), std::string::npos);
+}
+
+TEST(RunBatch, StopsSavingAtTheFirstFailedWriteAndSaysSo)
+{
+    RecordingSink sink(1);
+    const BatchRunResult run = Batch(
+        kHeaderLine + kRoundThreeRow + "\n" + kSquareFourRow + "\n" + kRoundThreeRow + "\n", &sink);
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(sink.saved.size(), 1u);
+    EXPECT_EQ(sink.attemptsFailed, 1);
+    EXPECT_EQ(run.err,
+        "kelmora-calc: cases.csv:3: results.rst: No space left on device; this row and the rows "
+        "after it are not saved\n");
+    EXPECT_EQ(run.out,
+        kOutputHeaderLine + kRoundThreeRow + kRoundThreeResults + "\n" + kSquareFourRow
+            + kSquareFourResults + "\n" + kRoundThreeRow + kRoundThreeResults + "\n");
+}
+
+//! A stream buffer that refuses every byte, as a full disk does.
+class FullDisk : public std::streambuf {
+protected:
+    int_type overflow(int_type) override { return traits_type::eof(); }
+    std::streamsize xsputn(const char*, std::streamsize) override { return 0; }
+};
+
+TEST(RunBatch, ReportsAFailedWrite)
+{
+    std::istringstream in(kHeaderLine + kRoundThreeRow + "\n");
+    FullDisk full;
+    std::ostream out(&full);
+    std::ostringstream err;
+    EXPECT_EQ(RunBatch({ in, "cases.csv", out, "out.csv", err }), 1);
+    EXPECT_EQ(err.str(), "kelmora-calc: out.csv: writing failed after line 2\n");
+}
+
+} // namespace

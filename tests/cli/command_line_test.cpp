@@ -1,0 +1,141 @@
+#include "cli/command_line.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+bool Parse(std::vector<std::string_view> arguments, CommandLine& commandLine, std::string& error)
+{
+    return ParseCommandLine(arguments, commandLine, error);
+}
+
+TEST(ParseCommandLine, WithoutArgumentsIsTheNewDocumentsCase)
+{
+    CommandLine commandLine;
+    std::string error;
+    ASSERT_TRUE(Parse({}, commandLine, error));
+    EXPECT_EQ(commandLine.command, Command::Case);
+    EXPECT_EQ(commandLine.caseOptions.designCase, DesignCase {});
+    EXPECT_FALSE(commandLine.caseOptions.h0.has_value());
+    EXPECT_FALSE(commandLine.caseOptions.json);
+}
+
+TEST(ParseCommandLine, SetsEveryFieldOfTheCase)
+{
+    CommandLine commandLine;
+    std::string error;
+    ASSERT_TRUE(Parse({ "--pile", "square", "--form", "16", "--grade", "C60", "--d", "0.8",
+                          "--D-ratio=3", "--c-ratio", "1.25", "--b", "1.2", "--h=0.9", "--R",
+                          "4500", "--h0", "1.5", "--json", "--append", "out.rst", "--plan=p.svg" },
+        commandLine, error))
+        << error;
+    const CaseOptions& options = commandLine.caseOptions;
+    DesignCase expected;
+    expected.pileKind = PileKind::Square;
+    expected.capForm = 16;
+    expected.gradeIndex = 9;
+    expected.d = 0.8;
+    expected.spacingRatio = 3;
+    expected.edgeRatio = 1.25;
+    expected.b = 1.2;
+    expected.h = 0.9;
+    expected.R = 4500;
+    EXPECT_EQ(options.designCase, expected);
+    EXPECT_EQ(options.h0, 1.5);
+    EXPECT_TRUE(options.json);
+    EXPECT_EQ(options.appendPath, "out.rst");
+    EXPECT_EQ(options.planPath, "p.svg");
+}
+
+TEST(ParseCommandLine, LaterOptionOverridesEarlier)
+{
+    CommandLine commandLine;
+    std::string error;
+    ASSERT_TRUE(Parse({ "--form", "4", "--form", "9" }, commandLine, error));
+    EXPECT_EQ(commandLine.caseOptions.designCase.capForm, 9);
+}
+
+TEST(ParseCommandLine, ReadsBatchArguments)
+{
+    CommandLine commandLine;
+    std::string error;
+    ASSERT_TRUE(
+        Parse({ "batch", "in.csv", "-o", "out.csv", "--append=r.rst" }, commandLine, error));
+    EXPECT_EQ(commandLine.command, Command::Batch);
+    EXPECT_EQ(commandLine.batchOptions.inputPath, "in.csv");
+    EXPECT_EQ(commandLine.batchOptions.outputPath, "out.csv");
+    EXPECT_EQ(commandLine.batchOptions.appendPath, "r.rst");
+
+    CommandLine streams;
+    ASSERT_TRUE(Parse({ "batch" }, streams, error));
+    EXPECT_EQ(streams.batchOptions.inputPath, "");
+    EXPECT_EQ(streams.batchOptions.outputPath, "");
+}
+
+TEST(ParseCommandLine, HelpAndVersionWin)
+{
+    for (const auto& [arguments, command] :
+        { std::pair {
+              std::vector<std::string_view> { "--d", "1", "--help", "--bogus" }, Command::Help },
+            std::pair { std::vector<std::string_view> { "batch", "--help" }, Command::Help },
+            std::pair { std::vector<std::string_view> { "--version" }, Command::Version } }) {
+        CommandLine commandLine;
+        std::string error;
+        ASSERT_TRUE(Parse(arguments, commandLine, error)) << error;
+        EXPECT_EQ(commandLine.command, command);
+    }
+}
+
+struct OptionErrorCase {
+    const char* name;
+    std::vector<std::string_view> arguments;
+    const char* error;
+};
+
+void PrintTo(const OptionErrorCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+class OptionError : public ::testing::TestWithParam<OptionErrorCase> { };
+
+TEST_P(OptionError, IsRefusedWithAClearMessage)
+{
+    const OptionErrorCase& c = GetParam();
+    CommandLine commandLine;
+    std::string error;
+    EXPECT_FALSE(ParseCommandLine(c.arguments, commandLine, error));
+    EXPECT_EQ(error, c.error);
+}
+
+INSTANTIATE_TEST_SUITE_P(ParseCommandLine, OptionError,
+    ::testing::Values(
+        OptionErrorCase { "UnknownOption", { "--depth", "1" }, "unknown option --depth" },
+        OptionErrorCase { "StrayArgument", { "3" }, "unexpected argument \"3\"" },
+        OptionErrorCase { "MissingValue", { "--R" }, "--R needs a value" },
+        OptionErrorCase { "NotANumber", { "--d", "half" }, "--d: \"half\" is not a number" },
+        OptionErrorCase { "NotFinite", { "--b", "inf" }, "--b: \"inf\" is not a finite number" },
+        OptionErrorCase { "EmptyNumber", { "--h=" }, "--h: \"\" is empty, expected a number" },
+        OptionErrorCase { "UnknownPileKind", { "--pile", "oval" },
+            "--pile: \"oval\" is not a pile kind (round or square)" },
+        OptionErrorCase { "FormFifteen", { "--form", "15" },
+            "--form: \"15\" is not a cap form (2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 14, 16)" },
+        OptionErrorCase { "UnknownGrade", { "--grade", "c30" },
+            "--grade: \"c30\" is not a concrete grade (C15, C20, ... C60)" },
+        OptionErrorCase { "DepthZero", { "--h0", "0" }, "--h0: \"0\" is not a positive depth" },
+        OptionErrorCase {
+            "DepthNegative", { "--h0", "-1.2" }, "--h0: \"-1.2\" is not a positive depth" },
+        OptionErrorCase {
+            "DepthNotFinite", { "--h0", "nan" }, "--h0: \"nan\" is not a finite number" },
+        OptionErrorCase { "FlagWithValue", { "--json=yes" }, "--json takes no value" },
+        OptionErrorCase { "EmptyFileName", { "--append=" }, "--append: \"\" is not a file name" },
+        OptionErrorCase { "PlanAsPng", { "--plan", "cap.png" },
+            "--plan: \"cap.png\" is not a drawing the plan can be written as (.svg)" },
+        OptionErrorCase { "BatchTwoInputs", { "batch", "a.csv", "b.csv" },
+            "batch reads one input file, but got a.csv and b.csv" },
+        OptionErrorCase {
+            "BatchCaseOption", { "batch", "--d", "1" }, "unknown option --d for batch" },
+        OptionErrorCase { "BatchOutputWithoutName", { "batch", "-o" }, "-o needs a value" }),
+    [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace

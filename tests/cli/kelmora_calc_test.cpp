@@ -1,0 +1,195 @@
+// The built calculator run as a user runs it: arguments, files, standard streams, exit status.
+#include "temporary_folder.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <gtest/gtest.h>
+#include <string>
+#include <sys/wait.h>
+#include <vector>
+
+namespace {
+
+struct CalcRun {
+    int status;
+    std::string out;
+    std::string err;
+};
+
+std::string ShellQuoted(const std::string& text)
+{
+    std::string quoted = "'";
+    for (char ch : text)
+        quoted += ch == '\'' ? std::string("'\\''") : std::string(1, ch);
+    return quoted + "'";
+}
+
+//! Runs kelmora-calc in folder with arguments and input on its standard input.
+CalcRun Calc(const TemporaryFolder& folder, const std::vector<std::string>& arguments,
+    const std::string& input = "", const std::string& environment = "")
+{
+    WriteFileBytes(folder.Path("stdin"), input);
+    std::string command = "cd " + ShellQuoted(folder.Path("")) + " && " + environment + " "
+        + ShellQuoted(KELMORA_CALC_PATH);
+    for (const std::string& argument : arguments)
+        command += " " + ShellQuoted(argument);
+    command += " <stdin >stdout 2>stderr";
+    const int wait = std::system(command.c_str());
+    return { WIFEXITED(wait) ? WEXITSTATUS(wait) : -1, ReadFileBytes(folder.Path("stdout")),
+        ReadFileBytes(folder.Path("stderr")) };
+}
+
+bool Contains(const std::string& text, const std::string& part)
+{
+    return text.find(part) != std::string::npos;
+}
+
+const std::string kInput = "pile,form,grade,d,D_ratio,c_ratio,b,h,R\r\n"
+                           "round,3,C30,0.5,3.5,1,0.6,0.6,2000\r\n"
+                           "square,4,C30,0.5,3.5,1,0.6,0.6,2000\r\n";
+const std::string kOutput
+    = "pile,form,grade,d,D_ratio,c_ratio,b,h,R,h0_corner,h0_column,h0_shear,h0_selected,Asx,Asy\n"
+      "round,3,C30,0.5,3.5,1,0.6,0.6,2000,1.056,0.991,0.729,1.056,2509.5,2784.5\n"
+      "square,4,C30,0.5,3.5,1,0.6,0.6,2000,0.871,1.047,0.643,1.047,7873.6,7873.6\n";
+
+TEST(KelmoraCalc, WithoutArgumentsPrintsTheDefaultCase)
+{
+    TemporaryFolder folder;
+    const CalcRun run = Calc(folder, {});
+    EXPECT_EQ(run.status, 0);
+    EXPECT_TRUE(Contains(
+        run.out, "  governing                           1.056 m         (corner-pile punching)\n"))
+        << run.out;
+    EXPECT_EQ(run.err, "");
+}
+
+TEST(KelmoraCalc, PrintsTheSameWhateverTheLocale)
+{
+    TemporaryFolder folder;
+    const CalcRun plain = Calc(folder, { "--json", "--d", "0.75" });
+    const CalcRun german = Calc(folder, { "--json", "--d", "0.75" }, "", "LC_ALL=de_DE.UTF-8");
+    EXPECT_EQ(german.out, plain.out);
+    EXPECT_TRUE(Contains(german.out, "\"d\": 0.75,"));
+    WriteFileBytes(folder.Path("in.csv"), kInput);
+    EXPECT_EQ(Calc(folder, { "batch", "in.csv" }, "", "LC_ALL=de_DE.UTF-8").out, kOutput);
+}
+
+TEST(KelmoraCalc, RefusesABadOptionWithStatusTwo)
+{
+    TemporaryFolder folder;
+    const CalcRun run = Calc(folder, { "--form", "13", "--append", "results.rst" });
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.err,
+        "kelmora-calc: --form: \"13\" is not a cap form (2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 14, "
+        "16)\nTry 'kelmora-calc --help' for more information.\n");
+    EXPECT_FALSE(FileExists(folder.Path("results.rst")));
+}
+
+TEST(KelmoraCalc, PrintsHelpAndVersion)
+{
+    TemporaryFolder folder;
+    const CalcRun help = Calc(folder, { "--help" });
+    EXPECT_EQ(help.status, 0);
+    EXPECT_TRUE(Contains(help.out, "kelmora-calc batch [IN.csv] [-o OUT.csv] [--append FILE]"));
+    const CalcRun version = Calc(folder, { "--version" });
+    EXPECT_EQ(version.status, 0);
+    EXPECT_EQ(
+        version.out, std::string("kelmora-calc (Kelmora 承台计算) ") + KELMORA_VERSION + "\n");
+}
+
+TEST(KelmoraCalc, BatchReadsStandardInputAndWritesStandardOutput)
+{
+    TemporaryFolder folder;
+    const CalcRun run = Calc(folder, { "batch" }, kInput);
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.out, kOutput);
+    EXPECT_EQ(run.err, "");
+}
+
+TEST(KelmoraCalc, BatchWritesTheOutputFileAndReportsBadRows)
+{
+    TemporaryFolder folder;
+    WriteFileBytes(folder.Path("in.csv"), kInput + "square,4,C30,0.5,3.5,1,0.6,0.6,2e400\r\n");
+    const CalcRun run = Calc(folder, { "batch", "in.csv", "-o", "out.csv" });
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.err,
+        "kelmora-calc: in.csv:4: field \"R\": \"2e400\" is out of the range of numbers; row left "
+        "out\n");
+    EXPECT_EQ(ReadFileBytes(folder.Path("out.csv")), kOutput);
+}
+
+TEST(KelmoraCalc, BatchReportsFilesItCannotReadOrWrite)
+{
+    TemporaryFolder folder;
+    CalcRun run = Calc(folder, { "batch", "absent.csv" });
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.err, "kelmora-calc: absent.csv: No such file or directory\n");
+
+    WriteFileBytes(folder.Path("in.csv"), kInput);
+    run = Calc(folder, { "batch", "in.csv", "-o", "/dev/full" });
+    EXPECT_EQ(run.status, 1);
+    EXPECT_TRUE(Contains(run.err, "kelmora-calc: /dev/full: writing failed")) << run.err;
+
+    run = Calc(folder, { "batch", "in.csv", "-o", "./in.csv" });
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(ReadFileBytes(folder.Path("in.csv")), kInput);
+}
+
+TEST(KelmoraCalc, AppendsCasesAndBatchRowsToOneResultsFile)
+{
+    TemporaryFolder folder;
+    EXPECT_EQ(Calc(folder, { "--append", "results.rst" }).status, 0);
+    WriteFileBytes(folder.Path("in.csv"), kInput + "round,3,C30,0.5,3.5,1,0.6,0.6,0\r\n");
+    const CalcRun batch = Calc(folder, { "batch", "in.csv", "--append", "results.rst" });
+    EXPECT_EQ(batch.status, 1);
+    EXPECT_EQ(
+        batch.err, "kelmora-calc: in.csv:4: no finite h0_corner; row not saved to results.rst\n");
+    EXPECT_EQ(Calc(folder,
+                  { "--pile", "square", "--form", "4", "--h0", "1.1", "--append", "results.rst" })
+                  .status,
+        0);
+
+    const std::string bytes = ReadFileBytes(folder.Path("results.rst"));
+    // One header (twelve CR LF lines), then four rows: the default case, the two batch rows,
+    // and four piles with the bars at the chosen 1.1 m (7494.2 mm2 printed as 7494).
+    std::size_t headerEnd = 0;
+    for (int line = 0; line < 12; ++line)
+        headerEnd = bytes.find("\r\n", headerEnd) + 2;
+    const std::string rows = bytes.substr(headerEnd);
+    EXPECT_EQ(std::count(rows.begin(), rows.end(), '\n'), 4);
+    const std::size_t firstRowEnd = rows.find("\r\n");
+    EXPECT_TRUE(Contains(rows.substr(0, firstRowEnd), "  C30      1.056   0.991   0.729   1.056 "))
+        << rows;
+    EXPECT_TRUE(rows.ends_with("   0.871   1.047   0.643   1.100    7494    7494\r\n"));
+}
+
+TEST(KelmoraCalc, AppendsNothingForACaseWithoutDepths)
+{
+    TemporaryFolder folder;
+    const CalcRun run = Calc(folder, { "--R", "0", "--append", "results.rst" });
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.err, "kelmora-calc: results.rst: no finite h0_corner; the row was not saved\n");
+    EXPECT_FALSE(FileExists(folder.Path("results.rst")));
+}
+
+TEST(KelmoraCalc, WritesThePlanOfTheCase)
+{
+    TemporaryFolder folder;
+    CalcRun run = Calc(folder, { "--form", "4", "--plan", "cap.svg" });
+    EXPECT_EQ(run.status, 0);
+    // Four piles with the defaults: the first in the box (42, 62, 67, 87).
+    EXPECT_TRUE(
+        Contains(ReadFileBytes(folder.Path("cap.svg")), "<ellipse cx=\"54.5\" cy=\"74.5\""));
+
+    run = Calc(folder, { "--plan", "missing/cap.svg" });
+    EXPECT_EQ(run.status, 1);
+    EXPECT_TRUE(run.err.starts_with("kelmora-calc: missing/cap.svg: ")) << run.err;
+
+    run = Calc(folder, { "--plan", "cap.dxf" });
+    EXPECT_EQ(run.status, 2);
+    EXPECT_FALSE(FileExists(folder.Path("cap.dxf")));
+}
+
+} // namespace

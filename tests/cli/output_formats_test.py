@@ -1,0 +1,57 @@
+#!/usr/bin/env python3
+"""Checks that kelmora-calc's --json output is JSON and its --plan output is SVG that XML
+readers accept. Usage: output_formats_test.py KELMORA_CALC"""
+import json
+import os
+import subprocess
+import sys
+import tempfile
+import xml.etree.ElementTree as ElementTree
+
+
+def run(calc, *arguments):
+    return subprocess.run([calc, *arguments], capture_output=True, text=True, check=True).stdout
+
+
+def check_json(calc):
+    default = json.loads(run(calc, "--json"))
+    assert default["inputs"] == {"pile": "round", "form": 3, "form_caption": "三桩承台",
+                                 "grade": "C30", "d": 0.5, "D_ratio": 3.5, "c_ratio": 1,
+                                 "b": 0.6, "h": 0.6, "R": 2000}, default["inputs"]
+    assert default["derived"] == {"a": 0.4, "D": 1.75, "c": 0.5, "ft": 1500, "fc": 15000}
+    results = default["results"]
+    assert (results["h0_corner"], results["h0_column"], results["h0_shear"]) == (1.056, 0.991, 0.729)
+    assert results["h0_selected"] == results["h0_governing"] == 1.056
+    assert results["governing_check"] == "corner-pile punching"
+
+    chosen = json.loads(run(calc, "--json", "--pile", "square", "--form", "4", "--h0", "1.1"))
+    assert chosen["results"]["h0_chosen"] is True
+    assert chosen["results"]["h0_governing"] == 1.047
+    assert abs(chosen["results"]["Asx"] - 7494.2) < 1e-9
+
+    # No depth without force: the missing values are null, which JSON readers accept.
+    missing = json.loads(run(calc, "--json", "--R", "0"))
+    assert missing["results"]["h0_corner"] is None and missing["results"]["Asx"] is None
+
+
+def check_svg(calc):
+    with tempfile.TemporaryDirectory() as folder:
+        for form in ("3", "7", "16"):
+            path = os.path.join(folder, f"cap{form}.svg")
+            run(calc, "--form", form, "--plan", path)
+            root = ElementTree.parse(path).getroot()
+            assert root.tag == "{http://www.w3.org/2000/svg}svg", root.tag
+            assert (root.get("width"), root.get("height")) == ("1800", "1200")
+            texts = root.findall("{http://www.w3.org/2000/svg}text")
+            assert len(texts) == 3, len(texts)
+
+
+def main():
+    calc = sys.argv[1]
+    check_json(calc)
+    check_svg(calc)
+    print("JSON and SVG outputs are well-formed")
+
+
+if __name__ == "__main__":
+    main()
