@@ -5,6 +5,7 @@
 #include "ui/plan/draw_cap_plan.h"
 
 #include <cerrno>
+#include <cmath>
 #include <cstring>
 #include <dxflib/dl_dxf.h>
 #include <filesystem>
@@ -17,7 +18,12 @@
 
 namespace {
 
-constexpr double kMillimetresPerMetre = 1000;
+//! A length in metres as millimetres, to the nanometre: drops the last-bit noise of the
+//! coordinate arithmetic (875.0000000000001) that CAD programs would show.
+double Millimetres(double metres)
+{
+    return std::round(metres * 1e9) / 1e6;
+}
 constexpr int kByLayer = 256;
 
 //! Keeps the texts the screen plan draws, in its order: pile label, column label, legend.
@@ -93,8 +99,7 @@ void WriteClosedPolyline(
     const DL_Attributes attributes = OnLayer(layer);
     dxf.writePolyline(out, DL_PolylineData(static_cast<int>(vertices.size()), 0, 0, 1), attributes);
     for (PlanPointMetres vertex : vertices) {
-        dxf.writeVertex(out,
-            DL_VertexData(vertex.x * kMillimetresPerMetre, vertex.y * kMillimetresPerMetre, 0, 0));
+        dxf.writeVertex(out, DL_VertexData(Millimetres(vertex.x), Millimetres(vertex.y), 0, 0));
     }
     dxf.writePolylineEnd(out);
 }
@@ -115,8 +120,8 @@ void WriteShapes(DL_Dxf& dxf, DL_WriterA& out, PileKind pileKind, const ExactCap
     for (PlanPointMetres pile : plan.piles) {
         if (pileKind == PileKind::Round) {
             dxf.writeCircle(out,
-                DL_CircleData(pile.x * kMillimetresPerMetre, pile.y * kMillimetresPerMetre, 0,
-                    plan.pileHalfSize * kMillimetresPerMetre),
+                DL_CircleData(
+                    Millimetres(pile.x), Millimetres(pile.y), 0, Millimetres(plan.pileHalfSize)),
                 OnLayer(kDxfPileLayer));
         } else {
             WriteClosedPolyline(
@@ -132,8 +137,8 @@ void WriteShapes(DL_Dxf& dxf, DL_WriterA& out, PileKind pileKind, const ExactCap
 void WriteText(
     DL_Dxf& dxf, DL_WriterA& out, PlanPointMetres at, int horizontal, const std::string& gbkText)
 {
-    const double x = at.x * kMillimetresPerMetre;
-    const double y = at.y * kMillimetresPerMetre;
+    const double x = Millimetres(at.x);
+    const double y = Millimetres(at.y);
     // Vertical justification 3 is "top"; with any justification but left/baseline the
     // second point is the one CAD programs place the text by.
     dxf.writeText(out,
