@@ -195,12 +195,14 @@ void TestCapResultDialog::RefusesADepthThatIsNotPositive()
     Shown after;
     bool stayedOpen = false;
     int focus = 0;
+    QString selectedText;
     AnswerNextModal([&](QWidget* modal) {
         EditOf(modal, kIdcH0Selected)->setText(typed);
         ButtonOf(modal, button)->click();
         stayedOpen = modal->isVisible();
         after = ReadShown(modal);
         focus = ControlId(modal->focusWidget());
+        selectedText = EditOf(modal, kIdcH0Selected)->selectedText();
         ButtonOf(modal, kIdCancel)->click();
     });
     AcceptNextMessageBox(&shownMessage);
@@ -209,6 +211,7 @@ void TestCapResultDialog::RefusesADepthThatIsNotPositive()
     QCOMPARE(shownMessage, message);
     QVERIFY(stayedOpen);
     QCOMPARE(focus, kIdcH0Selected);
+    QCOMPARE(selectedText, QStringLiteral("0.987")); // ready to be typed over
     // The previous depth is back in its edit, and the areas are still its own.
     QCOMPARE(after.selected, QStringLiteral("0.987"));
     QCOMPARE(after.asx, FormatDialogNumber(before.result.Asx));

@@ -139,9 +139,11 @@ void CCapResultDlg::RecomputeSteel()
 void CCapResultDlg::OnRecompute()
 {
     // A refused depth leaves the previous one, and the bars are computed at that.
-    ReadSelectedDepth();
+    const bool accepted = ReadSelectedDepth();
     RecomputeSteel();
     UpdateData(false);
+    if (!accepted)
+        FocusSelectedDepth();
 }
 
 void CCapResultDlg::OnOK()
