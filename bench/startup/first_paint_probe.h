@@ -4,7 +4,6 @@
 
 #include <QCoreApplication>
 #include <QEvent>
-#include <QFile>
 #include <QObject>
 #include <QTimer>
 #include <cstdio>
@@ -41,17 +40,18 @@ private:
         QCoreApplication::exit(0);
     }
 
+    //! VmRSS of /proc/self/status [kB]; -1 if it cannot be read.
     static long ResidentKb()
     {
-        QFile status(QStringLiteral("/proc/self/status"));
-        if (!status.open(QIODevice::ReadOnly))
+        std::FILE* status = std::fopen("/proc/self/status", "r");
+        if (!status)
             return -1;
-        while (!status.atEnd()) {
-            const QByteArray line = status.readLine();
-            if (line.startsWith("VmRSS:"))
-                return line.mid(6).trimmed().split(' ').first().toLong();
-        }
-        return -1;
+        char line[256];
+        long kb = -1;
+        while (kb < 0 && std::fgets(line, sizeof line, status))
+            std::sscanf(line, "VmRSS: %ld kB", &kb);
+        std::fclose(status);
+        return kb;
     }
 
     bool m_bSeen = false;

@@ -1,5 +1,7 @@
 // The yardstick for the start-up benchmark: the least a Qt main window with a menu, a status
-// bar and one painted widget costs, measured by the same probe.
+// bar and one painted widget costs, measured by the same probe. Its menu and text are Chinese
+// like the program's, so both pay for loading a CJK font and the comparison shows what the
+// program adds, not what the language costs.
 #include "first_paint_probe.h"
 
 #include <QApplication>
@@ -22,7 +24,7 @@ protected:
         painter.fillRect(rect(), Qt::white);
         painter.setPen(Qt::red);
         painter.drawEllipse(60, 163, 24, 24);
-        painter.drawText(10, 20, QStringLiteral("d=0.5m"));
+        painter.drawText(10, 20, QStringLiteral("单桩承载力设计值为2000kN"));
     }
 };
 
@@ -33,7 +35,7 @@ int main(int argc, char* argv[])
     QApplication application(argc, argv);
     FirstPaintProbe probe(application);
     QMainWindow window;
-    window.menuBar()->addMenu(QStringLiteral("File"))->addAction(QStringLiteral("Exit"));
+    window.menuBar()->addMenu(QStringLiteral("文件"))->addAction(QStringLiteral("退出"));
     window.statusBar()->showMessage(QStringLiteral("Ready"));
     window.setCentralWidget(new PaintedWidget);
     // The same size as the program's main window, so both paint the same area.
