@@ -7,7 +7,7 @@ import sys
 
 import ezdxf
 
-from samples import Failures, plan_texts, written_samples  # also puts the model on the path
+from samples import Failures, installed_locale, plan_texts, written_samples  # also puts the model on the path
 import independent_plan
 
 LAYER_COLOURS = {"PILE": 1, "CAP": 7, "COLUMN": 5, "TEXT": 7}
@@ -133,14 +133,28 @@ def check_file(folder, entry, failures):
     check_texts(msp, case, piles, origin, name, failures)
 
 
+def check_same_in_a_comma_locale(write_samples, folder, manifest, failures):
+    """A decimal comma in the user's locale must not reach the numbers of the file."""
+    if not installed_locale("de_DE.UTF-8"):
+        print("de_DE.UTF-8 is not installed: the comma-locale check is left out")
+        return
+    with written_samples(write_samples, "de_DE.UTF-8") as (german, _):
+        for entry in manifest:
+            if entry["file"].endswith(".dxf"):
+                with open(os.path.join(folder, entry["file"]), "rb") as a, \
+                        open(os.path.join(german, entry["file"]), "rb") as b:
+                    failures.check(a.read() == b.read(), "%s differs in de_DE.UTF-8" % entry["file"])
+
+
 def main(write_samples):
     failures = Failures()
     checked = 0
-    with written_samples(write_samples) as (folder, manifest):
+    with written_samples(write_samples, "C.UTF-8") as (folder, manifest):
         for entry in manifest:
             if entry["file"].endswith(".dxf"):
                 check_file(folder, entry, failures)
                 checked += 1
+        check_same_in_a_comma_locale(write_samples, folder, manifest, failures)
     return failures.close(checked)
 
 

@@ -5,7 +5,7 @@ import re
 import subprocess
 import sys
 
-from samples import GRADE_NAMES, Failures, written_samples  # also puts the model on the path
+from samples import GRADE_NAMES, Failures, installed_locale, written_samples  # also puts the model on the path
 import independent_model as model
 
 # Known case from the hand-checked defaults with square piles and form 4 (the governing depth
@@ -70,15 +70,25 @@ def check_sheet(folder, entry, failures):
     failures.check(re.search(r"程序：承台计算 \d+\.\d+\.\d+", text) is not None, "%s: no program version" % name)
 
 
+def check_same_in_a_comma_locale(write_samples, folder, sheets, failures):
+    """A decimal comma in the user's locale must not reach the sheet's numbers."""
+    if not installed_locale("de_DE.UTF-8"):
+        print("de_DE.UTF-8 is not installed: the comma-locale check is left out")
+        return
+    with written_samples(write_samples, "de_DE.UTF-8") as (german, _):
+        for name in sheets:
+            failures.check(sheet_text(folder + "/" + name) == sheet_text(german + "/" + name),
+                           "%s reads differently in de_DE.UTF-8" % name)
+
+
 def main(write_samples):
     failures = Failures()
-    checked = 0
-    with written_samples(write_samples) as (folder, manifest):
-        for entry in manifest:
-            if entry["file"].startswith("sheet_"):
-                check_sheet(folder, entry, failures)
-                checked += 1
-    return failures.close(checked)
+    with written_samples(write_samples, "C.UTF-8") as (folder, manifest):
+        sheets = [entry for entry in manifest if entry["file"].startswith("sheet_")]
+        for entry in sheets:
+            check_sheet(folder, entry, failures)
+        check_same_in_a_comma_locale(write_samples, folder, [e["file"] for e in sheets], failures)
+    return failures.close(len(sheets))
 
 
 if __name__ == "__main__":

@@ -1,6 +1,7 @@
 """Runs write_samples into a temporary folder and yields the manifest's entries."""
 import contextlib
 import json
+import locale as locale_module
 import os
 import subprocess
 import sys
@@ -12,12 +13,27 @@ GRADE_NAMES = ("C15", "C20", "C25", "C30", "C35", "C40", "C45", "C50", "C55", "C
 
 
 @contextlib.contextmanager
-def written_samples(write_samples):
-    """The folder with the files and the manifest's list of {file, case, ...} entries."""
+def written_samples(write_samples, locale=None):
+    """The folder with the files and the manifest's list of {file, case, ...} entries;
+    written in the given locale (LC_ALL) or the test's own."""
+    environment = dict(os.environ)
+    if locale:
+        environment["LC_ALL"] = locale
     with tempfile.TemporaryDirectory(prefix="kelmora-output-") as folder:
-        subprocess.run([write_samples, folder], check=True)
+        subprocess.run([write_samples, folder], check=True, env=environment)
         with open(os.path.join(folder, "manifest.json"), encoding="utf-8") as manifest:
             yield folder, json.load(manifest)
+
+
+def installed_locale(name):
+    """True when the C library knows the locale, e.g. "de_DE.UTF-8"."""
+    previous = locale_module.setlocale(locale_module.LC_NUMERIC)
+    try:
+        locale_module.setlocale(locale_module.LC_NUMERIC, name)
+    except locale_module.Error:
+        return False
+    locale_module.setlocale(locale_module.LC_NUMERIC, previous)
+    return True
 
 
 def g(value):
