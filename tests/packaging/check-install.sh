@@ -63,7 +63,7 @@ check_man_page() {
   warnings=$(man --warnings -l "$page" 2>&1 >/dev/null) || fail "man -l $page failed"
   [ -z "$warnings" ] || fail "man -l $page warns: $warnings"
   source=$(zcat "$page" | sed 's/\\-/-/g')
-  grep -q "^\.TH .*\"$version\"" <<<"$source" || fail "$page: .TH names no version $version"
+  grep -q "^\.TH .* \"Kelmora $version\"" <<<"$source" || fail "$page: .TH names no version $version"
   help=$(QT_QPA_PLATFORM=offscreen "$usr/bin/$program" --help 2>&1) ||
     fail "$program --help failed: $help"
   while read -r option; do
