@@ -68,41 +68,11 @@ bool SameFile(const std::string& first, const std::string& second)
         && a.st_ino == b.st_ino;
 }
 
-//! Runs the batch on opened streams, with the results file when one was asked for.
-int RunBatchStreams(const BatchStreams& streams, const std::string& appendPath)
+//! Runs the batch from the opened input to the output file or standard output.
+int RunBatchToOutput(
+    std::istream& in, std::string_view inputName, const BatchOptions& options, ResultSink* sink)
 {
-    if (appendPath.empty())
-        return RunBatch(streams);
-    ResultAppender appender;
-    std::string error;
-    if (!appender.Open(appendPath, true, error)) {
-        ReportFileError(appendPath, error);
-        return kExitFailed;
-    }
-    int status = RunBatch(streams, &appender);
-    if (!appender.Close(error)) {
-        ReportFileError(appendPath, error + "; the rows may not all be saved");
-        status = kExitFailed;
-    }
-    return status;
-}
-
-int RunBatchCommand(const BatchOptions& options)
-{
-    std::ifstream inputFile;
-    const bool fromFile = !IsStandardStream(options.inputPath);
-    if (fromFile) {
-        inputFile.open(options.inputPath, std::ios::binary);
-        if (!inputFile) {
-            ReportFileError(options.inputPath, std::strerror(errno));
-            return kExitFailed;
-        }
-    }
     const bool toFile = !IsStandardStream(options.outputPath);
-    if (toFile && fromFile && SameFile(options.inputPath, options.outputPath)) {
-        ReportFileError(options.outputPath, "is also the input; write the output to another file");
-        return kExitUsage;
-    }
     std::ofstream outputFile;
     if (toFile) {
         outputFile.open(options.outputPath, std::ios::binary | std::ios::trunc);
@@ -112,12 +82,11 @@ int RunBatchCommand(const BatchOptions& options)
         }
     }
     // string_view on both sides: a std::string temporary would not outlive this statement.
-    const std::string_view inputName = fromFile ? std::string_view(options.inputPath) : "<stdin>";
     const std::string_view outputName = toFile ? std::string_view(options.outputPath) : "<stdout>";
-    const BatchStreams streams { fromFile ? static_cast<std::istream&>(inputFile) : std::cin,
-        inputName, toFile ? static_cast<std::ostream&>(outputFile) : std::cout, outputName,
-        std::cerr };
-    int status = RunBatchStreams(streams, options.appendPath);
+    int status
+        = RunBatch({ in, inputName, toFile ? static_cast<std::ostream&>(outputFile) : std::cout,
+                       outputName, std::cerr },
+            sink);
     if (toFile) {
         outputFile.close();
         if (!outputFile && status == kExitOk) {
@@ -126,6 +95,42 @@ int RunBatchCommand(const BatchOptions& options)
         }
     }
     return status;
+}
+
+//! Runs the batch, with the results file when one was asked for. The results file is opened
+//! before the output, so that a refused results file leaves an existing output as it was.
+int RunBatchWithResults(std::istream& in, std::string_view inputName, const BatchOptions& options)
+{
+    if (options.appendPath.empty())
+        return RunBatchToOutput(in, inputName, options, nullptr);
+    ResultAppender appender;
+    std::string error;
+    if (!appender.Open(options.appendPath, true, error)) {
+        ReportFileError(options.appendPath, error);
+        return kExitFailed;
+    }
+    int status = RunBatchToOutput(in, inputName, options, &appender);
+    if (!appender.Close(error)) {
+        ReportFileError(options.appendPath, error + "; the rows may not all be saved");
+        status = kExitFailed;
+    }
+    return status;
+}
+
+int RunBatchCommand(const BatchOptions& options)
+{
+    if (IsStandardStream(options.inputPath))
+        return RunBatchWithResults(std::cin, "<stdin>", options);
+    std::ifstream inputFile(options.inputPath, std::ios::binary);
+    if (!inputFile) {
+        ReportFileError(options.inputPath, std::strerror(errno));
+        return kExitFailed;
+    }
+    if (!IsStandardStream(options.outputPath) && SameFile(options.inputPath, options.outputPath)) {
+        ReportFileError(options.outputPath, "is also the input; write the output to another file");
+        return kExitUsage;
+    }
+    return RunBatchWithResults(inputFile, options.inputPath, options);
 }
 
 } // namespace

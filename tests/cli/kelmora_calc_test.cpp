@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <filesystem>
 #include <gtest/gtest.h>
 #include <string>
 #include <sys/wait.h>
@@ -163,6 +164,19 @@ TEST(KelmoraCalc, AppendsCasesAndBatchRowsToOneResultsFile)
     EXPECT_TRUE(Contains(rows.substr(0, firstRowEnd), "  C30      1.056   0.991   0.729   1.056 "))
         << rows;
     EXPECT_TRUE(rows.ends_with("   0.871   1.047   0.643   1.100    7494    7494\r\n"));
+}
+
+TEST(KelmoraCalc, BatchWithARefusedResultsFileLeavesTheOutputAsItWas)
+{
+    TemporaryFolder folder;
+    WriteFileBytes(folder.Path("in.csv"), kInput);
+    WriteFileBytes(folder.Path("out.csv"), "yesterday's results\n");
+    std::filesystem::create_directory(folder.Path("results.rst"));
+    const CalcRun run
+        = Calc(folder, { "batch", "in.csv", "-o", "out.csv", "--append", "results.rst" });
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.err, "kelmora-calc: results.rst: Is a directory\n");
+    EXPECT_EQ(ReadFileBytes(folder.Path("out.csv")), "yesterday's results\n");
 }
 
 TEST(KelmoraCalc, AppendsNothingForACaseWithoutDepths)
