@@ -2,6 +2,7 @@
 // exchange between members and edits, and controls placed by dialog units.
 #pragma once
 
+#include "document/ui_operations.h" // kIdOk, kIdCancel
 #include "ui/framework/dialog_layout.h"
 
 #include <QDialog>
