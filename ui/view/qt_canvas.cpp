@@ -14,11 +14,11 @@ QColor ToQColor(CanvasColor color)
 }
 
 //! A cosmetic pen of width 0 draws exactly one pixel wide at any transformation, as the
-//! platform's 1-unit pen does in its pixel mapping.
-QPen OutlinePen(const QColor& color)
+//! platform's 1-unit pen does in its pixel mapping; a cosmetic width keeps its device size.
+QPen OutlinePen(const QColor& color, double width)
 {
     QPen pen(color);
-    pen.setWidth(0);
+    pen.setWidthF(width);
     pen.setCosmetic(true);
     pen.setStyle(Qt::SolidLine);
     return pen;
@@ -33,9 +33,10 @@ QRect OutlineRect(CanvasBox box)
 
 } // namespace
 
-QtCanvas::QtCanvas(QPainter& painter)
+QtCanvas::QtCanvas(QPainter& painter, double outlineWidth)
     : m_painter(painter)
-    , m_shapePen(OutlinePen(Qt::black))
+    , m_outlineWidth(outlineWidth)
+    , m_shapePen(OutlinePen(Qt::black, outlineWidth))
 {
     m_painter.save();
     m_painter.setRenderHint(QPainter::Antialiasing, false);
@@ -50,7 +51,7 @@ QtCanvas::~QtCanvas()
 
 void QtCanvas::SetPen(CanvasColor color)
 {
-    m_shapePen = OutlinePen(ToQColor(color));
+    m_shapePen = OutlinePen(ToQColor(color), m_outlineWidth);
     m_painter.setPen(m_shapePen);
 }
 

@@ -17,7 +17,9 @@ class QPainter;
 //! The painter must stay alive while the canvas draws; its state is restored on destruction.
 class QtCanvas final : public Canvas {
 public:
-    explicit QtCanvas(QPainter& painter);
+    //! outlineWidth: the outline pen's width in device pixels, whatever the painter's
+    //! transformation; 0 draws one device pixel as on screen, paper wants a real width.
+    explicit QtCanvas(QPainter& painter, double outlineWidth = 0);
     ~QtCanvas() override;
     QtCanvas(const QtCanvas&) = delete;
     QtCanvas& operator=(const QtCanvas&) = delete;
@@ -32,6 +34,7 @@ public:
 
 private:
     QPainter& m_painter;
+    double m_outlineWidth;
     QPen m_shapePen;
     TextAnchor m_anchor = TextAnchor::LeftTop;
     QColor m_textBackground = Qt::white;
