@@ -46,6 +46,10 @@ private:
     QRectF m_bounds;
 };
 
+//! Outline width on paper [mm]: a fine CAD line, where one device pixel of a printer
+//! (0.04 mm at 600 dpi) would hardly show.
+constexpr double kPaperOutlineWidth = 0.2;
+
 bool IsWhite(QRgb pixel)
 {
     return (pixel & 0xffffff) == 0xffffff;
@@ -80,7 +84,8 @@ void PaintPlanFitted(
         painter.translate(target.center());
         painter.scale(scale, scale);
         painter.translate(-bounds.center());
-        QtCanvas canvas(painter);
+        const double outlineWidth = kPaperOutlineWidth / 25.4 * painter.device()->logicalDpiX();
+        QtCanvas canvas(painter, outlineWidth);
         DrawCapPlan(canvas, pileKind, designCase);
     }
     painter.restore();

@@ -24,7 +24,8 @@ QRectF PlanDrawingBounds(
     PileKind pileKind, const DesignCase& designCase, const QFontMetrics& metrics);
 
 //! Draws the plan in PlanFont into target (in the painter's coordinates), scaled to fit and
-//! centred, as vectors on vector devices. The painter's state is kept.
+//! centred, as vectors on vector devices, with 0.2 mm outlines for paper. The painter's
+//! state is kept.
 void PaintPlanFitted(
     QPainter& painter, const QRectF& target, PileKind pileKind, const DesignCase& designCase);
 
