@@ -3,6 +3,8 @@
 
 int main(int argc, char* argv[])
 {
+    if (const std::optional<int> status = AnswerWithoutWindow(argc, argv))
+        return *status;
     CKelmoraApp application(argc, argv);
     if (const std::optional<int> status = application.InitInstance())
         return *status;

@@ -128,6 +128,7 @@ private slots:
     void settingsLiveUnderTheWizardKeyAndHoldNothing();
     void commandLine_data();
     void commandLine();
+    void informationOptionsNeedNoWindow();
     void standardDialogsReadChinese();
     void numbersUseThePointWhateverTheLocale();
 
@@ -387,6 +388,21 @@ void TestShell::commandLine()
     QCOMPARE(int(outcome.action), action);
     QVERIFY2(outcome.text.contains(textHolds), qPrintable(outcome.text));
     QCOMPARE(outcome.text.isEmpty(), textHolds.isEmpty());
+}
+
+void TestShell::informationOptionsNeedNoWindow()
+{
+    const auto asks = [](std::vector<const char*> arguments) {
+        arguments.insert(arguments.begin(), "kelmora");
+        return AsksOnlyForInformation(
+            static_cast<int>(arguments.size()), const_cast<char**>(arguments.data()));
+    };
+    QVERIFY(asks({ "--help" }));
+    QVERIFY(asks({ "-platform", "xcb", "-v" }));
+    QVERIFY(asks({ "--version" }));
+    QVERIFY(!asks({}));
+    QVERIFY(!asks({ "--frobnicate" }));
+    QVERIFY(!asks({ "-platform", "offscreen" }));
 }
 
 void TestShell::standardDialogsReadChinese()

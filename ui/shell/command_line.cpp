@@ -30,3 +30,14 @@ CommandLineOutcome ParseCommandLine(const QStringList& arguments)
                 + QStringLiteral("'\nTry '--help' for the options.\n") };
     return {};
 }
+
+bool AsksOnlyForInformation(int argc, char** argv)
+{
+    for (int i = 1; i < argc; ++i) {
+        const QByteArray argument(argv[i]);
+        if (argument == "--help" || argument == "-h" || argument == "--help-all"
+            || argument == "--version" || argument == "-v")
+            return true;
+    }
+    return false;
+}

@@ -23,22 +23,29 @@ CKelmoraApp::CKelmoraApp(int& argc, char** argv)
     // QApplication has just applied the user's locale to the C library; the results file
     // and every number the program formats or parses need the '.' decimal point.
     std::setlocale(LC_NUMERIC, "C");
-    setOrganizationName(QString::fromUtf8(kSettingsOrganisation));
-    setApplicationName(QString::fromUtf8(kApplicationTitle));
-    setApplicationVersion(QStringLiteral(KELMORA_VERSION));
+    SetApplicationIdentity(*this);
     setDesktopFileName(QStringLiteral("kelmora"));
     setWindowIcon(KelmoraIcon());
 }
 
-// The frame, and with it the document and its results file, goes before QApplication.
-CKelmoraApp::~CKelmoraApp()
+void SetApplicationIdentity(QCoreApplication& application)
 {
-    m_pMainWnd.reset();
+    application.setOrganizationName(QString::fromUtf8(kSettingsOrganisation));
+    application.setApplicationName(QString::fromUtf8(kApplicationTitle));
+    application.setApplicationVersion(QStringLiteral(KELMORA_VERSION));
 }
 
-std::optional<int> CKelmoraApp::InitInstance()
+std::optional<int> AnswerWithoutWindow(int& argc, char** argv)
 {
-    const CommandLineOutcome outcome = ParseCommandLine(arguments());
+    if (!AsksOnlyForInformation(argc, argv))
+        return std::nullopt;
+    QCoreApplication application(argc, argv);
+    SetApplicationIdentity(application);
+    return ReportCommandLine(ParseCommandLine(QCoreApplication::arguments()));
+}
+
+std::optional<int> ReportCommandLine(const CommandLineOutcome& outcome)
+{
     switch (outcome.action) {
     case CommandLineOutcome::Action::ShowHelp:
     case CommandLineOutcome::Action::ShowVersion:
@@ -50,6 +57,19 @@ std::optional<int> CKelmoraApp::InitInstance()
     case CommandLineOutcome::Action::Run:
         break;
     }
+    return std::nullopt;
+}
+
+// The frame, and with it the document and its results file, goes before QApplication.
+CKelmoraApp::~CKelmoraApp()
+{
+    m_pMainWnd.reset();
+}
+
+std::optional<int> CKelmoraApp::InitInstance()
+{
+    if (const std::optional<int> status = ReportCommandLine(ParseCommandLine(arguments())))
+        return status;
     InstallQtChineseTranslation(*this);
     m_pMainWnd = std::make_unique<CMainFrame>();
     m_pMainWnd->show();

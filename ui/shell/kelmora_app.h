@@ -2,6 +2,7 @@
 #pragma once
 
 #include "ui/shell/command_ids.h"
+#include "ui/shell/command_line.h"
 
 #include <QApplication>
 #include <memory>
@@ -34,6 +35,17 @@ public:
 private:
     std::unique_ptr<CMainFrame> m_pMainWnd;
 };
+
+//! The organisation, title and version the settings, the About box and --version use.
+void SetApplicationIdentity(QCoreApplication& application);
+
+//! --help and --version answered without a window system, so that they work where there is
+//! no display; nothing when the command line asks for the window.
+std::optional<int> AnswerWithoutWindow(int& argc, char** argv);
+
+//! Prints the text of a command line that ends the program and gives its exit status;
+//! nothing when the program goes on to show its window.
+std::optional<int> ReportCommandLine(const CommandLineOutcome& outcome);
 
 //! Installs Qt's own Chinese translation so that standard dialogs read 确定 and 取消;
 //! false when it is not installed (the dialogs then stay in English).
