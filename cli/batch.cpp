@@ -1,5 +1,6 @@
 #include "cli/batch.h"
 
+#include "cli/case_fields.h"
 #include "cli/line_reader.h"
 #include "cli/number_text.h"
 #include "cli/program.h"
@@ -63,34 +64,6 @@ bool FieldError(
     return false;
 }
 
-bool ParsePileKind(std::string_view text, PileKind& kind)
-{
-    if (text == "round")
-        kind = PileKind::Round;
-    else if (text == "square")
-        kind = PileKind::Square;
-    else
-        return false;
-    return true;
-}
-
-int GradeRow(std::string_view name)
-{
-    for (int row = 0; row < kConcreteGradeCount; ++row) {
-        if (name == kConcreteGrades[row].name)
-            return row;
-    }
-    return -1;
-}
-
-std::string CapFormList()
-{
-    std::string list;
-    for (CapForm form : kCapForms)
-        list += (list.empty() ? "" : ", ") + std::to_string(form);
-    return list;
-}
-
 } // namespace
 
 const char* FirstMissingResult(const DesignResult& result)
@@ -115,20 +88,22 @@ bool ParseCaseRow(std::string_view row, DesignCase& designCase, std::string& err
     Fields fields;
     if (!SplitFields(row, fields, error))
         return false;
-    if (!ParsePileKind(fields[0], designCase.pileKind))
+    DesignCase parsed;
+    if (!ParsePileKind(fields[0], parsed.pileKind))
         return FieldError(0, fields[0], "is not a pile kind (round or square)", error);
-    if (!ParseWholeNumber(fields[1], designCase.capForm) || !IsCapForm(designCase.capForm))
+    if (!ParseCapForm(fields[1], parsed.capForm))
         return FieldError(1, fields[1], "is not a cap form (" + CapFormList() + ")", error);
-    designCase.gradeIndex = GradeRow(fields[2]);
-    if (designCase.gradeIndex < 0)
-        return FieldError(2, fields[2], "is not a concrete grade (C15, C20, ... C60)", error);
-    double* const numbers[] = { &designCase.d, &designCase.spacingRatio, &designCase.edgeRatio,
-        &designCase.b, &designCase.h, &designCase.R };
+    parsed.gradeIndex = FindGradeRow(fields[2]);
+    if (parsed.gradeIndex < 0)
+        return FieldError(2, fields[2], "is not a concrete grade (" + GradeList() + ")", error);
+    double* const numbers[]
+        = { &parsed.d, &parsed.spacingRatio, &parsed.edgeRatio, &parsed.b, &parsed.h, &parsed.R };
     std::string reason;
     for (std::size_t index = 3; index < kFieldCount; ++index) {
         if (!ParseFiniteNumber(fields[index], *numbers[index - 3], reason))
             return FieldError(index, fields[index], reason, error);
     }
+    designCase = parsed;
     return true;
 }
 

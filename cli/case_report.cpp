@@ -1,5 +1,6 @@
 #include "cli/case_report.h"
 
+#include "cli/case_fields.h"
 #include "cli/number_text.h"
 #include "engine/cap_steel.h"
 
@@ -23,11 +24,6 @@ constexpr DepthCheck kDepthChecks[] = {
     { "column punching", "整体冲切", &DesignResult::h0Column },
     { "shear", "剪切", &DesignResult::h0Shear },
 };
-
-const char* PileName(PileKind kind)
-{
-    return kind == PileKind::Round ? "round" : "square";
-}
 
 void Line(
     std::string& out, std::string_view label, const std::string& value, std::string_view note = {})
@@ -83,7 +79,7 @@ namespace {
 void AppendInputs(std::string& out, const DesignCase& designCase)
 {
     out += "Inputs\n";
-    Line(out, "pile kind", PileName(designCase.pileKind),
+    Line(out, "pile kind", PileKindName(designCase.pileKind),
         designCase.pileKind == PileKind::Round ? "圆桩" : "方桩");
     Line(out, "cap form", std::to_string(designCase.capForm), CapFormCaption(designCase.capForm));
     Line(out, "concrete grade", designCase.Grade().name, "混凝土");
@@ -149,7 +145,7 @@ std::string JsonString(std::string_view text)
 void AppendJsonInputs(std::string& out, const DesignCase& c)
 {
     out += "  \"inputs\": {\n";
-    JsonMember(out, "    ", "pile", JsonString(PileName(c.pileKind)));
+    JsonMember(out, "    ", "pile", JsonString(PileKindName(c.pileKind)));
     JsonMember(out, "    ", "form", std::to_string(c.capForm));
     JsonMember(out, "    ", "form_caption", JsonString(CapFormCaption(c.capForm)));
     JsonMember(out, "    ", "grade", JsonString(c.Grade().name));

@@ -1,5 +1,6 @@
 #include "cli/command_line.h"
 
+#include "cli/case_fields.h"
 #include "cli/number_text.h"
 #include "cli/plan_output.h"
 
@@ -82,34 +83,25 @@ bool BadValue(
 
 bool ParsePile(std::string_view value, DesignCase& designCase, std::string& error)
 {
-    if (value == "round")
-        designCase.pileKind = PileKind::Round;
-    else if (value == "square")
-        designCase.pileKind = PileKind::Square;
-    else
+    if (!ParsePileKind(value, designCase.pileKind))
         return BadValue("--pile", value, "is not a pile kind (round or square)", error);
     return true;
 }
 
 bool ParseForm(std::string_view value, DesignCase& designCase, std::string& error)
 {
-    int form = 0;
-    if (!ParseWholeNumber(value, form) || !IsCapForm(form))
-        return BadValue("--form", value,
-            "is not a cap form (2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 14, 16)", error);
-    designCase.capForm = form;
+    if (!ParseCapForm(value, designCase.capForm))
+        return BadValue("--form", value, "is not a cap form (" + CapFormList() + ")", error);
     return true;
 }
 
 bool ParseGrade(std::string_view value, DesignCase& designCase, std::string& error)
 {
-    for (int row = 0; row < kConcreteGradeCount; ++row) {
-        if (value == kConcreteGrades[row].name) {
-            designCase.gradeIndex = row;
-            return true;
-        }
-    }
-    return BadValue("--grade", value, "is not a concrete grade (C15, C20, ... C60)", error);
+    const int row = FindGradeRow(value);
+    if (row < 0)
+        return BadValue("--grade", value, "is not a concrete grade (" + GradeList() + ")", error);
+    designCase.gradeIndex = row;
+    return true;
 }
 
 bool ParseDepth(std::string_view value, std::optional<double>& h0, std::string& error)

@@ -131,7 +131,8 @@ INSTANTIATE_TEST_SUITE_P(RunBatch, BadRow,
             "field \"form\": \"3.0\" is not a cap form (2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 14, "
             "16)" },
         BadRowCase { "UnknownGrade", "round,3,C65,0.5,3.5,1,0.6,0.6,2000",
-            "field \"grade\": \"C65\" is not a concrete grade (C15, C20, ... C60)" },
+            "field \"grade\": \"C65\" is not a concrete grade (C15, C20, C25, C30, C35, C40, C45, "
+            "C50, C55, C60)" },
         BadRowCase { "NotANumber", "round,3,C30,nan,3.5,1,0.6,0.6,2000",
             "field \"d\": \"nan\" is not a finite number" },
         BadRowCase { "Infinite", "round,3,C30,0.5,inf,1,0.6,0.6,2000",

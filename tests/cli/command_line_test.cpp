@@ -121,7 +121,8 @@ INSTANTIATE_TEST_SUITE_P(ParseCommandLine, OptionError,
         OptionErrorCase { "FormFifteen", { "--form", "15" },
             "--form: \"15\" is not a cap form (2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 14, 16)" },
         OptionErrorCase { "UnknownGrade", { "--grade", "c30" },
-            "--grade: \"c30\" is not a concrete grade (C15, C20, ... C60)" },
+            "--grade: \"c30\" is not a concrete grade (C15, C20, C25, C30, C35, C40, C45, C50, "
+            "C55, C60)" },
         OptionErrorCase { "DepthZero", { "--h0", "0" }, "--h0: \"0\" is not a positive depth" },
         OptionErrorCase {
             "DepthNegative", { "--h0", "-1.2" }, "--h0: \"-1.2\" is not a positive depth" },

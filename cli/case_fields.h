@@ -1,0 +1,25 @@
+// The words of a design case as the command line and the CSV files spell them.
+#pragma once
+
+#include "engine/design_case.h"
+
+#include <string>
+#include <string_view>
+
+//! "round" or "square".
+const char* PileKindName(PileKind kind);
+
+//! Reads "round" or "square" (lower case, as written by PileKindName).
+bool ParsePileKind(std::string_view text, PileKind& kind);
+
+//! The row of the concrete grade named text ("C30" gives 3), or -1.
+int FindGradeRow(std::string_view text);
+
+//! Reads a cap form code: one of the thirteen, in decimal digits.
+bool ParseCapForm(std::string_view text, CapForm& form);
+
+//! The thirteen codes for messages: "2, 3, 4, … 14, 16".
+std::string CapFormList();
+
+//! The grades for messages: "C15, C20, … C60".
+std::string GradeList();
