@@ -232,13 +232,16 @@ void TestCapInputDialog::OkStoresEveryField()
     CQtDocumentUi ui(nullptr, {});
     DesignCase designCase;
     designCase.pileKind = kind;
-    AnswerNextModal([](QWidget* modal) {
+    int shownDialog = 0;
+    AnswerNextModal([&shownDialog](QWidget* modal) {
+        shownDialog = qobject_cast<CModalDialog*>(modal)->DialogId();
         TypeEverything(modal);
         EditOf(modal, kIdcPileForce)->setText(" 1500 "); // spaces around a number are fine
         GradeListOf(modal)->setCurrentRow(9);
         ButtonOf(modal, kIdOk)->click();
     });
     QCOMPARE(ui.ShowInputDialog(kind, designCase), kIdOk);
+    QCOMPARE(shownDialog, kind == PileKind::Round ? kIddRoundPile : kIddSquarePile);
 
     DesignCase expected;
     expected.pileKind = kind;
