@@ -74,6 +74,7 @@ private slots:
     void SheetWritesNoneForAMissingDepth();
     void SheetNumbersIgnoreTheLocale();
     void SheetPrintsOnAPrinter();
+    void ResultRecordTakesAnOverruledDepth();
 };
 
 void OutputTest::ExactPlanIsTheScreenPlanUntruncated_data()
@@ -337,6 +338,23 @@ void OutputTest::SheetPrintsOnAPrinter()
     QVERIFY(PaintCalculationSheet(printer, RecordOf(SquareForm4()), QDate(2026, 5, 4)));
     QVERIFY(ReadAll(folder.filePath("printed.pdf")).startsWith("%PDF-"));
     QCOMPARE(printer.pageLayout().pageSize().id(), QPageSize::A4);
+}
+
+void OutputTest::ResultRecordTakesAnOverruledDepth()
+{
+    const DesignCase designCase = SquareForm4();
+    const CapResultRecord governing = CalculateResultRecord(designCase);
+    QCOMPARE(governing.result, CalculateDesign(designCase));
+    QCOMPARE(governing.inputs.source, designCase);
+    QCOMPARE(governing.inputs.D, 1.75);
+    QCOMPARE(governing.inputs.capForm, 4);
+
+    const CapResultRecord overruled = CalculateResultRecord(designCase, 0.9);
+    QCOMPARE(overruled.result.h0Selected, 0.9);
+    QCOMPARE(overruled.result.h0Column, governing.result.h0Column);
+    // 2 × (0.875 − 0.3) × 2000 kN·m / (0.279 × 0.9 m), truncated to 0.1 mm2.
+    QCOMPARE(QString::number(overruled.result.Asx, 'f', 1), QStringLiteral("9159.6"));
+    QVERIFY(std::isnan(CalculateResultRecord(designCase, 0.0).result.Asy));
 }
 
 QTEST_MAIN(OutputTest)

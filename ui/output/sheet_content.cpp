@@ -151,3 +151,18 @@ SheetContent ComposeSheet(const CapResultRecord& record, const QDate& date)
         "受力钢筋为 II 级钢筋（fy = 310 N/mm²），As = M / (0.9 fy h0)。");
     return sheet;
 }
+
+CapResultRecord CalculateResultRecord(const DesignCase& designCase, std::optional<double> h0)
+{
+    const DesignArguments args = DeriveArguments(designCase);
+    CapResultRecord record;
+    record.inputs = { args.D, args.c, args.h, args.b, args.n, args.R, designCase };
+    record.result = CalculateDesign(designCase);
+    if (h0) {
+        const SteelAreas steel = CapSteel(args.R, args.n, args.b, args.h, args.D, *h0);
+        record.result.h0Selected = *h0;
+        record.result.Asx = steel.Asx;
+        record.result.Asy = steel.Asy;
+    }
+    return record;
+}

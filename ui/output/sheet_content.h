@@ -7,6 +7,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <optional>
 
 //! One strength check at the selected effective depth.
 struct SheetCheckRow {
@@ -35,3 +36,9 @@ struct SheetContent {
 //! sheet never pairs a depth with the areas of another (the results dialog keeps the areas
 //! of the previous depth until they are recomputed).
 SheetContent ComposeSheet(const CapResultRecord& record, const QDate& date);
+
+//! The record of a fresh calculation of designCase, for a sheet without the results dialog
+//! (the command line): the results as the dialog first shows them, or with h0 [m] given,
+//! that depth selected and the areas recomputed at it (NaN for a depth that is not positive).
+CapResultRecord CalculateResultRecord(
+    const DesignCase& designCase, std::optional<double> h0 = std::nullopt);
