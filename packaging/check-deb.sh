@@ -42,7 +42,8 @@ check_control() {
     grep -qE "(^|, )$name(,|$)" <<<"$depends" || fail "Depends lacks $name"
   done
   for name in libc6 libstdc++6 libgcc-s1 libqt6core6 libqt6gui6 libqt6widgets6; do
-    grep -qE "(^|, )$name \(>= [^)]+\)" <<<"$depends" || fail "Depends lacks $name (>= ...)"
+    grep -qE "(^|, )${name//+/\\+} \(>= [^)]+\)" <<<"$depends" ||
+      fail "Depends lacks $name (>= ...)"
   done
 }
 
@@ -79,6 +80,9 @@ remove_package() {
 
 check_installed_programs() {
   local out status config
+  # Qt wants a private runtime folder; the machine running this may have none.
+  XDG_RUNTIME_DIR=$(mktemp -d)
+  export XDG_RUNTIME_DIR
   [ "$(command -v kelmora-calc)" = /usr/bin/kelmora-calc ] || fail "kelmora-calc not on PATH"
   out=$(kelmora-calc --version) || fail "kelmora-calc --version failed"
   grep -qFw -- "$version" <<<"$out" || fail "kelmora-calc --version: $out"
@@ -95,7 +99,7 @@ check_installed_programs() {
     status=$?
   # 124: timeout had to stop it, so it was still running after 5 s.
   [ "$status" -eq 124 ] || { fail "kelmora ended by itself with status $status"; cat "$config.err" >&2; }
-  rm -rf "$config" "$config.err"
+  rm -rf "$config" "$config.err" "$XDG_RUNTIME_DIR"
   man -w kelmora >/dev/null || fail "man finds no page kelmora"
   man -w kelmora-calc >/dev/null || fail "man finds no page kelmora-calc"
   desktop-file-validate /usr/share/applications/org.kelmora.Kelmora.desktop ||
