@@ -81,30 +81,30 @@ bool BadValue(
     return false;
 }
 
-bool ParsePile(std::string_view value, DesignCase& designCase, std::string& error)
+bool ParsePile(std::string_view value, CaseOptions& options, std::string& error)
 {
-    if (!ParsePileKind(value, designCase.pileKind))
+    if (!ParsePileKind(value, options.designCase.pileKind))
         return BadValue("--pile", value, "is not a pile kind (round or square)", error);
     return true;
 }
 
-bool ParseForm(std::string_view value, DesignCase& designCase, std::string& error)
+bool ParseForm(std::string_view value, CaseOptions& options, std::string& error)
 {
-    if (!ParseCapForm(value, designCase.capForm))
+    if (!ParseCapForm(value, options.designCase.capForm))
         return BadValue("--form", value, "is not a cap form (" + CapFormList() + ")", error);
     return true;
 }
 
-bool ParseGrade(std::string_view value, DesignCase& designCase, std::string& error)
+bool ParseGrade(std::string_view value, CaseOptions& options, std::string& error)
 {
     const int row = FindGradeRow(value);
     if (row < 0)
         return BadValue("--grade", value, "is not a concrete grade (" + GradeList() + ")", error);
-    designCase.gradeIndex = row;
+    options.designCase.gradeIndex = row;
     return true;
 }
 
-bool ParseDepth(std::string_view value, std::optional<double>& h0, std::string& error)
+bool ParseDepth(std::string_view value, CaseOptions& options, std::string& error)
 {
     double depth = 0;
     std::string reason;
@@ -112,9 +112,40 @@ bool ParseDepth(std::string_view value, std::optional<double>& h0, std::string& 
         return BadValue("--h0", value, reason, error);
     if (!(depth > 0))
         return BadValue("--h0", value, "is not a positive depth", error);
-    h0 = depth;
+    options.h0 = depth;
     return true;
 }
+
+bool ParseAppendPath(std::string_view value, CaseOptions& options, std::string& error)
+{
+    if (value.empty())
+        return BadValue("--append", value, "is not a file name", error);
+    options.appendPath = value;
+    return true;
+}
+
+bool ParsePlanPath(std::string_view value, CaseOptions& options, std::string& error)
+{
+    if (!IsPlanFormat(value))
+        return BadValue("--plan", value,
+            "is not a drawing the plan can be written as (" + PlanFormatList() + ")", error);
+    options.planPath = value;
+    return true;
+}
+
+struct ValueOption {
+    std::string_view name;
+    bool (*parse)(std::string_view value, CaseOptions& options, std::string& error);
+};
+
+constexpr ValueOption kValueOptions[] = {
+    { "--pile", ParsePile },
+    { "--form", ParseForm },
+    { "--grade", ParseGrade },
+    { "--h0", ParseDepth },
+    { "--append", ParseAppendPath },
+    { "--plan", ParsePlanPath },
+};
 
 bool ParseNumberOption(
     const NumberOption& option, std::string_view value, DesignCase& designCase, std::string& error)
@@ -126,9 +157,8 @@ bool ParseNumberOption(
 }
 
 bool ParseCaseOption(
-    std::string_view name, ArgumentList& list, CommandLine& commandLine, std::string& error)
+    std::string_view name, ArgumentList& list, CaseOptions& options, std::string& error)
 {
-    CaseOptions& options = commandLine.caseOptions;
     if (name == "--json") {
         if (!list.RefuseValue(name, error))
             return false;
@@ -141,30 +171,13 @@ bool ParseCaseOption(
             return list.TakeValue(name, value, error)
                 && ParseNumberOption(option, value, options.designCase, error);
     }
-    if (name != "--pile" && name != "--form" && name != "--grade" && name != "--h0"
-        && name != "--append" && name != "--plan") {
-        error = name.starts_with("-") ? "unknown option " + std::string(name)
-                                      : "unexpected argument \"" + std::string(name) + "\"";
-        return false;
+    for (const ValueOption& option : kValueOptions) {
+        if (name == option.name)
+            return list.TakeValue(name, value, error) && option.parse(value, options, error);
     }
-    if (!list.TakeValue(name, value, error))
-        return false;
-    if (name == "--pile")
-        return ParsePile(value, options.designCase, error);
-    if (name == "--form")
-        return ParseForm(value, options.designCase, error);
-    if (name == "--grade")
-        return ParseGrade(value, options.designCase, error);
-    if (name == "--h0")
-        return ParseDepth(value, options.h0, error);
-    std::string& path = name == "--append" ? options.appendPath : options.planPath;
-    if (value.empty())
-        return BadValue(name, value, "is not a file name", error);
-    if (name == "--plan" && !IsPlanFormat(value))
-        return BadValue(name, value,
-            "is not a drawing the plan can be written as (" + PlanFormatList() + ")", error);
-    path = value;
-    return true;
+    error = name.starts_with("-") ? "unknown option " + std::string(name)
+                                  : "unexpected argument \"" + std::string(name) + "\"";
+    return false;
 }
 
 bool ParseBatchArgument(
@@ -210,7 +223,7 @@ bool ParseCommandLine(
         }
         const bool parsed = batch
             ? ParseBatchArgument(argument, list, commandLine.batchOptions, error)
-            : ParseCaseOption(argument, list, commandLine, error);
+            : ParseCaseOption(argument, list, commandLine.caseOptions, error);
         if (!parsed)
             return false;
     }
