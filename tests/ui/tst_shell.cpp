@@ -12,6 +12,7 @@
 
 #include <QDialogButtonBox>
 #include <QFile>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -122,6 +123,7 @@ private slots:
     void highlightedItemShowsItsPrompt_data();
     void highlightedItemShowsItsPrompt();
     void statusBarHasTheKeyPanesAfterTheMessage();
+    void lockKeyPanesFollowTheLastKeyEvent();
     void titleNamesTheUntitledDocumentAndTheProgram();
     void aboutCommandShowsTheAboutBox();
     void destroyingTheFrameClosesTheResultsFile();
@@ -308,6 +310,29 @@ void TestShell::statusBarHasTheKeyPanesAfterTheMessage()
     }
     QCOMPARE(names, (QStringList { "CAP", "NUM", "SCRL" }));
     QVERIFY(panes.first()->x() > m_frame->width() / 2);
+}
+
+void TestShell::lockKeyPanesFollowTheLastKeyEvent()
+{
+    QStatusBar* status = m_frame->GetStatusBar();
+    const auto paneText = [status](const char* key) {
+        return status->findChild<CKeyStatePane*>(QString::fromLatin1(key))->text();
+    };
+    QCOMPARE(paneText("CAP"), QString());
+    const auto press = [this](quint32 nativeModifiers) {
+        // X11 key state: Lock is bit 1, Mod2 (Num Lock) bit 4.
+        QKeyEvent key(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, 38, 'a', nativeModifiers);
+        QApplication::sendEvent(m_frame->GetView()->PlanCanvas(), &key);
+    };
+    press(0x02);
+    QCOMPARE(paneText("CAP"), QStringLiteral("CAP"));
+    QCOMPARE(paneText("NUM"), QString());
+    press(0x10 | 0x01); // Num Lock with Shift held
+    QCOMPARE(paneText("CAP"), QString());
+    QCOMPARE(paneText("NUM"), QStringLiteral("NUM"));
+    QCOMPARE(paneText("SCRL"), QString());
+    press(0);
+    QCOMPARE(paneText("NUM"), QString());
 }
 
 void TestShell::titleNamesTheUntitledDocumentAndTheProgram()

@@ -141,8 +141,12 @@ void CMainFrame::CreateStatusBar()
 {
     m_wndStatusBar = new QStatusBar(this);
     m_wndStatusBar->setObjectName(QStringLiteral("statusBar"));
-    for (const char* key : { "CAP", "NUM", "SCRL" })
-        m_wndStatusBar->addPermanentWidget(new CKeyStatePane(QString::fromUtf8(key)));
+    auto* capsPane = new CKeyStatePane(QStringLiteral("CAP"));
+    auto* numPane = new CKeyStatePane(QStringLiteral("NUM"));
+    m_wndStatusBar->addPermanentWidget(capsPane);
+    m_wndStatusBar->addPermanentWidget(numPane);
+    m_wndStatusBar->addPermanentWidget(new CKeyStatePane(QStringLiteral("SCRL")));
+    new CLockKeyWatcher(*capsPane, *numPane, m_wndStatusBar);
     setStatusBar(m_wndStatusBar);
     m_wndStatusBar->showMessage(QString::fromUtf8(kIdleMessage));
 }
