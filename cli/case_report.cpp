@@ -114,14 +114,29 @@ void AppendDepths(std::string& out, const CaseReport& report)
         Line(out, "chosen", WithUnit(report.result.h0Selected, "m"), "选定h0");
 }
 
+//! What the two areas are: the three-pile cap has bars along its edges instead of along x
+//! and y.
+struct BarMeaning {
+    const char* asx;
+    const char* asy;
+    const char* asxChinese;
+    const char* asyChinese;
+};
+
+BarMeaning BarsOf(CapForm form)
+{
+    if (form == 3)
+        return { "bars along the bottom edge", "bars along each waist edge", "三桩承台底边钢筋",
+            "三桩承台腰边钢筋" };
+    return { "bars along x", "bars along y", "承台水平钢筋", "承台竖向钢筋" };
+}
+
 void AppendBars(std::string& out, const CaseReport& report)
 {
-    const bool threePile = report.designCase.capForm == 3;
+    const BarMeaning bars = BarsOf(report.designCase.capForm);
     out += "\nBottom bars, grade II, at h0 = " + WithUnit(report.result.h0Selected, "m") + "\n";
-    Line(out, threePile ? "Asx  bars along the bottom edge" : "Asx  bars along x",
-        WithUnit(report.result.Asx, "mm2"), threePile ? "三桩承台底边钢筋" : "承台水平钢筋");
-    Line(out, threePile ? "Asy  bars along each waist edge" : "Asy  bars along y",
-        WithUnit(report.result.Asy, "mm2"), threePile ? "三桩承台腰边钢筋" : "承台竖向钢筋");
+    Line(out, std::string("Asx  ") + bars.asx, WithUnit(report.result.Asx, "mm2"), bars.asxChinese);
+    Line(out, std::string("Asy  ") + bars.asy, WithUnit(report.result.Asy, "mm2"), bars.asyChinese);
 }
 
 void JsonMember(std::string& out, std::string_view indent, std::string_view name,
@@ -183,7 +198,10 @@ void AppendJsonResults(std::string& out, const CaseReport& report)
     JsonMember(out, "    ", "h0_selected", JsonNumber(r.h0Selected));
     JsonMember(out, "    ", "h0_chosen", report.depthChosen ? "true" : "false");
     JsonMember(out, "    ", "Asx", JsonNumber(r.Asx));
-    JsonMember(out, "    ", "Asy", JsonNumber(r.Asy), true);
+    JsonMember(out, "    ", "Asy", JsonNumber(r.Asy));
+    const BarMeaning bars = BarsOf(report.designCase.capForm);
+    JsonMember(out, "    ", "Asx_bars", JsonString(bars.asx));
+    JsonMember(out, "    ", "Asy_bars", JsonString(bars.asy), true);
     out += "  }\n";
 }
 

@@ -114,10 +114,11 @@ TEST(FormatSummary, SaysNoneWhereNoDepthWasFound)
 TEST(FormatJson, HoldsTheSameValuesWithNullForMissingOnes)
 {
     const std::string json = FormatJson(EvaluateCase(SquareFourPiles(), std::nullopt));
-    for (const char* member : { "\"pile\": \"square\",", "\"form\": 4,", "\"grade\": \"C30\",",
-             "\"D_ratio\": 3.5,", "\"a\": 0.5,", "\"h0_corner\": 0.871,",
-             "\"h0_governing\": 1.047,", "\"governing_check\": \"column punching\",",
-             "\"h0_chosen\": false,", "\"Asx\": 7873.6,", "\"Asy\": 7873.6\n" })
+    for (const char* member :
+        { "\"pile\": \"square\",", "\"form\": 4,", "\"grade\": \"C30\",", "\"D_ratio\": 3.5,",
+            "\"a\": 0.5,", "\"h0_corner\": 0.871,", "\"h0_governing\": 1.047,",
+            "\"governing_check\": \"column punching\",", "\"h0_chosen\": false,",
+            "\"Asx\": 7873.6,", "\"Asy\": 7873.6,", "\"Asx_bars\": \"bars along x\"," })
         EXPECT_TRUE(Contains(json, member)) << member << "\nin\n" << json;
 
     DesignCase noForce;
@@ -125,7 +126,7 @@ TEST(FormatJson, HoldsTheSameValuesWithNullForMissingOnes)
     const std::string missing = FormatJson(EvaluateCase(noForce, std::nullopt));
     EXPECT_TRUE(Contains(missing, "\"h0_corner\": null,"));
     EXPECT_TRUE(Contains(missing, "\"governing_check\": null,"));
-    EXPECT_TRUE(Contains(missing, "\"Asy\": null\n"));
+    EXPECT_TRUE(Contains(missing, "\"Asy\": null,"));
     EXPECT_FALSE(Contains(missing, "nan"));
 }
 

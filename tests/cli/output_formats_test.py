@@ -23,6 +23,8 @@ def check_json(calc):
     assert (results["h0_corner"], results["h0_column"], results["h0_shear"]) == (1.056, 0.991, 0.729)
     assert results["h0_selected"] == results["h0_governing"] == 1.056
     assert results["governing_check"] == "corner-pile punching"
+    assert (results["Asx_bars"], results["Asy_bars"]) == ("bars along the bottom edge",
+                                                          "bars along each waist edge")
 
     chosen = json.loads(run(calc, "--json", "--pile", "square", "--form", "4", "--h0", "1.1"))
     assert chosen["results"]["h0_chosen"] is True
