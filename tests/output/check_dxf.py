@@ -105,6 +105,28 @@ def check_texts(msp, case, piles, origin, name, failures):
                        "%s: text %r at %s, expected %s" % (name, text.dxf.text, text.dxf.align_point, (x, y)))
 
 
+def check_extents(doc, msp, name, failures):
+    """$EXTMIN/$EXTMAX hold every shape, and the opening view is centred on them."""
+    low, high = doc.header.get("$EXTMIN"), doc.header.get("$EXTMAX")
+    if low is None or high is None:
+        failures.check(False, "%s: no $EXTMIN/$EXTMAX" % name)
+        return
+    points = []
+    for entity in msp:
+        if entity.dxftype() == "CIRCLE":
+            x, y = tuple(entity.dxf.center)[:2]
+            points += [(x - entity.dxf.radius, y - entity.dxf.radius), (x + entity.dxf.radius, y + entity.dxf.radius)]
+        elif entity.dxftype() == "POLYLINE":
+            points += polyline_points(entity)
+    inside = all(low[0] - TOLERANCE_MM <= x <= high[0] + TOLERANCE_MM and
+                 low[1] - TOLERANCE_MM <= y <= high[1] + TOLERANCE_MM for x, y in points)
+    failures.check(inside, "%s: shapes outside the extents %s … %s" % (name, low, high))
+    view = doc.viewports.get("*ACTIVE")[0]
+    centre = ((low[0] + high[0]) / 2, (low[1] + high[1]) / 2)
+    failures.check(close(tuple(view.dxf.center)[:2], centre) and view.dxf.height >= high[1] - low[1],
+                   "%s: the opening view %s / %s does not show the extents" % (name, view.dxf.center, view.dxf.height))
+
+
 def check_file(folder, entry, failures):
     name, case = entry["file"], entry["case"]
     path = os.path.join(folder, name)
@@ -131,6 +153,7 @@ def check_file(folder, entry, failures):
     if caps:
         check_closed_polyline(caps[0], outline, name + " cap", failures)
     check_texts(msp, case, piles, origin, name, failures)
+    check_extents(doc, msp, name, failures)
 
 
 def check_same_in_a_comma_locale(write_samples, folder, manifest, failures):

@@ -4,6 +4,7 @@
 #include "ui/plan/cap_plan.h"
 #include "ui/plan/draw_cap_plan.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cmath>
 #include <cstring>
@@ -14,6 +15,7 @@
 #include <memory>
 #include <sstream>
 #include <unistd.h>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -48,9 +50,72 @@ constexpr Layer kLayers[]
     = { { "0", 7 }, { kDxfPileLayer, kDxfPileColor }, { kDxfCapLayer, kDxfCapColor },
           { kDxfColumnLayer, kDxfColumnColor }, { kDxfTextLayer, kDxfTextColor } };
 
-void WriteHeader(DL_Dxf& dxf, DL_WriterA& out)
+//! One of the plan's texts as the drawing places it.
+struct PlacedText {
+    PlanPointMetres at; //!< top left (legend) or top centre (labels) [m]
+    int horizontal; //!< DXF horizontal justification: 0 left, 1 centre
+    std::string gbk; //!< the text in code page 936
+    double width; //!< about the width a CAD font gives it [m]
+};
+
+//! The box the drawing covers [m].
+struct Extents {
+    double minX = 0, minY = 0, maxX = 0, maxY = 0;
+    bool empty = true;
+    void Add(double x, double y)
+    {
+        minX = empty ? x : std::min(minX, x);
+        maxX = empty ? x : std::max(maxX, x);
+        minY = empty ? y : std::min(minY, y);
+        maxY = empty ? y : std::max(maxY, y);
+        empty = false;
+    }
+};
+
+constexpr double kTextHeightMetres = kDxfTextHeight / 1000;
+
+//! About the width of a text in the CAD fonts [m]: Chinese characters are square, Latin
+//! ones about 0.7 of the height.
+double TextWidth(const std::string& utf8)
+{
+    double width = 0;
+    for (unsigned char byte : utf8) {
+        if (byte < 0x80)
+            width += 0.7 * kTextHeightMetres;
+        else if (byte >= 0xC0) // the first byte of a multi-byte character
+            width += kTextHeightMetres;
+    }
+    return width;
+}
+
+Extents DrawingExtents(const ExactCapPlan& plan, const std::vector<PlacedText>& texts)
+{
+    Extents extents;
+    for (PlanPointMetres vertex : plan.outline)
+        extents.Add(vertex.x, vertex.y);
+    for (PlanPointMetres pile : plan.piles) {
+        extents.Add(pile.x - plan.pileHalfSize, pile.y - plan.pileHalfSize);
+        extents.Add(pile.x + plan.pileHalfSize, pile.y + plan.pileHalfSize);
+    }
+    for (const PlacedText& text : texts) {
+        const double left = text.at.x - (text.horizontal == 1 ? text.width / 2 : 0);
+        extents.Add(left, text.at.y);
+        extents.Add(left + text.width, text.at.y - kTextHeightMetres);
+    }
+    return extents;
+}
+
+void WriteHeader(DL_Dxf& dxf, DL_WriterA& out, const Extents& extents)
 {
     dxf.writeHeader(out);
+    out.dxfString(9, "$EXTMIN");
+    out.dxfReal(10, Millimetres(extents.minX));
+    out.dxfReal(20, Millimetres(extents.minY));
+    out.dxfReal(30, 0);
+    out.dxfString(9, "$EXTMAX");
+    out.dxfReal(10, Millimetres(extents.maxX));
+    out.dxfReal(20, Millimetres(extents.maxY));
+    out.dxfReal(30, 0);
     out.dxfString(9, "$INSUNITS");
     out.dxfInt(70, 4); // millimetres
     // Chinese CAD programs read the texts of an R12 file in the code page it names.
@@ -59,10 +124,35 @@ void WriteHeader(DL_Dxf& dxf, DL_WriterA& out)
     out.sectionEnd();
 }
 
-void WriteTables(DL_Dxf& dxf, DL_WriterA& out)
+//! The view a CAD program opens the drawing in: the whole plan with its texts.
+void WriteActiveViewport(DL_WriterA& out, const Extents& extents)
+{
+    constexpr double kAspect = 1.5; // width over height of the opening view
+    const double width = extents.maxX - extents.minX;
+    const double height = extents.maxY - extents.minY;
+    out.table("VPORT", 1);
+    out.dxfString(0, "VPORT");
+    out.dxfString(2, "*ACTIVE");
+    out.dxfInt(70, 0);
+    const std::pair<int, double> fields[] = { { 10, 0 }, { 20, 0 }, { 11, 1 }, { 21, 1 },
+        { 12, Millimetres((extents.minX + extents.maxX) / 2) },
+        { 22, Millimetres((extents.minY + extents.maxY) / 2) }, { 13, 0 }, { 23, 0 }, { 14, 10 },
+        { 24, 10 }, { 15, 10 }, { 25, 10 }, { 16, 0 }, { 26, 0 }, { 36, 1 }, { 17, 0 }, { 27, 0 },
+        { 37, 0 }, { 40, Millimetres(1.1 * std::max(height, width / kAspect)) }, { 41, kAspect },
+        { 42, 50 }, { 43, 0 }, { 44, 0 }, { 50, 0 }, { 51, 0 } };
+    for (const auto& [code, value] : fields)
+        out.dxfReal(code, value);
+    const std::pair<int, int> flags[] = { { 71, 0 }, { 72, 100 }, { 73, 1 }, { 74, 3 }, { 75, 0 },
+        { 76, 0 }, { 77, 0 }, { 78, 0 } };
+    for (const auto& [code, value] : flags)
+        out.dxfInt(code, value);
+    out.tableEnd();
+}
+
+void WriteTables(DL_Dxf& dxf, DL_WriterA& out, const Extents& extents)
 {
     out.sectionTables();
-    dxf.writeVPort(out);
+    WriteActiveViewport(out, extents);
     out.tableLinetypes(1);
     dxf.writeLinetype(out, DL_LinetypeData("CONTINUOUS", "Solid line", 0, 0, 0.0));
     out.tableEnd();
@@ -133,25 +223,11 @@ void WriteShapes(DL_Dxf& dxf, DL_WriterA& out, PileKind pileKind, const ExactCap
     WriteClosedPolyline(dxf, out, plan.outline, kDxfCapLayer);
 }
 
-//! One text in GBK; horizontal 0 left or 1 centre, the point is the top of the text.
-void WriteText(
-    DL_Dxf& dxf, DL_WriterA& out, PlanPointMetres at, int horizontal, const std::string& gbkText)
-{
-    const double x = Millimetres(at.x);
-    const double y = Millimetres(at.y);
-    // Vertical justification 3 is "top"; with any justification but left/baseline the
-    // second point is the one CAD programs place the text by.
-    dxf.writeText(out,
-        DL_TextData(
-            x, y, 0, x, y, 0, kDxfTextHeight, 1.0, 0, horizontal, 3, gbkText, "STANDARD", 0),
-        OnLayer(kDxfTextLayer));
-}
-
-//! The screen's three texts at the points the screen anchors them at, without its
+//! The screen's three texts in GBK at the points the screen anchors them at, without its
 //! truncation: under the first pile, under the column, and the legend at the canvas
 //! point (10, 10).
-bool WriteTexts(DL_Dxf& dxf, DL_WriterA& out, PileKind pileKind, const DesignCase& designCase,
-    const ExactCapPlan& plan, std::string& error)
+bool PlaceTexts(PileKind pileKind, const DesignCase& designCase, const ExactCapPlan& plan,
+    std::vector<PlacedText>& texts, std::string& error)
 {
     TextRecorder recorder;
     DrawCapPlan(recorder, pileKind, designCase);
@@ -162,18 +238,32 @@ bool WriteTexts(DL_Dxf& dxf, DL_WriterA& out, PileKind pileKind, const DesignCas
             return false;
         }
     }
-    const std::size_t legend = gbk.size() - 1;
     if (!plan.piles.empty() && gbk.size() == 3) {
         const PlanPointMetres pile = plan.piles.front();
-        WriteText(dxf, out, { pile.x, pile.y - plan.pileHalfSize }, 1, gbk[0]);
-        WriteText(dxf, out, { 0, -plan.columnHalfHeight }, 1, gbk[1]);
+        texts.push_back(
+            { { pile.x, pile.y - plan.pileHalfSize }, 1, gbk[0], TextWidth(recorder.texts[0]) });
+        texts.push_back({ { 0, -plan.columnHalfHeight }, 1, gbk[1], TextWidth(recorder.texts[1]) });
     }
     if (!gbk.empty()) {
         const double pixel = 1.0 / kPlanUnitsPerMetre;
-        WriteText(dxf, out, { plan.canvasOrigin.x + 10 * pixel, plan.canvasOrigin.y - 10 * pixel },
-            0, gbk[legend]);
+        texts.push_back({ { plan.canvasOrigin.x + 10 * pixel, plan.canvasOrigin.y - 10 * pixel }, 0,
+            gbk.back(), TextWidth(recorder.texts.back()) });
     }
     return true;
+}
+
+void WriteTexts(DL_Dxf& dxf, DL_WriterA& out, const std::vector<PlacedText>& texts)
+{
+    for (const PlacedText& text : texts) {
+        const double x = Millimetres(text.at.x);
+        const double y = Millimetres(text.at.y);
+        // Vertical justification 3 is "top"; with any justification but left/baseline the
+        // second point is the one CAD programs place the text by.
+        dxf.writeText(out,
+            DL_TextData(x, y, 0, x, y, 0, kDxfTextHeight, 1.0, 0, text.horizontal, 3, text.gbk,
+                "STANDARD", 0),
+            OnLayer(kDxfTextLayer));
+    }
 }
 
 //! dxflib writes to a named file only: a private temporary file, read back whole.
@@ -246,18 +336,21 @@ std::string CapPlanDxf(PileKind pileKind, const DesignCase& designCase, std::str
         return {};
     }
     const ExactCapPlan plan = ComputeExactCapPlan(designCase);
+    std::vector<PlacedText> texts;
+    if (!PlaceTexts(pileKind, designCase, plan, texts, error))
+        return {};
+    const Extents extents = DrawingExtents(plan, texts);
     DL_Dxf dxf;
     std::unique_ptr<DL_WriterA> out(dxf.out(temporary.Path().c_str(), DL_Codes::AC1009));
     if (!out) {
         error = std::strerror(errno);
         return {};
     }
-    WriteHeader(dxf, *out);
-    WriteTables(dxf, *out);
+    WriteHeader(dxf, *out, extents);
+    WriteTables(dxf, *out, extents);
     out->sectionEntities();
     WriteShapes(dxf, *out, pileKind, plan);
-    if (!WriteTexts(dxf, *out, pileKind, designCase, plan, error))
-        return {};
+    WriteTexts(dxf, *out, texts);
     out->sectionEnd();
     out->dxfEOF();
     out->close();
