@@ -74,6 +74,14 @@ bool LayOutRectangularSmall(int n, double D, double c, LocalLayout& layout)
         layout.centre = { c + 0.707 * D, c + 0.707 * D };
         SetRectangle(layout, 2 * c + 1.414 * D, 2 * c + 1.414 * D);
         return true;
+    default:
+        return false;
+    }
+}
+
+bool LayOutRectangularRows(int n, double D, double c, LocalLayout& layout)
+{
+    switch (n) {
     case 6:
         AddRow(layout, c, { c, c + D, c + 2 * D });
         AddRow(layout, c + D, { c, c + D, c + 2 * D });
@@ -184,8 +192,8 @@ bool LayOut(int n, double D, double c, LocalLayout& layout)
         LayOutTriangle(D, c, layout);
         return true;
     }
-    return LayOutRectangularSmall(n, D, c, layout) || LayOutRectangularLarge(n, D, c, layout)
-        || LayOutHexagonal(n, D, c, layout);
+    return LayOutRectangularSmall(n, D, c, layout) || LayOutRectangularRows(n, D, c, layout)
+        || LayOutRectangularLarge(n, D, c, layout) || LayOutHexagonal(n, D, c, layout);
 }
 
 } // namespace
