@@ -191,7 +191,7 @@ void TestCapInputDialog::KeepsTheTemplatesTitleSizeAndCaptions()
         // Its picture stands above it, at the stated size, centred on its rectangle.
         QLabel* picture = nullptr;
         for (QLabel* label : dialog->findChildren<QLabel*>())
-            if (label->property("bitmapId").toInt() == CapFormPictureId(entry, kind))
+            if (label->property(kBitmapIdProperty).toInt() == CapFormPictureId(entry, kind))
                 picture = label;
         QVERIFY(picture);
         const PictureSize size = CapFormPictureSize(entry, kind);

@@ -151,17 +151,22 @@ void CCapInputDlg::CreateCapFormButtons()
         button->setFocusPolicy(Qt::ClickFocus);
         m_capFormButtons->addButton(button, entry.code);
 
-        const PictureSize size = CapFormPictureSize(entry, m_kind);
-        auto* picture = new QLabel(this);
-        picture->setProperty("bitmapId", CapFormPictureId(entry, m_kind));
-        picture->setPixmap(QPixmap::fromImage(DrawCapFormPicture(m_kind, entry.code, size)));
-        // Centred on its template rectangle, which the bitmap fills at 2 pixels per unit.
-        const QRect area = Units().ToPixels(entry.picture);
-        picture->setGeometry(
-            QRect(QPoint(0, 0), QSize(size.width, size.height))
-                .translated(area.center() - QPoint(size.width / 2, size.height / 2)));
+        AddCapFormPicture(entry);
     }
     connect(m_capFormButtons, &QButtonGroup::idClicked, this, &CCapInputDlg::OnCapFormClicked);
+}
+
+void CCapInputDlg::AddCapFormPicture(const CapFormButton& entry)
+{
+    const PictureSize size = CapFormPictureSize(entry, m_kind);
+    auto* picture = new QLabel(this);
+    picture->setProperty(kBitmapIdProperty, CapFormPictureId(entry, m_kind));
+    picture->setPixmap(QPixmap::fromImage(DrawCapFormPicture(m_kind, entry.code, size)));
+    // At its own size, centred on its template rectangle (as wide as the bitmap at 2 pixels
+    // per unit; the dialog font makes units a little wider).
+    const QRect area = Units().ToPixels(entry.picture);
+    picture->setGeometry(QRect(QPoint(0, 0), QSize(size.width, size.height))
+                             .translated(area.center() - QPoint(size.width / 2, size.height / 2)));
 }
 
 void CCapInputDlg::CreateGradeList()

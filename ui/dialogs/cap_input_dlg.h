@@ -7,6 +7,10 @@
 
 class QButtonGroup;
 class QListWidget;
+struct CapFormButton;
+
+//! The dynamic property of a cap form picture that carries its bitmap id.
+inline constexpr const char* kBitmapIdProperty = "bitmapId";
 
 class CCapInputDlg : public CModalDialog {
     Q_OBJECT
@@ -39,6 +43,7 @@ protected:
 private:
     void CreateControls();
     void CreateCapFormButtons();
+    void AddCapFormPicture(const CapFormButton& entry);
     void CreateGradeList();
     void SetTabOrder();
     void ReleaseCapFormButtons();
