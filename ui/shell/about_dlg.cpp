@@ -37,8 +37,8 @@ private:
 // Dialog-unit geometry of the box: 217 × 122 with the OK button centred near the bottom.
 constexpr int kWidth = 217;
 constexpr int kHeight = 122;
-constexpr int kLineTop = 14;
-constexpr int kLinePitch = 18;
+constexpr int kLineTop = 12;
+constexpr int kLinePitch = 15;
 constexpr int kLineHeight = 10;
 
 } // namespace
@@ -49,7 +49,8 @@ QStringList CAboutDlg::TextLines()
         QStringLiteral("承台计算"),
         QStringLiteral("版本 ") + QStringLiteral(KELMORA_VERSION),
         QStringLiteral("钢筋混凝土桩承台的冲切、剪切与配筋计算"),
-        QStringLiteral("使用说明见随程序提供的 README.md"),
+        QStringLiteral("使用说明见 README.md，"),
+        QStringLiteral("安装后位于 /usr/share/doc/kelmora/"),
     };
 }
 

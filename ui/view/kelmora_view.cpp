@@ -6,6 +6,7 @@
 
 #include <QPainter>
 #include <QPalette>
+#include <QScrollBar>
 
 CPlanCanvasWidget::CPlanCanvasWidget(CKelmoraView& view)
     : m_view(view)
@@ -40,6 +41,10 @@ CKelmoraView::CKelmoraView(const CKelmoraDoc& document, QWidget* parent)
 void CKelmoraView::OnInitialUpdate()
 {
     m_canvas->setFixedSize(kPlanCanvasWidth, kPlanCanvasHeight);
+    // A line step of a hundredth of the extent, as the platform's default scroll sizes
+    // have; a page is what the window shows.
+    horizontalScrollBar()->setSingleStep(kPlanCanvasWidth / 100);
+    verticalScrollBar()->setSingleStep(kPlanCanvasHeight / 100);
     Redraw();
 }
 
