@@ -267,8 +267,12 @@ bool BatchRun::ReadHeader()
 {
     std::string_view header;
     if (!m_reader.Next(header)) {
-        m_io.err << kProgramName << ": " << m_io.inputName
-                 << ": the input is empty; expected the header line " << kBatchInputHeader << "\n";
+        m_io.err << kProgramName << ": " << m_io.inputName;
+        if (m_reader.ReadFailed())
+            m_io.err << ": reading failed\n";
+        else
+            m_io.err << ": the input is empty; expected the header line " << kBatchInputHeader
+                     << "\n";
         return false;
     }
     if (header.starts_with(kByteOrderMark))

@@ -58,6 +58,12 @@ bool IsStandardStream(const std::string& path)
     return path.empty() || path == "-";
 }
 
+bool IsDirectory(const std::string& path)
+{
+    struct stat status { };
+    return ::stat(path.c_str(), &status) == 0 && S_ISDIR(status.st_mode);
+}
+
 //! True when both paths name one existing file, which writing the output would empty
 //! before it is read.
 bool SameFile(const std::string& first, const std::string& second)
@@ -122,8 +128,8 @@ int RunBatchCommand(const BatchOptions& options)
     if (IsStandardStream(options.inputPath))
         return RunBatchWithResults(std::cin, "<stdin>", options);
     std::ifstream inputFile(options.inputPath, std::ios::binary);
-    if (!inputFile) {
-        ReportFileError(options.inputPath, std::strerror(errno));
+    if (!inputFile || IsDirectory(options.inputPath)) {
+        ReportFileError(options.inputPath, std::strerror(inputFile ? EISDIR : errno));
         return kExitFailed;
     }
     if (!IsStandardStream(options.outputPath) && SameFile(options.inputPath, options.outputPath)) {

@@ -128,6 +128,11 @@ TEST(KelmoraCalc, BatchReportsFilesItCannotReadOrWrite)
     EXPECT_EQ(run.status, 1);
     EXPECT_EQ(run.err, "kelmora-calc: absent.csv: No such file or directory\n");
 
+    std::filesystem::create_directory(folder.Path("cases"));
+    run = Calc(folder, { "batch", "cases" });
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.err, "kelmora-calc: cases: Is a directory\n");
+
     WriteFileBytes(folder.Path("in.csv"), kInput);
     run = Calc(folder, { "batch", "in.csv", "-o", "/dev/full" });
     EXPECT_EQ(run.status, 1);
