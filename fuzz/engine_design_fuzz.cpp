@@ -1,0 +1,149 @@
+// The engine over arbitrary doubles: NaN, infinities, signed zeros, subnormals, huge values
+// and ordinary ones, for every cap form and codes outside them. Every result must be finite
+// or NaN, and no search may make more capacity evaluations than its iteration bound allows.
+#include "engine/cap_steel.h"
+#include "engine/column_punch.h"
+#include "engine/corner_pile.h"
+#include "engine/depth_solver.h"
+#include "engine/design.h"
+#include "engine/shear.h"
+#include "fuzz_check.h"
+
+#include <array>
+#include <bit>
+#include <cmath>
+#include <cstdint>
+#include <fuzzer/FuzzedDataProvider.h>
+#include <limits>
+
+namespace {
+
+constexpr double kInf = std::numeric_limits<double>::infinity();
+
+// Values where arithmetic goes wrong, offered more often than raw bit patterns would.
+constexpr std::array<double, 14> kSpecial = { std::numeric_limits<double>::quiet_NaN(), kInf, -kInf,
+    0.0, -0.0, std::numeric_limits<double>::denorm_min(), std::numeric_limits<double>::min(),
+    std::numeric_limits<double>::max(), -std::numeric_limits<double>::max(), 1e-300, 1e300, -1, 0.1,
+    1.0 };
+
+//! A double of any kind; typical is the field's ordinary size, so that the fuzzer also
+//! spends time where the search really iterates.
+double AnyDouble(FuzzedDataProvider& data, double typical)
+{
+    switch (data.ConsumeIntegralInRange<int>(0, 3)) {
+    case 0:
+        return kSpecial[data.ConsumeIntegralInRange<std::size_t>(0, kSpecial.size() - 1)];
+    case 1:
+        return std::bit_cast<double>(data.ConsumeIntegral<std::uint64_t>());
+    case 2:
+        return data.ConsumeFloatingPointInRange(-typical, 20 * typical);
+    default:
+        return typical * data.ConsumeProbability<double>() * 4;
+    }
+}
+
+int g_evaluations = 0;
+
+//! The capacity function F, counting its evaluations.
+template <CapacityFunction F>
+double Counted(int n, double a, double b, double h, double c, double D, double h0, double s)
+{
+    ++g_evaluations;
+    return F(n, a, b, h, c, D, h0, s);
+}
+
+bool FiniteOrNaN(double value)
+{
+    return !std::isinf(value);
+}
+
+bool IsWholeMillimetres(double depth)
+{
+    const double millimetres = depth * 1000;
+    return std::isnan(depth) || std::fabs(millimetres - std::round(millimetres)) < 1e-6;
+}
+
+bool SameResult(double x, double y)
+{
+    return (std::isnan(x) && std::isnan(y)) || x == y;
+}
+
+//! One search through the counting wrapper: within its bound, and the same as the depth
+//! routine of that check.
+void CheckSearch(CapacityFunction counted, double depthOfCheck, double R, int n, double a, double b,
+    double h, double c, double D, double strength)
+{
+    g_evaluations = 0;
+    const double depth = SolveDepth(counted, R, n, a, b, h, c, D, strength);
+    FUZZ_CHECK(g_evaluations <= 3 + 3 * kMaxDepthIterations);
+    FUZZ_CHECK(FiniteOrNaN(depth));
+    FUZZ_CHECK(IsWholeMillimetres(depth));
+    FUZZ_CHECK(SameResult(depth, depthOfCheck));
+}
+
+void CheckDesign(FuzzedDataProvider& data)
+{
+    DesignCase designCase;
+    designCase.pileKind = data.ConsumeBool() ? PileKind::Round : PileKind::Square;
+    designCase.capForm
+        = kCapForms[data.ConsumeIntegralInRange<std::size_t>(0, kCapForms.size() - 1)];
+    designCase.gradeIndex = data.ConsumeIntegralInRange(0, kConcreteGradeCount - 1);
+    designCase.d = AnyDouble(data, 0.5);
+    designCase.spacingRatio = AnyDouble(data, 3.5);
+    designCase.edgeRatio = AnyDouble(data, 1);
+    designCase.b = AnyDouble(data, 0.6);
+    designCase.h = AnyDouble(data, 0.6);
+    designCase.R = AnyDouble(data, 2000);
+
+    const DesignResult r = CalculateDesign(designCase);
+    for (double value : { r.h0Corner, r.h0Column, r.h0Shear, r.h0Selected, r.Asx, r.Asy })
+        FUZZ_CHECK(FiniteOrNaN(value));
+    const bool anyMissing
+        = std::isnan(r.h0Corner) || std::isnan(r.h0Column) || std::isnan(r.h0Shear);
+    if (anyMissing)
+        FUZZ_CHECK(std::isnan(r.h0Selected) && std::isnan(r.Asx) && std::isnan(r.Asy));
+    else
+        FUZZ_CHECK(
+            r.h0Selected >= r.h0Corner && r.h0Selected >= r.h0Column && r.h0Selected >= r.h0Shear);
+}
+
+//! The routines one by one, with any code (also outside the thirteen) and any arguments.
+void CheckRoutines(FuzzedDataProvider& data)
+{
+    const int n = data.ConsumeBool()
+        ? kCapForms[data.ConsumeIntegralInRange<std::size_t>(0, kCapForms.size() - 1)]
+        : data.ConsumeIntegral<int>();
+    const double R = AnyDouble(data, 2000);
+    const double a = AnyDouble(data, 0.4);
+    const double b = AnyDouble(data, 0.6);
+    const double h = AnyDouble(data, 0.6);
+    const double c = AnyDouble(data, 0.5);
+    const double D = AnyDouble(data, 1.75);
+    const double ft = AnyDouble(data, 1500);
+    const double fc = AnyDouble(data, 15000);
+    const double h0 = AnyDouble(data, 1);
+
+    CheckSearch(Counted<CornerPileCapacity>, CornerPileDepth(R, n, a, b, h, c, D, ft), R, n, a, b,
+        h, c, D, ft);
+    CheckSearch(Counted<ColumnPunchCapacity>, ColumnPunchDepth(R, n, a, b, h, c, D, ft), R, n, a, b,
+        h, c, D, ft);
+    CheckSearch(
+        Counted<ShearCapacity>, ShearDepth(R, n, a, b, h, c, D, fc), R, n, a, b, h, c, D, fc);
+
+    const SteelAreas steel = CapSteel(R, n, b, h, D, h0);
+    FUZZ_CHECK(FiniteOrNaN(steel.Asx) && FiniteOrNaN(steel.Asy));
+    if (!(h0 > 0) || !std::isfinite(h0))
+        FUZZ_CHECK(std::isnan(steel.Asx) && std::isnan(steel.Asy));
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t size)
+{
+    FuzzedDataProvider data(bytes, size);
+    if (data.ConsumeBool())
+        CheckDesign(data);
+    else
+        CheckRoutines(data);
+    return 0;
+}

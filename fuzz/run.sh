@@ -1,0 +1,50 @@
+#!/usr/bin/env bash
+# Builds the fuzz targets and runs each of them for SECONDS (60 by default), all at once.
+# Usage: fuzz/run.sh [SECONDS] [TARGET...]   (fuzz/run.sh 3600 for the long run)
+# Each target starts from its seeds in fuzz/corpus/<target>/ and keeps what it finds in
+# build/fuzz/corpus/<target>/. A crash, a sanitizer report, a leak or an input that runs
+# longer than the timeout fails the run; the input is kept in build/fuzz/artifacts/.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+seconds=${1:-60}
+shift || true
+targets=("$@")
+[ ${#targets[@]} -gt 0 ] || targets=(engine_design_fuzz batch_rows_fuzz batch_run_fuzz dialog_number_fuzz)
+# One input may take this long [s]; the slowest seen so far take milliseconds, so only a
+# search that does not end comes near it.
+per_input_timeout=10
+
+source scripts/setup.sh
+kelmora_install_packages
+build=build/fuzz
+cmake -S fuzz -B "$build" -G Ninja -DCMAKE_CXX_COMPILER=clang++ >/dev/null
+cmake --build "$build" -j "${KELMORA_BUILD_JOBS:-$(nproc)}" --target "${targets[@]}"
+
+export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1}
+export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
+mkdir -p "$build/logs" "$build/artifacts"
+pids=()
+for target in "${targets[@]}"; do
+  mkdir -p "$build/corpus/$target"
+  "$build/$target" -max_total_time="$seconds" -timeout="$per_input_timeout" \
+    -print_final_stats=1 -artifact_prefix="$build/artifacts/$target-" \
+    "$build/corpus/$target" "fuzz/corpus/$target" >"$build/logs/$target.log" 2>&1 &
+  pids+=($!)
+done
+
+failed=0
+for i in "${!targets[@]}"; do
+  target=${targets[$i]}
+  log=$build/logs/$target.log
+  status=0
+  wait "${pids[$i]}" || status=$?
+  inputs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log" | tail -n 1)
+  if [ "$status" -eq 0 ]; then
+    echo "fuzz: $target: ${inputs:-?} inputs in ${seconds} s, no crash, no sanitizer report, no timeout"
+  else
+    failed=1
+    echo "fuzz: $target FAILED after ${inputs:-?} inputs; the end of $log:"
+    tail -n 40 "$log"
+  fi
+done
+exit "$failed"
