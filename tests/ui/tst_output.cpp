@@ -16,6 +16,7 @@
 #include <QTest>
 #include <clocale>
 #include <cmath>
+#include <string>
 
 Q_DECLARE_METATYPE(DesignCase)
 
@@ -68,6 +69,8 @@ private slots:
     void ExportPlanRefusesOtherExtensionsAndKeepsTheFile_data();
     void ExportPlanRefusesOtherExtensionsAndKeepsTheFile();
     void FailedWriteReportsTheSystemsReason();
+    void PlanPathTakesTheSelectedFiltersExtension_data();
+    void PlanPathTakesTheSelectedFiltersExtension();
     void Utf8ToGbkGivesCodePage936();
     void SheetMarksChecksAboveFullUtilisation();
     void SheetNamesTheThreePileBars();
@@ -254,6 +257,28 @@ void OutputTest::FailedWriteReportsTheSystemsReason()
     QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList());
 }
 
+void OutputTest::PlanPathTakesTheSelectedFiltersExtension_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<int>("filter"); // position in PlanExportFilter
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("no extension, DXF chosen") << "/p/plan" << 3 << "/p/plan.dxf";
+    QTest::newRow("no extension, PNG chosen") << "/p/plan" << 0 << "/p/plan.png";
+    QTest::newRow("a typed extension wins") << "/p/plan.svg" << 2 << "/p/plan.svg";
+    QTest::newRow("upper case is a plan extension") << "/p/PLAN.PDF" << 0 << "/p/PLAN.PDF";
+    QTest::newRow("another extension gets one") << "/p/plan.v2" << 1 << "/p/plan.v2.svg";
+}
+
+void OutputTest::PlanPathTakesTheSelectedFiltersExtension()
+{
+    QFETCH(QString, path);
+    QFETCH(int, filter);
+    QFETCH(QString, expected);
+    const QStringList filters = PlanExportFilter().split(QStringLiteral(";;"));
+    QCOMPARE(filters.size(), 4);
+    QCOMPARE(PlanPathForFilter(path, filters[filter]), expected);
+}
+
 void OutputTest::Utf8ToGbkGivesCodePage936()
 {
     std::string gbk;
@@ -316,9 +341,10 @@ void OutputTest::SheetNumbersIgnoreTheLocale()
     // A decimal comma in both the C library's and Qt's locale must not reach the sheet.
     const QLocale previous;
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    const std::string previousNumeric = std::setlocale(LC_NUMERIC, nullptr);
     const bool german = std::setlocale(LC_NUMERIC, "de_DE.UTF-8") != nullptr;
     const SheetContent localised = ComposeSheet(record, QDate(2026, 5, 4));
-    std::setlocale(LC_NUMERIC, "C");
+    std::setlocale(LC_NUMERIC, previousNumeric.c_str());
     QLocale::setDefault(previous);
     QCOMPARE(localised.depths, plain.depths);
     QCOMPARE(localised.inputs, plain.inputs);

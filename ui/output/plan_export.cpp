@@ -16,6 +16,8 @@
 namespace {
 
 constexpr double kPdfPageMargin = 15; // [mm]
+const QStringList kPlanSuffixes = { QStringLiteral("png"), QStringLiteral("svg"),
+    QStringLiteral("pdf"), QStringLiteral("dxf") };
 
 bool EncodePlan(const QString& suffix, PileKind pileKind, const DesignCase& designCase,
     QByteArray& bytes, QString& error)
@@ -54,6 +56,17 @@ QString PlanExportFilter()
 {
     return QStringLiteral(
         "PNG 图像 (*.png);;SVG 矢量图 (*.svg);;PDF 文档 (*.pdf);;DXF 图形 (*.dxf)");
+}
+
+QString PlanPathForFilter(const QString& path, const QString& selectedFilter)
+{
+    if (kPlanSuffixes.contains(QFileInfo(path).suffix().toLower()))
+        return path;
+    for (const QString& suffix : kPlanSuffixes) {
+        if (selectedFilter.contains(QStringLiteral("*.") + suffix))
+            return path + QLatin1Char('.') + suffix;
+    }
+    return path;
 }
 
 QByteArray PlanPng(PileKind pileKind, const DesignCase& designCase)

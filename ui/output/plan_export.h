@@ -9,6 +9,11 @@
 //! The file types of the plan for a save dialog, PNG first.
 QString PlanExportFilter();
 
+//! path with the extension of the save dialog's selected filter (one of PlanExportFilter's)
+//! appended when it has none of the plan's four, so that a name typed without an
+//! extension gets the chosen type.
+QString PlanPathForFilter(const QString& path, const QString& selectedFilter);
+
 //! The plan as the screen shows it, cropped to the drawing with a white margin.
 QByteArray PlanPng(PileKind pileKind, const DesignCase& designCase);
 //! The plan on the screen's 1800 × 1200 canvas, exact to its pixel coordinates.
