@@ -21,10 +21,11 @@
 namespace {
 
 //! A length in metres as millimetres, to the nanometre: drops the last-bit noise of the
-//! coordinate arithmetic (875.0000000000001) that CAD programs would show.
+//! coordinate arithmetic (875.0000000000001) that CAD programs would show. Adding 0 turns
+//! a negative zero into zero.
 double Millimetres(double metres)
 {
-    return std::round(metres * 1e9) / 1e6;
+    return std::round(metres * 1e9) / 1e6 + 0.0;
 }
 constexpr int kByLayer = 256;
 
