@@ -1,11 +1,11 @@
-"""Reads the calculation sheets back with poppler's pdftotext and pdffonts: the CJK font is
-embedded, and the inputs, depths, capacities, utilisations and areas are those an
-independent model of the engine gives for the sheet's case."""
+"""Reads the calculation sheets and the plan PDFs back with poppler's pdftotext and pdffonts:
+the CJK font is embedded, the sheet's inputs, depths, capacities, utilisations and areas are
+those an independent model of the engine gives for its case, and the plan keeps its texts."""
 import re
 import subprocess
 import sys
 
-from samples import GRADE_NAMES, Failures, installed_locale, written_samples  # also puts the model on the path
+from samples import GRADE_NAMES, Failures, installed_locale, plan_texts, written_samples  # also puts the model on the path
 import independent_model as model
 
 # Known case from the hand-checked defaults with square piles and form 4 (the governing depth
@@ -81,14 +81,26 @@ def check_same_in_a_comma_locale(write_samples, folder, sheets, failures):
                            "%s reads differently in de_DE.UTF-8" % name)
 
 
+def check_plan_pdf(folder, entry, failures):
+    """The plan's PDF embeds its font and carries its three texts as text."""
+    name = entry["file"]
+    check_fonts(folder + "/" + name, name, failures)
+    text = sheet_text(folder + "/" + name).replace(" ", "")
+    for line in plan_texts(entry["case"]):
+        failures.check(line.replace(" ", "") in text, "%s: no text %r in %s" % (name, line, text))
+
+
 def main(write_samples):
     failures = Failures()
     with written_samples(write_samples, "C.UTF-8") as (folder, manifest):
         sheets = [entry for entry in manifest if entry["file"].startswith("sheet_")]
         for entry in sheets:
             check_sheet(folder, entry, failures)
+        plans = [entry for entry in manifest if entry["file"].startswith("plan_") and entry["file"].endswith(".pdf")]
+        for entry in plans:
+            check_plan_pdf(folder, entry, failures)
         check_same_in_a_comma_locale(write_samples, folder, [e["file"] for e in sheets], failures)
-    return failures.close(len(sheets))
+    return failures.close(len(sheets) + len(plans))
 
 
 if __name__ == "__main__":

@@ -75,7 +75,7 @@ bool WritePlans(const QDir& folder, QJsonArray& manifest)
                                  .arg(KindName(designCase.pileKind))
                                  .arg(designCase.capForm)
                                  .arg(index++ % 2 == 0 ? "defaults" : "changed");
-        for (const char* suffix : { "dxf", "svg" }) {
+        for (const char* suffix : { "dxf", "svg", "pdf" }) {
             const QString file = name + QLatin1Char('.') + QLatin1String(suffix);
             QString error;
             if (!ExportPlan(folder.filePath(file), designCase.pileKind, designCase, error))
