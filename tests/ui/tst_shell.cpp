@@ -132,6 +132,7 @@ private slots:
     void commandLine();
     void informationOptionsNeedNoWindow();
     void standardDialogsReadChinese();
+    void iconFollowsTheFirstPaint();
     void numbersUseThePointWhateverTheLocale();
 
 private:
@@ -436,6 +437,19 @@ void TestShell::standardDialogsReadChinese()
     QDialogButtonBox buttons(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
     QCOMPARE(buttons.button(QDialogButtonBox::Ok)->text(), QStringLiteral("确定"));
     QCOMPARE(buttons.button(QDialogButtonBox::Cancel)->text(), QStringLiteral("取消"));
+}
+
+void TestShell::iconFollowsTheFirstPaint()
+{
+    const QList<QSize> sizes = { { 16, 16 }, { 22, 22 }, { 24, 24 }, { 32, 32 }, { 48, 48 },
+        { 64, 64 }, { 128, 128 }, { 256, 256 } };
+    QCOMPARE(KelmoraIcon().availableSizes(), sizes);
+
+    QVERIFY(QApplication::windowIcon().availableSizes() != sizes);
+    QWidget painted;
+    SetIconAfterFirstPaint(painted);
+    painted.show();
+    QTRY_COMPARE(QApplication::windowIcon().availableSizes(), sizes);
 }
 
 void TestShell::numbersUseThePointWhateverTheLocale()

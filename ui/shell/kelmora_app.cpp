@@ -3,9 +3,11 @@
 #include "ui/shell/about_dlg.h"
 #include "ui/shell/command_line.h"
 #include "ui/shell/main_frame.h"
+#include "ui/view/kelmora_view.h"
 
 #include <QIcon>
 #include <QLibraryInfo>
+#include <QTimer>
 #include <QTranslator>
 #include <clocale>
 #include <cstdio>
@@ -25,7 +27,6 @@ CKelmoraApp::CKelmoraApp(int& argc, char** argv)
     std::setlocale(LC_NUMERIC, "C");
     SetApplicationIdentity(*this);
     setDesktopFileName(QStringLiteral("kelmora"));
-    setWindowIcon(KelmoraIcon());
 }
 
 void SetApplicationIdentity(QCoreApplication& application)
@@ -66,12 +67,44 @@ CKelmoraApp::~CKelmoraApp()
     m_pMainWnd.reset();
 }
 
+namespace {
+
+//! Decoding the icon's images costs a few milliseconds, most of it Qt's first look for
+//! image plugins; the plan comes first, the icon follows a moment later.
+class IconAfterFirstPaint final : public QObject {
+public:
+    explicit IconAfterFirstPaint(QWidget& firstPainted)
+        : QObject(&firstPainted)
+    {
+        firstPainted.installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint) {
+            watched->removeEventFilter(this);
+            QTimer::singleShot(0, qApp, [] { QApplication::setWindowIcon(KelmoraIcon()); });
+            deleteLater();
+        }
+        return false;
+    }
+};
+
+} // namespace
+
+void SetIconAfterFirstPaint(QWidget& firstPainted)
+{
+    new IconAfterFirstPaint(firstPainted);
+}
+
 std::optional<int> CKelmoraApp::InitInstance()
 {
     if (const std::optional<int> status = ReportCommandLine(ParseCommandLine(arguments())))
         return status;
     InstallQtChineseTranslation(*this);
     m_pMainWnd = std::make_unique<CMainFrame>();
+    SetIconAfterFirstPaint(*m_pMainWnd->GetView()->PlanCanvas());
     m_pMainWnd->show();
     m_pMainWnd->activateWindow();
     return std::nullopt;

@@ -53,3 +53,6 @@ bool InstallQtChineseTranslation(QCoreApplication& application);
 
 //! The application icon, a small pile-cap plan, in all its sizes.
 QIcon KelmoraIcon();
+
+//! Gives the windows the application icon once the widget has first painted.
+void SetIconAfterFirstPaint(QWidget& firstPainted);
