@@ -94,8 +94,6 @@ QAction* CMainFrame::AddCommand(QWidget* container, int id, const char* caption,
     auto* action = new QAction(QString::fromUtf8(caption), this);
     action->setData(id);
     action->setStatusTip(QString::fromUtf8(prompt));
-    // The menu shows the shortcut itself; a tab in the caption would show literally.
-    action->setShortcutVisibleInContextMenu(true);
     connect(action, &QAction::triggered, this, [this, id] { OnCommand(id); });
     container->addAction(action);
     return action;
@@ -121,6 +119,8 @@ void CMainFrame::CreateMenus()
                 continue;
             }
             QAction* action = AddCommand(menu, entry.id, entry.caption, entry.prompt);
+            // The menu draws the first shortcut in its own column, where the caption's text
+            // after the tab stood; the others work unnamed.
             action->setShortcuts(entry.shortcuts);
         }
     }
