@@ -131,6 +131,7 @@ private slots:
     void commandLine_data();
     void commandLine();
     void informationOptionsNeedNoWindow();
+    void argumentsAreReadFirstWhereThereIsNoDisplay();
     void standardDialogsReadChinese();
     void iconFollowsTheFirstPaint();
     void numbersUseThePointWhateverTheLocale();
@@ -429,6 +430,36 @@ void TestShell::informationOptionsNeedNoWindow()
     QVERIFY(!asks({}));
     QVERIFY(!asks({ "--frobnicate" }));
     QVERIFY(!asks({ "-platform", "offscreen" }));
+}
+
+void TestShell::argumentsAreReadFirstWhereThereIsNoDisplay()
+{
+    const auto noWindowSystem = [](std::vector<const char*> arguments) {
+        arguments.insert(arguments.begin(), "kelmora");
+        return NoWindowSystemGiven(
+            static_cast<int>(arguments.size()), const_cast<char**>(arguments.data()));
+    };
+    const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
+    const QByteArray display = qgetenv("DISPLAY");
+    const QByteArray wayland = qgetenv("WAYLAND_DISPLAY");
+    qunsetenv("QT_QPA_PLATFORM");
+    qunsetenv("DISPLAY");
+    qunsetenv("WAYLAND_DISPLAY");
+    const bool bare = noWindowSystem({ "--frobnicate" });
+    const bool withPlatform = noWindowSystem({ "-platform", "offscreen" });
+    const bool withDisplay = noWindowSystem({ "-display", ":0" });
+    qputenv("DISPLAY", ":0");
+    const bool withDisplayVariable = noWindowSystem({});
+    const auto restore = [](const char* name, const QByteArray& value) {
+        value.isNull() ? qunsetenv(name) : qputenv(name, value);
+    };
+    restore("QT_QPA_PLATFORM", platform);
+    restore("DISPLAY", display);
+    restore("WAYLAND_DISPLAY", wayland);
+    QVERIFY(bare);
+    QVERIFY(!withPlatform);
+    QVERIFY(!withDisplay);
+    QVERIFY(!withDisplayVariable);
 }
 
 void TestShell::standardDialogsReadChinese()

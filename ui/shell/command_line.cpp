@@ -41,3 +41,16 @@ bool AsksOnlyForInformation(int argc, char** argv)
     }
     return false;
 }
+
+bool NoWindowSystemGiven(int argc, char** argv)
+{
+    for (const char* variable : { "DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM" })
+        if (!qEnvironmentVariableIsEmpty(variable))
+            return false;
+    for (int i = 1; i < argc; ++i) {
+        const QByteArray argument(argv[i]);
+        if (argument.startsWith("-platform") || argument.startsWith("-display"))
+            return false;
+    }
+    return true;
+}

@@ -25,3 +25,8 @@ CommandLineOutcome ParseCommandLine(const QStringList& arguments);
 //! True when the arguments hold --help, -h, --help-all, --version or -v, which need no
 //! window; they are answered before the window system is reached.
 bool AsksOnlyForInformation(int argc, char** argv);
+
+//! True when no window system can be reached: no DISPLAY, WAYLAND_DISPLAY or
+//! QT_QPA_PLATFORM, and no -platform or -display argument. The command line is then read
+//! before Qt's window system gives up, so that a bad argument is still named.
+bool NoWindowSystemGiven(int argc, char** argv);

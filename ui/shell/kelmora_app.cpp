@@ -38,7 +38,7 @@ void SetApplicationIdentity(QCoreApplication& application)
 
 std::optional<int> AnswerWithoutWindow(int& argc, char** argv)
 {
-    if (!AsksOnlyForInformation(argc, argv))
+    if (!AsksOnlyForInformation(argc, argv) && !NoWindowSystemGiven(argc, argv))
         return std::nullopt;
     QCoreApplication application(argc, argv);
     SetApplicationIdentity(application);

@@ -40,7 +40,7 @@ private:
 void SetApplicationIdentity(QCoreApplication& application);
 
 //! --help and --version answered without a window system, so that they work where there is
-//! no display; nothing when the command line asks for the window.
+//! no display, and a bad argument named there too; nothing when the window is to be shown.
 std::optional<int> AnswerWithoutWindow(int& argc, char** argv);
 
 //! Prints the text of a command line that ends the program and gives its exit status;
