@@ -36,11 +36,13 @@ void CheckText(const QString& text)
     FUZZ_CHECK(reference == *number);
     FUZZ_CHECK(std::signbit(reference) == std::signbit(*number));
 
-    // Fifteen significant digits survive a trip through a double unchanged.
+    // Fifteen significant digits survive a trip through a double unchanged. Only within
+    // 5e293 of the largest double does the shown text round beyond it and read as no
+    // number; the data exchange keeps the member itself while its edit shows it unchanged.
     const QString shown = FormatDialogNumber(*number);
     const std::optional<double> again = ParseDialogNumber(shown);
-    FUZZ_CHECK(again.has_value());
-    FUZZ_CHECK(FormatDialogNumber(*again) == shown);
+    FUZZ_CHECK(again.has_value() || std::fabs(*number) >= 1.797693134862315e308);
+    FUZZ_CHECK(!again || FormatDialogNumber(*again) == shown);
 }
 
 } // namespace
