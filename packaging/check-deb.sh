@@ -89,9 +89,9 @@ check_installed_programs() {
   # Square piles, form 4, defaults otherwise: column punching governs at 1.047 m.
   out=$(kelmora-calc --pile square --form 4) || fail "kelmora-calc --pile square --form 4 failed"
   grep -qF 1.047 <<<"$out" || fail "kelmora-calc did not find h0 1.047 m: $out"
-  # The desktop program constructs its QApplication before it reads the command line, so
-  # it needs a platform even for --version; the machine running this may have no display.
-  out=$(QT_QPA_PLATFORM=offscreen kelmora --version) || fail "kelmora --version failed"
+  # As from a terminal: --version needs no display.
+  out=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM kelmora --version) ||
+    fail "kelmora --version failed"
   grep -qFw -- "$version" <<<"$out" || fail "kelmora --version: $out"
   config=$(mktemp -d)
   status=0
