@@ -5,6 +5,7 @@
 #include <fcntl.h>
 #include <iconv.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <sys/types.h>
 #include <unistd.h>
 
@@ -12,6 +13,8 @@ namespace {
 
 // Code page 936: the printers and editors the rows are made for read GBK.
 constexpr const char* kFileEncoding = "GBK";
+
+constexpr const char* kFileGoneReason = "该文件已被删除、移走或替换";
 
 std::string SystemReason(int error)
 {
@@ -107,6 +110,27 @@ void SyncFolderOf(const std::string& path)
     }
 }
 
+//! True while path still names the open file: neither the file nor its folder has been
+//! removed, and no other file has been put in its place (as editors save, by renaming a new
+//! file over the old). Writing to a file that no name reaches would lose the row unseen.
+bool IsStillAtPath(int fd, const std::string& path)
+{
+    struct stat open { };
+    struct stat named { };
+    return ::fstat(fd, &open) == 0 && open.st_nlink > 0 && ::stat(path.c_str(), &named) == 0
+        && open.st_dev == named.st_dev && open.st_ino == named.st_ino;
+}
+
+//! Opening a named pipe for writing waits until something reads it, which would hang the
+//! program; without a reader this fails at once (ENXIO) instead. Writes still wait as usual.
+int OpenWithoutWaiting(const std::string& path, int flags)
+{
+    const int fd = ::open(path.c_str(), flags | O_NONBLOCK, 0666);
+    if (fd >= 0)
+        ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    return fd;
+}
+
 } // namespace
 
 ResultFile::~ResultFile()
@@ -122,7 +146,7 @@ bool ResultFile::Open(const std::string& path, Mode mode, std::string& error)
     // Never O_TRUNC here: a file that another instance holds must not be emptied before
     // the lock below has been refused.
     const int flags = O_WRONLY | O_CLOEXEC | (mode == Mode::CreateAndWrite ? O_CREAT : 0);
-    const int fd = ::open(path.c_str(), flags, 0666);
+    const int fd = OpenWithoutWaiting(path, flags);
     if (fd < 0) {
         error = SystemReason(errno);
         return false;
@@ -165,6 +189,10 @@ bool ResultFile::WriteString(const std::string& utf8Text, std::string& error)
 {
     if (!IsOpen()) {
         error = SystemReason(EBADF);
+        return false;
+    }
+    if (!IsStillAtPath(m_fd, m_path)) {
+        error = kFileGoneReason;
         return false;
     }
     std::string bytes;

@@ -1,0 +1,426 @@
+// The results file when the world around it goes wrong during a session: the file or its
+// folder removed or replaced, the file made read-only, the disk filling up, a second instance
+// holding the file, the program killed right after a save. No saved row may be lost without
+// a word, and no failure may pass for a save.
+#include "document/kelmora_doc.h"
+#include "expected_bytes.h"
+#include "fake_ui.h"
+#include "temp_folder.h"
+
+#include <cerrno>
+#include <csignal>
+#include <cstring>
+#include <fcntl.h>
+#include <filesystem>
+#include <functional>
+#include <gtest/gtest.h>
+#include <memory>
+#include <sched.h>
+#include <string>
+#include <sys/mount.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+using Calls = std::vector<std::string>;
+
+constexpr const char* kGoneReason = "该文件已被删除、移走或替换";
+constexpr const char* kLockMessage = "该文件正被另一个承台计算程序使用";
+
+std::string NotSavedMessage(const std::string& path, const std::string& reason)
+{
+    return "无法写入结果文件“" + path + "”：" + reason + "。本次计算结果未存盘。";
+}
+
+//! One engineer's session on one document, with the steps the tests take.
+class Session {
+public:
+    void NewFile(const std::string& path)
+    {
+        m_ui.fileChoices.push_back(path);
+        m_doc->OnResultFileNew();
+    }
+    void OpenFile(const std::string& path)
+    {
+        m_ui.fileChoices.push_back(path);
+        m_doc->OnResultFileOpen();
+    }
+    //! Calculates the current case and presses 计算结果存盘.
+    void CalculateAndSave()
+    {
+        m_ui.resultAnswer = kIdOk;
+        m_doc->RunCalculation();
+    }
+    //! The square-pile four-pile cap whose row is the published example.
+    void ChooseSquareFourPileCap()
+    {
+        m_doc->OnPileSquare();
+        m_ui.editInputs = [](DesignCase& designCase) { designCase.capForm = 4; };
+        m_doc->OnCapForm();
+        m_ui.editInputs = nullptr;
+    }
+    CKelmoraDoc& Doc() { return *m_doc; }
+    std::vector<std::string>& Messages() { return m_ui.messages; }
+
+private:
+    FakeUi m_ui;
+    std::unique_ptr<CKelmoraDoc> m_doc = std::make_unique<CKelmoraDoc>(m_ui);
+};
+
+class ResultFileFault : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_folder.IsValid());
+        m_session.ChooseSquareFourPileCap();
+    }
+
+    TempFolder m_folder;
+    Session m_session;
+    std::string m_path = m_folder.File("kelmora.rst");
+};
+
+TEST_F(ResultFileFault, AFileRemovedWhileOpenTakesNoRowUnseen)
+{
+    m_session.NewFile(m_path);
+    m_session.CalculateAndSave();
+    ASSERT_TRUE(std::filesystem::remove(m_path));
+    // The open descriptor still reaches the removed file, where a row would be lost unseen.
+    m_session.CalculateAndSave();
+    EXPECT_EQ(m_session.Messages(), Calls { NotSavedMessage(m_path, kGoneReason) });
+    EXPECT_FALSE(FileExists(m_path));
+
+    // Choosing the file again starts it anew.
+    m_session.Messages().clear();
+    m_session.NewFile(m_path);
+    m_session.CalculateAndSave();
+    EXPECT_TRUE(m_session.Messages().empty());
+    EXPECT_EQ(ReadBytes(m_path), kHeaderGbk + kExampleRowGbk);
+}
+
+TEST_F(ResultFileFault, AFolderRemovedWhileOpenTakesNoRowUnseen)
+{
+    const std::filesystem::path folder = m_folder.Path() / "project";
+    ASSERT_TRUE(std::filesystem::create_directory(folder));
+    const std::string path = (folder / "kelmora.rst").string();
+    m_session.NewFile(path);
+    m_session.CalculateAndSave();
+    ASSERT_EQ(std::filesystem::remove_all(folder), 2u);
+
+    m_session.CalculateAndSave();
+    EXPECT_EQ(m_session.Messages(), Calls { NotSavedMessage(path, kGoneReason) });
+    m_session.Messages().clear();
+    m_session.Doc().OnResultFileClose();
+    EXPECT_TRUE(m_session.Messages().empty());
+    EXPECT_FALSE(m_session.Doc().IsFileOpen());
+}
+
+TEST_F(ResultFileFault, AFileReplacedWhileOpenIsNotWrittenBehindTheNewOnesBack)
+{
+    // An editor that saves by writing a new file and renaming it over the old one.
+    m_session.NewFile(m_path);
+    const std::string edited = m_folder.File("edited.tmp");
+    WriteBytes(edited, "edited by hand\r\n");
+    ASSERT_EQ(std::rename(edited.c_str(), m_path.c_str()), 0);
+
+    m_session.CalculateAndSave();
+    EXPECT_EQ(m_session.Messages(), Calls { NotSavedMessage(m_path, kGoneReason) });
+    EXPECT_EQ(ReadBytes(m_path), "edited by hand\r\n");
+
+    m_session.Messages().clear();
+    m_session.OpenFile(m_path);
+    m_session.CalculateAndSave();
+    EXPECT_TRUE(m_session.Messages().empty());
+    EXPECT_EQ(ReadBytes(m_path), "edited by hand\r\n" + kExampleRowGbk);
+}
+
+TEST_F(ResultFileFault, AFileMadeReadOnlyWhileOpenStillTakesTheRows)
+{
+    // The descriptor was opened for writing; permissions count only when a file is opened.
+    m_session.NewFile(m_path);
+    std::filesystem::permissions(m_path, std::filesystem::perms::owner_read);
+    m_session.CalculateAndSave();
+    EXPECT_TRUE(m_session.Messages().empty());
+    EXPECT_EQ(ReadBytes(m_path), kHeaderGbk + kExampleRowGbk);
+}
+
+TEST_F(ResultFileFault, OpeningAReadOnlyFileKeepsItsRowsAndStaysClosed)
+{
+    if (::geteuid() == 0)
+        GTEST_SKIP() << "permission bits do not stop root";
+    WriteBytes(m_path, kHeaderGbk + kExampleRowGbk);
+    std::filesystem::permissions(m_path, std::filesystem::perms::owner_read);
+    m_session.OpenFile(m_path);
+    m_session.NewFile(m_path);
+    const std::string refused
+        = "无法打开或创建结果文件“" + m_path + "”：" + std::strerror(EACCES) + "。";
+    EXPECT_EQ(m_session.Messages(), (Calls { refused, refused }));
+    EXPECT_FALSE(m_session.Doc().IsFileOpen());
+    EXPECT_EQ(ReadBytes(m_path), kHeaderGbk + kExampleRowGbk);
+}
+
+TEST_F(ResultFileFault, ANamedPipeWithoutAReaderIsRefusedAtOnce)
+{
+    // Opening a pipe for writing waits for a reader; the program would hang in the file
+    // command. A child runs the command, so that a hang fails the test instead of
+    // stopping it.
+    ASSERT_EQ(::mkfifo(m_path.c_str(), 0666), 0) << std::strerror(errno);
+    for (bool open : { false, true }) {
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            ::alarm(5);
+            Session session;
+            open ? session.OpenFile(m_path) : session.NewFile(m_path);
+            const std::string expected
+                = "无法打开或创建结果文件“" + m_path + "”：" + std::strerror(ENXIO) + "。";
+            const bool refused
+                = session.Messages() == Calls { expected } && !session.Doc().IsFileOpen();
+            ::_exit(refused ? 0 : 1);
+        }
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        EXPECT_FALSE(WIFSIGNALED(status)) << (open ? "Open" : "New") << " waited on the pipe";
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0)
+            << (open ? "Open" : "New") << " did not refuse the pipe with its reason";
+    }
+}
+
+// A child process stands for another instance of the program. It reports failures through
+// a pipe, since assertions in a child never reach the test.
+class ChildProcess {
+public:
+    //! Runs body in a child; body returns an empty text on success or what went wrong.
+    explicit ChildProcess(const std::function<std::string(int signalFd)>& body)
+    {
+        int report[2];
+        int signal[2];
+        if (::pipe(report) != 0 || ::pipe(signal) != 0)
+            return;
+        m_pid = ::fork();
+        if (m_pid == 0) {
+            ::close(report[0]);
+            ::close(signal[0]);
+            const std::string failure = body(signal[1]);
+            WriteAll(report[1], failure);
+            ::_exit(failure.empty() ? 0 : 1);
+        }
+        ::close(report[1]);
+        ::close(signal[1]);
+        m_reportFd = report[0];
+        m_signalFd = signal[0];
+    }
+    ~ChildProcess()
+    {
+        if (m_pid > 0 && !m_bWaited) {
+            ::kill(m_pid, SIGKILL);
+            ::waitpid(m_pid, nullptr, 0);
+        }
+        for (int fd : { m_reportFd, m_signalFd }) {
+            if (fd >= 0)
+                ::close(fd);
+        }
+    }
+    ChildProcess(const ChildProcess&) = delete;
+    ChildProcess& operator=(const ChildProcess&) = delete;
+
+    bool Started() const { return m_pid > 0; }
+    //! Waits for the child to send one byte through its signal pipe; false if it ended first.
+    bool WaitForSignal()
+    {
+        char byte = 0;
+        return ::read(m_signalFd, &byte, 1) == 1;
+    }
+    //! Waits for the end of the child; its wait status, and in report what it wrote.
+    int Wait(std::string& report)
+    {
+        char buffer[512];
+        ssize_t count = 0;
+        while ((count = ::read(m_reportFd, buffer, sizeof buffer)) > 0)
+            report.append(buffer, static_cast<std::size_t>(count));
+        int status = 0;
+        ::waitpid(m_pid, &status, 0);
+        m_bWaited = true;
+        return status;
+    }
+
+    static void WriteAll(int fd, const std::string& text)
+    {
+        std::size_t done = 0;
+        while (done < text.size()) {
+            const ssize_t count = ::write(fd, text.data() + done, text.size() - done);
+            if (count <= 0)
+                return;
+            done += static_cast<std::size_t>(count);
+        }
+    }
+
+private:
+    pid_t m_pid = -1;
+    int m_reportFd = -1;
+    int m_signalFd = -1;
+    bool m_bWaited = false;
+};
+
+//! The other instance's session: the example row saved into path, its file still open.
+std::string SaveOneRow(Session& session, const std::string& path)
+{
+    session.ChooseSquareFourPileCap();
+    session.NewFile(path);
+    session.CalculateAndSave();
+    if (!session.Messages().empty())
+        return "the other instance could not save: " + session.Messages().front();
+    return {};
+}
+
+TEST_F(ResultFileFault, ASecondInstanceHoldingTheFileKeepsItAndItsRows)
+{
+    ChildProcess other([&](int signalFd) {
+        Session session;
+        const std::string failure = SaveOneRow(session, m_path);
+        if (failure.empty()) {
+            ChildProcess::WriteAll(signalFd, "s");
+            ::pause(); // holds the file until the test ends it
+        }
+        return failure;
+    });
+    ASSERT_TRUE(other.Started());
+    ASSERT_TRUE(other.WaitForSignal()) << "the other instance ended before it saved";
+
+    m_session.NewFile(m_path);
+    m_session.OpenFile(m_path);
+    const std::string refused = "无法打开或创建结果文件“" + m_path + "”：" + kLockMessage + "。";
+    EXPECT_EQ(m_session.Messages(), (Calls { refused, refused }));
+    EXPECT_FALSE(m_session.Doc().IsFileOpen());
+    EXPECT_EQ(ReadBytes(m_path), kHeaderGbk + kExampleRowGbk);
+}
+
+TEST_F(ResultFileFault, ARowSavedRightBeforeAKillIsOnTheDisk)
+{
+    ChildProcess other([&](int) {
+        Session session;
+        const std::string failure = SaveOneRow(session, m_path);
+        if (failure.empty())
+            ::raise(SIGKILL); // no close, no destructor, no exit handler
+        return failure;
+    });
+    ASSERT_TRUE(other.Started());
+    std::string report;
+    const int status = other.Wait(report);
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << report;
+    EXPECT_EQ(ReadBytes(m_path), kHeaderGbk + kExampleRowGbk);
+
+    // The killed instance's lock went with it: this one continues the same file.
+    m_session.OpenFile(m_path);
+    m_session.CalculateAndSave();
+    EXPECT_TRUE(m_session.Messages().empty());
+    EXPECT_EQ(ReadBytes(m_path), kHeaderGbk + kExampleRowGbk + kExampleRowGbk);
+}
+
+// A disk that fills up in the middle of a session: a small tmpfs mounted in a mount
+// namespace of a child process, so that nothing outside the child sees it. Root may mount
+// there; another user may where the system lets it own a user namespace.
+bool WriteFile(const char* path, const std::string& text)
+{
+    const int fd = ::open(path, O_WRONLY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    const bool ok = ::write(fd, text.data(), text.size()) == static_cast<ssize_t>(text.size());
+    ::close(fd);
+    return ok;
+}
+
+//! A private mount namespace with a tmpfs of the given size on folder; an empty text on
+//! success, else the reason.
+std::string MountSmallDisk(const std::string& folder, const char* size)
+{
+    const uid_t uid = ::geteuid();
+    const gid_t gid = ::getegid();
+    if (uid != 0) {
+        if (::unshare(CLONE_NEWUSER | CLONE_NEWNS) != 0)
+            return std::string("no user namespace: ") + std::strerror(errno);
+        // Inside, this user is root over its own mounts only.
+        if (!WriteFile("/proc/self/setgroups", "deny")
+            || !WriteFile("/proc/self/uid_map", "0 " + std::to_string(uid) + " 1")
+            || !WriteFile("/proc/self/gid_map", "0 " + std::to_string(gid) + " 1"))
+            return "cannot map the user into its namespace";
+    } else if (::unshare(CLONE_NEWNS) != 0) {
+        return std::string("no mount namespace: ") + std::strerror(errno);
+    }
+    if (::mount("none", "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0)
+        return std::string("cannot make the mounts private: ") + std::strerror(errno);
+    if (::mount("tmpfs", folder.c_str(), "tmpfs", 0, (std::string("size=") + size).c_str()) != 0)
+        return std::string("cannot mount a tmpfs: ") + std::strerror(errno);
+    return {};
+}
+
+//! Writes a file until the disk is full; false if it never fills.
+bool FillDisk(const std::string& path)
+{
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0666);
+    if (fd < 0)
+        return false;
+    const std::string block(4096, 'x');
+    bool full = false;
+    for (int i = 0; i < 4096 && !full; ++i)
+        full = ::write(fd, block.data(), block.size()) < static_cast<ssize_t>(block.size());
+    ::close(fd);
+    return full;
+}
+
+//! The session on the small disk: rows until the disk is full, then space again.
+std::string SessionOnAFillingDisk(const std::string& disk)
+{
+    const std::string path = disk + "/kelmora.rst";
+    Session session;
+    session.ChooseSquareFourPileCap();
+    session.NewFile(path);
+    session.CalculateAndSave();
+    if (!session.Messages().empty() || ReadBytes(path) != kHeaderGbk + kExampleRowGbk)
+        return "the first row did not go in";
+    if (!FillDisk(disk + "/filler"))
+        return "the disk did not fill";
+    // The rows go on filling the file's last page, until one needs a page there is not.
+    int saved = 1;
+    while (session.Messages().empty() && saved < 64) {
+        session.CalculateAndSave();
+        saved += session.Messages().empty();
+    }
+    std::string rows = kHeaderGbk;
+    for (int i = 0; i < saved; ++i)
+        rows += kExampleRowGbk;
+    if (session.Messages() != Calls { NotSavedMessage(path, std::strerror(ENOSPC)) })
+        return "after " + std::to_string(saved) + " rows: not the full-disk message";
+    if (ReadBytes(path) != rows)
+        return "the file does not hold the saved rows, whole, and nothing more";
+    if (!session.Doc().IsFileOpen())
+        return "the file did not stay open";
+
+    std::filesystem::remove(disk + "/filler");
+    session.Messages().clear();
+    session.CalculateAndSave();
+    if (!session.Messages().empty() || ReadBytes(path) != rows + kExampleRowGbk)
+        return "the row after the space came back did not follow the others";
+    return {};
+}
+
+TEST_F(ResultFileFault, AFullDiskInTheMiddleOfASessionCostsOnlyTheRowsItRefused)
+{
+    const std::string disk = m_folder.File("disk");
+    ASSERT_TRUE(std::filesystem::create_directory(disk));
+    ChildProcess child([&](int) {
+        const std::string reason = MountSmallDisk(disk, "16k");
+        return reason.empty() ? SessionOnAFillingDisk(disk) : "skip: " + reason;
+    });
+    ASSERT_TRUE(child.Started());
+    std::string report;
+    const int status = child.Wait(report);
+    if (report.starts_with("skip: "))
+        GTEST_SKIP() << "cannot mount a small disk here (" << report.substr(6) << ")";
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << report;
+}
+
+} // namespace
