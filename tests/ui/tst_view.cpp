@@ -1,5 +1,6 @@
 // The plan view draws the document's current case through the Qt canvas at every repaint.
 #include "document/kelmora_doc.h"
+#include "ui/output/plan_painting.h"
 #include "ui/view/kelmora_view.h"
 #include "ui/view/qt_canvas.h"
 
@@ -68,6 +69,7 @@ private slots:
     void textsAreAnchoredAtTheirTops();
     void repaintReadsThePileKindAfresh();
     void repaintReadsTheCapFormAfresh();
+    void screenShowsThePlanImageOfTheExports();
 
 private:
     std::unique_ptr<ScriptedUi> m_ui;
@@ -158,6 +160,16 @@ void TestKelmoraView::repaintReadsTheCapFormAfresh()
     QCOMPARE(screen.pixel(166, 186), kBlack);
     QCOMPARE(screen.pixel(167, 187), kWhite);
     QCOMPARE(screen.pixel(31, 51), kWhite);
+}
+
+void TestKelmoraView::screenShowsThePlanImageOfTheExports()
+{
+    // The same shapes and the texts in the same font: the PNG export is this picture cropped.
+    m_document->OnPileSquare();
+    const QImage exported
+        = RenderPlanImage(m_document->CurrentPileKind(), m_document->CurrentCase())
+              .convertToFormat(QImage::Format_ARGB32);
+    QCOMPARE(Screen(*m_view), exported);
 }
 
 QTEST_MAIN(TestKelmoraView)

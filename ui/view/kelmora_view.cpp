@@ -1,6 +1,7 @@
 #include "ui/view/kelmora_view.h"
 
 #include "document/kelmora_doc.h"
+#include "ui/output/plan_painting.h"
 #include "ui/plan/draw_cap_plan.h"
 #include "ui/view/qt_canvas.h"
 
@@ -22,6 +23,8 @@ CPlanCanvasWidget::CPlanCanvasWidget(CKelmoraView& view)
 void CPlanCanvasWidget::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
+    // The font of the exported plans, so that the screen and the files show the same texts.
+    painter.setFont(PlanFont());
     QtCanvas canvas(painter);
     m_view.OnDraw(canvas);
 }
