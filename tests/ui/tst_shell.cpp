@@ -177,6 +177,10 @@ void TestShell::menuBarHoldsTheCommandsInOrder()
         QStringLiteral("  方桩 = 32772"),
         QStringLiteral("承台形式及尺寸 = 32773"),
         QStringLiteral("冲切、剪切、配筋计算 = 32774"),
+        QStringLiteral("输出"),
+        QStringLiteral("  导出计算书... = 32775"),
+        QStringLiteral("  打印计算书... = 32776"),
+        QStringLiteral("  导出平面图... = 32777"),
         QStringLiteral("帮助"),
         QStringLiteral("  关于承台计算 = 57664"),
     };
@@ -262,6 +266,9 @@ void TestShell::highlightedItemShowsItsPrompt_data()
     row(kIdPileSquare, "设置为方桩承台计算。");
     row(kIdCapForm, "选择承台形式及桩、柱尺寸以及混凝土强度等级等。");
     row(kIdRunCalculation, "根据图示承台平面进行冲切、剪切、配筋等计算。");
+    row(kIdExportSheet, "将最近一次计算的计算书存为PDF文件。");
+    row(kIdPrintSheet, "预览并打印最近一次计算的计算书。");
+    row(kIdExportPlan, "将图示承台平面存为PNG、SVG、PDF或DXF文件。");
     row(kIdAppAbout, "Display program information, version number and copyright");
 }
 

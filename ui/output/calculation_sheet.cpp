@@ -5,6 +5,7 @@
 #include "ui/output/sheet_content.h"
 
 #include <QBuffer>
+#include <QDir>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPagedPaintDevice>
@@ -231,7 +232,8 @@ bool WriteCalculationSheet(
 {
     const QByteArray pdf = CalculationSheetPdf(record, date);
     if (pdf.isEmpty()) {
-        error = QStringLiteral("无法生成计算书。");
+        error = QStringLiteral("无法写入文件“%1”：无法生成计算书。")
+                    .arg(QDir::toNativeSeparators(path));
         return false;
     }
     return WriteFileReplacing(path, pdf, error);

@@ -22,6 +22,6 @@ bool PaintCalculationSheet(
 QByteArray CalculationSheetPdf(const CapResultRecord& record, const QDate& date);
 
 //! Writes the sheet as PDF to path, replacing an existing file only once the new one is
-//! complete. False with a message for the user in error.
+//! complete. False with a message for the user that names the file in error.
 bool WriteCalculationSheet(
     const QString& path, const CapResultRecord& record, const QDate& date, QString& error);

@@ -7,6 +7,7 @@
 #include "ui/plan/svg_canvas.h"
 
 #include <QBuffer>
+#include <QDir>
 #include <QFileInfo>
 #include <QPageLayout>
 #include <QPageSize>
@@ -38,7 +39,7 @@ bool EncodePlan(const QString& suffix, PileKind pileKind, const DesignCase& desi
         bytes = QByteArray::fromStdString(dxf);
     } else {
         error
-            = QStringLiteral("不支持的文件类型“%1”：平面图可导出为 .png、.svg、.pdf 或 .dxf 文件。")
+            = QStringLiteral("不支持的文件类型“%1”，平面图可导出为 .png、.svg、.pdf 或 .dxf 文件。")
                   .arg(suffix.isEmpty() ? QStringLiteral("（无扩展名）")
                                         : QLatin1Char('.') + suffix);
         return false;
@@ -109,7 +110,10 @@ bool ExportPlan(
     const QString& path, PileKind pileKind, const DesignCase& designCase, QString& error)
 {
     QByteArray bytes;
-    if (!EncodePlan(QFileInfo(path).suffix().toLower(), pileKind, designCase, bytes, error))
+    QString reason;
+    if (!EncodePlan(QFileInfo(path).suffix().toLower(), pileKind, designCase, bytes, reason)) {
+        error = QStringLiteral("无法写入文件“%1”：%2").arg(QDir::toNativeSeparators(path), reason);
         return false;
+    }
     return WriteFileReplacing(path, bytes, error);
 }

@@ -23,6 +23,7 @@ QByteArray PlanPdf(PileKind pileKind, const DesignCase& designCase);
 
 //! Writes the plan to path in the format of its extension (.png, .svg, .pdf or .dxf, in any
 //! letter case), replacing an existing file only once the new one is complete. False with
-//! a message for the user in error for another extension or a failed write.
+//! a message for the user that names the file in error, for another extension or a failed
+//! write.
 bool ExportPlan(
     const QString& path, PileKind pileKind, const DesignCase& designCase, QString& error);

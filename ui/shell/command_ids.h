@@ -5,6 +5,11 @@
 inline constexpr int kIdAppAbout = 57664;
 inline constexpr int kIdAppExit = 57665;
 
+//! The output menu's commands: free ids after the document's 32771 to 32774.
+inline constexpr int kIdExportSheet = 32775;
+inline constexpr int kIdPrintSheet = 32776;
+inline constexpr int kIdExportPlan = 32777;
+
 //! Anything that carries menu and accelerator commands.
 class CommandTarget {
 public:

@@ -28,6 +28,7 @@ CMainFrame::CMainFrame(const DocumentUiFactory& makeUi, QWidget* parent)
                   m_view->Redraw();
           }))
     , m_document(std::make_unique<CKelmoraDoc>(*m_documentUi))
+    , m_outputCommands(*m_document, this)
 {
     setObjectName(QStringLiteral("mainFrame"));
     setWindowTitle(FrameTitle());
@@ -57,7 +58,7 @@ QString CMainFrame::FrameTitle()
 
 bool CMainFrame::OnCommand(int id)
 {
-    if (m_document->OnCommand(id))
+    if (m_document->OnCommand(id) || m_outputCommands.OnCommand(id))
         return true;
     if (id == kIdAppExit) {
         close();

@@ -3,6 +3,7 @@
 
 #include "document/ui_operations.h"
 #include "ui/shell/command_ids.h"
+#include "ui/shell/output_commands.h"
 
 #include <QMainWindow>
 #include <functional>
@@ -23,8 +24,8 @@ using DocumentUiFactory
 std::unique_ptr<DocumentUi> MakeQtDocumentUi(QWidget* frame, std::function<void()> redraw);
 
 //! The frame owns the document for its whole life; destroying the frame closes an open
-//! results file. Commands reach the document first, then the frame (Exit), then the
-//! application (About) when it is a CommandTarget.
+//! results file. Commands reach the document first, then the frame (the output menu and
+//! Exit), then the application (About) when it is a CommandTarget.
 class CMainFrame final : public QMainWindow, public CommandTarget {
     Q_OBJECT
 public:
@@ -56,6 +57,7 @@ private:
 
     std::unique_ptr<DocumentUi> m_documentUi;
     std::unique_ptr<CKelmoraDoc> m_document;
+    COutputCommands m_outputCommands;
     CKelmoraView* m_view = nullptr;
     QStatusBar* m_wndStatusBar = nullptr;
 };

@@ -35,6 +35,13 @@ std::vector<MenuBarEntry> BuildMainMenu()
         { "承台形式及尺寸", kIdCapForm, "选择承台形式及桩、柱尺寸以及混凝土强度等级等。", {} },
         { "冲切、剪切、配筋计算", kIdRunCalculation, "根据图示承台平面进行冲切、剪切、配筋等计算。",
             {} },
+        { "输出", 0, "",
+            {
+                { kIdExportSheet, "导出计算书...", "将最近一次计算的计算书存为PDF文件。", {} },
+                { kIdPrintSheet, "打印计算书...", "预览并打印最近一次计算的计算书。", {} },
+                { kIdExportPlan, "导出平面图...", "将图示承台平面存为PNG、SVG、PDF或DXF文件。",
+                    {} },
+            } },
         { "帮助", 0, "",
             {
                 { kIdAppAbout, "关于承台计算",

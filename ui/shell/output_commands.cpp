@@ -1,0 +1,137 @@
+#include "ui/shell/output_commands.h"
+
+#include "document/kelmora_doc.h"
+#include "ui/framework/message_box.h"
+#include "ui/output/calculation_sheet.h"
+#include "ui/output/plan_export.h"
+
+#include <QDate>
+#include <QFileDialog>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
+#include <QRegularExpression>
+#include <optional>
+
+namespace {
+
+//! Qt's own save dialog, the same on every desktop, so that it reads alike everywhere and
+//! tests can answer it; it asks before replacing an existing file.
+void SetUpSaveDialog(QFileDialog& dialog, const QStringList& filters, const QString& name)
+{
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setNameFilters(filters);
+    dialog.selectFile(name);
+}
+
+std::optional<QString> ChosenPath(QFileDialog& dialog)
+{
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return std::nullopt;
+    return dialog.selectedFiles().first();
+}
+
+//! The extension a filter such as "SVG 矢量图 (*.svg)" stands for, without the dot.
+QString FilterSuffix(const QString& filter)
+{
+    static const QRegularExpression pattern(QStringLiteral("\\*\\.(\\w+)"));
+    return pattern.match(filter).captured(1);
+}
+
+//! The plan's save dialog: a name typed without an extension gets that of the chosen file
+//! type before the dialog looks for an existing file, so that the question whether to
+//! replace it names the file that is written.
+class PlanSaveDialog final : public QFileDialog {
+public:
+    using QFileDialog::QFileDialog;
+
+    void accept() override
+    {
+        setDefaultSuffix(FilterSuffix(selectedNameFilter()));
+        QFileDialog::accept();
+    }
+};
+
+} // namespace
+
+COutputCommands::COutputCommands(const CKelmoraDoc& document, QWidget* parent)
+    : m_document(document)
+    , m_parent(parent)
+{
+}
+
+bool COutputCommands::OnCommand(int id)
+{
+    switch (id) {
+    case kIdExportSheet:
+        OnExportSheet();
+        return true;
+    case kIdPrintSheet:
+        OnPrintSheet();
+        return true;
+    case kIdExportPlan:
+        OnExportPlan();
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool COutputCommands::HasCalculation() const
+{
+    if (m_document.HasResult())
+        return true;
+    ShowKelmoraMessage(m_parent, QString::fromUtf8(kNoCalculationMessage));
+    return false;
+}
+
+void COutputCommands::OnExportSheet()
+{
+    if (!HasCalculation())
+        return;
+    QFileDialog dialog(m_parent, QStringLiteral("导出计算书"));
+    SetUpSaveDialog(
+        dialog, { QString::fromUtf8(kSheetFileFilter) }, QString::fromLatin1(kSheetFileName));
+    dialog.setDefaultSuffix(QStringLiteral("pdf"));
+    const std::optional<QString> path = ChosenPath(dialog);
+    if (!path)
+        return;
+    QString error;
+    if (!WriteCalculationSheet(*path, m_document.LastResult(), QDate::currentDate(), error))
+        ShowKelmoraMessage(m_parent, error);
+}
+
+void COutputCommands::OnPrintSheet()
+{
+    if (!HasCalculation())
+        return;
+    // A copy and one date for every page the preview and the printer ask for.
+    const CapResultRecord record = m_document.LastResult();
+    const QDate date = QDate::currentDate();
+    QPrinter printer(QPrinter::HighResolution);
+    SetUpSheetPage(printer);
+    QPrintPreviewDialog preview(&printer, m_parent);
+    preview.setWindowTitle(QStringLiteral("打印计算书"));
+    QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, &preview,
+        [this, &record, &date](QPrinter* target) {
+            if (!PaintCalculationSheet(*target, record, date))
+                ShowKelmoraMessage(
+                    m_parent, QStringLiteral("无法打印计算书：打印机未能开始打印。"));
+        });
+    preview.exec();
+}
+
+void COutputCommands::OnExportPlan()
+{
+    PlanSaveDialog dialog(m_parent, QStringLiteral("导出平面图"));
+    SetUpSaveDialog(
+        dialog, PlanExportFilter().split(QStringLiteral(";;")), QString::fromLatin1(kPlanFileName));
+    const std::optional<QString> chosen = ChosenPath(dialog);
+    if (!chosen)
+        return;
+    const QString path = PlanPathForFilter(*chosen, dialog.selectedNameFilter());
+    QString error;
+    if (!ExportPlan(path, m_document.CurrentPileKind(), m_document.CurrentCase(), error))
+        ShowKelmoraMessage(m_parent, error);
+}
