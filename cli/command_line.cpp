@@ -133,6 +133,14 @@ bool ParsePlanPath(std::string_view value, CaseOptions& options, std::string& er
     return true;
 }
 
+bool ParseSheetPath(std::string_view value, CaseOptions& options, std::string& error)
+{
+    if (!IsSheetFormat(value))
+        return BadValue("--sheet", value, "is not a PDF file name (.pdf)", error);
+    options.sheetPath = value;
+    return true;
+}
+
 struct ValueOption {
     std::string_view name;
     bool (*parse)(std::string_view value, CaseOptions& options, std::string& error);
@@ -145,6 +153,7 @@ constexpr ValueOption kValueOptions[] = {
     { "--h0", ParseDepth },
     { "--append", ParseAppendPath },
     { "--plan", ParsePlanPath },
+    { "--sheet", ParseSheetPath },
 };
 
 bool ParseNumberOption(
@@ -256,7 +265,14 @@ One case (without options: a new document's default case):
   --json                print the case and its results as one JSON object
   --append FILE         append the result row to the results file FILE (created with its
                         header when missing), as the desktop program saves it
-  --plan FILE.svg       write the plan of the cap (1800 x 1200) to FILE.svg
+  --plan FILE           write the plan of the cap to FILE, as the file's extension says:
+                        .svg or .png (the screen's drawing), .pdf (A4, vectors) or .dxf
+                        (real size in millimetres)
+  --sheet FILE.pdf      write the calculation sheet (A4, Chinese) to FILE.pdf: the inputs,
+                        the plan, the depths, the checks at the selected depth and the bars
+                        (at --h0 when given)
+  --plan and --sheet paint on Qt's offscreen platform, unless QT_QPA_PLATFORM names another,
+  so they need no display.
 
 Batch:
   IN.csv                input (standard input when missing or -), with the header

@@ -21,6 +21,7 @@ struct CaseOptions {
     bool json = false; //!< print one JSON object instead of the summary
     std::string appendPath; //!< results file to append the row to, or ""
     std::string planPath; //!< drawing of the plan to write, or ""
+    std::string sheetPath; //!< PDF calculation sheet to write, or ""
 };
 
 struct BatchOptions {

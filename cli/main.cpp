@@ -2,7 +2,7 @@
 #include "cli/batch.h"
 #include "cli/case_report.h"
 #include "cli/command_line.h"
-#include "cli/plan_output.h"
+#include "cli/drawing_output.h"
 #include "cli/program.h"
 #include "cli/result_appender.h"
 
@@ -10,6 +10,7 @@
 #include <cstring>
 #include <fstream>
 #include <iostream>
+#include <optional>
 #include <sys/stat.h>
 
 namespace {
@@ -34,16 +35,34 @@ bool AppendCase(const std::string& path, const CaseReport& report)
     return false;
 }
 
+//! Writes the plan and the sheet that were asked for; false when one was not written.
+bool WriteDrawings(const CaseOptions& options)
+{
+    bool written = true;
+    std::string error;
+    if (!options.planPath.empty() && !WritePlan(options.planPath, options.designCase, error)) {
+        std::cerr << kProgramName << ": " << error << "\n";
+        written = false;
+    }
+    if (!options.sheetPath.empty()
+        && !WriteSheet(options.sheetPath, options.designCase, options.h0, error)) {
+        std::cerr << kProgramName << ": " << error << "\n";
+        written = false;
+    }
+    return written;
+}
+
 int RunCase(const CaseOptions& options)
 {
+    // Qt starts first, so that a platform that cannot start ends the run before any output.
+    std::optional<DrawingSession> drawing;
+    if (!options.planPath.empty() || !options.sheetPath.empty())
+        drawing.emplace();
     const CaseReport report = EvaluateCase(options.designCase, options.h0);
     std::cout << (options.json ? FormatJson(report) : FormatSummary(report));
     int status = kExitOk;
-    std::string error;
-    if (!options.planPath.empty() && !WritePlan(options.planPath, options.designCase, error)) {
-        ReportFileError(options.planPath, error);
+    if (drawing && !WriteDrawings(options))
         status = kExitFailed;
-    }
     if (!options.appendPath.empty() && !AppendCase(options.appendPath, report))
         status = kExitFailed;
     if (!std::cout.flush()) {

@@ -1,19 +1,18 @@
-// The plan of one design case written to a drawing file; the file's extension picks the
-// format.
+// The file types of the drawings of one case, told by the file's extension.
 #pragma once
-
-#include "engine/design_case.h"
 
 #include <string>
 #include <string_view>
 
-//! The extensions the plan can be written as, for messages (".svg").
+//! The extension of path's last component in lower case with its dot (".svg"); "" when
+//! it has none.
+std::string LowerCaseExtension(std::string_view path);
+
+//! The extensions the plan can be written as, for messages (".svg, .png, .pdf, .dxf").
 std::string PlanFormatList();
 
 //! True when the extension of path (in any case) names a format the plan can be written in.
 bool IsPlanFormat(std::string_view path);
 
-//! Writes the plan of designCase on the canvas of the plan view (1800 x 1200 drawing units)
-//! to path, in the format of its extension. False with the reason in error for another
-//! extension or a failed write; a failed write leaves an existing file as it was.
-bool WritePlan(const std::string& path, const DesignCase& designCase, std::string& error);
+//! True when path ends in .pdf (in any case), the calculation sheet's one format.
+bool IsSheetFormat(std::string_view path);

@@ -24,10 +24,11 @@ TEST(ParseCommandLine, SetsEveryFieldOfTheCase)
 {
     CommandLine commandLine;
     std::string error;
-    ASSERT_TRUE(Parse({ "--pile", "square", "--form", "16", "--grade", "C60", "--d", "0.8",
-                          "--D-ratio=3", "--c-ratio", "1.25", "--b", "1.2", "--h=0.9", "--R",
-                          "4500", "--h0", "1.5", "--json", "--append", "out.rst", "--plan=p.svg" },
-        commandLine, error))
+    ASSERT_TRUE(
+        Parse({ "--pile", "square", "--form", "16", "--grade", "C60", "--d", "0.8", "--D-ratio=3",
+                  "--c-ratio", "1.25", "--b", "1.2", "--h=0.9", "--R", "4500", "--h0", "1.5",
+                  "--json", "--append", "out.rst", "--plan=p.svg", "--sheet", "s.pdf" },
+            commandLine, error))
         << error;
     const CaseOptions& options = commandLine.caseOptions;
     DesignCase expected;
@@ -45,6 +46,7 @@ TEST(ParseCommandLine, SetsEveryFieldOfTheCase)
     EXPECT_TRUE(options.json);
     EXPECT_EQ(options.appendPath, "out.rst");
     EXPECT_EQ(options.planPath, "p.svg");
+    EXPECT_EQ(options.sheetPath, "s.pdf");
 }
 
 TEST(ParseCommandLine, LaterOptionOverridesEarlier)
@@ -130,8 +132,11 @@ INSTANTIATE_TEST_SUITE_P(ParseCommandLine, OptionError,
             "DepthNotFinite", { "--h0", "nan" }, "--h0: \"nan\" is not a finite number" },
         OptionErrorCase { "FlagWithValue", { "--json=yes" }, "--json takes no value" },
         OptionErrorCase { "EmptyFileName", { "--append=" }, "--append: \"\" is not a file name" },
-        OptionErrorCase { "PlanAsPng", { "--plan", "cap.png" },
-            "--plan: \"cap.png\" is not a drawing the plan can be written as (.svg)" },
+        OptionErrorCase { "PlanAsJpeg", { "--plan", "cap.jpg" },
+            "--plan: \"cap.jpg\" is not a drawing the plan can be written as (.svg, .png, .pdf, "
+            ".dxf)" },
+        OptionErrorCase { "SheetNotPdf", { "--sheet", "sheet.svg" },
+            "--sheet: \"sheet.svg\" is not a PDF file name (.pdf)" },
         OptionErrorCase { "BatchTwoInputs", { "batch", "a.csv", "b.csv" },
             "batch reads one input file, but got a.csv and b.csv" },
         OptionErrorCase {

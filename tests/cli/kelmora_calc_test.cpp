@@ -193,6 +193,35 @@ TEST(KelmoraCalc, AppendsNothingForACaseWithoutDepths)
     EXPECT_FALSE(FileExists(folder.Path("results.rst")));
 }
 
+// Qt's painting without a window system: no display, no platform named.
+const std::string kNoDisplay = "env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM";
+
+struct PlanFileCase {
+    const char* name;
+    const char* file;
+    std::string start; //!< the format's signature, as its readers check it
+};
+
+class PlanFileTable : public ::testing::TestWithParam<PlanFileCase> { };
+
+TEST_P(PlanFileTable, IsWrittenInTheTypeOfItsExtensionWithoutADisplay)
+{
+    const PlanFileCase& c = GetParam();
+    TemporaryFolder folder;
+    const CalcRun run = Calc(folder, { "--form", "4", "--plan", c.file }, "", kNoDisplay);
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.err, "");
+    EXPECT_TRUE(ReadFileBytes(folder.Path(c.file)).starts_with(c.start));
+}
+
+INSTANTIATE_TEST_SUITE_P(KelmoraCalc, PlanFileTable,
+    ::testing::Values(PlanFileCase { "Svg", "cap.svg", "<?xml" },
+        PlanFileCase { "Png", "cap.png", std::string("\x89PNG\r\n\x1a\n", 8) },
+        PlanFileCase { "Pdf", "cap.PDF", "%PDF-" },
+        // dxflib's banner comment, then the header section.
+        PlanFileCase { "Dxf", "cap.dxf", "999\ndxflib" }),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST(KelmoraCalc, WritesThePlanOfTheCase)
 {
     TemporaryFolder folder;
@@ -202,13 +231,103 @@ TEST(KelmoraCalc, WritesThePlanOfTheCase)
     EXPECT_TRUE(
         Contains(ReadFileBytes(folder.Path("cap.svg")), "<ellipse cx=\"54.5\" cy=\"74.5\""));
 
-    run = Calc(folder, { "--plan", "missing/cap.svg" });
+    run = Calc(folder, { "--plan", "missing/cap.png" });
     EXPECT_EQ(run.status, 1);
-    EXPECT_TRUE(run.err.starts_with("kelmora-calc: missing/cap.svg: ")) << run.err;
+    EXPECT_TRUE(run.err.starts_with("kelmora-calc: ")) << run.err;
+    EXPECT_TRUE(Contains(run.err, "missing/cap.png")) << run.err;
+    // The summary is printed all the same.
+    EXPECT_TRUE(Contains(run.out, "governing")) << run.out;
 
-    run = Calc(folder, { "--plan", "cap.dxf" });
+    run = Calc(folder, { "--plan", "cap.jpg" });
     EXPECT_EQ(run.status, 2);
-    EXPECT_FALSE(FileExists(folder.Path("cap.dxf")));
+    EXPECT_FALSE(FileExists(folder.Path("cap.jpg")));
+}
+
+//! The text of a PDF file by poppler's pdftotext, with runs of white space made one space.
+std::string PdfText(const TemporaryFolder& folder, const std::string& name)
+{
+    const std::string command = "pdftotext -enc UTF-8 " + ShellQuoted(folder.Path(name)) + " "
+        + ShellQuoted(folder.Path("text.txt"));
+    if (std::system(command.c_str()) != 0)
+        return "";
+    std::string text;
+    for (char ch : ReadFileBytes(folder.Path("text.txt"))) {
+        const bool space = ch == ' ' || ch == '\n' || ch == '\f';
+        if (!space || (!text.empty() && text.back() != ' '))
+            text += space ? ' ' : ch;
+    }
+    return text;
+}
+
+TEST(KelmoraCalc, WritesTheSheetAtTheGoverningDepthOrTheChosenOne)
+{
+    TemporaryFolder folder;
+    CalcRun run = Calc(
+        folder, { "--pile", "square", "--form", "4", "--sheet", "sheet.pdf" }, "", kNoDisplay);
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.err, "");
+    ASSERT_TRUE(ReadFileBytes(folder.Path("sheet.pdf")).starts_with("%PDF-"));
+    // The batch's known row of square piles, form 4; column punching governs.
+    std::string text = PdfText(folder, "sheet.pdf");
+    for (const char* part :
+        { "桩型：方桩", "角桩冲切所需 h0 = 0.871 m", "整体冲切所需 h0 = 1.047 m",
+            "剪切所需 h0 = 0.643 m", "控制高度 h0 = 1.047 m（整体冲切）", "选用 h0 = 1.047 m",
+            "Asx = 7873.6 mm²", "Asy = 7873.6 mm²" })
+        EXPECT_TRUE(Contains(text, part)) << part << " in " << text;
+
+    // At a chosen depth the bars follow it: 7494.2 mm2 at 1.1 m, as --json gives.
+    run = Calc(
+        folder, { "--pile", "square", "--form", "4", "--h0", "1.1", "--sheet", "chosen.pdf" });
+    ASSERT_EQ(run.status, 0) << run.err;
+    text = PdfText(folder, "chosen.pdf");
+    for (const char* part : { "控制高度 h0 = 1.047 m", "选用 h0 = 1.100 m", "Asx = 7494.2 mm²" })
+        EXPECT_TRUE(Contains(text, part)) << part << " in " << text;
+}
+
+TEST(KelmoraCalc, RefusesASheetThatIsNotPdfAndReportsOneItCannotWrite)
+{
+    TemporaryFolder folder;
+    CalcRun run = Calc(folder, { "--sheet", "sheet.txt" });
+    EXPECT_EQ(run.status, 2);
+    EXPECT_TRUE(Contains(run.err, "--sheet: \"sheet.txt\" is not a PDF file name")) << run.err;
+    EXPECT_FALSE(FileExists(folder.Path("sheet.txt")));
+
+    run = Calc(folder, { "--sheet", "missing/sheet.pdf", "--plan", "cap.svg" });
+    EXPECT_EQ(run.status, 1);
+    EXPECT_TRUE(Contains(run.err, "missing/sheet.pdf")) << run.err;
+    EXPECT_TRUE(FileExists(folder.Path("cap.svg"))); // what could be written, was
+}
+
+TEST(KelmoraCalc, DrawingsKeepTheNumbersOfTheCLocale)
+{
+    TemporaryFolder folder;
+    const CalcRun plain = Calc(folder, { "--d", "0.75" });
+    const CalcRun german
+        = Calc(folder, { "--d", "0.75", "--plan", "cap.png" }, "", "LC_ALL=de_DE.UTF-8");
+    EXPECT_EQ(german.status, 0) << german.err;
+    EXPECT_EQ(german.out, plain.out);
+}
+
+TEST(KelmoraCalc, BatchNeedsNoWindowSystem)
+{
+    TemporaryFolder folder;
+    WriteFileBytes(folder.Path("in.csv"), kInput);
+    // A platform that cannot start here: the batch never starts Qt, so it does not notice.
+    const CalcRun run = Calc(
+        folder, { "batch", "in.csv" }, "", "env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb");
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out, kOutput);
+    EXPECT_EQ(run.err, "");
+}
+
+TEST(KelmoraCalc, DrawingOnAPlatformThatCannotStartIsReported)
+{
+    TemporaryFolder folder;
+    const CalcRun run = Calc(folder, { "--plan", "cap.png" }, "",
+        "env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb");
+    EXPECT_EQ(run.status, 1);
+    EXPECT_TRUE(Contains(run.err, "kelmora-calc: the drawings cannot be painted")) << run.err;
+    EXPECT_FALSE(FileExists(folder.Path("cap.png")));
 }
 
 } // namespace

@@ -1,0 +1,79 @@
+#include "cli/drawing_output.h"
+
+#include "cli/program.h"
+#include "ui/output/calculation_sheet.h"
+#include "ui/output/plan_export.h"
+#include "ui/output/sheet_content.h"
+
+#include <QDate>
+#include <QFile>
+#include <QGuiApplication>
+#include <clocale>
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+char kApplicationName[] = "kelmora-calc";
+
+QtMessageHandler g_previousHandler = nullptr;
+
+//! Qt aborts when its platform cannot start (QT_QPA_PLATFORM=xcb without a display); the
+//! calculator ends as for any file it could not write instead. Qt's note that it made a
+//! runtime folder of its own, which painting files never uses, would only be noise on every
+//! run where no desktop session is.
+void FilterQtMessage(QtMsgType type, const QMessageLogContext& context, const QString& text)
+{
+    if (type == QtFatalMsg) {
+        std::fprintf(stderr, "%s: the drawings cannot be painted: %s\n", kProgramName,
+            text.toLocal8Bit().constData());
+        std::fflush(stdout);
+        std::_Exit(kExitFailed);
+    }
+    if (text.startsWith(QLatin1String("QStandardPaths: XDG_RUNTIME_DIR not set")))
+        return;
+    if (g_previousHandler)
+        g_previousHandler(type, context, text);
+    else
+        std::fprintf(stderr, "%s\n", text.toLocal8Bit().constData());
+}
+
+} // namespace
+
+DrawingSession::DrawingSession()
+    : m_argv { kApplicationName, nullptr }
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    g_previousHandler = qInstallMessageHandler(FilterQtMessage);
+    m_application = std::make_unique<QGuiApplication>(m_argc, m_argv);
+    // QGuiApplication has applied the user's locale to the C library; the summary and the
+    // results file need the '.' decimal point.
+    std::setlocale(LC_NUMERIC, "C");
+}
+
+DrawingSession::~DrawingSession()
+{
+    m_application.reset();
+    qInstallMessageHandler(g_previousHandler);
+}
+
+bool WritePlan(const std::string& path, const DesignCase& designCase, std::string& error)
+{
+    QString message;
+    if (ExportPlan(QFile::decodeName(path.c_str()), designCase.pileKind, designCase, message))
+        return true;
+    error = message.toStdString();
+    return false;
+}
+
+bool WriteSheet(const std::string& path, const DesignCase& designCase, std::optional<double> h0,
+    std::string& error)
+{
+    QString message;
+    if (WriteCalculationSheet(QFile::decodeName(path.c_str()),
+            CalculateResultRecord(designCase, h0), QDate::currentDate(), message))
+        return true;
+    error = message.toStdString();
+    return false;
+}

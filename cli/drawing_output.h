@@ -1,0 +1,40 @@
+// The drawings of one case, painted by Qt without a display: the plan in the format of its
+// file's extension and the calculation sheet as PDF.
+#pragma once
+
+#include "engine/design_case.h"
+
+#include <memory>
+#include <optional>
+#include <string>
+
+class QGuiApplication;
+
+//! Qt's painting for as long as it lives, on the offscreen platform unless QT_QPA_PLATFORM
+//! names another, so that no display is needed. Make one before writing a drawing, and
+//! none for anything else: the batch never starts Qt. Numbers keep the '.' decimal point
+//! that the C library had before. A platform that cannot start ends the program with a
+//! message and exit status 1, before anything was written.
+class DrawingSession {
+public:
+    DrawingSession();
+    ~DrawingSession();
+    DrawingSession(const DrawingSession&) = delete;
+    DrawingSession& operator=(const DrawingSession&) = delete;
+
+private:
+    int m_argc = 1;
+    char* m_argv[2];
+    std::unique_ptr<QGuiApplication> m_application;
+};
+
+//! Writes the plan of designCase to path in the format of its extension (.svg, .png, .pdf,
+//! .dxf), replacing an existing file only once the new one is complete. False with a
+//! message that names the file in error. Needs a DrawingSession.
+bool WritePlan(const std::string& path, const DesignCase& designCase, std::string& error);
+
+//! Writes the calculation sheet of designCase, dated today, to path as PDF: at the
+//! governing depth, or at h0 [m] with the bars recomputed there. False with a message that
+//! names the file in error. Needs a DrawingSession.
+bool WriteSheet(const std::string& path, const DesignCase& designCase, std::optional<double> h0,
+    std::string& error);
