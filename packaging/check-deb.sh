@@ -89,6 +89,19 @@ check_installed_programs() {
   # Square piles, form 4, defaults otherwise: column punching governs at 1.047 m.
   out=$(kelmora-calc --pile square --form 4) || fail "kelmora-calc --pile square --form 4 failed"
   grep -qF 1.047 <<<"$out" || fail "kelmora-calc did not find h0 1.047 m: $out"
+  # The outputs paint through Qt on its offscreen platform, with the CJK font of Depends.
+  out=$(mktemp -d)
+  if (cd "$out" && kelmora-calc --pile square --form 4 --plan plan.png --sheet sheet.pdf \
+    >/dev/null); then
+    file -b "$out/plan.png" | grep -q '^PNG image data' || fail "kelmora-calc --plan: no PNG"
+    # pdffonts columns end in: emb sub uni object-id generation.
+    pdffonts "$out/sheet.pdf" | awk '/WenQuanYi/ && $(NF - 4) == "yes" { found = 1 }
+      END { exit !found }' ||
+      fail "kelmora-calc --sheet: the CJK font is not embedded"
+  else
+    fail "kelmora-calc --plan plan.png --sheet sheet.pdf failed"
+  fi
+  rm -rf "$out"
   # As from a terminal: --version needs no display.
   out=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM kelmora --version) ||
     fail "kelmora --version failed"
