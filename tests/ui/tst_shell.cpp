@@ -405,6 +405,8 @@ void TestShell::commandLine_data()
                             << QStringLiteral("--version");
     QTest::newRow("-h") << QStringList { "kelmora", "-h" } << int(Action::ShowHelp)
                         << QStringLiteral("--help");
+    QTest::newRow("--help-all") << QStringList { "kelmora", "--help-all" }
+                                << int(Action::ShowHelp) << QStringLiteral("--version");
     QTest::newRow("--version") << QStringList { "kelmora", "--version" } << int(Action::ShowVersion)
                                << QStringLiteral("承台计算 " KELMORA_VERSION "\n");
     QTest::newRow("unknown option") << QStringList { "kelmora", "--frobnicate" }

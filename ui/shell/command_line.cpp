@@ -16,7 +16,8 @@ CommandLineOutcome ParseCommandLine(const QStringList& arguments)
         return { CommandLineOutcome::Action::Fail,
             program + QStringLiteral(": ") + parser.errorText()
                 + QStringLiteral("\nTry '--help' for the options.\n") };
-    if (parser.isSet(help))
+    // --help-all, which Qt lists beside --help, would otherwise start the window.
+    if (parser.isSet(help) || parser.isSet(QStringLiteral("help-all")))
         return { CommandLineOutcome::Action::ShowHelp, parser.helpText() };
     if (parser.isSet(version))
         return { CommandLineOutcome::Action::ShowVersion,

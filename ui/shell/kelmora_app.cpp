@@ -26,7 +26,7 @@ CKelmoraApp::CKelmoraApp(int& argc, char** argv)
     // and every number the program formats or parses need the '.' decimal point.
     std::setlocale(LC_NUMERIC, "C");
     SetApplicationIdentity(*this);
-    setDesktopFileName(QStringLiteral("kelmora"));
+    setDesktopFileName(QStringLiteral("org.kelmora.Kelmora")); // the installed desktop entry
 }
 
 void SetApplicationIdentity(QCoreApplication& application)
