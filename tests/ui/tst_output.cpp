@@ -11,6 +11,8 @@
 #include "ui/plan/cap_plan.h"
 
 #include <QFile>
+#include <QPainter>
+#include <QPicture>
 #include <QPrinter>
 #include <QTemporaryDir>
 #include <QTest>
@@ -77,6 +79,7 @@ private slots:
     void SheetWritesNoneForAMissingDepth();
     void SheetNumbersIgnoreTheLocale();
     void SheetPrintsOnAPrinter();
+    void PaperOutlinesScaleWithTheReplayedPage();
     void ResultRecordTakesAnOverruledDepth();
 };
 
@@ -364,6 +367,37 @@ void OutputTest::SheetPrintsOnAPrinter()
     QVERIFY(PaintCalculationSheet(printer, RecordOf(SquareForm4()), QDate(2026, 5, 4)));
     QVERIFY(ReadAll(folder.filePath("printed.pdf")).startsWith("%PDF-"));
     QCOMPARE(printer.pageLayout().pageSize().id(), QPageSize::A4);
+}
+
+void OutputTest::PaperOutlinesScaleWithTheReplayedPage()
+{
+    // Qt's print preview records a page and replays it scaled, as this picture is: the
+    // outlines must grow with the page, not stay a recording device's pixels wide.
+    QPicture picture;
+    QPainter recorder(&picture);
+    const DesignCase designCase = SquareForm4();
+    PaintPlanFitted(recorder, QRectF(0, 0, 100, 100), designCase.pileKind, designCase);
+    recorder.end();
+    const double recordedWidth = 0.2 / 25.4 * picture.logicalDpiX(); // 0.2 mm [units]
+
+    constexpr int kZoom = 10;
+    QImage page(100 * kZoom, 100 * kZoom, QImage::Format_RGB32);
+    page.fill(Qt::white);
+    QPainter replay(&page);
+    replay.scale(kZoom, kZoom);
+    picture.play(&replay);
+    replay.end();
+    // The cap's left edge is the first ink on the middle row of the rectangular cap.
+    const int row = page.height() / 2;
+    int x = 0;
+    while (x < page.width() && page.pixel(x, row) == kWhite)
+        ++x;
+    int thickness = 0;
+    while (x + thickness < page.width() && page.pixel(x + thickness, row) == kBlack)
+        ++thickness;
+    // Within a pixel of the scaled width, either way, for the edge's rounding to pixels.
+    QVERIFY2(std::abs(thickness - recordedWidth * kZoom) <= 1.5,
+        qPrintable(QStringLiteral("%1 pixels for %2").arg(thickness).arg(recordedWidth * kZoom)));
 }
 
 void OutputTest::ResultRecordTakesAnOverruledDepth()

@@ -9,6 +9,7 @@
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPagedPaintDevice>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QPdfWriter>
 
@@ -36,12 +37,23 @@ QFont SheetFont(int size, bool bold = false)
     return font;
 }
 
+//! Qt's print preview records the pages as pictures and shows them scaled, and there the
+//! bold that Qt synthesises for this font (it has no bold face) comes out several pixels too
+//! heavy, smearing the headings. The preview shows them in the regular weight; printers and
+//! PDF files, which Qt writes through its PDF output where the bold comes out right, keep it.
+bool SynthesisedBoldSmears(QPagedPaintDevice& device)
+{
+    const QPaintEngine* engine = device.paintEngine();
+    return engine && engine->type() == QPaintEngine::Picture;
+}
+
 //! Lays the sheet out from top to bottom, starting a new page when a block does not fit.
 class SheetLayout {
 public:
     SheetLayout(QPainter& painter, QPagedPaintDevice& device)
         : m_painter(painter)
         , m_device(device)
+        , m_bold(!SynthesisedBoldSmears(device))
         , m_width(device.width() * 25.4 * kUnitsPerMm / device.logicalDpiX())
         , m_height(device.height() * 25.4 * kUnitsPerMm / device.logicalDpiY())
     {
@@ -51,7 +63,7 @@ public:
 
     void Title(const SheetContent& sheet)
     {
-        m_painter.setFont(SheetFont(kTitleSize, true));
+        m_painter.setFont(Font(kTitleSize, true));
         m_painter.drawText(QRectF(0, m_y, m_width, kTitleSize * 1.6), Qt::AlignCenter, sheet.title);
         m_y += kTitleSize * 1.8;
         m_painter.setFont(SheetFont(kBodySize));
@@ -68,7 +80,7 @@ public:
     {
         Reserve(kSectionGap + kLineStep * 2);
         m_y += kSectionGap;
-        m_painter.setFont(SheetFont(kHeadingSize, true));
+        m_painter.setFont(Font(kHeadingSize, true));
         m_painter.drawText(
             QRectF(0, m_y, m_width, kLineStep), Qt::AlignLeft | Qt::AlignVCenter, text);
         m_y += kLineStep;
@@ -132,6 +144,8 @@ public:
     }
 
 private:
+    QFont Font(int size, bool bold) const { return SheetFont(size, bold && m_bold); }
+
     static constexpr double kIndent = 40;
 
     void Rule()
@@ -146,7 +160,7 @@ private:
     void TableRow(const QStringList& cells, bool header, bool exceeded)
     {
         m_painter.save();
-        m_painter.setFont(SheetFont(kBodySize, header || exceeded));
+        m_painter.setFont(Font(kBodySize, header || exceeded));
         m_painter.setPen(exceeded ? QColor(200, 0, 0) : QColor(Qt::black));
         for (int i = 0; i < cells.size(); ++i) {
             const double left = kIndent + kCheckColumns[i];
@@ -175,6 +189,7 @@ private:
 
     QPainter& m_painter;
     QPagedPaintDevice& m_device;
+    bool m_bold; //!< headings, the table header and exceeded checks in bold
     double m_width; //!< paintable width [0.1 mm]
     double m_height; //!< paintable height [0.1 mm]
     double m_y = 0; //!< top of the next block [0.1 mm]

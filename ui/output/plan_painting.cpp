@@ -6,6 +6,7 @@
 #include <QFontMetrics>
 #include <QPainter>
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -84,8 +85,11 @@ void PaintPlanFitted(
         painter.translate(target.center());
         painter.scale(scale, scale);
         painter.translate(-bounds.center());
-        const double outlineWidth = kPaperOutlineWidth / 25.4 * painter.device()->logicalDpiX();
-        QtCanvas canvas(painter, outlineWidth);
+        // The width in drawing units: the device's pixels for the paper width, over the
+        // device pixels one drawing unit takes (the transformation scales both axes alike).
+        const double devicePixels = kPaperOutlineWidth / 25.4 * painter.device()->logicalDpiX();
+        const double pixelsPerUnit = std::sqrt(std::abs(painter.worldTransform().determinant()));
+        QtCanvas canvas(painter, devicePixels / pixelsPerUnit);
         DrawCapPlan(canvas, pileKind, designCase);
     }
     painter.restore();

@@ -13,13 +13,13 @@ QColor ToQColor(CanvasColor color)
     return QColor(color.red, color.green, color.blue);
 }
 
-//! A cosmetic pen of width 0 draws exactly one pixel wide at any transformation, as the
-//! platform's 1-unit pen does in its pixel mapping; a cosmetic width keeps its device size.
+//! A pen of width 0 is cosmetic: exactly one pixel wide at any transformation, as the
+//! platform's 1-unit pen is in its pixel mapping. Another width scales with the painter.
 QPen OutlinePen(const QColor& color, double width)
 {
     QPen pen(color);
     pen.setWidthF(width);
-    pen.setCosmetic(true);
+    pen.setCosmetic(width == 0);
     pen.setStyle(Qt::SolidLine);
     return pen;
 }

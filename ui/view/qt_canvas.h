@@ -17,8 +17,10 @@ class QPainter;
 //! The painter must stay alive while the canvas draws; its state is restored on destruction.
 class QtCanvas final : public Canvas {
 public:
-    //! outlineWidth: the outline pen's width in device pixels, whatever the painter's
-    //! transformation; 0 draws one device pixel as on screen, paper wants a real width.
+    //! outlineWidth: 0 draws outlines one device pixel wide whatever the painter's
+    //! transformation, as on screen; a positive width is in the painter's coordinates and
+    //! scales with them, as paper wants (a print preview shows the page shrunk, and a
+    //! width fixed in device pixels would stay a printer's many pixels wide on screen).
     explicit QtCanvas(QPainter& painter, double outlineWidth = 0);
     ~QtCanvas() override;
     QtCanvas(const QtCanvas&) = delete;
