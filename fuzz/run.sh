@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds the fuzz targets and runs each of them for SECONDS (60 by default), all at once.
-# Usage: fuzz/run.sh [SECONDS] [TARGET...]   (fuzz/run.sh 3600 for the long run)
+# Usage: fuzz/run.sh [SECONDS] [TARGET...]   (fuzz/run.sh 3600 for the long run, or
+#        cmake --build build/fuzz --target fuzz_long)
 # Each target starts from its seeds in fuzz/corpus/<target>/ and keeps what it finds in
 # build/fuzz/corpus/<target>/. A crash, a sanitizer report, a leak or an input that runs
 # longer than the timeout fails the run; the input is kept in build/fuzz/artifacts/.
@@ -14,11 +15,14 @@ targets=("$@")
 # search that does not end comes near it.
 per_input_timeout=10
 
-source scripts/setup.sh
-kelmora_install_packages
-build=build/fuzz
-cmake -S fuzz -B "$build" -G Ninja -DCMAKE_CXX_COMPILER=clang++ >/dev/null
-cmake --build "$build" -j "${KELMORA_BUILD_JOBS:-$(nproc)}" --target "${targets[@]}"
+# The fuzz_run and fuzz_long targets of a fuzz build name it, having built the targets.
+build=${KELMORA_FUZZ_BUILD:-build/fuzz}
+if [ -z "${KELMORA_FUZZ_BUILD:-}" ]; then
+  source scripts/setup.sh
+  kelmora_install_packages
+  cmake -S fuzz -B "$build" -G Ninja -DCMAKE_CXX_COMPILER=clang++ >/dev/null
+  cmake --build "$build" -j "${KELMORA_BUILD_JOBS:-$(nproc)}" --target "${targets[@]}"
+fi
 
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
