@@ -17,6 +17,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <cmath>
+#include <limits>
 #include <map>
 
 Q_DECLARE_METATYPE(PileKind)
@@ -159,6 +160,7 @@ private slots:
     void InputEditWithoutANumberIsRefusedAndKeepsTheRest();
     void InputEditWithAnUnusableNumberIsRefusedByTheCalculation_data();
     void InputEditWithAnUnusableNumberIsRefusedByTheCalculation();
+    void UntouchedLargestDoubleIsKeptThoughItsTextIsNot();
     void DepthEditRefusesWhatIsNoPositiveNumber_data();
     void DepthEditRefusesWhatIsNoPositiveNumber();
     void DepthEditTakesALongTextThatIsANumber();
@@ -262,6 +264,20 @@ void TestHardeningDialogs::InputEditWithAnUnusableNumberIsRefusedByTheCalculatio
     doc.RunCalculation();
     QCOMPARE(message, QString::fromUtf8(field.problemName) + QString::fromUtf8("必须为正数。"));
     QVERIFY(!doc.HasResult());
+}
+
+void TestHardeningDialogs::UntouchedLargestDoubleIsKeptThoughItsTextIsNot()
+{
+    // The largest double shows as 1.79769313486232e+308, which is beyond the double range
+    // and would read as no number; left untouched, the edit keeps the value itself.
+    const double largest = std::numeric_limits<double>::max();
+    QVERIFY(!ParseDialogNumber(FormatDialogNumber(largest)));
+    CQtDocumentUi ui(nullptr, {});
+    DesignCase designCase;
+    designCase.R = largest;
+    AnswerNextModal([](QWidget* modal) { ButtonOf(modal, kIdOk)->click(); });
+    QCOMPARE(ui.ShowInputDialog(PileKind::Round, designCase), kIdOk);
+    QCOMPARE(designCase.R, largest);
 }
 
 void TestHardeningDialogs::DepthEditRefusesWhatIsNoPositiveNumber_data()
