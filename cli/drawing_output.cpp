@@ -1,12 +1,16 @@
 #include "cli/drawing_output.h"
 
+#include "cli/plan_output.h"
 #include "cli/program.h"
 #include "ui/output/calculation_sheet.h"
 #include "ui/output/plan_export.h"
+#include "ui/output/plan_painting.h"
 #include "ui/output/sheet_content.h"
 
 #include <QDate>
 #include <QFile>
+#include <QFontDatabase>
+#include <QFontInfo>
 #include <QGuiApplication>
 #include <clocale>
 #include <cstdio>
@@ -38,6 +42,24 @@ void FilterQtMessage(QtMsgType type, const QMessageLogContext& context, const QS
         std::fprintf(stderr, "%s\n", text.toLocal8Bit().constData());
 }
 
+//! True when the drawings' font, or the one Qt takes in its place, has the Chinese
+//! characters: without one the texts of a PNG, a PDF or the sheet would be blank.
+bool ChineseFontInstalled()
+{
+    const QString family = QFontInfo(PlanFont()).family();
+    return QFontDatabase::writingSystems(family).contains(QFontDatabase::SimplifiedChinese);
+}
+
+bool RefuseWithoutChineseFont(const std::string& path, std::string& error)
+{
+    if (ChineseFontInstalled())
+        return false;
+    error = path
+        + ": no font with Chinese characters is installed (the drawings use WenQuanYi Micro "
+          "Hei, Debian's fonts-wqy-microhei); nothing was written";
+    return true;
+}
+
 } // namespace
 
 DrawingSession::DrawingSession()
@@ -60,6 +82,10 @@ DrawingSession::~DrawingSession()
 
 bool WritePlan(const std::string& path, const DesignCase& designCase, std::string& error)
 {
+    // SVG and DXF keep their texts as characters; the others draw them in the font.
+    const std::string extension = LowerCaseExtension(path);
+    if ((extension == ".png" || extension == ".pdf") && RefuseWithoutChineseFont(path, error))
+        return false;
     QString message;
     if (ExportPlan(QFile::decodeName(path.c_str()), designCase.pileKind, designCase, message))
         return true;
@@ -70,6 +96,8 @@ bool WritePlan(const std::string& path, const DesignCase& designCase, std::strin
 bool WriteSheet(const std::string& path, const DesignCase& designCase, std::optional<double> h0,
     std::string& error)
 {
+    if (RefuseWithoutChineseFont(path, error))
+        return false;
     QString message;
     if (WriteCalculationSheet(QFile::decodeName(path.c_str()),
             CalculateResultRecord(designCase, h0), QDate::currentDate(), message))

@@ -30,11 +30,13 @@ private:
 
 //! Writes the plan of designCase to path in the format of its extension (.svg, .png, .pdf,
 //! .dxf), replacing an existing file only once the new one is complete. False with a
-//! message that names the file in error. Needs a DrawingSession.
+//! message that names the file in error, also for a PNG or PDF when no font with Chinese
+//! characters is installed. Needs a DrawingSession.
 bool WritePlan(const std::string& path, const DesignCase& designCase, std::string& error);
 
 //! Writes the calculation sheet of designCase, dated today, to path as PDF: at the
 //! governing depth, or at h0 [m] with the bars recomputed there. False with a message that
-//! names the file in error. Needs a DrawingSession.
+//! names the file in error, also when no font with Chinese characters is installed. Needs a
+//! DrawingSession.
 bool WriteSheet(const std::string& path, const DesignCase& designCase, std::optional<double> h0,
     std::string& error);

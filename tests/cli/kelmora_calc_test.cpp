@@ -320,6 +320,28 @@ TEST(KelmoraCalc, BatchNeedsNoWindowSystem)
     EXPECT_EQ(run.err, "");
 }
 
+TEST(KelmoraCalc, WritesNoBlankTextsWhereNoChineseFontIsInstalled)
+{
+    TemporaryFolder folder;
+    // A font configuration that finds no fonts at all.
+    WriteFileBytes(folder.Path("fonts.conf"),
+        "<?xml version=\"1.0\"?>\n<fontconfig><dir>" + folder.Path("no fonts") + "</dir><cachedir>"
+            + folder.Path("cache") + "</cachedir></fontconfig>\n");
+    const std::string noFonts = "FONTCONFIG_FILE=" + ShellQuoted(folder.Path("fonts.conf"));
+    CalcRun run = Calc(folder, { "--sheet", "sheet.pdf", "--plan", "cap.png" }, "", noFonts);
+    EXPECT_EQ(run.status, 1);
+    EXPECT_TRUE(
+        Contains(run.err, "kelmora-calc: sheet.pdf: no font with Chinese characters is installed"))
+        << run.err;
+    EXPECT_TRUE(Contains(run.err, "kelmora-calc: cap.png: no font")) << run.err;
+    EXPECT_FALSE(FileExists(folder.Path("sheet.pdf")));
+    EXPECT_FALSE(FileExists(folder.Path("cap.png")));
+    // An SVG keeps its texts as characters, for the viewer's fonts to show.
+    run = Calc(folder, { "--plan", "cap.svg" }, "", noFonts);
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_TRUE(FileExists(folder.Path("cap.svg")));
+}
+
 TEST(KelmoraCalc, DrawingOnAPlatformThatCannotStartIsReported)
 {
     TemporaryFolder folder;
