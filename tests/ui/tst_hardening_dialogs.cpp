@@ -287,8 +287,12 @@ void TestHardeningDialogs::DepthEditRefusesWhatIsNoPositiveNumber_data()
     QTest::addColumn<QString>("message");
     const QString notANumber = QString::fromUtf8(kNumberNeededMessage);
     const QString notPositive = QString::fromUtf8(kDepthMustBePositiveMessage);
+    const QString tooSmall = QString::fromUtf8(kDepthTooSmallMessage);
     for (int button : { kIdcRecompute, kIdOk }) {
         const char* buttonName = button == kIdOk ? "save" : "recompute";
+        // Positive, but the bars would need more than 2^31 tenths of a mm2.
+        for (const char* tiny : { "1e-9", "4.9e-324" })
+            QTest::addRow("%s on %s", tiny, buttonName) << QString(tiny) << button << tooSmall;
         for (const BadText& bad : NotNumbers())
             QTest::addRow("%s on %s", bad.name, buttonName) << bad.text << button << notANumber;
         for (const NumberText& number : Numbers()) {

@@ -100,9 +100,17 @@ bool CCapResultDlg::ReadSelectedDepth()
         RestoreSelectedDepth(previous);
         return false;
     }
-    if (IsUsableDepth(m_h0Selected))
+    if (!IsUsableDepth(m_h0Selected)) {
+        ShowKelmoraMessage(this, Text(kDepthMustBePositiveMessage));
+        RestoreSelectedDepth(previous);
+        return false;
+    }
+    // A depth of a fraction of a millimetre needs areas beyond what CapSteel can give (NaN);
+    // saved, they would print as "nan" in the results file.
+    const SteelAreas areas = CapSteel(m_R, m_nCapForm, m_b, m_h, m_D, m_h0Selected);
+    if (std::isfinite(areas.Asx) && std::isfinite(areas.Asy))
         return true;
-    ShowKelmoraMessage(this, Text(kDepthMustBePositiveMessage));
+    ShowKelmoraMessage(this, Text(kDepthTooSmallMessage));
     RestoreSelectedDepth(previous);
     return false;
 }

@@ -7,6 +7,8 @@
 
 //! The message for a typed depth that is zero, negative or not finite.
 inline constexpr const char* kDepthMustBePositiveMessage = "用户选定h0必须是大于0的数。";
+//! The message for a typed depth so small that the bar areas it needs cannot be computed.
+inline constexpr const char* kDepthTooSmallMessage = "用户选定h0太小，无法计算钢筋面积Asx、Asy。";
 
 class CCapResultDlg final : public CModalDialog {
     Q_OBJECT
@@ -47,7 +49,7 @@ private:
     //! the typed one is refused.
     void OnRecompute();
     //! Reads the edits; false (after a message, with the previous depth back in its edit)
-    //! when the depth is not a number or not positive.
+    //! when the depth is not a number, not positive, or too small for the bars to be computed.
     bool ReadSelectedDepth();
     void RestoreSelectedDepth(double previous);
     void FocusSelectedDepth();
