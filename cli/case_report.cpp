@@ -40,7 +40,7 @@ std::string WithUnit(double value, std::string_view unit)
 {
     if (std::isnan(value))
         return "none";
-    std::string text = ShortestText(value);
+    std::string text = ReadableText(value);
     if (!unit.empty())
         text.append(" ").append(unit);
     return text;

@@ -160,8 +160,14 @@ bool ParseNumberOption(
     const NumberOption& option, std::string_view value, DesignCase& designCase, std::string& error)
 {
     std::string reason;
-    if (!ParseFiniteNumber(value, designCase.*option.field, reason))
+    double number = 0;
+    if (!ParseFiniteNumber(value, number, reason))
         return BadValue(option.name, value, reason, error);
+    // A cap cannot be designed for a size, spacing, edge distance or force that is not
+    // positive; the desktop program refuses such inputs before it calculates too.
+    if (!(number > 0))
+        return BadValue(option.name, value, "is not a positive number", error);
+    designCase.*option.field = number;
     return true;
 }
 
@@ -250,7 +256,8 @@ Kelmora (承台计算) designs the reinforced-concrete cap that carries one colu
 of piles: the effective depth h0 that corner-pile punching, column punching and shear each
 require, the governing depth, and the bottom bars Asx and Asy (grade II) at that depth.
 
-One case (without options: a new document's default case):
+One case (without options: a new document's default case; the six numbers must be
+positive):
   --pile round|square   pile kind (round)
   --form N              cap form: 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 14 or 16 (3)
   --grade NAME          concrete grade C15, C20, C25, C30, C35, C40, C45, C50, C55, C60 (C30)

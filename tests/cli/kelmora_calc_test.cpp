@@ -187,7 +187,7 @@ TEST(KelmoraCalc, BatchWithARefusedResultsFileLeavesTheOutputAsItWas)
 TEST(KelmoraCalc, AppendsNothingForACaseWithoutDepths)
 {
     TemporaryFolder folder;
-    const CalcRun run = Calc(folder, { "--R", "0", "--append", "results.rst" });
+    const CalcRun run = Calc(folder, { "--R", "1e300", "--append", "results.rst" });
     EXPECT_EQ(run.status, 1);
     EXPECT_EQ(run.err, "kelmora-calc: results.rst: no finite h0_corner; the row was not saved\n");
     EXPECT_FALSE(FileExists(folder.Path("results.rst")));

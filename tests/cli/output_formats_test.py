@@ -31,8 +31,9 @@ def check_json(calc):
     assert chosen["results"]["h0_governing"] == 1.047
     assert abs(chosen["results"]["Asx"] - 7494.2) < 1e-9
 
-    # No depth without force: the missing values are null, which JSON readers accept.
-    missing = json.loads(run(calc, "--json", "--R", "0"))
+    # No depth for a force beyond any cap: the missing values are null, which JSON readers
+    # accept.
+    missing = json.loads(run(calc, "--json", "--R", "1e300"))
     assert missing["results"]["h0_corner"] is None and missing["results"]["Asx"] is None
 
 
