@@ -45,7 +45,7 @@ def expected_lines(case, h0_selected):
              "角桩冲切所需 h0 = %.3f m" % corner, "整体冲切所需 h0 = %.3f m" % column,
              "剪切所需 h0 = %.3f m" % shear, "选用 h0 = %.3f m" % h0,
              "控制高度 h0 = %.3f m（%s）" % (governing, names[(corner, column, shear).index(governing)]),
-             "Asx = %.1f mm²" % asx, "Asy = %.1f mm²" % asy, "JGJ 94-94", "II 级钢筋"]
+             "Asx = %.1f mm²" % asx, "Asy = %.1f mm²" % asy, "JGJ 94-94", "II 级钢筋", "小于 3%"]
     for name, capacity in zip(names, capacities):
         utilisation = case["R"] / capacity
         verdict = "不满足" if utilisation > 1.0 else "满足"

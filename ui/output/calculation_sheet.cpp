@@ -22,7 +22,7 @@ constexpr int kHeadingSize = 42;
 constexpr int kBodySize = 35;
 constexpr double kLineStep = 58;
 constexpr double kSectionGap = 30;
-constexpr double kPlanHeight = 860;
+constexpr double kPlanHeight = 760;
 constexpr double kPlanPadding = 40;
 constexpr double kPageMargin = 20; // [mm]
 

@@ -148,7 +148,11 @@ SheetContent ComposeSheet(const CapResultRecord& record, const QDate& date)
     sheet.steel = SteelLines(args, h0);
     sheet.basis = QStringLiteral(
         "计算依据：承台的角桩冲切、整体冲切和剪切按原《建筑桩基技术规范》JGJ 94-94 的公式计算；"
-        "受力钢筋为 II 级钢筋（fy = 310 N/mm²），As = M / (0.9 fy h0)。");
+        "受力钢筋为 II 级钢筋（fy = 310 N/mm²），As = M / (0.9 fy h0)。"
+        // The depth search stops within 3 % of R and cuts to whole millimetres, so at a
+        // required depth itself the check may read slightly above 1.
+        "所需 h0 由迭代求得（承载力与 R 相差小于 3%）并截至毫米，"
+        "故在所需 h0 处 R / 承载力可略大于 1。");
     return sheet;
 }
 
