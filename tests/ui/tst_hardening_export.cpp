@@ -2,7 +2,9 @@
 // zero, a negative, the smallest and the largest doubles, for every cap form and both pile
 // kinds. Each must be written (the sanitizer build stops on any undefined conversion).
 #include "ui/framework/dialog_number.h"
+#include "ui/output/calculation_sheet.h"
 #include "ui/output/plan_export.h"
+#include "ui/output/sheet_content.h"
 
 #include <QTemporaryDir>
 #include <QTest>
@@ -16,6 +18,7 @@ class TestHardeningExport : public QObject {
 private slots:
     void ExportsThePlanWhateverTheDialogAccepted_data();
     void ExportsThePlanWhateverTheDialogAccepted();
+    void WritesTheSheetForAnyDepthTheResultsDialogAccepts();
 };
 
 void TestHardeningExport::ExportsThePlanWhateverTheDialogAccepted_data()
@@ -57,6 +60,21 @@ void TestHardeningExport::ExportsThePlanWhateverTheDialogAccepted()
             QString error;
             QVERIFY2(ExportPlan(folder.filePath("plan.dxf"), kind, designCase, error),
                 qPrintable(what + ": " + error));
+        }
+    }
+}
+
+void TestHardeningExport::WritesTheSheetForAnyDepthTheResultsDialogAccepts()
+{
+    // The results dialog takes any positive depth at which the bars can be computed, up to
+    // the largest double; the sheet prints the capacities and bars at it.
+    for (double h0 : { 1e-4, 1e300, std::numeric_limits<double>::max() }) {
+        for (CapForm n : kCapForms) {
+            DesignCase designCase;
+            designCase.capForm = n;
+            const CapResultRecord record = CalculateResultRecord(designCase, h0);
+            QVERIFY2(!CalculationSheetPdf(record, QDate(2026, 12, 18)).isEmpty(),
+                qPrintable(QString("form %1, h0 = %2").arg(n).arg(FormatDialogNumber(h0))));
         }
     }
 }
