@@ -1,4 +1,5 @@
 // The cap form and dimensions dialogs, driven as a user drives them.
+#include "support/dialog_fixtures.h"
 #include "support/layout_check.h"
 #include "support/modal_answer.h"
 #include "support/modal_watchdog.h"
@@ -34,14 +35,6 @@ std::unique_ptr<CCapInputDlg> MakeDialog(PileKind kind)
     return std::make_unique<CSquarePileDlg>();
 }
 
-QLineEdit* EditOf(QWidget* dialog, int id)
-{
-    return qobject_cast<QLineEdit*>(FindControl(dialog, id));
-}
-QPushButton* ButtonOf(QWidget* dialog, int id)
-{
-    return qobject_cast<QPushButton*>(FindControl(dialog, id));
-}
 QListWidget* GradeListOf(QWidget* dialog)
 {
     return qobject_cast<QListWidget*>(FindControl(dialog, kIdcGradeList));

@@ -1,6 +1,7 @@
 // The results dialog: what it shows, the recompute, the two ways out, and the depths it
 // refuses.
 #include "engine/cap_steel.h"
+#include "support/dialog_fixtures.h"
 #include "support/layout_check.h"
 #include "support/modal_answer.h"
 #include "support/modal_watchdog.h"
@@ -16,36 +17,6 @@
 #include <limits>
 
 namespace {
-
-QLineEdit* EditOf(QWidget* dialog, int id)
-{
-    return qobject_cast<QLineEdit*>(FindControl(dialog, id));
-}
-QPushButton* ButtonOf(QWidget* dialog, int id)
-{
-    return qobject_cast<QPushButton*>(FindControl(dialog, id));
-}
-
-//! A four-pile cap with a column deeper than wide, so that Asx and Asy differ and an
-//! argument mix-up shows.
-CapResultRecord FourPileRecord()
-{
-    CapResultRecord record;
-    record.inputs.D = 1.75;
-    record.inputs.c = 0.5;
-    record.inputs.h = 0.8;
-    record.inputs.b = 0.6;
-    record.inputs.capForm = 4;
-    record.inputs.R = 2000;
-    record.result.h0Corner = 0.9;
-    record.result.h0Column = 0.95;
-    record.result.h0Shear = 0.987;
-    record.result.h0Selected = 0.987;
-    const SteelAreas areas = CapSteel(2000, 4, 0.6, 0.8, 1.75, 0.987);
-    record.result.Asx = areas.Asx;
-    record.result.Asy = areas.Asy;
-    return record;
-}
 
 struct Shown {
     QString corner, column, shear, selected, asx, asy;

@@ -4,6 +4,7 @@
 // nothing crashes.
 #include "document/kelmora_doc.h"
 #include "engine/cap_steel.h"
+#include "support/dialog_fixtures.h"
 #include "support/modal_answer.h"
 #include "support/modal_watchdog.h"
 #include "ui/dialogs/cap_result_dlg.h"
@@ -23,15 +24,6 @@
 Q_DECLARE_METATYPE(PileKind)
 
 namespace {
-
-QLineEdit* EditOf(QWidget* dialog, int id)
-{
-    return qobject_cast<QLineEdit*>(FindControl(dialog, id));
-}
-QPushButton* ButtonOf(QWidget* dialog, int id)
-{
-    return qobject_cast<QPushButton*>(FindControl(dialog, id));
-}
 
 //! The six number edits in each dialog's exchange order.
 const QList<int> kRoundOrder = { kIdcSpacingRatio, kIdcPileForce, kIdcEdgeRatio, kIdcColumnWidth,
@@ -127,26 +119,6 @@ void AddEditRows(const QString& text, const char* textName, const QVariant& extr
                 << kind << field.id << text << extra;
         }
     }
-}
-
-//! A four-pile cap result whose areas belong to its selected depth.
-CapResultRecord FourPileRecord()
-{
-    CapResultRecord record;
-    record.inputs.D = 1.75;
-    record.inputs.c = 0.5;
-    record.inputs.h = 0.8;
-    record.inputs.b = 0.6;
-    record.inputs.capForm = 4;
-    record.inputs.R = 2000;
-    record.result.h0Corner = 0.9;
-    record.result.h0Column = 0.95;
-    record.result.h0Shear = 0.987;
-    record.result.h0Selected = 0.987;
-    const SteelAreas areas = CapSteel(2000, 4, 0.6, 0.8, 1.75, 0.987);
-    record.result.Asx = areas.Asx;
-    record.result.Asy = areas.Asy;
-    return record;
 }
 
 } // namespace
