@@ -1,0 +1,129 @@
+#include "engine/bar_selection.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <numbers>
+
+namespace {
+
+//! A positive, finite length [m].
+bool IsSize(double length)
+{
+    return length > 0 && std::isfinite(length);
+}
+
+//! One diameter at one spacing over the strip.
+struct Candidate {
+    int count = 0;
+    int diameter = 0;
+    int spacing = 0;
+    //! count × diameter² [mm2 × 4/π]: the steel, as an exact integer, so that equal amounts
+    //! of steel (16 × 12² = 9 × 16²) compare equal whatever the rounding of π.
+    std::int64_t steel = 0;
+};
+
+//! The least steel, then the larger spacing.
+bool Better(const Candidate& a, const Candidate& b)
+{
+    return a.steel != b.steel ? a.steel < b.steel : a.spacing > b.spacing;
+}
+
+//! The best candidate over width [m] whose area is at least need [mm2]; count 0 if none.
+Candidate BestFit(double need, double width)
+{
+    Candidate best;
+    for (int spacing = kSpacingMin; spacing <= kSpacingMax; spacing += kSpacingStep) {
+        const int count = BarCount(width, spacing);
+        for (int d : kBarDiameters) {
+            if (count * BarArea(d) < need)
+                continue;
+            const Candidate candidate { count, d, spacing, std::int64_t { count } * d * d };
+            if (best.count == 0 || Better(candidate, best))
+                best = candidate;
+            break; // a larger diameter at this spacing only adds steel
+        }
+    }
+    return best;
+}
+
+BarBasis BasisOf(double required, double minimum, double need, double width)
+{
+    if (required <= 0)
+        return BarBasis::ColumnCoversPiles;
+    if (need <= BarCount(width, kSpacingMax) * BarArea(kBarDiameters.front()))
+        return BarBasis::BarLimits;
+    return minimum > required ? BarBasis::MinimumRatio : BarBasis::Bending;
+}
+
+std::string Format(const BarChoice& bars, const char* symbol)
+{
+    if (bars.status != BarStatus::Chosen)
+        return "";
+    return std::to_string(bars.count) + symbol + std::to_string(bars.diameter) + "@"
+        + std::to_string(bars.spacing);
+}
+
+} // namespace
+
+double BarArea(int d)
+{
+    return std::numbers::pi * d * d / 4;
+}
+
+int BarCount(double width, int spacing)
+{
+    if (!IsSize(width) || spacing <= 0)
+        return 0;
+    // 0.001 mm: below it a width's excess over a whole number of spacings is the rounding of
+    // metres to millimetres, not a length a bar must cover.
+    const double gaps = std::max(1.0, std::ceil((width * 1000 - 0.001) / spacing));
+    if (!(gaps < std::numeric_limits<int>::max()))
+        return 0;
+    return static_cast<int>(gaps) + 1;
+}
+
+BarChoice SelectBars(
+    double required, const BarStrip& strip, double thickness, const BarRules& rules)
+{
+    BarChoice choice;
+    choice.required = required;
+    const bool sized = IsSize(thickness) && IsSize(strip.sectionWidth);
+    if (!std::isfinite(required) || BarCount(strip.width, kSpacingMin) == 0
+        || (rules.minimumRatio > 0 && !sized))
+        return choice;
+    // b × h [m2] × 1e6 = [mm2].
+    choice.minimum
+        = rules.minimumRatio > 0 ? rules.minimumRatio * strip.sectionWidth * thickness * 1e6 : 0;
+    const double need = std::max(required, choice.minimum);
+    const Candidate best = BestFit(need, strip.width);
+    if (best.count == 0) {
+        choice.status = BarStatus::NothingFits;
+        return choice;
+    }
+    choice.status = BarStatus::Chosen;
+    choice.basis = BasisOf(required, choice.minimum, need, strip.width);
+    choice.count = best.count;
+    choice.diameter = best.diameter;
+    choice.spacing = best.spacing;
+    choice.provided = best.count * BarArea(best.diameter);
+    if (sized)
+        choice.ratio = choice.provided / (strip.sectionWidth * thickness * 1e6);
+    return choice;
+}
+
+double LargestBarArea(double width)
+{
+    return BarCount(width, kSpacingMin) * BarArea(kBarDiameters.back());
+}
+
+std::string BarText(const BarChoice& bars)
+{
+    return Format(bars, "D");
+}
+
+std::string BarDisplayText(const BarChoice& bars)
+{
+    return Format(bars, "Φ");
+}

@@ -1,0 +1,96 @@
+// From a steel area to the bars an engineer places: diameter, spacing and count.
+#pragma once
+
+#include <array>
+#include <limits>
+#include <string>
+
+//! Bar diameters a cap's bottom bars may take [mm]: none below 12 mm (JGJ 94-2008 4.2.3).
+inline constexpr std::array<int, 9> kBarDiameters = { 12, 14, 16, 18, 20, 22, 25, 28, 32 };
+
+//! Spacings are whole multiples of kSpacingStep from kSpacingMin to kSpacingMax [mm]. The
+//! upper bound is the code's (4.2.3: at most 200 mm); below 100 mm the concrete can hardly
+//! be placed and vibrated between 32 mm bars.
+inline constexpr int kSpacingMin = 100;
+inline constexpr int kSpacingMax = 200;
+inline constexpr int kSpacingStep = 10;
+
+//! Cross-section area of one bar of diameter d [mm]: π d² / 4 [mm2], exact (not the table's
+//! rounded 113.1, 490.9 …).
+double BarArea(int d);
+
+//! Number of bars spread evenly over width [m] with centres at most spacing [mm] apart: one
+//! bar at each edge of the width and ceil(width / spacing) gaps between, so that the real
+//! centre distance width / (count − 1) never exceeds the spacing. The width is taken to the
+//! micrometre, so that a width such as 1.6 − 2 × 0.1 m (1400.0000000000002 mm) does not
+//! gain a bar from rounding. 0 when the width is not positive or not finite, or when the
+//! count would not fit an int.
+int BarCount(double width, int spacing);
+
+//! The minimum-steel rule of a code edition.
+struct BarRules {
+    //! Least provided area over the section, As / (b × h), where b is the section width and
+    //! h the cap thickness; 0 where the edition sets none (the legacy edition has no cap
+    //! thickness, only the effective depth).
+    double minimumRatio;
+};
+
+inline constexpr BarRules kLegacyBarRules { 0.0 };
+//! JGJ 94-2008 4.2.3: the minimum ratio of a column's independent pile cap is 0.15 %.
+inline constexpr BarRules kJgj2008BarRules { 0.0015 };
+
+//! Where one group of parallel bars lies, measured across the bars.
+struct BarStrip {
+    double width; //!< over which the bars are spread: cap dimension less the cover each side [m]
+    double sectionWidth; //!< of the concrete section the bars reinforce, for the minimum [m]
+};
+
+enum class BarStatus {
+    Chosen, //!< count, diameter and spacing hold the bars
+    NothingFits, //!< the need exceeds 32 mm bars at 100 mm over the strip
+    NotComputable //!< no area (not finite), or a strip or thickness that is not a positive size
+};
+
+//! What decided the bars, for the engineer reading them.
+enum class BarBasis {
+    Bending, //!< the area the bending requires
+    MinimumRatio, //!< the edition's minimum ratio, above the bending area
+    BarLimits, //!< 12 mm bars at 200 mm, the least the rules allow, already give the need
+    ColumnCoversPiles, //!< required area ≤ 0: no pile has a lever arm beyond the column face
+    TwoPileCrossBars, //!< the bars across a two-pile cap, which the piles do not bend
+};
+
+//! The bars chosen for one strip.
+struct BarChoice {
+    BarStatus status = BarStatus::NotComputable;
+    BarBasis basis = BarBasis::Bending;
+    double required = 0; //!< area the engine computed [mm2], as it is (may be ≤ 0)
+    double minimum = 0; //!< least area the edition allows for the section [mm2]; 0 if none
+    int count = 0; //!< number of bars; 0 unless Chosen
+    int diameter = 0; //!< [mm]; 0 unless Chosen
+    int spacing = 0; //!< largest centre distance [mm]; 0 unless Chosen
+    double provided = 0; //!< count × BarArea(diameter) [mm2]; 0 unless Chosen
+    //! provided / (sectionWidth × thickness); NaN without a thickness or unless Chosen.
+    double ratio = std::numeric_limits<double>::quiet_NaN();
+};
+
+//! Chooses the bars for a required area [mm2] over a strip, for a cap of the given thickness
+//! [m] (used only when the rules set a minimum ratio; pass NaN otherwise). Every diameter of
+//! kBarDiameters at every spacing from kSpacingMin to kSpacingMax is a candidate, with
+//! BarCount bars; a candidate fits when its provided area is at least the required area and
+//! at least the minimum (minimumRatio × sectionWidth × thickness). Of those that fit, the
+//! least steel wins (compared exactly, as count × diameter²), then the larger spacing. A
+//! required area ≤ 0 (a column wider than the pile group) takes the minimum steel: the
+//! edition's minimum, and at least 12 mm bars at 200 mm, the least steel the rules allow.
+BarChoice SelectBars(
+    double required, const BarStrip& strip, double thickness, const BarRules& rules);
+
+//! The largest area the rules can place over width [m]: 32 mm bars at 100 mm [mm2].
+double LargestBarArea(double width);
+
+//! The bars as plain text for batch files and JSON, "16D25@150" (count, D, diameter [mm],
+//! @, spacing [mm]); "" unless Chosen.
+std::string BarText(const BarChoice& bars);
+
+//! The bars as engineers write them on drawings, "16Φ25@150" (UTF-8); "" unless Chosen.
+std::string BarDisplayText(const BarChoice& bars);

@@ -1,0 +1,86 @@
+#include "engine/cap_bars.h"
+
+#include <gtest/gtest.h>
+#include <limits>
+#include <vector>
+
+namespace {
+
+constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+
+TEST(SelectCapBars, ThreePileCapHasABaseBandAndTwoWaistBands)
+{
+    // The areas of the three-pile cap of R 2000 kN, D 1.75 m, column 0.6 m, h0 1.056 m:
+    // Asx 2509.5 mm2 along the base, Asy 2784.5 mm2 along each waist edge.
+    // Base band, 2509.5 mm2 over 0.9 m: 200 … 180: 6×25²=3750; 170 … 150: 7×22²=3388;
+    // 140, 130: 8×20²=3200; 120: 9×20²=3600; 110, 100: 10×18²=3240 → 8Φ20@140 (the larger
+    // of the two equal spacings), 2513.27 mm2.
+    // Waist band, 2784.5 mm2 over 1.1 m: 200, 190: 7×25²=4375; 180 … 160: 8×22²=3872;
+    // 150, 140: 9×20²=3600; 130: 10×20²=4000; 120, 110: 11×18²=3564; 100: 12×18²=3888
+    // → 11Φ18@120, 2799.16 mm2.
+    const std::vector<BarGroup> groups = SelectCapBars(
+        3, { 2509.5, 2784.5 }, { { 0.9, 0.9 }, { 1.1, 1.1 } }, kNaN, kLegacyBarRules);
+    ASSERT_EQ(groups.size(), 3u);
+    EXPECT_EQ(groups[0].run, BarRun::BaseBand);
+    EXPECT_EQ(BarText(groups[0].bars), "8D20@140");
+    EXPECT_EQ(groups[0].bars.required, 2509.5);
+    EXPECT_EQ(groups[1].run, BarRun::LeftWaistBand);
+    EXPECT_EQ(groups[2].run, BarRun::RightWaistBand);
+    for (int i : { 1, 2 }) {
+        EXPECT_EQ(BarText(groups[i].bars), "11D18@120");
+        EXPECT_EQ(groups[i].bars.required, 2784.5);
+        EXPECT_NEAR(groups[i].bars.provided, 2799.16, 0.005);
+    }
+}
+
+TEST(SelectCapBars, TwoPileCapCrossBarsAreDetailing)
+{
+    // Asx 3747.1 mm2 over 0.9 m: 200 … 180: 6×32²=6144; 170 … 150: 7×28²=5488; 140, 130:
+    // 8×25²=5000; 120: 9×25²=5625; 110, 100: 10×22²=4840 → 10Φ22@110, 3801.33 mm2.
+    // Asy is 0: the piles stand on the x axis and bend nothing across it; the y bars are the
+    // least the rules place over 2.65 m, 15Φ12@200, and say why.
+    const std::vector<BarGroup> groups
+        = SelectCapBars(2, { 3747.1, 0 }, { { 0.9, 1.0 }, { 2.65, 2.75 } }, kNaN, kLegacyBarRules);
+    ASSERT_EQ(groups.size(), 2u);
+    EXPECT_EQ(groups[0].run, BarRun::AlongX);
+    EXPECT_EQ(BarText(groups[0].bars), "10D22@110");
+    EXPECT_EQ(groups[0].bars.basis, BarBasis::Bending);
+    EXPECT_EQ(groups[1].run, BarRun::AlongY);
+    EXPECT_EQ(BarText(groups[1].bars), "15D12@200");
+    EXPECT_EQ(groups[1].bars.basis, BarBasis::TwoPileCrossBars);
+}
+
+TEST(SelectCapBars, ColumnWiderThanThePileGroup)
+{
+    // Form 4, R 100 kN, D 1.0 m under a 1.2 m column: CapSteel gives −71.6 mm2 each way.
+    // The legacy bars are 12 mm at 200 mm: over 1.9 m, ceil(9.5) + 1 = 11 bars. With the
+    // JGJ 94-2008 rules on a 2.0 m × 0.5 m section the minimum 0.0015 × 1.0 m2 = 1500 mm2
+    // governs: over 1.9 m, 200: 11×14²=2156; 190: 11×14²; 180: 12×14²=2352; 170: 13×14²=2548;
+    // 160: 13×14²; 150: 14×12²=2016 (14 × 36π = 1583.36); 140: 15×12²=2160; … → 14Φ12@150.
+    const SteelAreas areas { -71.6, -71.6 };
+    const CapBarStrips strips { { 1.9, 2.0 }, { 1.9, 2.0 } };
+    for (const BarGroup& group : SelectCapBars(4, areas, strips, kNaN, kLegacyBarRules)) {
+        EXPECT_EQ(BarText(group.bars), "11D12@200");
+        EXPECT_EQ(group.bars.basis, BarBasis::ColumnCoversPiles);
+        EXPECT_EQ(group.bars.required, -71.6);
+    }
+    for (const BarGroup& group : SelectCapBars(4, areas, strips, 0.5, kJgj2008BarRules)) {
+        EXPECT_EQ(BarText(group.bars), "14D12@150");
+        EXPECT_EQ(group.bars.basis, BarBasis::ColumnCoversPiles);
+    }
+}
+
+TEST(SelectCapBars, EachDirectionTakesItsOwnAreaAndStrip)
+{
+    // x: 7494.2 mm2 over 2.0 m → 20Φ22@110 (see SelectBarsTable.BendingGoverns); y: the
+    // same strip with 1700 mm2 over 1.6 m → 9Φ16@200 (EqualSteelTakesTheLargerSpacing).
+    const std::vector<BarGroup> groups
+        = SelectCapBars(6, { 7494.2, 1700 }, { { 2.0, 2.1 }, { 1.6, 1.7 } }, kNaN, kLegacyBarRules);
+    ASSERT_EQ(groups.size(), 2u);
+    EXPECT_EQ(groups[0].run, BarRun::AlongX);
+    EXPECT_EQ(BarText(groups[0].bars), "20D22@110");
+    EXPECT_EQ(groups[1].run, BarRun::AlongY);
+    EXPECT_EQ(BarText(groups[1].bars), "9D16@200");
+}
+
+} // namespace
