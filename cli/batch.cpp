@@ -2,6 +2,7 @@
 
 #include "cli/case_fields.h"
 #include "cli/line_reader.h"
+#include "cli/message_text.h"
 #include "cli/number_text.h"
 #include "cli/program.h"
 
@@ -47,19 +48,10 @@ bool SplitFields(std::string_view row, Fields& fields, std::string& error)
     return true;
 }
 
-//! The field's text for a message, cut short when it is long.
-std::string Quoted(std::string_view text)
-{
-    constexpr std::size_t kShown = 40;
-    if (text.size() <= kShown)
-        return "\"" + std::string(text) + "\"";
-    return "\"" + std::string(text.substr(0, kShown)) + "...\"";
-}
-
 bool FieldError(
     std::size_t index, std::string_view text, std::string_view reason, std::string& error)
 {
-    error = "field \"" + std::string(kFieldNames[index]) + "\": " + Quoted(text) + " "
+    error = "field \"" + std::string(kFieldNames[index]) + "\": " + QuotedText(text) + " "
         + std::string(reason);
     return false;
 }
@@ -100,7 +92,7 @@ bool ParseCaseRow(std::string_view row, DesignCase& designCase, std::string& err
         = { &parsed.d, &parsed.spacingRatio, &parsed.edgeRatio, &parsed.b, &parsed.h, &parsed.R };
     std::string reason;
     for (std::size_t index = 3; index < kFieldCount; ++index) {
-        if (!ParseFiniteNumber(fields[index], *numbers[index - 3], reason))
+        if (!ParsePositiveNumber(fields[index], *numbers[index - 3], reason))
             return FieldError(index, fields[index], reason, error);
     }
     designCase = parsed;
@@ -278,8 +270,8 @@ bool BatchRun::ReadHeader()
     if (header.starts_with(kByteOrderMark))
         header.remove_prefix(kByteOrderMark.size());
     if (header != kBatchInputHeader) {
-        m_io.err << kProgramName << ": " << m_io.inputName << ":1: the header is " << Quoted(header)
-                 << ", expected \"" << kBatchInputHeader << "\"\n";
+        m_io.err << kProgramName << ": " << m_io.inputName << ":1: the header is "
+                 << QuotedText(header) << ", expected \"" << kBatchInputHeader << "\"\n";
         return false;
     }
     return true;

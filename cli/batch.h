@@ -33,8 +33,8 @@ public:
 //! or nullptr when all six are; a result row is saved only when all six are.
 const char* FirstMissingResult(const DesignResult& result);
 
-//! Reads one data row (without its line end) into designCase. On failure error names the
-//! field and says what is wrong with it.
+//! Reads one data row (without its line end) into designCase: the six numbers must be finite
+//! and positive, as for one case. On failure error names the field and says what is wrong.
 bool ParseCaseRow(std::string_view row, DesignCase& designCase, std::string& error);
 
 //! Appends the six results, each after a comma, as shortest round-trip decimals.

@@ -1,6 +1,7 @@
 #include "cli/command_line.h"
 
 #include "cli/case_fields.h"
+#include "cli/message_text.h"
 #include "cli/number_text.h"
 #include "cli/plan_output.h"
 
@@ -77,7 +78,8 @@ private:
 bool BadValue(
     std::string_view option, std::string_view value, std::string_view reason, std::string& error)
 {
-    error = std::string(option) + ": \"" + std::string(value) + "\" " + std::string(reason);
+    error
+        = std::string(option) + ": " + QuotedText(value, value.size()) + " " + std::string(reason);
     return false;
 }
 
@@ -160,14 +162,8 @@ bool ParseNumberOption(
     const NumberOption& option, std::string_view value, DesignCase& designCase, std::string& error)
 {
     std::string reason;
-    double number = 0;
-    if (!ParseFiniteNumber(value, number, reason))
+    if (!ParsePositiveNumber(value, designCase.*option.field, reason))
         return BadValue(option.name, value, reason, error);
-    // A cap cannot be designed for a size, spacing, edge distance or force that is not
-    // positive; the desktop program refuses such inputs before it calculates too.
-    if (!(number > 0))
-        return BadValue(option.name, value, "is not a positive number", error);
-    designCase.*option.field = number;
     return true;
 }
 
@@ -190,8 +186,8 @@ bool ParseCaseOption(
         if (name == option.name)
             return list.TakeValue(name, value, error) && option.parse(value, options, error);
     }
-    error = name.starts_with("-") ? "unknown option " + std::string(name)
-                                  : "unexpected argument \"" + std::string(name) + "\"";
+    error = name.starts_with("-") ? "unknown option " + PrintableText(name)
+                                  : "unexpected argument " + QuotedText(name, name.size());
     return false;
 }
 
@@ -208,12 +204,12 @@ bool ParseBatchArgument(
         return true;
     }
     if (argument.starts_with("-") && argument != "-") {
-        error = "unknown option " + std::string(argument) + " for batch";
+        error = "unknown option " + PrintableText(argument) + " for batch";
         return false;
     }
     if (!options.inputPath.empty()) {
-        error = "batch reads one input file, but got " + options.inputPath + " and "
-            + std::string(argument);
+        error = "batch reads one input file, but got " + PrintableText(options.inputPath) + " and "
+            + PrintableText(argument);
         return false;
     }
     options.inputPath = argument;

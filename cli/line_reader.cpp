@@ -13,9 +13,11 @@ std::string_view WithoutCarriageReturn(std::string_view line)
 
 } // namespace
 
-LineReader::LineReader(std::istream& in, std::size_t bufferSize)
+// Room for the longest line with its "\r\n": a line is known to fit only once its "\n" is in.
+LineReader::LineReader(std::istream& in, std::size_t longestLine)
     : m_in(in)
-    , m_buffer(bufferSize)
+    , m_longestLine(longestLine)
+    , m_buffer(longestLine + 2)
 {
 }
 
@@ -23,8 +25,14 @@ bool LineReader::Next(std::string_view& line)
 {
     m_overlong = false;
     for (;;) {
-        if (TakeLine(line))
+        if (TakeLine(line)) {
+            // The buffer also takes a line one byte longer than the limit when it has no "\r".
+            if (line.size() > m_longestLine) {
+                m_overlong = true;
+                line = {};
+            }
             return true;
+        }
         if (m_atEnd)
             return false;
         if (m_begin == 0 && m_end == m_buffer.size()) {

@@ -3,6 +3,7 @@
 #include "cli/case_report.h"
 #include "cli/command_line.h"
 #include "cli/drawing_output.h"
+#include "cli/message_text.h"
 #include "cli/program.h"
 #include "cli/result_appender.h"
 
@@ -17,7 +18,7 @@ namespace {
 
 void ReportFileError(std::string_view path, std::string_view reason)
 {
-    std::cerr << kProgramName << ": " << path << ": " << reason << "\n";
+    std::cerr << kProgramName << ": " << PrintableText(path) << ": " << reason << "\n";
 }
 
 bool AppendCase(const std::string& path, const CaseReport& report)
@@ -106,8 +107,7 @@ int RunBatchToOutput(
             return kExitFailed;
         }
     }
-    // string_view on both sides: a std::string temporary would not outlive this statement.
-    const std::string_view outputName = toFile ? std::string_view(options.outputPath) : "<stdout>";
+    const std::string outputName = toFile ? PrintableText(options.outputPath) : "<stdout>";
     int status
         = RunBatch({ in, inputName, toFile ? static_cast<std::ostream&>(outputFile) : std::cout,
                        outputName, std::cerr },
@@ -147,6 +147,7 @@ int RunBatchCommand(const BatchOptions& options)
     if (IsStandardStream(options.inputPath))
         return RunBatchWithResults(std::cin, "<stdin>", options);
     std::ifstream inputFile(options.inputPath, std::ios::binary);
+    const std::string inputName = PrintableText(options.inputPath);
     if (!inputFile || IsDirectory(options.inputPath)) {
         ReportFileError(options.inputPath, std::strerror(inputFile ? EISDIR : errno));
         return kExitFailed;
@@ -155,7 +156,7 @@ int RunBatchCommand(const BatchOptions& options)
         ReportFileError(options.outputPath, "is also the input; write the output to another file");
         return kExitUsage;
     }
-    return RunBatchWithResults(inputFile, options.inputPath, options);
+    return RunBatchWithResults(inputFile, inputName, options);
 }
 
 } // namespace

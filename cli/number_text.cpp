@@ -30,6 +30,19 @@ bool ParseFiniteNumber(std::string_view text, double& value, std::string& error)
     return true;
 }
 
+bool ParsePositiveNumber(std::string_view text, double& value, std::string& error)
+{
+    double parsed = 0;
+    if (!ParseFiniteNumber(text, parsed, error))
+        return false;
+    if (!(parsed > 0)) {
+        error = "is not a positive number";
+        return false;
+    }
+    value = parsed;
+    return true;
+}
+
 bool ParseWholeNumber(std::string_view text, int& value)
 {
     const char* end = text.data() + text.size();

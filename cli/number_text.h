@@ -9,6 +9,11 @@
 //! of a double (such as "1e400"). The reason goes to error.
 bool ParseFiniteNumber(std::string_view text, double& value, std::string& error);
 
+//! ParseFiniteNumber for a size, ratio or force of a design case: zero and negative values
+//! are refused too ("is not a positive number"), since no cap can be designed for them; the
+//! desktop program refuses them before it calculates as well.
+bool ParsePositiveNumber(std::string_view text, double& value, std::string& error);
+
 //! Reads the whole of text as a whole number in decimal digits, with an optional '-'.
 bool ParseWholeNumber(std::string_view text, int& value);
 

@@ -1,5 +1,6 @@
 #include "cli/result_appender.h"
 
+#include "cli/message_text.h"
 #include "document/result_row.h"
 
 #include <cerrno>
@@ -17,7 +18,7 @@ bool FileIsMissing(const std::string& path)
 
 bool ResultAppender::Open(const std::string& path, bool manyRows, std::string& error)
 {
-    m_path = path;
+    m_name = PrintableText(path);
     m_file.SetSyncEachWrite(!manyRows);
     if (m_file.Open(path, ResultFile::Mode::WriteExisting, error))
         return m_file.SeekToEnd(error);

@@ -19,9 +19,10 @@ public:
         const DesignCase& designCase, const DesignResult& result, std::string& error) override;
     //! Closes the file; false with the reason when the data could not be written.
     bool Close(std::string& error);
-    const std::string& Name() const override { return m_path; }
+    //! The file name as messages show it.
+    const std::string& Name() const override { return m_name; }
 
 private:
     ResultFile m_file;
-    std::string m_path;
+    std::string m_name;
 };

@@ -1,7 +1,7 @@
 // The row reader of kelmora-calc batch over arbitrary bytes: the lines come out as the bytes
-// hold them (whatever the buffer size), and a data row is read exactly when a plain reading
-// of its nine fields with the C library finds a pile kind, a cap form, a grade and six finite
-// numbers, with the same values.
+// hold them (whatever the longest line taken), and a data row is read exactly when a plain
+// reading of its nine fields with the C library finds a pile kind, a cap form, a grade and six
+// finite positive numbers, with the same values.
 #include "cli/batch.h"
 #include "cli/line_reader.h"
 #include "fuzz_check.h"
@@ -25,22 +25,21 @@ struct Line {
     bool overlong;
 };
 
-//! The lines as bytes split at "\n" give them; a line that does not fit in the reader's
-//! buffer together with its "\n" comes back without its text.
-std::vector<Line> ExpectedLines(std::string_view bytes, std::size_t bufferSize)
+//! The lines as bytes split at "\n" give them; a line longer than longestLine without its
+//! line end comes back without its text.
+std::vector<Line> ExpectedLines(std::string_view bytes, std::size_t longestLine)
 {
     std::vector<Line> lines;
     while (!bytes.empty()) {
         const std::size_t newline = bytes.find('\n');
         std::string_view text = bytes.substr(0, newline);
         bytes.remove_prefix(newline == std::string_view::npos ? bytes.size() : newline + 1);
-        if (text.size() >= bufferSize) {
-            lines.push_back({ {}, true });
-            continue;
-        }
         if (text.ends_with('\r'))
             text.remove_suffix(1);
-        lines.push_back({ text, false });
+        if (text.size() > longestLine)
+            lines.push_back({ {}, true });
+        else
+            lines.push_back({ text, false });
     }
     return lines;
 }
@@ -64,8 +63,8 @@ locale_t CLocale()
 }
 
 //! A decimal number as strtod reads it in the C locale, all of the text, no sign '+', no
-//! leading space, no hexadecimal, finite; a subnormal value counts, one that underflows to
-//! zero does not.
+//! leading space, no hexadecimal, finite and above zero; a subnormal value counts, one that
+//! underflows to zero does not.
 bool ReferenceNumber(std::string_view text, double& value)
 {
     if (text.empty() || text[0] == '+' || std::isspace(static_cast<unsigned char>(text[0])))
@@ -77,7 +76,7 @@ bool ReferenceNumber(std::string_view text, double& value)
     errno = 0;
     value = strtod_l(copy.c_str(), &end, CLocale());
     const bool outOfRange = errno == ERANGE && (value == 0 || std::isinf(value));
-    return end == copy.c_str() + copy.size() && !outOfRange && std::isfinite(value);
+    return end == copy.c_str() + copy.size() && !outOfRange && std::isfinite(value) && value > 0;
 }
 
 bool ReferenceForm(std::string_view text, int& form)
@@ -142,13 +141,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
 {
     if (size == 0)
         return 0;
-    // The first byte sets the reader's buffer, so that short buffers meet long lines.
-    const std::size_t bufferSize = 1 + bytes[0];
+    // The first byte sets the longest line, so that short limits meet long lines.
+    const std::size_t longestLine = bytes[0];
     const std::string_view data(reinterpret_cast<const char*>(bytes) + 1, size - 1);
     std::istringstream in { std::string(data) };
-    LineReader reader(in, bufferSize);
+    LineReader reader(in, longestLine);
 
-    const std::vector<Line> expected = ExpectedLines(data, bufferSize);
+    const std::vector<Line> expected = ExpectedLines(data, longestLine);
     std::size_t count = 0;
     std::string_view line;
     while (reader.Next(line)) {

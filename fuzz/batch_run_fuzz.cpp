@@ -1,7 +1,7 @@
 // The whole of kelmora-calc batch over arbitrary bytes after the header line: every
 // non-empty line gives exactly one result row (the line echoed, then six results) or one
 // message, the exit status says whether any row was left out, and a row that was read holds
-// a cap form, a grade and six finite numbers.
+// a cap form, a grade and six finite positive numbers.
 #include "cli/batch.h"
 #include "fuzz_check.h"
 
@@ -46,7 +46,7 @@ std::string ExpectedOutput(std::string_view row, const DesignCase& designCase)
     FUZZ_CHECK(designCase.gradeIndex >= 0 && designCase.gradeIndex < kConcreteGradeCount);
     for (double value : { designCase.d, designCase.spacingRatio, designCase.edgeRatio, designCase.b,
              designCase.h, designCase.R })
-        FUZZ_CHECK(std::isfinite(value));
+        FUZZ_CHECK(std::isfinite(value) && value > 0);
     const DesignResult result = CalculateDesign(designCase);
     for (double value : { result.h0Corner, result.h0Column, result.h0Shear, result.h0Selected,
              result.Asx, result.Asy })

@@ -1,4 +1,5 @@
 #include "cli/batch.h"
+#include "cli/line_reader.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -58,11 +59,36 @@ TEST(RunBatch, EchoesNumbersAsTypedAndCrLfRowsWithoutTheCr)
 
 TEST(RunBatch, WritesNanWhereTheEngineFindsNoDepth)
 {
-    // R = 0: no depth carries no force, so the solver gives up on all three checks.
-    const BatchRunResult run = Batch(kHeaderLine + "round,3,C30,0.5,3.5,1,0.6,0.6,0\n");
+    // R = 1e300 kN: no depth within the solver's range carries it.
+    const BatchRunResult run = Batch(kHeaderLine + "round,3,C30,0.5,3.5,1,0.6,0.6,1e300\n");
     EXPECT_EQ(run.status, 0);
-    EXPECT_EQ(
-        run.out, kOutputHeaderLine + "round,3,C30,0.5,3.5,1,0.6,0.6,0,nan,nan,nan,nan,nan,nan\n");
+    EXPECT_EQ(run.out,
+        kOutputHeaderLine + "round,3,C30,0.5,3.5,1,0.6,0.6,1e300,nan,nan,nan,nan,nan,nan\n");
+}
+
+TEST(RunBatch, TakesARowOfTheLongestLineAndLeavesOutOneByteLonger)
+{
+    for (const std::string lineEnd : { "\n", "\r\n" }) {
+        for (const std::size_t length : { kLongestLine, kLongestLine + 1 }) {
+            // The round-pile row with R = 2000 kN written with enough leading zeros.
+            std::string row = "round,3,C30,0.5,3.5,1,0.6,0.6,";
+            row += std::string(length - row.size() - 4, '0') + "2000";
+            const BatchRunResult run = Batch(kHeaderLine + row + lineEnd + kSquareFourRow + "\n");
+            const std::string last = kSquareFourRow + kSquareFourResults + "\n";
+            SCOPED_TRACE(std::to_string(length) + (lineEnd == "\n" ? " LF" : " CR LF"));
+            if (length == kLongestLine) {
+                EXPECT_EQ(run.status, 0);
+                EXPECT_EQ(run.out, kOutputHeaderLine + row + kRoundThreeResults + "\n" + last);
+                EXPECT_EQ(run.err, "");
+            } else {
+                EXPECT_EQ(run.status, 1);
+                EXPECT_EQ(run.out, kOutputHeaderLine + last);
+                EXPECT_EQ(run.err,
+                    "kelmora-calc: cases.csv:2: the line is longer than 1048576 bytes; row left "
+                    "out\n");
+            }
+        }
+    }
 }
 
 TEST(RunBatch, AcceptsAByteOrderMarkBeforeTheHeader)
@@ -80,6 +106,12 @@ TEST(RunBatch, RefusesAMissingOrWrongHeader)
     EXPECT_EQ(run.err,
         "kelmora-calc: cases.csv: the input is empty; expected the header line "
         "pile,form,grade,d,D_ratio,c_ratio,b,h,R\n");
+
+    run = Batch(std::string("pile\0form\x1B[31m", 14) + "\n" + kRoundThreeRow + "\n");
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.err,
+        "kelmora-calc: cases.csv:1: the header is \"pile\\x00form\\x1B[31m\", expected "
+        "\"pile,form,grade,d,D_ratio,c_ratio,b,h,R\"\n");
 
     run = Batch(kSquareFourRow + "\n" + kRoundThreeRow + "\n");
     EXPECT_EQ(run.status, 1);
@@ -139,6 +171,14 @@ INSTANTIATE_TEST_SUITE_P(RunBatch, BadRow,
             "field \"D_ratio\": \"inf\" is not a finite number" },
         BadRowCase { "OutOfRange", "round,3,C30,0.5,3.5,1e400,0.6,0.6,2000",
             "field \"c_ratio\": \"1e400\" is out of the range of numbers" },
+        BadRowCase { "ZeroPileSize", "round,3,C30,0,3.5,1,0.6,0.6,2000",
+            "field \"d\": \"0\" is not a positive number" },
+        BadRowCase { "NegativeSpacingRatio", "round,3,C30,0.5,-3.5,1,0.6,0.6,2000",
+            "field \"D_ratio\": \"-3.5\" is not a positive number" },
+        BadRowCase { "NegativeZeroColumnWidth", "round,3,C30,0.5,3.5,1,-0,0.6,2000",
+            "field \"b\": \"-0\" is not a positive number" },
+        BadRowCase { "NegativeForce", "round,3,C30,0.5,3.5,1,0.6,0.6,-2000",
+            "field \"R\": \"-2000\" is not a positive number" },
         BadRowCase { "EmptyNumber", "round,3,C30,0.5,3.5,1,,0.6,2000",
             "field \"b\": \"\" is empty, expected a number" },
         BadRowCase { "SpaceBeforeNumber", "round,3,C30,0.5,3.5,1,0.6, 0.6,2000",
@@ -147,7 +187,12 @@ INSTANTIATE_TEST_SUITE_P(RunBatch, BadRow,
             "field \"R\": \"2000;5\" is not a number" },
         BadRowCase { "LongFieldCutShort",
             "round,3,C30,0.5,3.5,1,0.6,0.6,1234567890123456789012345678901234567890xyz",
-            "field \"R\": \"1234567890123456789012345678901234567890...\" is not a number" }),
+            "field \"R\": \"1234567890123456789012345678901234567890...\" is not a number" },
+        // A terminal would clear the screen, or go back and overwrite the line.
+        BadRowCase { "EscapeSequence", "round,3,C30,0.5,3.5,1,0.6,0.6,20\x1B[2J00",
+            "field \"R\": \"20\\x1B[2J00\" is not a number" },
+        BadRowCase { "CarriageReturn", "round,3,C30,0.5,3.5,1,0.6,0.6\r,2000",
+            "field \"h\": \"0.6\\x0D\" is not a number" }),
     [](const auto& info) { return std::string(info.param.name); });
 
 //! Rows enough to span several chunks, each naming its own line in its d.
@@ -215,7 +260,7 @@ TEST(RunBatch, SavesReadableRowsWithResultsOnly)
 {
     RecordingSink sink;
     const BatchRunResult run = Batch(kHeaderLine + kRoundThreeRow + "\nround,99\n"
-            + "round,3,C30,0.5,3.5,1,0.6,0.6,0\n" + kSquareFourRow + "\n",
+            + "round,3,C30,0.5,3.5,1,0.6,0.6,1e300\n" + kSquareFourRow + "\n",
         &sink);
     EXPECT_EQ(run.status, 1);
     EXPECT_EQ(run.err,
@@ -228,7 +273,7 @@ TEST(RunBatch, SavesReadableRowsWithResultsOnly)
     EXPECT_EQ(sink.saved[1].first.capForm, 4);
     EXPECT_EQ(sink.saved[1].second.Asx, 7873.6);
     // The CSV output still has every readable row, the one without depths too.
-    EXPECT_NE(run.out.find(",0,nan,nan,nan,nan,nan,nan\n"), std::string::npos);
+    EXPECT_NE(run.out.find(",1e300,nan,nan,nan,nan,nan,nan\n"), std::string::npos);
 }
 
 TEST(RunBatch, StopsSavingAtTheFirstFailedWriteAndSaysSo)

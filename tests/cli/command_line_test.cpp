@@ -117,13 +117,16 @@ INSTANTIATE_TEST_SUITE_P(ParseCommandLine, OptionError,
         OptionErrorCase { "MissingValue", { "--R" }, "--R needs a value" },
         OptionErrorCase { "NotANumber", { "--d", "half" }, "--d: \"half\" is not a number" },
         OptionErrorCase { "NotFinite", { "--b", "inf" }, "--b: \"inf\" is not a finite number" },
-        OptionErrorCase {
-            "ZeroPileSize", { "--d", "0" }, "--d: \"0\" is not a positive number" },
+        OptionErrorCase { "ZeroPileSize", { "--d", "0" }, "--d: \"0\" is not a positive number" },
         OptionErrorCase {
             "NegativeForce", { "--R", "-2000" }, "--R: \"-2000\" is not a positive number" },
         OptionErrorCase { "NegativeEdgeRatio", { "--c-ratio", "-1" },
             "--c-ratio: \"-1\" is not a positive number" },
         OptionErrorCase { "EmptyNumber", { "--h=" }, "--h: \"\" is empty, expected a number" },
+        OptionErrorCase { "ControlCharacters", { "--R", "2\x1B[2J\r" },
+            "--R: \"2\\x1B[2J\\x0D\" is not a number" },
+        OptionErrorCase {
+            "UnknownOptionEscaped", { "--\x1B]0;x\x07" }, "unknown option --\\x1B]0;x\\x07" },
         OptionErrorCase { "UnknownPileKind", { "--pile", "oval" },
             "--pile: \"oval\" is not a pile kind (round or square)" },
         OptionErrorCase { "FormFifteen", { "--form", "15" },

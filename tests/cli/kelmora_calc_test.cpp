@@ -147,7 +147,7 @@ TEST(KelmoraCalc, AppendsCasesAndBatchRowsToOneResultsFile)
 {
     TemporaryFolder folder;
     EXPECT_EQ(Calc(folder, { "--append", "results.rst" }).status, 0);
-    WriteFileBytes(folder.Path("in.csv"), kInput + "round,3,C30,0.5,3.5,1,0.6,0.6,0\r\n");
+    WriteFileBytes(folder.Path("in.csv"), kInput + "round,3,C30,0.5,3.5,1,0.6,0.6,1e300\r\n");
     const CalcRun batch = Calc(folder, { "batch", "in.csv", "--append", "results.rst" });
     EXPECT_EQ(batch.status, 1);
     EXPECT_EQ(
