@@ -1,5 +1,19 @@
 #include "engine/cap_bars.h"
 
+#include <algorithm>
+#include <numbers>
+
+BarStrip CapWidthStrip(double extent, double cover)
+{
+    return { extent - 2 * cover, extent };
+}
+
+BarStrip ThreePileBandStrip(double reach, double pileLine, double b, double h, double cover)
+{
+    const double innermost = std::min({ h / 4, b / (2 * std::numbers::sqrt3), pileLine });
+    return { reach - cover - innermost, reach - innermost };
+}
+
 std::vector<BarGroup> SelectCapBars(int n, const SteelAreas& areas, const CapBarStrips& strips,
     double thickness, const BarRules& rules)
 {

@@ -28,6 +28,26 @@ struct CapBarStrips {
     BarStrip y;
 };
 
+//! Distance from a side of the cap to the centre of the outermost bar [m]. At 75 mm every
+//! listed bar (at most 32 mm) keeps at least 59 mm of concrete at the side, more than the
+//! 50 mm JGJ 94-2008 4.2.3 asks under the bars over a blinding layer.
+inline constexpr double kBarSideCover = 0.075;
+
+//! The strip of the bars across a cap that measures extent [m] across them: the bars spread
+//! over extent − 2 cover [m], the section the whole extent.
+BarStrip CapWidthStrip(double extent, double cover);
+
+//! One band of a three-pile cap: the band over a pile line pileLine [m] from the column
+//! centre, in a cap whose edge parallel to that line is reach [m] from the centre. The
+//! innermost bars of the three bands make a triangle that must lie within the column section
+//! (JGJ 94-2008 4.2.3); with each at a distance t from the centre, the triangle's corners are
+//! (0, 2t) and (±√3 t, −t), inside a column b wide and h high [m] while t ≤ h/4 and
+//! t ≤ b / (2√3). The band takes the largest such t, the narrowest band the rule allows, but
+//! never beyond the pile line, so that it always covers its piles. The bars spread from the
+//! innermost to cover [m] short of the edge; the section is the band, from its innermost bar
+//! to the edge.
+BarStrip ThreePileBandStrip(double reach, double pileLine, double b, double h, double cover);
+
 //! The bars of cap form n for its areas [mm2] (CapSteel's, as they are), at cap thickness
 //! [m] (NaN where the rules need none). Form 3 gives the base band from Asx and each waist
 //! band from Asy, in that order; every other form gives the x bars, then the y bars. A

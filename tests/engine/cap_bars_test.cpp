@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <limits>
+#include <string>
 #include <vector>
 
 namespace {
@@ -81,6 +82,45 @@ TEST(SelectCapBars, EachDirectionTakesItsOwnAreaAndStrip)
     EXPECT_EQ(BarText(groups[0].bars), "20D22@110");
     EXPECT_EQ(groups[1].run, BarRun::AlongY);
     EXPECT_EQ(BarText(groups[1].bars), "9D16@200");
+}
+
+struct BandCase {
+    const char* name;
+    double reach, pileLine, b, h; // [m]
+    double width, sectionWidth; // [m]
+};
+
+class ThreePileBandTable : public ::testing::TestWithParam<BandCase> { };
+
+TEST_P(ThreePileBandTable, InnermostBarsInsideTheColumn)
+{
+    const BandCase& c = GetParam();
+    const BarStrip strip = ThreePileBandStrip(c.reach, c.pileLine, c.b, c.h, kBarSideCover);
+    // Sums and differences of a few decimals: within 1e-12 m.
+    EXPECT_NEAR(strip.width, c.width, 1e-12);
+    EXPECT_NEAR(strip.sectionWidth, c.sectionWidth, 1e-12);
+}
+
+INSTANTIATE_TEST_SUITE_P(Columns, ThreePileBandTable,
+    ::testing::Values(
+        // Square column 0.6 m: t = min(0.6 / 4, 0.6 / 3.4641) = 0.15 m, the corner (0, 2t) at
+        // the column's top face. Band 1.0 − 0.075 − 0.15 = 0.775 m, section 0.85 m.
+        BandCase { "HeightGoverns", 1.0, 0.5, 0.6, 0.6, 0.775, 0.85 },
+        // Column 0.3 m wide: t = 0.3 / (2√3) = 0.0866025 m, the corners (±√3 t, −t) at its
+        // side faces. Band 1.0 − 0.075 − 0.0866025 m.
+        BandCase { "WidthGoverns", 1.0, 0.5, 0.3, 0.6, 0.925 - 0.3 / (2 * 1.7320508075688772),
+            1.0 - 0.3 / (2 * 1.7320508075688772) },
+        // Column 2.0 m square: t could be 0.5 m, beyond the pile line at 0.4 m; the band
+        // starts at the pile line: 1.0 − 0.075 − 0.4 = 0.525 m, section 0.6 m.
+        BandCase { "StopsAtThePileLine", 1.0, 0.4, 2.0, 2.0, 0.525, 0.6 }),
+    [](const ::testing::TestParamInfo<BandCase>& info) { return std::string(info.param.name); });
+
+TEST(CapWidthStrip, CoverAtEachSide)
+{
+    // 2.75 m across the bars: spread over 2.75 − 2 × 0.075 = 2.6 m; the section is 2.75 m.
+    const BarStrip strip = CapWidthStrip(2.75, kBarSideCover);
+    EXPECT_NEAR(strip.width, 2.6, 1e-12);
+    EXPECT_EQ(strip.sectionWidth, 2.75);
 }
 
 } // namespace
