@@ -2,10 +2,10 @@
 
 #include "cli/plan_output.h"
 #include "cli/program.h"
-#include "ui/output/calculation_sheet.h"
-#include "ui/output/plan_export.h"
-#include "ui/output/plan_painting.h"
-#include "ui/output/sheet_content.h"
+#include "output/calculation_sheet.h"
+#include "output/plan_export.h"
+#include "output/plan_painting.h"
+#include "output/sheet_content.h"
 
 #include <QDate>
 #include <QFile>

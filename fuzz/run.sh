@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds the fuzz targets and runs each of them for SECONDS (60 by default), all at once.
 # Usage: fuzz/run.sh [SECONDS] [TARGET...]   (fuzz/run.sh 3600 for the long run, or
-#        cmake --build build/fuzz --target fuzz_long)
+#        cmake --build --preset fuzz --target fuzz_long)
 # Each target starts from its seeds in fuzz/corpus/<target>/ and keeps what it finds in
 # build/fuzz/corpus/<target>/. A crash, a sanitizer report, a leak or an input that runs
 # longer than the timeout fails the run; the input is kept in build/fuzz/artifacts/.
@@ -20,8 +20,12 @@ build=${KELMORA_FUZZ_BUILD:-build/fuzz}
 if [ -z "${KELMORA_FUZZ_BUILD:-}" ]; then
   source scripts/setup.sh
   kelmora_install_packages
-  cmake -S fuzz -B "$build" -G Ninja -DCMAKE_CXX_COMPILER=clang++ >/dev/null
-  cmake --build "$build" -j "${KELMORA_BUILD_JOBS:-$(nproc)}" --target "${targets[@]}"
+  # A tree configured from fuzz/ alone, as before the fuzz preset, is configured afresh.
+  if grep -qs '^CMAKE_HOME_DIRECTORY:INTERNAL=.*/fuzz$' "$build/CMakeCache.txt"; then
+    rm -rf "$build/CMakeCache.txt" "$build/CMakeFiles"
+  fi
+  cmake --preset fuzz >/dev/null
+  cmake --build --preset fuzz -j "${KELMORA_BUILD_JOBS:-$(nproc)}" --target "${targets[@]}"
 fi
 
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1}

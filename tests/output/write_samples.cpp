@@ -1,8 +1,8 @@
 // Writes the plan and sheet files the Python checkers read back, with a manifest of the
 // design case behind each file: write_samples FOLDER.
 #include "engine/design.h"
-#include "ui/output/calculation_sheet.h"
-#include "ui/output/plan_export.h"
+#include "output/calculation_sheet.h"
+#include "output/plan_export.h"
 
 #include <QDir>
 #include <QGuiApplication>

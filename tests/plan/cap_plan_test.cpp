@@ -1,4 +1,4 @@
-#include "ui/plan/cap_plan.h"
+#include "plan/cap_plan.h"
 
 #include <cmath>
 #include <gtest/gtest.h>

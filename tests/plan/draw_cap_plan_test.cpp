@@ -1,5 +1,5 @@
-#include "tests/plan/recording_canvas.h"
-#include "ui/plan/draw_cap_plan.h"
+#include "plan/draw_cap_plan.h"
+#include "recording_canvas.h"
 
 #include <cmath>
 #include <cstdio>

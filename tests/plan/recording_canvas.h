@@ -2,7 +2,7 @@
 // drawings with the expected sequence.
 #pragma once
 
-#include "ui/plan/canvas.h"
+#include "plan/canvas.h"
 
 #include <string>
 #include <vector>

@@ -1,5 +1,5 @@
-#include "ui/plan/draw_cap_plan.h"
-#include "ui/plan/svg_canvas.h"
+#include "plan/draw_cap_plan.h"
+#include "plan/svg_canvas.h"
 
 #include <array>
 #include <cstdio>

@@ -1,6 +1,6 @@
 // The Qt canvas covers the pixels the plan's boxes name, anchors text at its top and paints
 // the text background opaquely.
-#include "ui/view/qt_canvas.h"
+#include "output/qt_canvas.h"
 
 #include <QImage>
 #include <QPainter>

@@ -8,7 +8,7 @@
 #include "ui/dialogs/round_pile_dlg.h"
 #include "ui/dialogs/square_pile_dlg.h"
 #include "ui/framework/message_box.h"
-#include "ui/framework/qt_document_ui.h"
+#include "ui/shell/qt_document_ui.h"
 
 #include <QLabel>
 #include <QLineEdit>

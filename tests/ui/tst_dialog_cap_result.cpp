@@ -8,7 +8,7 @@
 #include "ui/dialogs/cap_result_dlg.h"
 #include "ui/dialogs/dialog_ids.h"
 #include "ui/framework/dialog_number.h"
-#include "ui/framework/qt_document_ui.h"
+#include "ui/shell/qt_document_ui.h"
 
 #include <QLineEdit>
 #include <QPushButton>

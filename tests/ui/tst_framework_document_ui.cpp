@@ -4,8 +4,8 @@
 #include "support/modal_watchdog.h"
 #include "ui/framework/message_box.h"
 #include "ui/framework/modal_dialog.h"
-#include "ui/framework/qt_document_ui.h"
 #include "ui/framework/result_file_dialog.h"
+#include "ui/shell/qt_document_ui.h"
 
 #include <QDir>
 #include <QFile>

@@ -11,7 +11,7 @@
 #include "ui/dialogs/dialog_ids.h"
 #include "ui/framework/dialog_number.h"
 #include "ui/framework/modal_dialog.h"
-#include "ui/framework/qt_document_ui.h"
+#include "ui/shell/qt_document_ui.h"
 
 #include <QLineEdit>
 #include <QListWidget>

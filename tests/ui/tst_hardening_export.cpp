@@ -1,10 +1,10 @@
 // The plan's files (PNG, SVG, PDF, DXF) given the extremes the input dialog lets through:
 // zero, a negative, the smallest and the largest doubles, for every cap form and both pile
 // kinds. Each must be written (the sanitizer build stops on any undefined conversion).
+#include "output/calculation_sheet.h"
+#include "output/plan_export.h"
+#include "output/sheet_content.h"
 #include "ui/framework/dialog_number.h"
-#include "ui/output/calculation_sheet.h"
-#include "ui/output/plan_export.h"
-#include "ui/output/sheet_content.h"
 
 #include <QTemporaryDir>
 #include <QTest>

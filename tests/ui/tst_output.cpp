@@ -2,13 +2,13 @@
 // extension, the cropped PNG, safe file writing, and the calculation sheet's content and
 // printing. The files themselves are read back by independent tools in tests/output.
 #include "engine/design.h"
-#include "ui/output/calculation_sheet.h"
-#include "ui/output/exact_plan.h"
-#include "ui/output/plan_dxf.h"
-#include "ui/output/plan_export.h"
-#include "ui/output/plan_painting.h"
-#include "ui/output/sheet_content.h"
-#include "ui/plan/cap_plan.h"
+#include "output/calculation_sheet.h"
+#include "output/plan_export.h"
+#include "output/plan_painting.h"
+#include "output/sheet_content.h"
+#include "plan/cap_plan.h"
+#include "plan/exact_plan.h"
+#include "plan/plan_dxf.h"
 
 #include <QFile>
 #include <QPainter>

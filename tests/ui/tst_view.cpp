@@ -1,8 +1,8 @@
 // The plan view draws the document's current case through the Qt canvas at every repaint.
 #include "document/kelmora_doc.h"
-#include "ui/output/plan_painting.h"
+#include "output/plan_painting.h"
+#include "output/qt_canvas.h"
 #include "ui/view/kelmora_view.h"
-#include "ui/view/qt_canvas.h"
 
 #include <QImage>
 #include <QPainter>

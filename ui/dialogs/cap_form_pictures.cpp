@@ -1,6 +1,6 @@
 #include "ui/dialogs/cap_form_pictures.h"
 
-#include "ui/plan/cap_plan.h"
+#include "plan/cap_plan.h"
 
 #include <QPainter>
 #include <QRectF>

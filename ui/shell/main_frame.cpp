@@ -1,9 +1,9 @@
 #include "ui/shell/main_frame.h"
 
 #include "document/kelmora_doc.h"
-#include "ui/framework/qt_document_ui.h"
 #include "ui/shell/key_state_pane.h"
 #include "ui/shell/main_menu.h"
+#include "ui/shell/qt_document_ui.h"
 #include "ui/view/kelmora_view.h"
 
 #include <QAction>

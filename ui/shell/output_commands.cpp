@@ -1,9 +1,9 @@
 #include "ui/shell/output_commands.h"
 
 #include "document/kelmora_doc.h"
+#include "output/calculation_sheet.h"
+#include "output/plan_export.h"
 #include "ui/framework/message_box.h"
-#include "ui/output/calculation_sheet.h"
-#include "ui/output/plan_export.h"
 
 #include <QDate>
 #include <QFileDialog>

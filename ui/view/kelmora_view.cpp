@@ -1,9 +1,9 @@
 #include "ui/view/kelmora_view.h"
 
 #include "document/kelmora_doc.h"
-#include "ui/output/plan_painting.h"
-#include "ui/plan/draw_cap_plan.h"
-#include "ui/view/qt_canvas.h"
+#include "output/plan_painting.h"
+#include "output/qt_canvas.h"
+#include "plan/draw_cap_plan.h"
 
 #include <QPainter>
 #include <QPalette>

@@ -1,8 +1,8 @@
-#include "ui/output/calculation_sheet.h"
+#include "output/calculation_sheet.h"
 
-#include "ui/output/file_output.h"
-#include "ui/output/plan_painting.h"
-#include "ui/output/sheet_content.h"
+#include "output/file_output.h"
+#include "output/plan_painting.h"
+#include "output/sheet_content.h"
 
 #include <QBuffer>
 #include <QDir>

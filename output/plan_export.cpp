@@ -1,10 +1,10 @@
-#include "ui/output/plan_export.h"
+#include "output/plan_export.h"
 
-#include "ui/output/file_output.h"
-#include "ui/output/plan_dxf.h"
-#include "ui/output/plan_painting.h"
-#include "ui/plan/draw_cap_plan.h"
-#include "ui/plan/svg_canvas.h"
+#include "output/file_output.h"
+#include "output/plan_painting.h"
+#include "plan/draw_cap_plan.h"
+#include "plan/plan_dxf.h"
+#include "plan/svg_canvas.h"
 
 #include <QBuffer>
 #include <QDir>

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "engine/design_case.h"
-#include "ui/plan/canvas.h"
+#include "plan/canvas.h"
 
 #include <string>
 

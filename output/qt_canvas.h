@@ -1,7 +1,7 @@
 // The plan canvas over a QPainter: the screen, images, PDF and printers all draw through it.
 #pragma once
 
-#include "ui/plan/canvas.h"
+#include "plan/canvas.h"
 
 #include <QColor>
 #include <QPen>

@@ -1,10 +1,10 @@
-#include "ui/output/sheet_content.h"
+#include "output/sheet_content.h"
 
 #include "engine/cap_steel.h"
 #include "engine/column_punch.h"
 #include "engine/corner_pile.h"
 #include "engine/shear.h"
-#include "ui/plan/draw_cap_plan.h"
+#include "plan/draw_cap_plan.h"
 
 #include <cmath>
 

@@ -1,6 +1,6 @@
-#include "ui/plan/draw_cap_plan.h"
+#include "plan/draw_cap_plan.h"
 
-#include "ui/plan/cap_plan.h"
+#include "plan/cap_plan.h"
 
 #include <charconv>
 #include <system_error>

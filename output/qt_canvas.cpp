@@ -1,4 +1,4 @@
-#include "ui/view/qt_canvas.h"
+#include "output/qt_canvas.h"
 
 #include <QFontMetrics>
 #include <QPainter>

@@ -1,4 +1,4 @@
-#include "ui/output/exact_plan.h"
+#include "plan/exact_plan.h"
 
 #include <cmath>
 #include <initializer_list>

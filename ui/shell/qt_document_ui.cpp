@@ -1,4 +1,4 @@
-#include "ui/framework/qt_document_ui.h"
+#include "ui/shell/qt_document_ui.h"
 
 #include "ui/dialogs/cap_result_dlg.h"
 #include "ui/dialogs/round_pile_dlg.h"

@@ -1,7 +1,7 @@
-#include "ui/output/plan_painting.h"
+#include "output/plan_painting.h"
 
-#include "ui/plan/draw_cap_plan.h"
-#include "ui/view/qt_canvas.h"
+#include "output/qt_canvas.h"
+#include "plan/draw_cap_plan.h"
 
 #include <QFontMetrics>
 #include <QPainter>

@@ -8,7 +8,7 @@
 // render. The page itself is white, as on screen.
 #pragma once
 
-#include "ui/plan/canvas.h"
+#include "plan/canvas.h"
 
 #include <string>
 

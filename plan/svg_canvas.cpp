@@ -1,4 +1,4 @@
-#include "ui/plan/svg_canvas.h"
+#include "plan/svg_canvas.h"
 
 #include <algorithm>
 #include <cstdint>

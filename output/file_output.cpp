@@ -1,4 +1,4 @@
-#include "ui/output/file_output.h"
+#include "output/file_output.h"
 
 #include <QDir>
 #include <QSaveFile>

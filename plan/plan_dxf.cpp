@@ -1,8 +1,8 @@
-#include "ui/output/plan_dxf.h"
+#include "plan/plan_dxf.h"
 
-#include "ui/output/exact_plan.h"
-#include "ui/plan/cap_plan.h"
-#include "ui/plan/draw_cap_plan.h"
+#include "plan/cap_plan.h"
+#include "plan/draw_cap_plan.h"
+#include "plan/exact_plan.h"
 
 #include <algorithm>
 #include <cerrno>

@@ -1,0 +1,22 @@
+# One layer of the program: a static library whose headers the other code reaches as
+# "<folder>/<name>.h". The source root is on no include path; instead each layer's folder is
+# reached through a link of its own in the build tree (build/<preset>/layers/<layer>/<folder>),
+# which a library puts on its PUBLIC include path. So a file can include only the headers of
+# its own layer and of the layers its target links: an include that reaches up a layer, or
+# across to one the target does not link (the framework to a dialog, the plan to Qt), fails
+# to compile, naming the header it cannot find.
+#
+#   kelmora_layer(<target> <folder> <source>...)
+#
+# <folder> is relative to the project's source root ("engine", "ui/framework"); the sources
+# are relative to the calling CMakeLists.txt, as add_library takes them.
+function(kelmora_layer target folder)
+  add_library(${target} STATIC ${ARGN})
+  string(MAKE_C_IDENTIFIER ${folder} layer)
+  set(root ${PROJECT_BINARY_DIR}/layers/${layer})
+  get_filename_component(parent ${root}/${folder} DIRECTORY)
+  file(MAKE_DIRECTORY ${parent})
+  file(CREATE_LINK ${PROJECT_SOURCE_DIR}/${folder} ${root}/${folder} SYMBOLIC)
+  target_include_directories(${target} PUBLIC ${root})
+  target_link_libraries(${target} PRIVATE kelmora_options)
+endfunction()
