@@ -1,6 +1,8 @@
-// The plan geometry of a cap: piles, column and outline in drawing units (50 per metre).
+// The plan geometry of a cap on screen: piles, column and outline in drawing units (50 per
+// metre), from the one table of the cap layouts, truncated to whole pixels as drawn.
 #pragma once
 
+#include "engine/cap_layout.h"
 #include "engine/design_case.h"
 
 #include <array>
@@ -16,13 +18,11 @@ struct IntPoint {
 inline constexpr double kPlanUnitsPerMetre = 50;
 inline constexpr double kPlanOffsetX = 30;
 inline constexpr double kPlanOffsetY = 50;
-inline constexpr int kMaxPlanPiles = 16;
-inline constexpr int kMaxOutlineVertices = 8;
 
 struct CapPlan {
     int n = 0; //!< cap form code, also the number of piles drawn (0: an empty plan)
     PlanPoint centre{};                          //!< P0, cap and column centre
-    std::array<PlanPoint, kMaxPlanPiles> piles{}; //!< P1 … Pn in drawing order
+    std::array<PlanPoint, kMaxCapPiles> piles {}; //!< P1 … Pn in drawing order
     double r = 0;                                //!< half the pile size
     double columnHalfWidth = 0;                  //!< b × 25
     double columnHalfHeight = 0;                 //!< h × 25

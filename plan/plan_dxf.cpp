@@ -53,7 +53,7 @@ constexpr Layer kLayers[]
 
 //! One of the plan's texts as the drawing places it.
 struct PlacedText {
-    PlanPointMetres at; //!< top left (legend) or top centre (labels) [m]
+    CapPoint at; //!< top left (legend) or top centre (labels) [m]
     int horizontal; //!< DXF horizontal justification: 0 left, 1 centre
     std::string gbk; //!< the text in code page 936
     double width; //!< about the width a CAD font gives it [m]
@@ -92,9 +92,9 @@ double TextWidth(const std::string& utf8)
 Extents DrawingExtents(const ExactCapPlan& plan, const std::vector<PlacedText>& texts)
 {
     Extents extents;
-    for (PlanPointMetres vertex : plan.outline)
+    for (CapPoint vertex : plan.outline)
         extents.Add(vertex.x, vertex.y);
-    for (PlanPointMetres pile : plan.piles) {
+    for (CapPoint pile : plan.piles) {
         extents.Add(pile.x - plan.pileHalfSize, pile.y - plan.pileHalfSize);
         extents.Add(pile.x + plan.pileHalfSize, pile.y + plan.pileHalfSize);
     }
@@ -185,18 +185,18 @@ DL_Attributes OnLayer(const char* layer)
 
 //! A closed polyline through vertices given in metres.
 void WriteClosedPolyline(
-    DL_Dxf& dxf, DL_WriterA& out, const std::vector<PlanPointMetres>& vertices, const char* layer)
+    DL_Dxf& dxf, DL_WriterA& out, const std::vector<CapPoint>& vertices, const char* layer)
 {
     const DL_Attributes attributes = OnLayer(layer);
     dxf.writePolyline(out, DL_PolylineData(static_cast<int>(vertices.size()), 0, 0, 1), attributes);
-    for (PlanPointMetres vertex : vertices) {
+    for (CapPoint vertex : vertices) {
         dxf.writeVertex(out, DL_VertexData(Millimetres(vertex.x), Millimetres(vertex.y), 0, 0));
     }
     dxf.writePolylineEnd(out);
 }
 
 //! The four corners of the box centre ± (halfWidth, halfHeight), in the screen's order.
-std::vector<PlanPointMetres> Box(PlanPointMetres centre, double halfWidth, double halfHeight)
+std::vector<CapPoint> Box(CapPoint centre, double halfWidth, double halfHeight)
 {
     return { { centre.x - halfWidth, centre.y + halfHeight },
         { centre.x + halfWidth, centre.y + halfHeight },
@@ -208,7 +208,7 @@ void WriteShapes(DL_Dxf& dxf, DL_WriterA& out, PileKind pileKind, const ExactCap
 {
     if (plan.n == 0)
         return; // a code outside the cap forms has no shapes, only the legend
-    for (PlanPointMetres pile : plan.piles) {
+    for (CapPoint pile : plan.piles) {
         if (pileKind == PileKind::Round) {
             dxf.writeCircle(out,
                 DL_CircleData(
@@ -240,7 +240,7 @@ bool PlaceTexts(PileKind pileKind, const DesignCase& designCase, const ExactCapP
         }
     }
     if (!plan.piles.empty() && gbk.size() == 3) {
-        const PlanPointMetres pile = plan.piles.front();
+        const CapPoint pile = plan.piles.front();
         texts.push_back(
             { { pile.x, pile.y - plan.pileHalfSize }, 1, gbk[0], TextWidth(recorder.texts[0]) });
         texts.push_back({ { 0, -plan.columnHalfHeight }, 1, gbk[1], TextWidth(recorder.texts[1]) });

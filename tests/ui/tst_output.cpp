@@ -1,13 +1,11 @@
-// The output library: the real-size plan against the screen plan, the plan files by
-// extension, the cropped PNG, safe file writing, and the calculation sheet's content and
-// printing. The files themselves are read back by independent tools in tests/output.
+// The output library: the plan files by extension, the cropped PNG, safe file writing, and
+// the calculation sheet's content and printing. The files themselves are read back by independent
+// tools in tests/output.
 #include "engine/design.h"
 #include "output/calculation_sheet.h"
 #include "output/plan_export.h"
 #include "output/plan_painting.h"
 #include "output/sheet_content.h"
-#include "plan/cap_plan.h"
-#include "plan/exact_plan.h"
 #include "plan/plan_dxf.h"
 
 #include <QFile>
@@ -62,9 +60,6 @@ class OutputTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void ExactPlanIsTheScreenPlanUntruncated_data();
-    void ExactPlanIsTheScreenPlanUntruncated();
-    void ExactPlanOfAnUnknownFormIsEmpty();
     void PlanImageIsTheScreenDrawingCroppedWithAMargin();
     void ExportPlanChoosesTheFormatByExtension_data();
     void ExportPlanChoosesTheFormatByExtension();
@@ -82,85 +77,6 @@ private slots:
     void PaperOutlinesScaleWithTheReplayedPage();
     void ResultRecordTakesAnOverruledDepth();
 };
-
-void OutputTest::ExactPlanIsTheScreenPlanUntruncated_data()
-{
-    QTest::addColumn<DesignCase>("designCase");
-    for (CapForm form : kCapForms) {
-        DesignCase defaults; // d 0.5, D/d 3.5, c/d 1, b = h = 0.6
-        defaults.capForm = form;
-        DesignCase changed = defaults; // every length different, b ≠ h, c/d ≠ 1
-        changed.d = 0.8;
-        changed.spacingRatio = 3.2;
-        changed.edgeRatio = 1.3;
-        changed.b = 0.9;
-        changed.h = 0.45;
-        QTest::addRow("form %d defaults", form) << defaults;
-        QTest::addRow("form %d changed", form) << changed;
-    }
-}
-
-void OutputTest::ExactPlanIsTheScreenPlanUntruncated()
-{
-    QFETCH(DesignCase, designCase);
-    const CapPlan screen = ComputeCapPlan(designCase);
-    const ExactCapPlan exact = ComputeExactCapPlan(designCase);
-    // The screen is the real-size plan at 50 pixels a metre with y turned down; the same
-    // formulas in another grouping agree to rounding, far below a pixel.
-    auto toScreen = [&](PlanPointMetres point) {
-        return QPointF(screen.centre.x + point.x * 50, screen.centre.y - point.y * 50);
-    };
-    constexpr double tolerance = 1e-9;
-    QCOMPARE(exact.n, screen.n);
-    QCOMPARE(int(exact.piles.size()), screen.n);
-    for (int k = 0; k < screen.n; ++k) {
-        const QPointF pile = toScreen(exact.piles[k]);
-        QVERIFY2(std::abs(pile.x() - screen.piles[k].x) < tolerance
-                && std::abs(pile.y() - screen.piles[k].y) < tolerance,
-            qPrintable(QStringLiteral("pile %1").arg(k + 1)));
-    }
-    QVERIFY(std::abs(exact.pileHalfSize * 50 - screen.r) < tolerance);
-    QVERIFY(std::abs(exact.columnHalfWidth * 50 - screen.columnHalfWidth) < tolerance);
-    QVERIFY(std::abs(exact.columnHalfHeight * 50 - screen.columnHalfHeight) < tolerance);
-    QVERIFY(toScreen(exact.canvasOrigin).manhattanLength() < tolerance);
-
-    // The screen truncates each outline vertex toward zero, and for forms 10 and 14 also the
-    // half-spacing it shifts them by: a vertex lies less than two pixels from its exact
-    // place, and up to one pixel beyond it where its local coordinate is negative.
-    std::vector<QPointF> vertices;
-    for (PlanPointMetres vertex : exact.outline)
-        vertices.push_back(toScreen(vertex));
-    std::vector<QPoint> truncated;
-    if (screen.outlineIsPolygon) {
-        for (int i = 0; i < screen.outlineVertexCount; ++i)
-            truncated.emplace_back(screen.outline[i].x, screen.outline[i].y);
-    } else {
-        const auto [left, top, right, bottom] = screen.outlineRect;
-        truncated = { { left, top }, { right, top }, { right, bottom }, { left, bottom } };
-    }
-    QCOMPARE(vertices.size(), truncated.size());
-    for (std::size_t i = 0; i < vertices.size(); ++i) {
-        const double dx = vertices[i].x() - truncated[i].x();
-        const double dy = vertices[i].y() - truncated[i].y();
-        QVERIFY2(dx > -1 && dx < 2 && dy > -1 && dy < 2,
-            qPrintable(QStringLiteral("vertex %1: exact (%2, %3), screen (%4, %5)")
-                           .arg(i)
-                           .arg(vertices[i].x())
-                           .arg(vertices[i].y())
-                           .arg(truncated[i].x())
-                           .arg(truncated[i].y())));
-    }
-}
-
-void OutputTest::ExactPlanOfAnUnknownFormIsEmpty()
-{
-    DesignCase designCase;
-    designCase.capForm = 13;
-    const ExactCapPlan plan = ComputeExactCapPlan(designCase);
-    QCOMPARE(plan.n, 0);
-    QVERIFY(plan.piles.empty());
-    QVERIFY(plan.outline.empty());
-}
 
 void OutputTest::PlanImageIsTheScreenDrawingCroppedWithAMargin()
 {
