@@ -126,6 +126,24 @@ bool ParseAppendPath(std::string_view value, CaseOptions& options, std::string& 
     return true;
 }
 
+bool ParseLockWait(std::string_view value, std::chrono::milliseconds& wait, std::string& error)
+{
+    double seconds = 0;
+    std::string reason;
+    if (!ParseFiniteNumber(value, seconds, reason))
+        return BadValue("--wait", value, reason, error);
+    if (!(seconds >= 0 && seconds <= kLongestLockWait))
+        return BadValue("--wait", value,
+            "is not a number of seconds from 0 to " + ReadableText(kLongestLockWait), error);
+    wait = std::chrono::milliseconds(std::llround(seconds * 1000));
+    return true;
+}
+
+bool ParseCaseLockWait(std::string_view value, CaseOptions& options, std::string& error)
+{
+    return ParseLockWait(value, options.lockWait, error);
+}
+
 bool ParsePlanPath(std::string_view value, CaseOptions& options, std::string& error)
 {
     if (!IsPlanFormat(value))
@@ -154,6 +172,7 @@ constexpr ValueOption kValueOptions[] = {
     { "--grade", ParseGrade },
     { "--h0", ParseDepth },
     { "--append", ParseAppendPath },
+    { "--wait", ParseCaseLockWait },
     { "--plan", ParsePlanPath },
     { "--sheet", ParseSheetPath },
 };
@@ -203,6 +222,9 @@ bool ParseBatchArgument(
         (argument == "--append" ? options.appendPath : options.outputPath) = value;
         return true;
     }
+    if (argument == "--wait")
+        return list.TakeValue(argument, value, error)
+            && ParseLockWait(value, options.lockWait, error);
     if (argument.starts_with("-") && argument != "-") {
         error = "unknown option " + PrintableText(argument) + " for batch";
         return false;
@@ -245,7 +267,7 @@ std::string UsageText()
 {
     return R"(Usage:
   kelmora-calc [OPTION]...                       calculate one pile cap
-  kelmora-calc batch [IN.csv] [-o OUT.csv] [--append FILE]
+  kelmora-calc batch [IN.csv] [-o OUT.csv] [--append FILE] [--wait SECONDS]
                                                  calculate every row of a CSV file
 
 Kelmora (承台计算) designs the reinforced-concrete cap that carries one column on a group
@@ -266,8 +288,11 @@ positive):
   --h0 X                compute the bars at this effective depth [m] instead of the
                         governing one
   --json                print the case and its results as one JSON object
-  --append FILE         append the result row to the results file FILE (created with its
-                        header when missing), as the desktop program saves it
+  --append FILE         append the result row to the results file FILE, as the desktop
+                        program saves it: a missing or empty FILE gets the header first; a
+                        FILE that does not start with the header is left untouched
+  --wait SECONDS        wait up to SECONDS (5) while another Kelmora program writes to
+                        FILE, then give up with "busy"; 0 gives up at once
   --plan FILE           write the plan of the cap to FILE, as the file's extension says:
                         .svg or .png (the screen's drawing), .pdf (A4, vectors) or .dxf
                         (real size in millimetres)
@@ -284,6 +309,7 @@ Batch:
                         typed, then h0_corner,h0_column,h0_shear,h0_selected,Asx,Asy
                         (depths in m, areas in mm2; nan where no depth was found)
   --append FILE         append each result to the results file FILE as well
+  --wait SECONDS        as for one case
 
   --help                print this text
   --version             print the version

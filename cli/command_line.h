@@ -3,6 +3,7 @@
 
 #include "engine/design_case.h"
 
+#include <chrono>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -15,11 +16,19 @@ enum class Command {
     Version, //!< print the version
 };
 
+//! How long an append waits for another Kelmora program to let the results file go: long
+//! enough for scripts that append from many processes at once, where each holds the file for
+//! one row, short enough that a file the desktop program keeps open is reported soon.
+inline constexpr std::chrono::milliseconds kDefaultLockWait { 5000 };
+//! The longest --wait taken [s]: a day; longer is no wait but a mistake.
+inline constexpr double kLongestLockWait = 86400;
+
 struct CaseOptions {
     DesignCase designCase; //!< a new document's defaults, overridden by the options
     std::optional<double> h0; //!< depth chosen for the bars instead of the governing one [m]
     bool json = false; //!< print one JSON object instead of the summary
     std::string appendPath; //!< results file to append the row to, or ""
+    std::chrono::milliseconds lockWait = kDefaultLockWait; //!< for the results file
     std::string planPath; //!< drawing of the plan to write, or ""
     std::string sheetPath; //!< PDF calculation sheet to write, or ""
 };
@@ -28,6 +37,7 @@ struct BatchOptions {
     std::string inputPath; //!< CSV to read, or "" (and "-") for standard input
     std::string outputPath; //!< CSV to write, or "" (and "-") for standard output
     std::string appendPath; //!< results file to append the rows to, or ""
+    std::chrono::milliseconds lockWait = kDefaultLockWait; //!< for the results and output files
 };
 
 struct CommandLine {

@@ -21,7 +21,8 @@ void ReportFileError(std::string_view path, std::string_view reason)
     std::cerr << kProgramName << ": " << PrintableText(path) << ": " << reason << "\n";
 }
 
-bool AppendCase(const std::string& path, const CaseReport& report)
+bool AppendCase(
+    const std::string& path, std::chrono::milliseconds lockWait, const CaseReport& report)
 {
     if (const char* missing = FirstMissingResult(report.result)) {
         ReportFileError(path, std::string("no finite ") + missing + "; the row was not saved");
@@ -29,7 +30,7 @@ bool AppendCase(const std::string& path, const CaseReport& report)
     }
     ResultAppender appender;
     std::string error;
-    if (appender.Open(path, false, error)
+    if (appender.Open(path, false, lockWait, error)
         && appender.Append(report.designCase, report.result, error) && appender.Close(error))
         return true;
     ReportFileError(path, error + "; the row was not saved");
@@ -64,7 +65,7 @@ int RunCase(const CaseOptions& options)
     int status = kExitOk;
     if (drawing && !WriteDrawings(options))
         status = kExitFailed;
-    if (!options.appendPath.empty() && !AppendCase(options.appendPath, report))
+    if (!options.appendPath.empty() && !AppendCase(options.appendPath, options.lockWait, report))
         status = kExitFailed;
     if (!std::cout.flush()) {
         ReportFileError("<stdout>", "writing failed");
@@ -130,7 +131,7 @@ int RunBatchWithResults(std::istream& in, std::string_view inputName, const Batc
         return RunBatchToOutput(in, inputName, options, nullptr);
     ResultAppender appender;
     std::string error;
-    if (!appender.Open(options.appendPath, true, error)) {
+    if (!appender.Open(options.appendPath, true, options.lockWait, error)) {
         ReportFileError(options.appendPath, error);
         return kExitFailed;
     }

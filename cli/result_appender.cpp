@@ -1,33 +1,47 @@
 #include "cli/result_appender.h"
 
 #include "cli/message_text.h"
+#include "cli/number_text.h"
 #include "document/result_row.h"
-
-#include <cerrno>
-#include <sys/stat.h>
 
 namespace {
 
-bool FileIsMissing(const std::string& path)
+//! The reason an open failed, in the calculator's words where the file library's are the
+//! desktop program's.
+std::string OpenFailure(
+    ResultFile::Failure failure, const std::string& reason, std::chrono::milliseconds lockWait)
 {
-    struct stat status { };
-    return ::stat(path.c_str(), &status) != 0 && errno == ENOENT;
+    switch (failure) {
+    case ResultFile::Failure::Busy:
+        if (lockWait.count() == 0)
+            return "busy: another Kelmora program holds it";
+        return "busy: another Kelmora program held it for "
+            + ReadableText(static_cast<double>(lockWait.count()) / 1000)
+            + " s (--wait sets how long to wait)";
+    case ResultFile::Failure::NotResultsFile:
+        return "does not start with the header of a results file; nothing was written to it";
+    case ResultFile::Failure::None:
+    case ResultFile::Failure::System:
+        break;
+    }
+    return reason;
 }
 
 } // namespace
 
-bool ResultAppender::Open(const std::string& path, bool manyRows, std::string& error)
+bool ResultAppender::Open(
+    const std::string& path, bool manyRows, std::chrono::milliseconds lockWait, std::string& error)
 {
     m_name = PrintableText(path);
     m_file.SetSyncEachWrite(!manyRows);
-    if (m_file.Open(path, ResultFile::Mode::WriteExisting, error))
-        return m_file.SeekToEnd(error);
-    // Only a file that is not there is created: creating empties, and an existing file that
-    // refused to open (locked, read-only) still holds rows.
-    if (!FileIsMissing(path))
-        return false;
-    return m_file.Open(path, ResultFile::Mode::CreateAndWrite, error)
-        && m_file.WriteString(ResultFileHeader(), error);
+    m_file.SetLockWait(lockWait);
+    if (m_file.Open(path, ResultFile::Mode::CreateOrContinue, error)
+        && m_file.StartRows(ResultFileHeader(), ResultFile::OtherContent::Refuse, error))
+        return true;
+    error = OpenFailure(m_file.LastFailure(), error, lockWait);
+    std::string ignored;
+    m_file.Close(ignored);
+    return false;
 }
 
 bool ResultAppender::Append(

@@ -5,15 +5,18 @@
 #include "cli/batch.h"
 #include "document/result_file.h"
 
+#include <chrono>
 #include <string>
 
 class ResultAppender : public ResultSink {
 public:
-    //! Opens path for appending: an existing file is continued after its last byte, a
-    //! missing one is created with the header. An existing file that cannot be opened (held
-    //! by another instance, read-only) is left as it is, never emptied. False with the
-    //! reason in error. manyRows: the rows reach the disk at Close rather than one by one.
-    bool Open(const std::string& path, bool manyRows, std::string& error);
+    //! Opens path for appending, waiting up to lockWait for another Kelmora program to let it
+    //! go. Under the file's lock a missing or empty file gets the header, a results file is
+    //! continued after its last byte, and a file with other content is refused untouched; no
+    //! file is ever emptied. False with the reason in error. manyRows: the rows reach the
+    //! disk at Close rather than one by one.
+    bool Open(const std::string& path, bool manyRows, std::chrono::milliseconds lockWait,
+        std::string& error);
     //! Writes the row of one calculation; the six results must be finite.
     bool Append(
         const DesignCase& designCase, const DesignResult& result, std::string& error) override;

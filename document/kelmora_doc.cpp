@@ -185,10 +185,13 @@ void CKelmoraDoc::OnResultFileOpen()
         CreateResultFile();
         return;
     }
-    if (!m_resultFile.SeekToEnd(error)) {
+    // Any file is continued after its last byte; an empty one, as a program stopped between
+    // creating the file and writing its header leaves it, gets the header first.
+    if (!m_resultFile.StartRows(ResultFileHeader(), ResultFile::OtherContent::Continue, error)) {
         std::string ignored;
         m_resultFile.Close(ignored);
-        m_ui.ShowMessage("无法移到结果文件" + Quoted(m_strFilePath) + "的末尾：" + error + "。");
+        m_ui.ShowMessage(
+            "无法续写结果文件" + Quoted(m_strFilePath) + "：" + error + "。结果文件未打开。");
         return;
     }
     m_bFileOpen = true;

@@ -1,5 +1,6 @@
 #include "document/result_file.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -7,6 +8,7 @@
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/types.h>
+#include <thread>
 #include <unistd.h>
 
 namespace {
@@ -15,6 +17,16 @@ namespace {
 constexpr const char* kFileEncoding = "GBK";
 
 constexpr const char* kFileGoneReason = "该文件已被删除、移走或替换";
+constexpr const char* kBusyReason = "该文件正被另一个承台计算程序使用";
+constexpr const char* kNotResultsFileReason = "该文件不是结果文件：开头不是结果文件的表头";
+
+// A file replaced or removed while this program waited for its lock is opened again, this
+// many times in all; more replacements in a row than that mean something else is at work.
+constexpr int kOpenAttempts = 3;
+// Polling the lock: the first pause is short, for the usual holder that writes one row; the
+// longest keeps a long wait from costing more than a few wake-ups a second per waiter [ms].
+constexpr std::chrono::milliseconds kFirstLockPause { 1 };
+constexpr std::chrono::milliseconds kLongestLockPause { 25 };
 
 std::string SystemReason(int error)
 {
@@ -59,6 +71,12 @@ bool ConvertToGbk(const std::string& utf8, std::string& gbk, std::string& error)
     }
     gbk.resize(gbk.size() - outLeft);
     return true;
+}
+
+//! The bytes a text is written as: GBK, each "\n" as CR LF.
+bool ToFileBytes(const std::string& utf8Text, std::string& bytes, std::string& error)
+{
+    return ConvertToGbk(WithCrLf(utf8Text), bytes, error);
 }
 
 //! write(2) until every byte is out, through interruptions and short writes.
@@ -125,10 +143,75 @@ bool IsStillAtPath(int fd, const std::string& path)
 //! program; without a reader this fails at once (ENXIO) instead. Writes still wait as usual.
 int OpenWithoutWaiting(const std::string& path, int flags)
 {
-    const int fd = ::open(path.c_str(), flags | O_NONBLOCK, 0666);
+    int fd = ::open(path.c_str(), flags | O_NONBLOCK, 0666);
+    struct stat status { };
+    if (fd >= 0 && (flags & O_ACCMODE) == O_RDWR && ::fstat(fd, &status) == 0
+        && S_ISFIFO(status.st_mode)) {
+        // A pipe opened for reading too is its own reader: rows would fill it and then wait
+        // forever. Written only, it needs a reader like any pipe.
+        ::close(fd);
+        fd = ::open(path.c_str(), (flags & ~O_ACCMODE) | O_WRONLY | O_NONBLOCK, 0666);
+    }
     if (fd >= 0)
         ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
     return fd;
+}
+
+int OpenFlags(ResultFile::Mode mode)
+{
+    switch (mode) {
+    case ResultFile::Mode::CreateAndWrite:
+        return O_WRONLY | O_CREAT | O_CLOEXEC;
+    case ResultFile::Mode::WriteExisting:
+        return O_WRONLY | O_CLOEXEC;
+    case ResultFile::Mode::CreateOrContinue:
+        return O_RDWR | O_CREAT | O_CLOEXEC;
+    }
+    return O_WRONLY | O_CLOEXEC;
+}
+
+//! Takes the exclusive lock on fd, waiting for another holder until deadline; 0 or the
+//! error (EWOULDBLOCK when the holder kept it). flock(2) itself cannot wait with a limit,
+//! so the lock is tried at growing intervals.
+int LockBefore(int fd, std::chrono::steady_clock::time_point deadline)
+{
+    std::chrono::milliseconds pause = kFirstLockPause;
+    for (;;) {
+        if (::flock(fd, LOCK_EX | LOCK_NB) == 0)
+            return 0;
+        if (errno == EINTR)
+            continue;
+        if (errno != EWOULDBLOCK)
+            return errno;
+        const auto now = std::chrono::steady_clock::now();
+        if (now >= deadline)
+            return EWOULDBLOCK;
+        std::this_thread::sleep_for(
+            std::min<std::chrono::steady_clock::duration>(pause, deadline - now));
+        pause = std::min(pause * 2, kLongestLockPause);
+    }
+}
+
+//! pread(2) of count bytes from the start, fewer only at the end of the file.
+bool ReadStart(int fd, std::size_t count, std::string& bytes, int& error)
+{
+    bytes.assign(count, '\0');
+    std::size_t done = 0;
+    while (done < count) {
+        const ssize_t got
+            = ::pread(fd, bytes.data() + done, count - done, static_cast<off_t>(done));
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0) {
+            error = errno;
+            return false;
+        }
+        if (got == 0)
+            break;
+        done += static_cast<std::size_t>(got);
+    }
+    bytes.resize(done);
+    return true;
 }
 
 } // namespace
@@ -139,37 +222,101 @@ ResultFile::~ResultFile()
     Close(ignored);
 }
 
+bool ResultFile::Fail(Failure failure)
+{
+    m_failure = failure;
+    return false;
+}
+
+int ResultFile::OpenLocked(const std::string& path, Mode mode, std::string& error)
+{
+    const auto deadline = std::chrono::steady_clock::now() + m_lockWait;
+    for (int attempt = 1;; ++attempt) {
+        // Never O_TRUNC here: a file that another instance holds must not be emptied before
+        // its lock has been refused.
+        const int fd = OpenWithoutWaiting(path, OpenFlags(mode));
+        if (fd < 0) {
+            error = SystemReason(errno);
+            Fail(Failure::System);
+            return -1;
+        }
+        if (const int lockError = LockBefore(fd, deadline)) {
+            ::close(fd);
+            const bool busy = lockError == EWOULDBLOCK;
+            error = busy ? kBusyReason : SystemReason(lockError);
+            Fail(busy ? Failure::Busy : Failure::System);
+            return -1;
+        }
+        // While this program waited, the holder may have removed the file or put another in
+        // its place: the rows belong in the file the name gives now.
+        if (IsStillAtPath(fd, path) || attempt == kOpenAttempts)
+            return fd;
+        ::close(fd);
+    }
+}
+
 bool ResultFile::Open(const std::string& path, Mode mode, std::string& error)
 {
+    m_failure = Failure::None;
     if (IsOpen() && !Close(error))
+        return Fail(Failure::System);
+    const int fd = OpenLocked(path, mode, error);
+    if (fd < 0)
         return false;
-    // Never O_TRUNC here: a file that another instance holds must not be emptied before
-    // the lock below has been refused.
-    const int flags = O_WRONLY | O_CLOEXEC | (mode == Mode::CreateAndWrite ? O_CREAT : 0);
-    const int fd = OpenWithoutWaiting(path, flags);
-    if (fd < 0) {
-        error = SystemReason(errno);
-        return false;
-    }
-    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
-        const int lockError = errno;
-        ::close(fd);
-        error = lockError == EWOULDBLOCK ? "该文件正被另一个承台计算程序使用"
-                                         : SystemReason(lockError);
-        return false;
-    }
     if (mode == Mode::CreateAndWrite && ::ftruncate(fd, 0) != 0 && errno != EINVAL) {
         // EINVAL: a device or pipe, which has no length to empty.
         const int truncateError = errno;
         ::close(fd);
         error = SystemReason(truncateError);
-        return false;
+        return Fail(Failure::System);
     }
     if (mode == Mode::CreateAndWrite)
         SyncFolderOf(path);
     m_fd = fd;
     m_path = path;
     return true;
+}
+
+bool ResultFile::StartsWith(const std::string& utf8Text, bool& starts, std::string& error)
+{
+    std::string expected;
+    if (!ToFileBytes(utf8Text, expected, error))
+        return false;
+    std::string found;
+    int readError = 0;
+    if (!ReadStart(m_fd, expected.size(), found, readError)) {
+        error = SystemReason(readError);
+        return false;
+    }
+    starts = found == expected;
+    return true;
+}
+
+bool ResultFile::StartRows(const std::string& headerUtf8, OtherContent other, std::string& error)
+{
+    m_failure = Failure::None;
+    struct stat status { };
+    if (!IsOpen() || ::fstat(m_fd, &status) != 0) {
+        error = SystemReason(IsOpen() ? errno : EBADF);
+        return Fail(Failure::System);
+    }
+    if (S_ISREG(status.st_mode) && status.st_size == 0) {
+        // Empty: new, or left so by a program that was stopped before its header went in.
+        if (!WriteString(headerUtf8, error))
+            return Fail(Failure::System);
+        SyncFolderOf(m_path);
+        return true;
+    }
+    if (S_ISREG(status.st_mode) && other == OtherContent::Refuse) {
+        bool starts = false;
+        if (!StartsWith(headerUtf8, starts, error))
+            return Fail(Failure::System);
+        if (!starts) {
+            error = kNotResultsFileReason;
+            return Fail(Failure::NotResultsFile);
+        }
+    }
+    return SeekToEnd(error) || Fail(Failure::System);
 }
 
 bool ResultFile::SeekToEnd(std::string& error)
@@ -196,7 +343,7 @@ bool ResultFile::WriteString(const std::string& utf8Text, std::string& error)
         return false;
     }
     std::string bytes;
-    if (!ConvertToGbk(WithCrLf(utf8Text), bytes, error))
+    if (!ToFileBytes(utf8Text, bytes, error))
         return false;
     const off_t start = ::lseek(m_fd, 0, SEEK_CUR);
     int writeError = 0;

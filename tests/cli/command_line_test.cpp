@@ -74,6 +74,19 @@ TEST(ParseCommandLine, ReadsBatchArguments)
     EXPECT_EQ(streams.batchOptions.outputPath, "");
 }
 
+TEST(ParseCommandLine, ReadsTheLockWaitInBothModes)
+{
+    CommandLine commandLine;
+    std::string error;
+    ASSERT_TRUE(Parse({}, commandLine, error));
+    EXPECT_EQ(commandLine.caseOptions.lockWait, kDefaultLockWait);
+    EXPECT_EQ(commandLine.batchOptions.lockWait, kDefaultLockWait);
+    ASSERT_TRUE(Parse({ "--wait", "0.25" }, commandLine, error)) << error;
+    EXPECT_EQ(commandLine.caseOptions.lockWait, std::chrono::milliseconds(250));
+    ASSERT_TRUE(Parse({ "batch", "--wait=0" }, commandLine, error)) << error;
+    EXPECT_EQ(commandLine.batchOptions.lockWait, std::chrono::milliseconds(0));
+}
+
 TEST(ParseCommandLine, HelpAndVersionWin)
 {
     for (const auto& [arguments, command] :
@@ -150,7 +163,13 @@ INSTANTIATE_TEST_SUITE_P(ParseCommandLine, OptionError,
             "batch reads one input file, but got a.csv and b.csv" },
         OptionErrorCase {
             "BatchCaseOption", { "batch", "--d", "1" }, "unknown option --d for batch" },
-        OptionErrorCase { "BatchOutputWithoutName", { "batch", "-o" }, "-o needs a value" }),
+        OptionErrorCase { "BatchOutputWithoutName", { "batch", "-o" }, "-o needs a value" },
+        OptionErrorCase { "WaitNegative", { "--wait", "-1" },
+            "--wait: \"-1\" is not a number of seconds from 0 to 86400" },
+        OptionErrorCase { "WaitLongerThanADay", { "batch", "--wait=1e6" },
+            "--wait: \"1e6\" is not a number of seconds from 0 to 86400" },
+        OptionErrorCase {
+            "WaitNotANumber", { "batch", "--wait", "long" }, "--wait: \"long\" is not a number" }),
     [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

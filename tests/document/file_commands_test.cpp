@@ -147,6 +147,18 @@ TEST_F(FileCommandTest, OpenAppendsAfterTheLastByteWithoutAHeader)
     EXPECT_EQ(ReadBytes(m_path), "not a results file" + ExpectedRowGbk(saved));
 }
 
+TEST_F(FileCommandTest, OpenGivesAnEmptyFileItsHeaderFirst)
+{
+    // An empty file is what a program stopped between creating the file and writing its
+    // header leaves; rows without the header would follow.
+    WriteBytes(m_path, "");
+    OpenFile(m_path);
+    ASSERT_TRUE(m_doc->IsFileOpen());
+    const CapResultRecord saved = CalculateAndSave();
+    EXPECT_EQ(ReadBytes(m_path), kHeaderGbk + ExpectedRowGbk(saved));
+    EXPECT_EQ(m_ui.messages, Calls {});
+}
+
 TEST_F(FileCommandTest, OpenOnAMissingFileCreatesItWithTheHeader)
 {
     OpenFile(m_path);

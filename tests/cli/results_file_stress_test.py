@@ -1,0 +1,296 @@
+#!/usr/bin/env python3
+"""The results file under attack from outside, through the built calculator: many appenders
+at once on one new file, appenders killed at random moments, and a disk that fills up. After
+each, the file must hold the header once at its start and then whole rows only, each saved
+row exactly once; no run may report a row as saved that is not there.
+
+Usage: results_file_stress_test.py KELMORA_CALC concurrent [WORKERS APPENDS BATCH_ROWS]
+       results_file_stress_test.py KELMORA_CALC race
+       results_file_stress_test.py KELMORA_CALC kill [TRIALS]
+       results_file_stress_test.py KELMORA_CALC full-disk
+The race test holds one appender back before it locks the file it has just created, with
+strace's fault injection; without strace it reports itself skipped (exit status 77). The
+full-disk test mounts a small tmpfs in a mount namespace of its own, which needs root (CI
+runs as root); elsewhere it is skipped too."""
+import os
+import random
+import re
+import shutil
+import subprocess
+import sys
+import tempfile
+import threading
+import time
+
+SKIPPED = 77
+# The default round-pile case with R [kN] from these ranges prints rows of one width: the
+# singles' R in [1000, 5000), the batches' in [5000, 9000).
+SINGLE_R, BATCH_R = 1000, 5000
+CSV_HEADER = "pile,form,grade,d,D_ratio,c_ratio,b,h,R\n"
+
+
+def calc_run(calc, *arguments, stdin=None):
+    return subprocess.run([calc, *arguments], input=stdin, capture_output=True)
+
+
+class Layout:
+    """The header and the row shape, from a reference run in a folder of their own."""
+
+    def __init__(self, calc, folder):
+        path = os.path.join(folder, "reference.rst")
+        run = calc_run(calc, "--append", path, "--R", str(SINGLE_R))
+        assert run.returncode == 0, run.stderr
+        data = open(path, "rb").read()
+        os.remove(path)
+        lines = data.split(b"\r\n")
+        assert len(lines) == 14 and lines[-1] == b"", data
+        self.header = b"\r\n".join(lines[:12]) + b"\r\n"
+        row = lines[12]
+        # 圆桩 and a space, " 3", 桩 (9 bytes), then R in %9.0f.
+        assert int(row[9:18]) == SINGLE_R, row
+        self.prefix, self.width = row[:9], len(row)
+        self.number = re.compile(rb"^( +-?[0-9]+(\.[0-9]+)?)+$")
+
+    def row_force(self, line):
+        """R of a whole row, or None for anything else."""
+        if len(line) != self.width or not line.startswith(self.prefix):
+            return None
+        numbers = line[9:].replace(b"C30", b" 30")
+        return int(line[9:18]) if self.number.match(numbers) else None
+
+    def check(self, data, allow_empty=False):
+        """The forces of the rows of a results file; raises on a file without its header at
+        the start or with anything but whole rows after it."""
+        if allow_empty and data == b"":
+            return []
+        assert data.startswith(self.header), f"no header at the start: {data[:80]!r}"
+        body = data[len(self.header):]
+        assert body == b"" or body.endswith(b"\r\n"), f"torn last row: {body[-120:]!r}"
+        forces = []
+        for line in body.split(b"\r\n")[:-1]:
+            force = self.row_force(line)
+            assert force is not None, f"not a whole row: {line!r}"
+            forces.append(force)
+        return forces
+
+
+def batch_input(first_r, rows):
+    return (CSV_HEADER + "".join(f"round,3,C30,0.5,3.5,1,0.6,0.6,{first_r + i}\n"
+                                 for i in range(rows))).encode()
+
+
+def concurrent(calc, folder, workers, appends, batch_rows):
+    """workers processes append appends rows one by one and workers batches append
+    batch_rows rows each, all at once on one new file."""
+    layout = Layout(calc, folder)
+    path = os.path.join(folder, "results.rst")
+    start = threading.Barrier(2 * workers)
+    failures = []
+
+    def singles(worker):
+        start.wait()
+        for i in range(appends):
+            force = SINGLE_R + worker * appends + i
+            run = calc_run(calc, "--append", path, "--R", str(force))
+            if run.returncode != 0:
+                failures.append(f"R {force}: {run.stderr.decode(errors='replace')}")
+
+    def batch(worker):
+        first = BATCH_R + worker * batch_rows
+        data = batch_input(first, batch_rows)
+        start.wait()
+        run = calc_run(calc, "batch", "--append", path, "-o", os.devnull, stdin=data)
+        if run.returncode != 0:
+            failures.append(f"batch from R {first}: {run.stderr.decode(errors='replace')}")
+
+    threads = [threading.Thread(target=singles, args=(w,)) for w in range(workers)]
+    threads += [threading.Thread(target=batch, args=(w,)) for w in range(workers)]
+    for thread in threads:
+        thread.start()
+    for thread in threads:
+        thread.join()
+    assert not failures, f"{len(failures)} runs failed, the first: {failures[0]}"
+    forces = layout.check(open(path, "rb").read())
+    expected = sorted([SINGLE_R + i for i in range(workers * appends)]
+                      + [BATCH_R + i for i in range(workers * batch_rows)])
+    assert sorted(forces) == expected, (
+        f"{len(forces)} rows for {len(expected)} saved; missing "
+        f"{sorted(set(expected) - set(forces))[:10]}, twice "
+        f"{sorted(f for f in set(forces) if forces.count(f) > 1)[:10]}")
+    # A batch holds the file while it appends: its rows stay together and in order.
+    for worker in range(workers):
+        first = BATCH_R + worker * batch_rows
+        at = forces.index(first)
+        assert forces[at:at + batch_rows] == list(range(first, first + batch_rows)), first
+    print(f"concurrent: {len(forces)} rows from {workers * appends} appends and {workers} "
+          f"batches of {batch_rows}, each once, whole, under one header")
+
+
+def race(calc, folder):
+    """Two appends on a new file, the first held back for a second between creating the file
+    and taking its lock, the second run meanwhile: neither may empty the other's row."""
+    if shutil.which("strace") is None:
+        print("race: skipped, needs strace")
+        return SKIPPED
+    layout = Layout(calc, folder)
+    path = os.path.join(folder, "results.rst")
+    first = subprocess.Popen(["strace", "-qq", "-f", "-o", os.devnull, "-e", "trace=flock",
+                              "-e", "inject=flock:delay_enter=1000000", calc, "--append", path,
+                              "--R", "1111"], stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
+    time.sleep(0.3)
+    second = calc_run(calc, "--append", path, "--R", "2222")
+    first_err = first.communicate()[1]
+    if first.returncode != 0 and b"ptrace" in first_err:
+        print("race: skipped, strace cannot trace here")
+        return SKIPPED
+    assert first.returncode == 0 and second.returncode == 0, (first_err, second.stderr)
+    forces = layout.check(open(path, "rb").read())
+    assert sorted(forces) == [1111, 2222], forces
+    print(f"race: both rows saved under one header, in the order {forces}")
+    return 0
+
+
+def append_lifetime(calc, folder):
+    """The median time of one append to a new file [s], to spread the kills over."""
+    path = os.path.join(folder, "timing.rst")
+    times = []
+    for _ in range(7):
+        if os.path.exists(path):
+            os.remove(path)
+        begin = time.monotonic()
+        calc_run(calc, "--append", path)
+        times.append(time.monotonic() - begin)
+    os.remove(path)
+    return sorted(times)[len(times) // 2]
+
+
+def kill(calc, folder, trials):
+    """Appends killed with SIGKILL at random moments, mostly on a new file; after each, the
+    file is missing, empty or whole, and the next append saves its row under the header."""
+    layout = Layout(calc, folder)
+    lifetime = append_lifetime(calc, folder)
+    path = os.path.join(folder, "results.rst")
+    rng = random.Random(20261218)
+    saved = set()
+    killed_early = 0
+    for trial in range(trials):
+        if trial % 4 != 3 and os.path.exists(path):
+            os.remove(path)
+            saved.clear()
+        victim_r = SINGLE_R + 2 * trial
+        if trial % 8 == 5:
+            victim = subprocess.Popen([calc, "batch", "--append", path, "-o", os.devnull],
+                                      stdin=subprocess.PIPE, stdout=subprocess.DEVNULL,
+                                      stderr=subprocess.DEVNULL)
+            victim.stdin.write(batch_input(BATCH_R, 400))
+            victim.stdin.close()
+        else:
+            victim = subprocess.Popen([calc, "--append", path, "--R", str(victim_r)],
+                                      stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        time.sleep(rng.uniform(0, 1.5 * lifetime))
+        victim.kill()
+        killed_early += victim.wait() == -9
+        if os.path.exists(path):
+            layout.check(open(path, "rb").read(), allow_empty=True)
+        follower_r = victim_r + 1
+        run = calc_run(calc, "--append", path, "--R", str(follower_r))
+        assert run.returncode == 0, run.stderr
+        forces = layout.check(open(path, "rb").read())
+        assert forces[-1] == follower_r, f"trial {trial}: the last row is R {forces[-1]}"
+        assert saved.issubset(forces), f"trial {trial}: saved rows lost"
+        saved.update([follower_r])
+    print(f"kill: {trials} appends killed at random within {1.5 * lifetime * 1000:.0f} ms "
+          f"({killed_early} of them still running); no file without its header, no torn row")
+
+
+def fill(folder, leave):
+    """Fills the disk of folder, then frees leave bytes (whole pages on a tmpfs)."""
+    filler = os.path.join(folder, "filler")
+    fd = os.open(filler, os.O_WRONLY | os.O_CREAT | os.O_APPEND)
+    try:
+        while os.write(fd, b"x" * 4096) > 0:
+            pass
+    except OSError:
+        pass
+    os.close(fd)
+    size = os.path.getsize(filler)
+    os.truncate(filler, max(0, size - leave))
+
+
+def full_disk_inside(calc, disk):
+    layout = Layout(calc, tempfile.mkdtemp())
+    path = os.path.join(disk, "results.rst")
+    # Full before the file exists: nothing is saved and no row can come without the header.
+    fill(disk, 0)
+    run = calc_run(calc, "--append", path)
+    assert run.returncode == 1 and b"No space left on device" in run.stderr, run
+    assert not os.path.exists(path) or os.path.getsize(path) == 0
+    os.remove(os.path.join(disk, "filler"))
+    assert calc_run(calc, "--append", path, "--R", "1234").returncode == 0
+    assert layout.check(open(path, "rb").read()) == [1234]
+    # Full during rows, one by one and in a batch: the rows saved are whole, the rest
+    # reported.
+    os.remove(path)
+    fill(disk, 4096)
+    forces = []
+    for force in range(SINGLE_R, SINGLE_R + 200):
+        run = calc_run(calc, "--append", path, "--R", str(force))
+        if run.returncode != 0:
+            assert b"No space left on device" in run.stderr, run.stderr
+            break
+        forces.append(force)
+    assert forces and layout.check(open(path, "rb").read()) == forces
+    os.remove(os.path.join(disk, "filler"))
+    os.remove(path)
+    fill(disk, 8192)
+    run = calc_run(calc, "batch", "--append", path, "-o", os.devnull,
+                   stdin=batch_input(BATCH_R, 400))
+    assert run.returncode == 1, run
+    saved = layout.check(open(path, "rb").read())
+    line = int(re.search(rb"<stdin>:([0-9]+): ", run.stderr).group(1))
+    assert saved == list(range(BATCH_R, BATCH_R + line - 2)), (line, saved[-3:])
+    print(f"full disk: no header-less file; {len(forces)} single rows and {len(saved)} batch "
+          f"rows saved whole before the disk was full, the next reported at line {line}")
+
+
+def full_disk(calc, folder):
+    if os.geteuid() != 0 or shutil.which("unshare") is None:
+        print("full disk: skipped, needs root and unshare to mount a small tmpfs")
+        return SKIPPED
+    disk = os.path.join(folder, "disk")
+    os.mkdir(disk)
+    script = (f'mount -t tmpfs -o size=64k tmpfs "$1" || exit {SKIPPED}; '
+              f'exec "$2" "$3" "$4" full-disk-inside "$1"')
+    run = subprocess.run(["unshare", "--mount", "--propagation", "private", "sh", "-c", script,
+                          "sh", disk, sys.executable, os.path.abspath(__file__), calc])
+    if run.returncode == SKIPPED:
+        print("full disk: skipped, cannot mount a tmpfs here")
+    return run.returncode
+
+
+def main():
+    calc, test, *sizes = sys.argv[1:]
+    calc = os.path.abspath(calc)
+    if test == "full-disk-inside":
+        full_disk_inside(calc, sizes[0])
+        return 0
+    folder = tempfile.mkdtemp(prefix="kelmora-stress-")
+    try:
+        if test == "concurrent":
+            workers, appends, batch_rows = (int(s) for s in (sizes or [20, 10, 50]))
+            concurrent(calc, folder, workers, appends, batch_rows)
+        elif test == "race":
+            return race(calc, folder)
+        elif test == "kill":
+            kill(calc, folder, int(sizes[0]) if sizes else 100)
+        elif test == "full-disk":
+            return full_disk(calc, folder)
+        else:
+            raise SystemExit(f"unknown test {test}")
+    finally:
+        shutil.rmtree(folder, ignore_errors=True)
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
