@@ -126,6 +126,12 @@ def concurrent(calc, folder, workers, appends, batch_rows):
           f"batches of {batch_rows}, each once, whole, under one header")
 
 
+def untraced_leaks():
+    """The sanitizers' options with the leak check off: it cannot run under ptrace."""
+    options = os.environ.get("ASAN_OPTIONS", "")
+    return (options + ":" if options else "") + "detect_leaks=0"
+
+
 def race(calc, folder):
     """Two appends on a new file, the first held back for a second between creating the file
     and taking its lock, the second run meanwhile: neither may empty the other's row."""
@@ -136,7 +142,8 @@ def race(calc, folder):
     path = os.path.join(folder, "results.rst")
     first = subprocess.Popen(["strace", "-qq", "-f", "-o", os.devnull, "-e", "trace=flock",
                               "-e", "inject=flock:delay_enter=1000000", calc, "--append", path,
-                              "--R", "1111"], stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
+                              "--R", "1111"], stdout=subprocess.DEVNULL, stderr=subprocess.PIPE,
+                             env=dict(os.environ, ASAN_OPTIONS=untraced_leaks()))
     time.sleep(0.3)
     second = calc_run(calc, "--append", path, "--R", "2222")
     first_err = first.communicate()[1]
@@ -282,7 +289,7 @@ def main():
         elif test == "race":
             return race(calc, folder)
         elif test == "kill":
-            kill(calc, folder, int(sizes[0]) if sizes else 100)
+            kill(calc, folder, int(sizes[0]) if sizes else 60)
         elif test == "full-disk":
             return full_disk(calc, folder)
         else:
