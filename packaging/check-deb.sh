@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Builds the Debian package with ./package.sh, checks its control fields and file list,
-# installs it on this machine with apt, runs both programs from where they were installed,
-# and removes the package again (also when a check fails).
+# Builds the Debian package with ./package.sh, checks its control fields, file list and
+# hardening, runs lintian on it, installs it on this machine with apt, runs both programs
+# from where they were installed, and removes the package again (also when a check fails).
 # Usage: packaging/check-deb.sh [PACKAGE.deb]   (builds the package when none is given)
 # Installing needs root, or sudo.
 set -euo pipefail
@@ -72,6 +72,40 @@ check_file_list() {
   rm -rf "$unpacked"
 }
 
+# Debian's own package checker: no error, and no tag of the hardening it checks (bind-now,
+# relro, fortified functions, position independence). It only says so as information, so
+# those tags are asked for with -I.
+check_lintian() {
+  local report
+  if ! command -v lintian >/dev/null; then
+    fail "lintian is not installed (scripts/debian-packages.txt lists it)"
+    return
+  fi
+  # lintian warns on stderr when it runs as root, which CI does.
+  report=$(lintian -I "$deb" 2>/dev/null) || true
+  [ -z "$report" ] || echo "$report"
+  ! grep -q '^E: ' <<<"$report" || fail "lintian reports errors"
+  ! grep -q ' hardening-' <<<"$report" || fail "lintian finds hardening missing"
+}
+
+# What lintian cannot see in a stripped binary, the dynamic symbols show: the stack
+# protector's failure handler and the checked (fortified) variants of the C library's
+# functions; and the program headers show a read-only relocation table bound at start-up.
+check_hardening() {
+  local unpacked path name symbols
+  unpacked=$(mktemp -d)
+  dpkg-deb -x "$deb" "$unpacked"
+  for path in "$unpacked"/usr/bin/*; do
+    name=$(basename "$path")
+    symbols=$(readelf --dyn-syms -W "$path")
+    grep -qw '__stack_chk_fail' <<<"$symbols" || fail "$name: no stack protector"
+    grep -qE '__[a-z_]+_chk\b' <<<"$symbols" || fail "$name: no fortified functions"
+    readelf -l -W "$path" | grep -qw GNU_RELRO || fail "$name: no RELRO segment"
+    readelf -d -W "$path" | grep -qE 'BIND_NOW|FLAGS_1.*\bNOW\b' || fail "$name: not bound now"
+  done
+  rm -rf "$unpacked"
+}
+
 remove_package() {
   if dpkg-query -W -f='${Status}' kelmora 2>/dev/null | grep -q 'install ok installed'; then
     kelmora_as_root apt-get purge -y -q kelmora >/dev/null
@@ -121,6 +155,8 @@ check_installed_programs() {
 
 check_control
 check_file_list
+check_hardening
+check_lintian
 remove_package
 trap remove_package EXIT
 echo "check-deb: installing $(basename "$deb")"

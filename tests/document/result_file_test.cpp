@@ -174,9 +174,10 @@ TEST_F(ResultFileTest, ALockHeldByAnotherProcessIsRefused)
         const int fd = ::open(m_path.c_str(), O_WRONLY | O_CREAT, 0666);
         const char held = (fd >= 0 && ::flock(fd, LOCK_EX) == 0) ? 'y' : 'n';
         char ignored;
-        if (::write(ready[1], &held, 1) == 1)
-            (void)::read(release[0], &ignored, 1);
-        ::_exit(0);
+        // The read returns on the release or at end of file; either way the lock goes.
+        const bool released
+            = ::write(ready[1], &held, 1) == 1 && ::read(release[0], &ignored, 1) >= 0;
+        ::_exit(released ? 0 : 1);
     }
     ::close(ready[1]);
     ::close(release[0]);

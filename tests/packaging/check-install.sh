@@ -2,7 +2,7 @@
 # Installs the build into a temporary DESTDIR and checks what lands there: the file list and
 # modes, the desktop entry, the AppStream metainfo, the icons, the manual pages (they render
 # without a warning and name every option of the program's --help), and one version number
-# everywhere.
+# everywhere, the changelog's top entry included.
 # Usage: check-install.sh BUILD_DIR VERSION FILE_LIST PROGRAMS   (PROGRAMS: "cli gui", "cli")
 set -euo pipefail
 build_dir=$1 version=$2 file_list=$3 programs=$4
@@ -93,7 +93,16 @@ check_desktop_integration() {
     fail "the scalable icon is not an SVG image"
 }
 
+# Debian's changelog: the top entry is this release.
+check_changelog() {
+  local changelog=$usr/share/doc/kelmora/changelog.gz top
+  top=$(zcat "$changelog" | head -n 1) || { fail "$changelog cannot be read"; return; }
+  [[ $top == "kelmora ($version) "* ]] ||
+    fail "$changelog: the top entry is '$top', expected kelmora ($version)"
+}
+
 check_file_list
+check_changelog
 if has_program cli; then
   check_version_of kelmora-calc
   check_man_page kelmora-calc
