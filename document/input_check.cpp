@@ -1,5 +1,7 @@
 #include "document/input_check.h"
 
+#include "engine/cap_steel.h"
+
 #include <array>
 #include <cmath>
 
@@ -56,5 +58,17 @@ std::optional<std::string> FindResultProblem(const DesignResult& result)
     }
     if (!std::isfinite(result.Asx) || !std::isfinite(result.Asy))
         return "在选定的有效高度h0下无法计算钢筋面积Asx、Asy，请检查输入数据。";
+    return std::nullopt;
+}
+
+std::optional<std::string> FindSelectedDepthProblem(const ResultInputs& inputs, double h0)
+{
+    if (!IsPositiveNumber(h0))
+        return kDepthMustBePositiveMessage;
+    // A depth of a fraction of a millimetre needs areas beyond what CapSteel can give (NaN);
+    // saved, they would print as "nan" in the results file.
+    const SteelAreas areas = CapSteel(inputs.R, inputs.capForm, inputs.b, inputs.h, inputs.D, h0);
+    if (!std::isfinite(areas.Asx) || !std::isfinite(areas.Asy))
+        return kDepthTooSmallMessage;
     return std::nullopt;
 }

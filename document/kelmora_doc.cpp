@@ -6,8 +6,6 @@
 
 namespace {
 
-constexpr const char* kNoFileMessage = "未给定文件名，请选择菜单“文件”";
-
 std::string Quoted(const std::string& path)
 {
     return "“" + path + "”";
@@ -114,7 +112,7 @@ void CKelmoraDoc::RunCalculation()
     if (m_ui.ShowResultDialog(m_result) != kIdOk)
         return;
     if (!m_bFileOpen) {
-        m_ui.ShowMessage(kNoFileMessage);
+        m_ui.ShowMessage(kNoResultFileMessage);
         return;
     }
     // The row takes h0 selected, Asx and Asy as the dialog holds them now, even when the

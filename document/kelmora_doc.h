@@ -17,6 +17,9 @@ inline constexpr int kIdResultFileNew = 57600;
 inline constexpr int kIdResultFileOpen = 57601;
 inline constexpr int kIdResultFileClose = 57602;
 
+//! The message for a result saved while no results file is open.
+inline constexpr const char* kNoResultFileMessage = "未给定文件名，请选择菜单“文件”";
+
 class CKelmoraDoc {
 public:
     //! A new document: default inputs for both kinds, round piles, no results file.

@@ -15,12 +15,6 @@ QString Text(const char* utf8)
     return QString::fromUtf8(utf8);
 }
 
-//! A depth the bars can be computed for: CapSteel divides by it.
-bool IsUsableDepth(double h0)
-{
-    return std::isfinite(h0) && h0 > 0;
-}
-
 } // namespace
 
 CCapResultDlg::CCapResultDlg(QWidget* parent)
@@ -100,19 +94,13 @@ bool CCapResultDlg::ReadSelectedDepth()
         RestoreSelectedDepth(previous);
         return false;
     }
-    if (!IsUsableDepth(m_h0Selected)) {
-        ShowKelmoraMessage(this, Text(kDepthMustBePositiveMessage));
+    const ResultInputs inputs { m_D, m_c, m_h, m_b, m_nCapForm, m_R, {} };
+    if (const std::optional<std::string> problem = FindSelectedDepthProblem(inputs, m_h0Selected)) {
+        ShowKelmoraMessage(this, QString::fromStdString(*problem));
         RestoreSelectedDepth(previous);
         return false;
     }
-    // A depth of a fraction of a millimetre needs areas beyond what CapSteel can give (NaN);
-    // saved, they would print as "nan" in the results file.
-    const SteelAreas areas = CapSteel(m_R, m_nCapForm, m_b, m_h, m_D, m_h0Selected);
-    if (std::isfinite(areas.Asx) && std::isfinite(areas.Asy))
-        return true;
-    ShowKelmoraMessage(this, Text(kDepthTooSmallMessage));
-    RestoreSelectedDepth(previous);
-    return false;
+    return true;
 }
 
 void CCapResultDlg::RestoreSelectedDepth(double previous)

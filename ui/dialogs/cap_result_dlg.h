@@ -2,13 +2,9 @@
 // computed for, which the user may change, and the bar areas at that depth.
 #pragma once
 
+#include "document/input_check.h" // the messages for a refused depth
 #include "document/ui_operations.h"
 #include "ui/framework/modal_dialog.h"
-
-//! The message for a typed depth that is zero, negative or not finite.
-inline constexpr const char* kDepthMustBePositiveMessage = "用户选定h0必须是大于0的数。";
-//! The message for a typed depth so small that the bar areas it needs cannot be computed.
-inline constexpr const char* kDepthTooSmallMessage = "用户选定h0太小，无法计算钢筋面积Asx、Asy。";
 
 class CCapResultDlg final : public CModalDialog {
     Q_OBJECT

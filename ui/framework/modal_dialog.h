@@ -2,6 +2,7 @@
 // exchange between members and edits, and controls placed by dialog units.
 #pragma once
 
+#include "document/number_entry.h" // kNumberNeededMessage
 #include "document/ui_operations.h" // kIdOk, kIdCancel
 #include "ui/framework/dialog_layout.h"
 
@@ -13,9 +14,6 @@ class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
-
-//! The message for an edit that holds no number.
-inline constexpr const char* kNumberNeededMessage = "请输入一个数字。";
 
 class CModalDialog : public QDialog {
     Q_OBJECT
