@@ -203,6 +203,12 @@ public:
     int Run();
 
 private:
+    //! One worker calculates on the calling thread when the chunk is collected, which needs
+    //! no thread support at all (the browser's build has none); more start threads.
+    std::launch LaunchPolicy() const
+    {
+        return m_chunks.size() == 1 ? std::launch::deferred : std::launch::async;
+    }
     bool ReadHeader();
     //! Fills chunk with the next rows; false when the input has ended.
     bool FillChunk(Chunk& chunk);
@@ -233,7 +239,7 @@ int BatchRun::Run()
             Chunk& chunk = m_chunks[nextChunk++ % m_chunks.size()];
             moreInput = FillChunk(chunk);
             running.emplace_back(&chunk,
-                std::async(std::launch::async, ProcessChunk, std::ref(chunk), m_io.inputName,
+                std::async(LaunchPolicy(), ProcessChunk, std::ref(chunk), m_io.inputName,
                     m_sink != nullptr));
             continue;
         }

@@ -52,6 +52,7 @@ struct BatchStreams {
 //! Reads the CSV from in and writes the header and one result row per readable row to out.
 //! Each unreadable row is left out with a message on err naming the input, the line and the
 //! field. Every result whose six values are finite also goes to sink when there is one.
-//! Rows are calculated on workers threads (0: as many as help, up to a few) and written in
-//! input order. Returns the exit status: 0 when every row was read (and saved), else 1.
+//! Rows are calculated on workers threads (0: as many as help, up to a few; 1: on the calling
+//! thread, without starting one) and written in input order. Returns the exit status: 0 when every
+//! row was read (and saved), else 1.
 int RunBatch(const BatchStreams& streams, ResultSink* sink = nullptr, unsigned workers = 0);
