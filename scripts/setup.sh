@@ -9,10 +9,14 @@ kelmora_as_root() {
 }
 
 kelmora_missing_packages() {
-  local pkg missing=()
-  while read -r pkg; do
-    pkg=${pkg%%#*}; pkg=${pkg//[[:space:]]/}
+  local line pkg option missing=()
+  while read -r line; do
+    line=${line%%#*}
+    read -r pkg option <<< "$line" || true
     [ -n "$pkg" ] || continue
+    if [[ $option == command=* ]] && command -v "${option#command=}" > /dev/null; then
+      continue
+    fi
     dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q 'install ok installed' \
       || missing+=("$pkg")
   done < "$kelmora_root/scripts/debian-packages.txt"
