@@ -264,6 +264,12 @@ def full_disk(calc, folder):
     if os.geteuid() != 0 or shutil.which("unshare") is None:
         print("full disk: skipped, needs root and unshare to mount a small tmpfs")
         return SKIPPED
+    # A chroot or a container may refuse a private mount namespace; that is no fault of ours.
+    probe = subprocess.run(["unshare", "--mount", "--propagation", "private", "true"],
+                           stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    if probe.returncode != 0:
+        print("full disk: skipped, cannot make a private mount namespace here")
+        return SKIPPED
     disk = os.path.join(folder, "disk")
     os.mkdir(disk)
     script = (f'mount -t tmpfs -o size=64k tmpfs "$1" || exit {SKIPPED}; '
