@@ -6,6 +6,7 @@
 #include "cli/message_text.h"
 #include "cli/program.h"
 #include "cli/result_appender.h"
+#include "document/standard_streams.h"
 
 #include <cerrno>
 #include <cstring>
@@ -164,6 +165,8 @@ int RunBatchCommand(const BatchOptions& options)
 
 int main(int argc, char** argv)
 {
+    if (!OpenClosedStandardStreams())
+        return kExitFailed; // with no standard error to say so on
     const std::vector<std::string_view> arguments(argv + 1, argv + argc);
     CommandLine commandLine;
     std::string error;

@@ -1,60 +1,14 @@
 // The built calculator run as a user runs it: arguments, files, standard streams, exit status.
-#include "document/result_file.h"
-#include "temporary_folder.h"
+#include "calc_run.h"
 
 #include <algorithm>
-#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <string>
-#include <sys/wait.h>
-#include <thread>
 #include <vector>
 
 namespace {
-
-struct CalcRun {
-    int status;
-    std::string out;
-    std::string err;
-};
-
-std::string ShellQuoted(const std::string& text)
-{
-    std::string quoted = "'";
-    for (char ch : text)
-        quoted += ch == '\'' ? std::string("'\\''") : std::string(1, ch);
-    return quoted + "'";
-}
-
-//! Runs kelmora-calc in folder with arguments and input on its standard input.
-CalcRun Calc(const TemporaryFolder& folder, const std::vector<std::string>& arguments,
-    const std::string& input = "", const std::string& environment = "")
-{
-    WriteFileBytes(folder.Path("stdin"), input);
-    std::string command = "cd " + ShellQuoted(folder.Path("")) + " && " + environment + " "
-        + ShellQuoted(KELMORA_CALC_PATH);
-    for (const std::string& argument : arguments)
-        command += " " + ShellQuoted(argument);
-    command += " <stdin >stdout 2>stderr";
-    const int wait = std::system(command.c_str());
-    return { WIFEXITED(wait) ? WEXITSTATUS(wait) : -1, ReadFileBytes(folder.Path("stdout")),
-        ReadFileBytes(folder.Path("stderr")) };
-}
-
-bool Contains(const std::string& text, const std::string& part)
-{
-    return text.find(part) != std::string::npos;
-}
-
-const std::string kInput = "pile,form,grade,d,D_ratio,c_ratio,b,h,R\r\n"
-                           "round,3,C30,0.5,3.5,1,0.6,0.6,2000\r\n"
-                           "square,4,C30,0.5,3.5,1,0.6,0.6,2000\r\n";
-const std::string kOutput
-    = "pile,form,grade,d,D_ratio,c_ratio,b,h,R,h0_corner,h0_column,h0_shear,h0_selected,Asx,Asy\n"
-      "round,3,C30,0.5,3.5,1,0.6,0.6,2000,1.056,0.991,0.729,1.056,2509.5,2784.5\n"
-      "square,4,C30,0.5,3.5,1,0.6,0.6,2000,0.871,1.047,0.643,1.047,7873.6,7873.6\n";
 
 TEST(KelmoraCalc, WithoutArgumentsPrintsTheDefaultCase)
 {
@@ -172,56 +126,6 @@ TEST(KelmoraCalc, AppendsCasesAndBatchRowsToOneResultsFile)
     EXPECT_TRUE(Contains(rows.substr(0, firstRowEnd), "  C30      1.056   0.991   0.729   1.056 "))
         << rows;
     EXPECT_TRUE(rows.ends_with("   0.871   1.047   0.643   1.100    7494    7494\r\n"));
-}
-
-TEST(KelmoraCalc, AnAppendWaitsWhileTheDesktopProgramWritesAndThenSaves)
-{
-    TemporaryFolder folder;
-    const std::string path = folder.Path("results.rst");
-    ASSERT_EQ(Calc(folder, { "--append", "results.rst" }).status, 0);
-    const std::string oneRow = ReadFileBytes(path);
-    ResultFile desktop;
-    std::string error;
-    ASSERT_TRUE(desktop.Open(path, ResultFile::Mode::WriteExisting, error)) << error;
-
-    CalcRun run = Calc(folder, { "--append", "results.rst", "--wait", "0" });
-    EXPECT_EQ(run.status, 1);
-    EXPECT_EQ(run.err,
-        "kelmora-calc: results.rst: busy: another Kelmora program holds it; the row was not "
-        "saved\n");
-    run = Calc(folder, { "--append", "results.rst", "--wait", "0.2" });
-    EXPECT_EQ(run.status, 1);
-    EXPECT_EQ(run.err,
-        "kelmora-calc: results.rst: busy: another Kelmora program held it for 0.2 s (--wait "
-        "sets how long to wait); the row was not saved\n");
-    EXPECT_EQ(ReadFileBytes(path), oneRow);
-
-    // Let go while the next append waits, as it does by default.
-    std::thread release([&] {
-        std::this_thread::sleep_for(std::chrono::milliseconds(300));
-        desktop.Close(error);
-    });
-    run = Calc(folder, { "--append", "results.rst" });
-    release.join();
-    EXPECT_EQ(run.status, 0) << run.err;
-    const std::string row = oneRow.substr(oneRow.rfind("\r\n", oneRow.size() - 3) + 2);
-    EXPECT_EQ(ReadFileBytes(path), oneRow + row);
-}
-
-TEST(KelmoraCalc, AppendsToNoFileThatIsNotAResultsFile)
-{
-    TemporaryFolder folder;
-    WriteFileBytes(folder.Path("notes.txt"), "notes\n");
-    WriteFileBytes(folder.Path("in.csv"), kInput);
-    CalcRun run = Calc(folder, { "--append", "notes.txt" });
-    EXPECT_EQ(run.status, 1);
-    EXPECT_EQ(run.err,
-        "kelmora-calc: notes.txt: does not start with the header of a results file; nothing was "
-        "written to it; the row was not saved\n");
-    run = Calc(folder, { "batch", "in.csv", "--append", "notes.txt" });
-    EXPECT_EQ(run.status, 1);
-    EXPECT_EQ(run.out, "");
-    EXPECT_EQ(ReadFileBytes(folder.Path("notes.txt")), "notes\n");
 }
 
 TEST(KelmoraCalc, BatchWithARefusedResultsFileLeavesTheOutputAsItWas)
