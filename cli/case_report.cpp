@@ -2,9 +2,9 @@
 
 #include "cli/case_fields.h"
 #include "cli/number_text.h"
-#include "engine/cap_steel.h"
 
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -12,18 +12,6 @@ namespace {
 constexpr std::size_t kLabelWidth = 36;
 // Width of the value column, before the Chinese name [characters].
 constexpr std::size_t kValueWidth = 16;
-
-struct DepthCheck {
-    const char* name;
-    const char* chineseName;
-    double DesignResult::*depth;
-};
-
-constexpr DepthCheck kDepthChecks[] = {
-    { "corner-pile punching", "角桩冲切", &DesignResult::h0Corner },
-    { "column punching", "整体冲切", &DesignResult::h0Column },
-    { "shear", "剪切", &DesignResult::h0Shear },
-};
 
 void Line(
     std::string& out, std::string_view label, const std::string& value, std::string_view note = {})
@@ -46,32 +34,28 @@ std::string WithUnit(double value, std::string_view unit)
     return text;
 }
 
-//! The check whose depth governs: the first of the three that equals the governing depth,
-//! as the strict comparisons keep the earlier one on a tie.
-const DepthCheck* GoverningCheck(const CaseReport& report)
+//! The check whose depth governs, or nullptr when a check found no depth.
+const CheckResult* GoverningCheck(const DesignEvaluation& evaluation)
 {
-    for (const DepthCheck& check : kDepthChecks) {
-        if (report.result.*check.depth == report.h0Governing)
-            return &check;
-    }
-    return nullptr;
+    if (evaluation.governing < 0)
+        return nullptr;
+    return &evaluation.checks[evaluation.governing];
+}
+
+//! The depth the check of that kind requires [m]; NaN when the evaluation has none.
+double RequiredDepth(const DesignEvaluation& evaluation, CheckKind kind)
+{
+    const CheckResult* check = FindCheck(evaluation, kind);
+    return check != nullptr ? check->h0Required : std::numeric_limits<double>::quiet_NaN();
 }
 
 } // namespace
 
 CaseReport EvaluateCase(const DesignCase& designCase, std::optional<double> chosenDepth)
 {
-    CaseReport report { designCase, DeriveArguments(designCase), CalculateDesign(designCase), 0,
+    return { designCase, DeriveArguments(designCase),
+        chosenDepth ? EvaluateDesign(designCase, *chosenDepth) : EvaluateDesign(designCase),
         chosenDepth.has_value() };
-    report.h0Governing = report.result.h0Selected;
-    if (chosenDepth) {
-        const DesignArguments& x = report.derived;
-        const SteelAreas steel = CapSteel(x.R, x.n, x.b, x.h, x.D, *chosenDepth);
-        report.result.h0Selected = *chosenDepth;
-        report.result.Asx = steel.Asx;
-        report.result.Asy = steel.Asy;
-    }
-    return report;
 }
 
 namespace {
@@ -103,15 +87,18 @@ void AppendDerived(std::string& out, const DesignArguments& x)
 
 void AppendDepths(std::string& out, const CaseReport& report)
 {
+    const DesignEvaluation& evaluation = report.evaluation;
     out += "\nEffective depth h0 required\n";
-    for (const DepthCheck& check : kDepthChecks)
-        Line(out, check.name, WithUnit(report.result.*check.depth, "m"), check.chineseName);
-    const DepthCheck* governing = GoverningCheck(report);
-    Line(out, "governing", WithUnit(report.h0Governing, "m"),
-        governing != nullptr ? std::string("(") + governing->name + ")"
+    for (const CheckResult& check : evaluation.checks) {
+        Line(out, CheckNameInEnglish(check.kind), WithUnit(check.h0Required, "m"),
+            CheckName(check.kind));
+    }
+    const CheckResult* governing = GoverningCheck(evaluation);
+    Line(out, "governing", WithUnit(evaluation.h0Governing, "m"),
+        governing != nullptr ? std::string("(") + CheckNameInEnglish(governing->kind) + ")"
                              : "(a check found no depth)");
     if (report.depthChosen)
-        Line(out, "chosen", WithUnit(report.result.h0Selected, "m"), "选定h0");
+        Line(out, "chosen", WithUnit(evaluation.h0Evaluated, "m"), "选定h0");
 }
 
 //! What the two areas are: the three-pile cap has bars along its edges instead of along x
@@ -134,9 +121,12 @@ BarMeaning BarsOf(CapForm form)
 void AppendBars(std::string& out, const CaseReport& report)
 {
     const BarMeaning bars = BarsOf(report.designCase.capForm);
-    out += "\nBottom bars, grade II, at h0 = " + WithUnit(report.result.h0Selected, "m") + "\n";
-    Line(out, std::string("Asx  ") + bars.asx, WithUnit(report.result.Asx, "mm2"), bars.asxChinese);
-    Line(out, std::string("Asy  ") + bars.asy, WithUnit(report.result.Asy, "mm2"), bars.asyChinese);
+    const DesignEvaluation& evaluation = report.evaluation;
+    out += "\nBottom bars, grade II, at h0 = " + WithUnit(evaluation.h0Evaluated, "m") + "\n";
+    Line(out, std::string("Asx  ") + bars.asx, WithUnit(evaluation.steel.Asx, "mm2"),
+        bars.asxChinese);
+    Line(out, std::string("Asy  ") + bars.asy, WithUnit(evaluation.steel.Asy, "mm2"),
+        bars.asyChinese);
 }
 
 void JsonMember(std::string& out, std::string_view indent, std::string_view name,
@@ -186,19 +176,21 @@ void AppendJsonDerived(std::string& out, const DesignArguments& x)
 
 void AppendJsonResults(std::string& out, const CaseReport& report)
 {
-    const DesignResult& r = report.result;
-    const DepthCheck* governing = GoverningCheck(report);
+    const DesignEvaluation& evaluation = report.evaluation;
+    const CheckResult* governing = GoverningCheck(evaluation);
     out += "  \"results\": {\n";
-    JsonMember(out, "    ", "h0_corner", JsonNumber(r.h0Corner));
-    JsonMember(out, "    ", "h0_column", JsonNumber(r.h0Column));
-    JsonMember(out, "    ", "h0_shear", JsonNumber(r.h0Shear));
-    JsonMember(out, "    ", "h0_governing", JsonNumber(report.h0Governing));
+    JsonMember(
+        out, "    ", "h0_corner", JsonNumber(RequiredDepth(evaluation, CheckKind::CornerPile)));
+    JsonMember(
+        out, "    ", "h0_column", JsonNumber(RequiredDepth(evaluation, CheckKind::ColumnPunching)));
+    JsonMember(out, "    ", "h0_shear", JsonNumber(RequiredDepth(evaluation, CheckKind::Shear)));
+    JsonMember(out, "    ", "h0_governing", JsonNumber(evaluation.h0Governing));
     JsonMember(out, "    ", "governing_check",
-        governing != nullptr ? JsonString(governing->name) : "null");
-    JsonMember(out, "    ", "h0_selected", JsonNumber(r.h0Selected));
+        governing != nullptr ? JsonString(CheckNameInEnglish(governing->kind)) : "null");
+    JsonMember(out, "    ", "h0_selected", JsonNumber(evaluation.h0Evaluated));
     JsonMember(out, "    ", "h0_chosen", report.depthChosen ? "true" : "false");
-    JsonMember(out, "    ", "Asx", JsonNumber(r.Asx));
-    JsonMember(out, "    ", "Asy", JsonNumber(r.Asy));
+    JsonMember(out, "    ", "Asx", JsonNumber(evaluation.steel.Asx));
+    JsonMember(out, "    ", "Asy", JsonNumber(evaluation.steel.Asy));
     const BarMeaning bars = BarsOf(report.designCase.capForm);
     JsonMember(out, "    ", "Asx_bars", JsonString(bars.asx));
     JsonMember(out, "    ", "Asy_bars", JsonString(bars.asy), true);

@@ -3,6 +3,7 @@
 
 #include "engine/design.h"
 #include "engine/design_case.h"
+#include "engine/design_evaluation.h"
 
 #include <optional>
 #include <string>
@@ -10,13 +11,13 @@
 struct CaseReport {
     DesignCase designCase;
     DesignArguments derived; //!< a, D, c, ft, fc as the checks take them
-    DesignResult result; //!< h0Selected is the chosen depth when one was given
-    double h0Governing; //!< the largest of the three required depths [m]
+    //! The engine's evaluation at the chosen depth, or at the governing one.
+    DesignEvaluation evaluation;
     bool depthChosen; //!< the bars are at a depth the engineer chose
 };
 
-//! Calculates designCase; with chosenDepth [m] the bars are computed at that depth instead
-//! of the governing one, as the results dialog recomputes them.
+//! Calculates designCase; with chosenDepth [m] the case is evaluated and the bars computed
+//! at that depth instead of the governing one, as the results dialog recomputes them.
 CaseReport EvaluateCase(const DesignCase& designCase, std::optional<double> chosenDepth);
 
 //! A readable summary: inputs, derived values, the three required depths with their checks'

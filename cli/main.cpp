@@ -25,14 +25,15 @@ void ReportFileError(std::string_view path, std::string_view reason)
 bool AppendCase(
     const std::string& path, std::chrono::milliseconds lockWait, const CaseReport& report)
 {
-    if (const char* missing = FirstMissingResult(report.result)) {
+    const DesignResult result = LegacyResult(report.evaluation);
+    if (const char* missing = FirstMissingResult(result)) {
         ReportFileError(path, std::string("no finite ") + missing + "; the row was not saved");
         return false;
     }
     ResultAppender appender;
     std::string error;
     if (appender.Open(path, false, lockWait, error)
-        && appender.Append(report.designCase, report.result, error) && appender.Close(error))
+        && appender.Append(report.designCase, result, error) && appender.Close(error))
         return true;
     ReportFileError(path, error + "; the row was not saved");
     return false;

@@ -1,7 +1,5 @@
 #include "document/input_check.h"
 
-#include "engine/cap_steel.h"
-
 #include <array>
 #include <cmath>
 
@@ -10,11 +8,6 @@ namespace {
 struct NamedInput {
     const char* name; //!< as the input dialog labels the field
     double value;
-};
-
-struct NamedDepth {
-    const char* check; //!< the strength check whose search gave the depth
-    double h0; //!< [m]
 };
 
 bool IsPositiveNumber(double value)
@@ -45,29 +38,25 @@ std::optional<std::string> FindInputProblem(const DesignCase& designCase)
     return std::nullopt;
 }
 
-std::optional<std::string> FindResultProblem(const DesignResult& result)
+std::optional<std::string> FindResultProblem(const DesignEvaluation& evaluation)
 {
-    const std::array<NamedDepth, 3> depths = { {
-        { "角桩冲切", result.h0Corner },
-        { "整体冲切", result.h0Column },
-        { "剪切", result.h0Shear },
-    } };
-    for (const NamedDepth& depth : depths) {
-        if (!std::isfinite(depth.h0))
-            return std::string(depth.check) + "验算求不出所需的有效高度h0，请检查输入数据。";
+    for (const CheckResult& check : evaluation.checks) {
+        if (!std::isfinite(check.h0Required))
+            return std::string(CheckName(check.kind))
+                + "验算求不出所需的有效高度h0，请检查输入数据。";
     }
-    if (!std::isfinite(result.Asx) || !std::isfinite(result.Asy))
+    if (!std::isfinite(evaluation.steel.Asx) || !std::isfinite(evaluation.steel.Asy))
         return "在选定的有效高度h0下无法计算钢筋面积Asx、Asy，请检查输入数据。";
     return std::nullopt;
 }
 
-std::optional<std::string> FindSelectedDepthProblem(const ResultInputs& inputs, double h0)
+std::optional<std::string> FindSelectedDepthProblem(const DesignCase& designCase, double h0)
 {
     if (!IsPositiveNumber(h0))
         return kDepthMustBePositiveMessage;
-    // A depth of a fraction of a millimetre needs areas beyond what CapSteel can give (NaN);
+    // A depth of a fraction of a millimetre needs areas beyond what can be computed (NaN);
     // saved, they would print as "nan" in the results file.
-    const SteelAreas areas = CapSteel(inputs.R, inputs.capForm, inputs.b, inputs.h, inputs.D, h0);
+    const SteelAreas areas = EvaluateDesign(designCase, h0).steel;
     if (!std::isfinite(areas.Asx) || !std::isfinite(areas.Asy))
         return kDepthTooSmallMessage;
     return std::nullopt;

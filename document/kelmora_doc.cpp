@@ -2,7 +2,7 @@
 
 #include "document/input_check.h"
 #include "document/result_row.h"
-#include "engine/design.h"
+#include "engine/design_evaluation.h"
 
 namespace {
 
@@ -18,7 +18,7 @@ CKelmoraDoc::CKelmoraDoc(DocumentUi& ui)
 {
     m_squareCase.pileKind = PileKind::Square;
     m_roundCase.pileKind = PileKind::Round;
-    m_result.inputs.source = m_roundCase;
+    m_result.designCase = m_roundCase;
 }
 
 CKelmoraDoc::~CKelmoraDoc()
@@ -99,11 +99,8 @@ void CKelmoraDoc::RunCalculation()
         m_ui.ShowMessage(*problem);
         return;
     }
-    CapResultRecord record;
-    record.inputs = { designCase.PileSpacing(), designCase.EdgeDistance(), designCase.h,
-        designCase.b, designCase.capForm, designCase.R, designCase };
-    record.result = CalculateDesign(designCase);
-    if (const std::optional<std::string> problem = FindResultProblem(record.result)) {
+    CapResultRecord record { designCase, EvaluateDesign(designCase) };
+    if (const std::optional<std::string> problem = FindResultProblem(record.evaluation)) {
         m_ui.ShowMessage(*problem);
         return;
     }
@@ -115,9 +112,8 @@ void CKelmoraDoc::RunCalculation()
         m_ui.ShowMessage(kNoResultFileMessage);
         return;
     }
-    // The row takes h0 selected, Asx and Asy as the dialog holds them now, even when the
-    // areas belong to an earlier depth that the engineer did not recompute.
-    AppendResultRow(FormatResultRow(m_result.inputs.source, m_result.result));
+    // The row takes the depth the engineer selected and the bars at that depth.
+    AppendResultRow(FormatResultRow(m_result.designCase, LegacyResult(m_result.evaluation)));
 }
 
 void CKelmoraDoc::AppendResultRow(const std::string& row)

@@ -2,8 +2,8 @@
 // with Qt, the tests with a recording fake.
 #pragma once
 
-#include "engine/design.h"
 #include "engine/design_case.h"
+#include "engine/design_evaluation.h"
 
 #include <optional>
 #include <string>
@@ -12,22 +12,13 @@
 inline constexpr int kIdOk = 1;
 inline constexpr int kIdCancel = 2;
 
-//! The inputs a calculation used, kept with its result so that the results dialog can
-//! recompute the bars by itself and the outputs can describe the case.
-struct ResultInputs {
-    double D = 0; //!< pile spacing [m]
-    double c = 0; //!< pile centre to cap edge [m]
-    double h = 0; //!< column height [m]
-    double b = 0; //!< column width [m]
-    int capForm = 0; //!< cap form code
-    double R = 0; //!< design force on one pile [kN]
-    DesignCase source; //!< the whole design case (with its pile kind) the result belongs to
-};
-
-//! The record the results dialog edits: the result and the inputs it came from.
+//! One calculation as the results dialog edits it and the results row saves it: the design
+//! case and the engine's evaluation of it at the selected depth (evaluation.h0Evaluated, the
+//! governing depth at first). Nothing of the case is copied beside it: whatever the dialog
+//! and the outputs need is derived from the case.
 struct CapResultRecord {
-    ResultInputs inputs;
-    DesignResult result;
+    DesignCase designCase; //!< the inputs the calculation used, with their pile kind
+    DesignEvaluation evaluation; //!< the checks and the bars at the selected depth
 };
 
 class DocumentUi {
@@ -37,8 +28,8 @@ public:
     //! Shows the input dialog of the pile kind modally; it edits designCase in place (also
     //! on Cancel, for the fields it has already stored). Returns kIdOk or kIdCancel.
     virtual int ShowInputDialog(PileKind kind, DesignCase& designCase) = 0;
-    //! Shows the results dialog modally; it may change result.h0Selected, Asx and Asy.
-    //! Returns kIdOk (save the row) or kIdCancel (leave).
+    //! Shows the results dialog modally; it may select another depth, and then the record
+    //! holds the evaluation at that depth. Returns kIdOk (save the row) or kIdCancel (leave).
     virtual int ShowResultDialog(CapResultRecord& record) = 0;
     //! A message box with an OK button, captioned with the application title.
     virtual void ShowMessage(const std::string& text) = 0;

@@ -5,6 +5,7 @@
 #include "engine/corner_pile.h"
 #include "engine/shear.h"
 
+#include <array>
 #include <cmath>
 #include <limits>
 
@@ -15,6 +16,19 @@ DesignArguments DeriveArguments(const DesignCase& designCase)
         designCase.EdgeDistance(), designCase.PileSpacing(), designCase.R, grade.ft, grade.fc };
 }
 
+int GoverningIndex(std::span<const double> depths)
+{
+    int governing = -1;
+    for (std::size_t i = 0; i < depths.size(); ++i) {
+        if (std::isnan(depths[i]))
+            return -1;
+        // Strict: on a tie the earlier depth stays (it is the same value).
+        if (governing < 0 || depths[i] > depths[governing])
+            governing = static_cast<int>(i);
+    }
+    return governing;
+}
+
 DesignResult CalculateDesign(const DesignCase& designCase)
 {
     const DesignArguments x = DeriveArguments(designCase);
@@ -22,21 +36,16 @@ DesignResult CalculateDesign(const DesignCase& designCase)
     result.h0Corner = CornerPileDepth(x.R, x.n, x.a, x.b, x.h, x.c, x.D, x.ft);
     result.h0Column = ColumnPunchDepth(x.R, x.n, x.a, x.b, x.h, x.c, x.D, x.ft);
     result.h0Shear = ShearDepth(x.R, x.n, x.a, x.b, x.h, x.c, x.D, x.fc);
-    if (std::isnan(result.h0Corner) || std::isnan(result.h0Column) || std::isnan(result.h0Shear)) {
-        // A check without a depth leaves the cap undesigned rather than designed by the
-        // other two.
+    const std::array<double, 3> depths = { result.h0Corner, result.h0Column, result.h0Shear };
+    const int governing = GoverningIndex(depths);
+    if (governing < 0) {
         const double none = std::numeric_limits<double>::quiet_NaN();
         result.h0Selected = none;
         result.Asx = none;
         result.Asy = none;
         return result;
     }
-    // Strict tests: on a tie the earlier depth stays (it is the same value).
-    result.h0Selected = result.h0Corner;
-    if (result.h0Corner < result.h0Column)
-        result.h0Selected = result.h0Column;
-    if (result.h0Shear > result.h0Selected)
-        result.h0Selected = result.h0Shear;
+    result.h0Selected = depths[governing];
     const SteelAreas steel = CapSteel(x.R, x.n, x.b, x.h, x.D, result.h0Selected);
     result.Asx = steel.Asx;
     result.Asy = steel.Asy;

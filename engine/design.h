@@ -1,7 +1,9 @@
 // The whole calculation of one design case.
 #pragma once
 
-#include "design_case.h"
+#include "engine/design_case.h"
+
+#include <span>
 
 //! The engine's arguments derived from a design case.
 struct DesignArguments {
@@ -31,7 +33,12 @@ struct DesignResult {
     bool operator==(const DesignResult&) const = default;
 };
 
+//! The index of the required depth [m] that governs: the largest, compared strictly in
+//! order, so that on a tie the earlier check stays. -1 when there is none or one of them is
+//! not a number: a check without a depth leaves the cap undesigned.
+int GoverningIndex(std::span<const double> depths);
+
 //! The three required depths (corner pile, column punching, shear, in that order), the
-//! governing depth (the largest, strict comparisons) and the bars at it. A depth the solver
-//! could not find is NaN; then the governing depth and both areas are NaN too.
+//! governing depth (GoverningIndex) and the bars at it. A depth the solver could not find is
+//! NaN; then the governing depth and both areas are NaN too.
 DesignResult CalculateDesign(const DesignCase& designCase);

@@ -105,16 +105,19 @@ public:
             Row({ line });
     }
 
-    void Checks(const QList<SheetCheckRow>& rows, double R)
+    void Checks(const QList<SheetCheckRow>& rows)
     {
         Reserve(kLineStep * (rows.size() + 1));
         TableRow({ QStringLiteral("验算项目"), QStringLiteral("承载力"), QStringLiteral("R"),
                      QStringLiteral("R / 承载力"), QStringLiteral("结论") },
             true, false);
-        const QString load = QStringLiteral("%1 kN").arg(QString::number(R, 'g', 6));
-        for (const SheetCheckRow& row : rows)
-            TableRow({ row.check, row.capacity, load, row.utilisation, row.verdict }, false,
+        for (const SheetCheckRow& row : rows) {
+            TableRow({ row.check, row.capacity, row.demand, row.utilisation, row.verdict }, false,
                 row.exceeded);
+            // The intermediate values an engineer checks by hand, under their check.
+            for (const QString& term : row.terms)
+                Row({ term });
+        }
     }
 
     void Plan(PileKind pileKind, const DesignCase& designCase)
@@ -210,7 +213,7 @@ bool PaintCalculationSheet(
     if (!painter.begin(&device))
         return false;
     const SheetContent sheet = ComposeSheet(record, date);
-    const DesignCase& source = record.inputs.source;
+    const DesignCase& source = record.designCase;
     SheetLayout layout(painter, device);
     layout.Title(sheet);
     layout.Heading(QStringLiteral("一、计算条件"));
@@ -221,7 +224,7 @@ bool PaintCalculationSheet(
     layout.Heading(QStringLiteral("三、承台有效高度 h0"));
     layout.Lines(sheet.depths);
     layout.Heading(QStringLiteral("四、%1").arg(sheet.checksHeading));
-    layout.Checks(sheet.checks, source.R);
+    layout.Checks(sheet.checks);
     layout.Heading(QStringLiteral("五、承台底部配筋"));
     layout.Lines(sheet.steel);
     layout.Paragraph(sheet.basis);

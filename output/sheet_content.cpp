@@ -1,9 +1,6 @@
 #include "output/sheet_content.h"
 
-#include "engine/cap_steel.h"
-#include "engine/column_punch.h"
-#include "engine/corner_pile.h"
-#include "engine/shear.h"
+#include "engine/design.h"
 #include "plan/draw_cap_plan.h"
 
 #include <cmath>
@@ -57,64 +54,64 @@ QList<QStringList> InputRows(const DesignCase& source, const DesignArguments& ar
     };
 }
 
-//! The largest of the three depths by the calculation's own rule (strict comparisons, the
-//! earlier check kept on equality), and the name of its check; NaN when one is missing.
-double GoverningDepth(const DesignResult& result, QString& check)
+QStringList DepthLines(const DesignEvaluation& evaluation)
 {
-    if (!std::isfinite(result.h0Corner) || !std::isfinite(result.h0Column)
-        || !std::isfinite(result.h0Shear)) {
-        return NAN;
+    QStringList lines;
+    for (const CheckResult& check : evaluation.checks) {
+        lines << QStringLiteral("%1所需 h0 = %2")
+                     .arg(QString::fromUtf8(CheckName(check.kind)), Depth(check.h0Required));
     }
-    double governing = result.h0Corner;
-    check = QStringLiteral("角桩冲切");
-    if (governing < result.h0Column) {
-        governing = result.h0Column;
-        check = QStringLiteral("整体冲切");
+    if (evaluation.governing >= 0) {
+        const CheckResult& governing = evaluation.checks[evaluation.governing];
+        lines << QStringLiteral("控制高度 h0 = %1（%2）")
+                     .arg(Depth(evaluation.h0Governing),
+                         QString::fromUtf8(CheckName(governing.kind)));
+    } else {
+        lines << QStringLiteral("控制高度 h0 = —（有一项验算无解）");
     }
-    if (result.h0Shear > governing) {
-        governing = result.h0Shear;
-        check = QStringLiteral("剪切");
-    }
-    return governing;
+    lines << QStringLiteral("选用 h0 = %1").arg(Depth(evaluation.h0Evaluated));
+    return lines;
 }
 
-QStringList DepthLines(const DesignResult& result)
+QString Verdict(CheckVerdict verdict)
 {
-    QString check;
-    const double governing = GoverningDepth(result, check);
-    return {
-        QStringLiteral("角桩冲切所需 h0 = %1").arg(Depth(result.h0Corner)),
-        QStringLiteral("整体冲切所需 h0 = %1").arg(Depth(result.h0Column)),
-        QStringLiteral("剪切所需 h0 = %1").arg(Depth(result.h0Shear)),
-        std::isfinite(governing)
-            ? QStringLiteral("控制高度 h0 = %1（%2）").arg(Depth(governing), check)
-            : QStringLiteral("控制高度 h0 = —（有一项验算无解）"),
-        QStringLiteral("选用 h0 = %1").arg(Depth(result.h0Selected)),
-    };
+    switch (verdict) {
+    case CheckVerdict::Holds:
+        return QStringLiteral("满足");
+    case CheckVerdict::HoldsWithinSolverTolerance:
+        return QStringLiteral("满足*");
+    case CheckVerdict::Fails:
+        break;
+    }
+    return QStringLiteral("不满足");
 }
 
-SheetCheckRow CheckRow(const QString& check, double capacity, double R)
+SheetCheckRow CheckRow(const CheckResult& check)
 {
-    SheetCheckRow row { check, Fixed(capacity, 1), kNone, QStringLiteral("不满足"), true };
-    if (!std::isfinite(capacity)) {
+    QString name = QString::fromUtf8(CheckName(check.kind));
+    if (!check.clause.empty())
+        name += QStringLiteral("（%1）").arg(QString::fromStdString(check.clause));
+    SheetCheckRow row { name, kNone, QStringLiteral("%1 kN").arg(G(check.demand)), kNone,
+        Verdict(check.verdict), check.verdict == CheckVerdict::Fails, {} };
+    if (std::isfinite(check.capacity)) {
+        row.capacity = Fixed(check.capacity, 1) + QStringLiteral(" kN");
+        row.utilisation = Fixed(check.utilisation, 3);
+    } else {
         row.verdict = kNone; // no depth to check at
         row.exceeded = false;
-    } else if (capacity > 0) {
-        const double utilisation = R / capacity;
-        row.utilisation = Fixed(utilisation, 3);
-        row.exceeded = utilisation > 1.0;
-        if (!row.exceeded)
-            row.verdict = QStringLiteral("满足");
     }
-    if (std::isfinite(capacity))
-        row.capacity += QStringLiteral(" kN");
+    for (const CheckTerm& term : check.terms) {
+        row.terms << QStringLiteral("%1 = %2 %3")
+                         .arg(QString::fromStdString(term.symbol), G(term.value),
+                             QString::fromStdString(term.unit))
+                         .trimmed();
+    }
     return row;
 }
 
-QStringList SteelLines(const DesignArguments& args, double h0)
+QStringList SteelLines(CapForm form, const SteelAreas& steel)
 {
-    const SteelAreas steel = CapSteel(args.R, args.n, args.b, args.h, args.D, h0);
-    if (args.n == 3) {
+    if (form == 3) {
         return { QStringLiteral("Asx = %1（底边钢筋，沿三角形底边）").arg(Area(steel.Asx)),
             QStringLiteral("Asy = %1（腰边钢筋，沿两腰各）").arg(Area(steel.Asy)) };
     }
@@ -126,47 +123,31 @@ QStringList SteelLines(const DesignArguments& args, double h0)
 
 SheetContent ComposeSheet(const CapResultRecord& record, const QDate& date)
 {
-    const DesignCase& source = record.inputs.source;
-    const DesignArguments args = DeriveArguments(source);
-    const double h0 = record.result.h0Selected;
+    const DesignCase& designCase = record.designCase;
+    const DesignEvaluation& evaluation = record.evaluation;
 
     SheetContent sheet;
     sheet.title = QStringLiteral("桩承台计算书");
     sheet.program = QStringLiteral("承台计算 " KELMORA_VERSION);
     sheet.date = date.toString(Qt::ISODate);
-    sheet.inputs = InputRows(source, args);
-    sheet.depths = DepthLines(record.result);
-    sheet.checksHeading = QStringLiteral("选用 h0 = %1 时的承载力").arg(Depth(h0));
-    const auto capacity = [&](auto check, double strength) {
-        return check(args.n, args.a, args.b, args.h, args.c, args.D, h0, strength);
-    };
-    sheet.checks = {
-        CheckRow(QStringLiteral("角桩冲切"), capacity(CornerPileCapacity, args.ft), args.R),
-        CheckRow(QStringLiteral("整体冲切"), capacity(ColumnPunchCapacity, args.ft), args.R),
-        CheckRow(QStringLiteral("剪切"), capacity(ShearCapacity, args.fc), args.R),
-    };
-    sheet.steel = SteelLines(args, h0);
+    sheet.inputs = InputRows(designCase, DeriveArguments(designCase));
+    sheet.depths = DepthLines(evaluation);
+    sheet.checksHeading
+        = QStringLiteral("选用 h0 = %1 时的承载力").arg(Depth(evaluation.h0Evaluated));
+    for (const CheckResult& check : evaluation.checks)
+        sheet.checks << CheckRow(check);
+    sheet.steel = SteelLines(designCase.capForm, evaluation.steel);
     sheet.basis = QStringLiteral(
         "计算依据：承台的角桩冲切、整体冲切和剪切按原《建筑桩基技术规范》JGJ 94-94 的公式计算；"
         "受力钢筋为 II 级钢筋（fy = 310 N/mm²），As = M / (0.9 fy h0)。"
         // The depth search stops within 3 % of R and cuts to whole millimetres, so at a
         // required depth itself the check may read slightly above 1.
         "所需 h0 由迭代求得（承载力与 R 相差小于 3%）并截至毫米，"
-        "故在所需 h0 处 R / 承载力可略大于 1。");
+        "故在所需 h0 处 R / 承载力可略大于 1，在所需 h0 及以上时结论记为“满足*”。");
     return sheet;
 }
 
 CapResultRecord CalculateResultRecord(const DesignCase& designCase, std::optional<double> h0)
 {
-    const DesignArguments args = DeriveArguments(designCase);
-    CapResultRecord record;
-    record.inputs = { args.D, args.c, args.h, args.b, args.n, args.R, designCase };
-    record.result = CalculateDesign(designCase);
-    if (h0) {
-        const SteelAreas steel = CapSteel(args.R, args.n, args.b, args.h, args.D, *h0);
-        record.result.h0Selected = *h0;
-        record.result.Asx = steel.Asx;
-        record.result.Asy = steel.Asy;
-    }
-    return record;
+    return { designCase, h0 ? EvaluateDesign(designCase, *h0) : EvaluateDesign(designCase) };
 }

@@ -9,13 +9,15 @@
 #include <QStringList>
 #include <optional>
 
-//! One strength check at the selected effective depth.
+//! One strength check at the selected effective depth, as the engine evaluated it.
 struct SheetCheckRow {
-    QString check; //!< "角桩冲切", "整体冲切" or "剪切"
-    QString capacity; //!< the check's capacity [kN]
-    QString utilisation; //!< R / capacity, or "—" when the capacity is not positive
-    QString verdict; //!< "满足" or "不满足"
-    bool exceeded; //!< R exceeds the capacity (utilisation above 1.0)
+    QString check; //!< "角桩冲切", "整体冲切" or "剪切", with its clause where it has one
+    QString capacity; //!< the check's capacity [kN], or "—" without a depth to check at
+    QString demand; //!< the force it must carry [kN] (R)
+    QString utilisation; //!< demand / capacity, or "—" when the capacity is not positive
+    QString verdict; //!< "满足", "满足*" (within the depth search's tolerance) or "不满足"
+    bool exceeded; //!< the check fails at this depth
+    QStringList terms; //!< the intermediate values, "symbol = value unit"
 };
 
 struct SheetContent {
@@ -30,15 +32,14 @@ struct SheetContent {
     QString basis; //!< what the formulas rest on
 };
 
-//! The sheet of record on date. Numbers are written the same in every locale: depths to the
-//! millimetre, areas to 0.1 mm2; a value that could not be found is "—". The capacities and
-//! the areas are computed from the record's design case at the selected depth, so that the
-//! sheet never pairs a depth with the areas of another (the results dialog keeps the areas
-//! of the previous depth until they are recomputed).
+//! The sheet of record on date: its case, and its evaluation at the selected depth as the
+//! engine gave it (required depths, governing check, capacities, verdicts, bars). Numbers
+//! are written the same in every locale: depths to the millimetre, areas to 0.1 mm2; a value
+//! that could not be found is "—".
 SheetContent ComposeSheet(const CapResultRecord& record, const QDate& date);
 
 //! The record of a fresh calculation of designCase, for a sheet without the results dialog
-//! (the command line): the results as the dialog first shows them, or with h0 [m] given,
-//! that depth selected and the areas recomputed at it (NaN for a depth that is not positive).
+//! (the command line): evaluated at the governing depth, as the dialog first shows it, or at
+//! h0 [m] when given (NaN capacities and areas for a depth that is not positive).
 CapResultRecord CalculateResultRecord(
     const DesignCase& designCase, std::optional<double> h0 = std::nullopt);

@@ -11,6 +11,7 @@
 #include "engine/cap_steel.h"
 #include "engine/design.h"
 #include "engine/design_case.h"
+#include "engine/design_evaluation.h"
 #include "plan/draw_cap_plan.h"
 #include "plan/svg_canvas.h"
 #include "web/cap_form_sketch.h"
@@ -94,7 +95,8 @@ val Messages()
 }
 
 //! The calculation command's checks and the calculation: {message} when the inputs or the
-//! result cannot be used, else {message: "", inputs, result} for the results dialog.
+//! result cannot be used, else {message: "", result} for the results dialog, the result
+//! being the engine's evaluation of the case at the governing depth.
 val Calculate(const DesignCase& designCase)
 {
     val outcome = val::object();
@@ -102,23 +104,21 @@ val Calculate(const DesignCase& designCase)
         outcome.set("message", Message(problem));
         return outcome;
     }
-    const DesignResult result = CalculateDesign(designCase);
-    outcome.set("message", Message(FindResultProblem(result)));
-    outcome.set("inputs",
-        ResultInputs { designCase.PileSpacing(), designCase.EdgeDistance(), designCase.h,
-            designCase.b, designCase.capForm, designCase.R, designCase });
-    outcome.set("result", result);
+    const DesignEvaluation evaluation = EvaluateDesign(designCase);
+    outcome.set("message", Message(FindResultProblem(evaluation)));
+    outcome.set("result", LegacyResult(evaluation));
     return outcome;
 }
 
-SteelAreas CapSteelAt(const ResultInputs& inputs, double h0)
+//! The bars of designCase at the depth h0 [m] the engineer selected.
+SteelAreas CapSteelAt(const DesignCase& designCase, double h0)
 {
-    return CapSteel(inputs.R, inputs.capForm, inputs.b, inputs.h, inputs.D, h0);
+    return EvaluateDesign(designCase, h0).steel;
 }
 
-std::string SelectedDepthProblem(const ResultInputs& inputs, double h0)
+std::string SelectedDepthProblem(const DesignCase& designCase, double h0)
 {
-    return FindSelectedDepthProblem(inputs, h0).value_or("");
+    return FindSelectedDepthProblem(designCase, h0).value_or("");
 }
 
 val ParseNumber(const std::string& text)
@@ -191,14 +191,6 @@ EMSCRIPTEN_BINDINGS(kelmora)
         .field("h0Selected", &DesignResult::h0Selected)
         .field("h0Shear", &DesignResult::h0Shear)
         .field("h0Column", &DesignResult::h0Column);
-    value_object<ResultInputs>("ResultInputs")
-        .field("D", &ResultInputs::D)
-        .field("c", &ResultInputs::c)
-        .field("h", &ResultInputs::h)
-        .field("b", &ResultInputs::b)
-        .field("capForm", &ResultInputs::capForm)
-        .field("R", &ResultInputs::R)
-        .field("source", &ResultInputs::source);
     value_object<SteelAreas>("SteelAreas")
         .field("Asx", &SteelAreas::Asx)
         .field("Asy", &SteelAreas::Asy);

@@ -21,8 +21,8 @@ TEST(EvaluateCase, DerivesArgumentsAndKeepsTheGoverningDepth)
     EXPECT_EQ(report.derived.c, 0.5);
     EXPECT_EQ(report.derived.ft, 1500);
     EXPECT_EQ(report.derived.fc, 15000);
-    EXPECT_EQ(report.h0Governing, 1.056);
-    EXPECT_EQ(report.result.h0Selected, 1.056);
+    EXPECT_EQ(report.evaluation.h0Governing, 1.056);
+    EXPECT_EQ(report.evaluation.h0Evaluated, 1.056);
     EXPECT_FALSE(report.depthChosen);
 }
 
@@ -32,11 +32,11 @@ TEST(EvaluateCase, ComputesTheBarsAtAChosenDepth)
     // = 7494.29 mm2, truncated to 7494.2; the depths stay those the checks require.
     const CaseReport report = EvaluateCase(SquareFourPiles(), 1.1);
     EXPECT_TRUE(report.depthChosen);
-    EXPECT_EQ(report.result.h0Selected, 1.1);
-    EXPECT_EQ(report.h0Governing, 1.047);
-    EXPECT_EQ(report.result.h0Column, 1.047);
-    EXPECT_NEAR(report.result.Asx, 7494.2, 1e-9); // a multiple of 0.1 up to one rounding
-    EXPECT_EQ(report.result.Asy, report.result.Asx);
+    EXPECT_EQ(report.evaluation.h0Evaluated, 1.1);
+    EXPECT_EQ(report.evaluation.h0Governing, 1.047);
+    EXPECT_EQ(report.evaluation.checks[1].h0Required, 1.047);
+    EXPECT_NEAR(report.evaluation.steel.Asx, 7494.2, 1e-9); // a multiple of 0.1 up to one rounding
+    EXPECT_EQ(report.evaluation.steel.Asy, report.evaluation.steel.Asx);
 }
 
 bool Contains(const std::string& text, const std::string& part)

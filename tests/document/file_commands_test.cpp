@@ -23,8 +23,8 @@ constexpr const char* kNoFileMessage = "未给定文件名，请选择菜单“�
 //! program's own formatting.
 std::string ExpectedRowGbk(const CapResultRecord& record)
 {
-    const DesignCase& x = record.inputs.source;
-    const DesignResult& r = record.result;
+    const DesignCase& x = record.designCase;
+    const DesignResult r = LegacyResult(record.evaluation);
     char number[16];
     std::snprintf(number, sizeof number, "%2d", x.capForm);
     char rest[512];
@@ -107,10 +107,10 @@ TEST_F(FileCommandTest, TheRowTakesWhatTheResultsDialogHoldsWhenItCloses)
 {
     NewFile(m_path);
     // The engineer types another depth and saves without recomputing the bars.
-    m_ui.editResult = [](CapResultRecord& record) { record.result.h0Selected = 1.2; };
+    m_ui.editResult = [](CapResultRecord& record) { record.evaluation.h0Evaluated = 1.2; };
     const CapResultRecord saved = CalculateAndSave();
-    ASSERT_EQ(saved.result.h0Selected, 1.2);
-    EXPECT_EQ(saved.result.Asx, m_ui.shownResults[0].result.Asx);
+    ASSERT_EQ(saved.evaluation.h0Evaluated, 1.2);
+    EXPECT_EQ(saved.evaluation.steel.Asx, m_ui.shownResults[0].evaluation.steel.Asx);
     EXPECT_EQ(ReadBytes(m_path), kHeaderGbk + ExpectedRowGbk(saved));
 }
 

@@ -88,29 +88,41 @@ TEST(InputCheck, RefusesCapFormsAndGradesThatDoNotExist)
     }
 }
 
-DesignResult CompleteResult()
+//! Square piles, cap form 4, the other inputs at their defaults: every check finds its depth.
+DesignEvaluation CompleteResult()
 {
-    return { 7873.6, 7873.6, 0.871, 1.047, 0.643, 1.047 };
+    DesignCase designCase;
+    designCase.pileKind = PileKind::Square;
+    designCase.capForm = 4;
+    return EvaluateDesign(designCase);
+}
+
+void MissDepth(DesignEvaluation& evaluation, CheckKind kind)
+{
+    for (CheckResult& check : evaluation.checks) {
+        if (check.kind == kind)
+            check.h0Required = kNaN;
+    }
 }
 
 TEST(ResultCheck, AcceptsACompleteResult)
 {
     EXPECT_EQ(FindResultProblem(CompleteResult()), std::nullopt);
-    DesignResult negativeBars = CompleteResult();
-    negativeBars.Asx = -150.5; // a column wider than the piles: a number, shown as it is
+    DesignEvaluation negativeBars = CompleteResult();
+    negativeBars.steel.Asx = -150.5; // a column wider than the piles: a number, shown as it is
     EXPECT_EQ(FindResultProblem(negativeBars), std::nullopt);
 }
 
 TEST(ResultCheck, NamesTheFirstCheckWithoutADepthInTheOrderTheyRun)
 {
-    DesignResult result = CompleteResult();
-    result.h0Shear = kNaN;
+    DesignEvaluation result = CompleteResult();
+    MissDepth(result, CheckKind::Shear);
     EXPECT_EQ(FindResultProblem(result),
         std::optional<std::string>("剪切验算求不出所需的有效高度h0，请检查输入数据。"));
-    result.h0Column = kNaN;
+    MissDepth(result, CheckKind::ColumnPunching);
     EXPECT_EQ(FindResultProblem(result),
         std::optional<std::string>("整体冲切验算求不出所需的有效高度h0，请检查输入数据。"));
-    result.h0Corner = kNaN;
+    MissDepth(result, CheckKind::CornerPile);
     EXPECT_EQ(FindResultProblem(result),
         std::optional<std::string>("角桩冲切验算求不出所需的有效高度h0，请检查输入数据。"));
 }
@@ -119,11 +131,11 @@ TEST(ResultCheck, RefusesBarsThatCouldNotBeComputed)
 {
     const std::optional<std::string> expected(
         "在选定的有效高度h0下无法计算钢筋面积Asx、Asy，请检查输入数据。");
-    DesignResult result = CompleteResult();
-    result.Asy = kNaN;
+    DesignEvaluation result = CompleteResult();
+    result.steel.Asy = kNaN;
     EXPECT_EQ(FindResultProblem(result), expected);
     result = CompleteResult();
-    result.Asx = kNaN;
+    result.steel.Asx = kNaN;
     EXPECT_EQ(FindResultProblem(result), expected);
 }
 

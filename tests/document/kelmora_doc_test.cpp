@@ -1,6 +1,7 @@
 #include "document/kelmora_doc.h"
 #include "engine/cap_steel.h"
 #include "engine/design.h"
+#include "engine/design_evaluation.h"
 #include "fake_ui.h"
 
 #include <gtest/gtest.h>
@@ -43,7 +44,7 @@ TEST_F(DocumentTest, StartsWithDefaultsRoundPilesNoResultAndNoFile)
     EXPECT_EQ(m_doc.SquareCase(), DefaultCase(PileKind::Square));
     EXPECT_EQ(m_doc.CurrentCase(), m_doc.RoundCase());
     EXPECT_FALSE(m_doc.HasResult());
-    EXPECT_EQ(m_doc.LastResult().result, DesignResult {});
+    EXPECT_TRUE(m_doc.LastResult().evaluation.checks.empty());
     EXPECT_FALSE(m_doc.IsFileOpen());
     EXPECT_EQ(m_doc.FilePath(), "");
     EXPECT_EQ(m_ui.calls, Calls {});
@@ -129,15 +130,9 @@ TEST_F(DocumentTest, DefaultCalculationRunsOnTheRoundSetAndChangesNothing)
     m_doc.RunCalculation();
     ASSERT_EQ(m_ui.calls, Calls { "result" });
     const CapResultRecord& shown = m_ui.shownResults.at(0);
-    // D = 0.5 × 3.5, c = 1.0 × 0.5; b, h, n and R as entered.
-    EXPECT_EQ(shown.inputs.D, 1.75);
-    EXPECT_EQ(shown.inputs.c, 0.5);
-    EXPECT_EQ(shown.inputs.h, 0.6);
-    EXPECT_EQ(shown.inputs.b, 0.6);
-    EXPECT_EQ(shown.inputs.capForm, 3);
-    EXPECT_EQ(shown.inputs.R, 2000);
-    EXPECT_EQ(shown.inputs.source, DefaultCase(PileKind::Round));
-    EXPECT_EQ(shown.result, CalculateDesign(DefaultCase(PileKind::Round)));
+    // The case as entered, evaluated at the governing depth: the calculation's own results.
+    EXPECT_EQ(shown.designCase, DefaultCase(PileKind::Round));
+    EXPECT_EQ(LegacyResult(shown.evaluation), CalculateDesign(DefaultCase(PileKind::Round)));
     EXPECT_TRUE(m_doc.HasResult());
     EXPECT_EQ(m_doc.RoundCase(), DefaultCase(PileKind::Round));
     EXPECT_EQ(m_doc.SquareCase(), DefaultCase(PileKind::Square));
@@ -149,7 +144,7 @@ TEST_F(DocumentTest, SquareFourPileCapGivesThePublishedResults)
     EditCurrentCase([](DesignCase& designCase) { designCase.capForm = 4; });
     m_doc.RunCalculation();
     ASSERT_EQ(m_ui.shownResults.size(), 1u);
-    const DesignResult& result = m_ui.shownResults[0].result;
+    const DesignResult result = LegacyResult(m_ui.shownResults[0].evaluation);
     // Depths are whole millimetres times 0.001 and areas whole tenths, so only the last
     // bit of the decimal can differ.
     EXPECT_NEAR(result.h0Corner, 0.871, 1e-12);
@@ -158,24 +153,21 @@ TEST_F(DocumentTest, SquareFourPileCapGivesThePublishedResults)
     EXPECT_EQ(result.h0Selected, result.h0Column);
     EXPECT_NEAR(result.Asx, 7873.6, 1e-9);
     EXPECT_NEAR(result.Asy, 7873.6, 1e-9);
-    EXPECT_EQ(m_ui.shownResults[0].inputs.source.pileKind, PileKind::Square);
+    EXPECT_EQ(m_ui.shownResults[0].designCase.pileKind, PileKind::Square);
 }
 
 TEST_F(DocumentTest, TheResultsDialogEditsTheKeptRecord)
 {
     m_ui.editResult = [](CapResultRecord& record) {
-        record.result.h0Selected = 1.5;
-        const SteelAreas steel = CapSteel(record.inputs.R, record.inputs.capForm, record.inputs.b,
-            record.inputs.h, record.inputs.D, record.result.h0Selected);
-        record.result.Asx = steel.Asx;
-        record.result.Asy = steel.Asy;
+        record.evaluation = EvaluateDesign(record.designCase, 1.5);
     };
     m_doc.RunCalculation();
     const SteelAreas expected = CapSteel(2000, 3, 0.6, 0.6, 1.75, 1.5);
-    EXPECT_EQ(m_doc.LastResult().result.h0Selected, 1.5);
-    EXPECT_EQ(m_doc.LastResult().result.Asx, expected.Asx);
-    EXPECT_EQ(m_doc.LastResult().result.Asy, expected.Asy);
-    EXPECT_EQ(m_doc.LastResult().result.h0Corner, m_ui.shownResults[0].result.h0Corner);
+    const DesignResult kept = LegacyResult(m_doc.LastResult().evaluation);
+    EXPECT_EQ(kept.h0Selected, 1.5);
+    EXPECT_EQ(kept.Asx, expected.Asx);
+    EXPECT_EQ(kept.Asy, expected.Asy);
+    EXPECT_EQ(kept.h0Corner, LegacyResult(m_ui.shownResults[0].evaluation).h0Corner);
 }
 
 TEST_F(DocumentTest, BadInputGetsOneMessageAndNothingRuns)
@@ -187,7 +179,7 @@ TEST_F(DocumentTest, BadInputGetsOneMessageAndNothingRuns)
     m_doc.RunCalculation();
     EXPECT_EQ(m_ui.calls, Calls { "message" });
     EXPECT_EQ(m_ui.messages, Calls { "桩尺寸d必须为正数。" });
-    EXPECT_EQ(m_doc.LastResult().result, before.result);
+    EXPECT_EQ(LegacyResult(m_doc.LastResult().evaluation), LegacyResult(before.evaluation));
     EXPECT_EQ(m_doc.CurrentCase().d, 0.0);
 }
 

@@ -3,6 +3,7 @@
 #include "engine/design.h"
 #include "output/calculation_sheet.h"
 #include "output/plan_export.h"
+#include "output/sheet_content.h"
 
 #include <QDir>
 #include <QGuiApplication>
@@ -52,15 +53,6 @@ std::vector<DesignCase> PlanCases()
     return cases;
 }
 
-CapResultRecord RecordOf(const DesignCase& designCase)
-{
-    CapResultRecord record;
-    const DesignArguments args = DeriveArguments(designCase);
-    record.inputs = { args.D, args.c, args.h, args.b, args.n, args.R, designCase };
-    record.result = CalculateDesign(designCase);
-    return record;
-}
-
 bool Fail(const QString& message)
 {
     std::fprintf(stderr, "%s\n", message.toLocal8Bit().constData());
@@ -95,16 +87,16 @@ bool WriteSheets(const QDir& folder, QJsonArray& manifest)
     DesignCase shallow = square;
     for (const auto& [file, designCase, h0] : { std::tuple { "sheet_square_4.pdf", square, 0.0 },
              { "sheet_round_3.pdf", round, 0.0 }, { "sheet_square_4_h0_0.9.pdf", shallow, 0.9 } }) {
-        CapResultRecord record = RecordOf(designCase);
-        if (h0 > 0) // the engineer overrules the governing depth with a shallower one
-            record.result.h0Selected = h0;
+        // h0 > 0: the engineer overrules the governing depth with a shallower one.
+        const CapResultRecord record
+            = h0 > 0 ? CalculateResultRecord(designCase, h0) : CalculateResultRecord(designCase);
         QString error;
         if (!WriteCalculationSheet(
                 folder.filePath(QLatin1String(file)), record, QDate(2026, 5, 4), error)) {
             return Fail(error);
         }
         QJsonObject entry { { "file", file }, { "case", CaseJson(designCase) },
-            { "h0Selected", record.result.h0Selected } };
+            { "h0Selected", record.evaluation.h0Evaluated } };
         manifest.append(entry);
     }
     return true;

@@ -28,11 +28,12 @@ const QList<int> kRoundOrder = { kIdcSpacingRatio, kIdcPileForce, kIdcEdgeRatio,
 const QList<int> kSquareOrder = { kIdcColumnWidth, kIdcColumnHeight, kIdcSpacingRatio,
     kIdcPileForce, kIdcEdgeRatio, kIdcPileSize };
 
-std::unique_ptr<CCapInputDlg> MakeDialog(PileKind kind)
+//! The dialog of the pile kind over designCase, which it edits in place.
+std::unique_ptr<CCapInputDlg> MakeDialog(PileKind kind, DesignCase& designCase)
 {
     if (kind == PileKind::Round)
-        return std::make_unique<CRoundPileDlg>();
-    return std::make_unique<CSquarePileDlg>();
+        return std::make_unique<CRoundPileDlg>(designCase);
+    return std::make_unique<CSquarePileDlg>(designCase);
 }
 
 QListWidget* GradeListOf(QWidget* dialog)
@@ -124,10 +125,9 @@ void TestCapInputDialog::cleanup()
 void TestCapInputDialog::OpensWithTheCaseAndNoButtonPressed()
 {
     QFETCH(PileKind, kind);
-    auto dialog = MakeDialog(kind);
     DesignCase designCase;
     designCase.capForm = 4; // a form chosen earlier still shows no button pressed
-    dialog->LoadCase(designCase);
+    auto dialog = MakeDialog(kind, designCase);
     std::map<int, QString> shown;
     QStringList grades;
     QString selected;
@@ -154,13 +154,14 @@ void TestCapInputDialog::OpensWithTheCaseAndNoButtonPressed()
     QCOMPARE(selected, QStringLiteral("C30"));
     QCOMPARE(checked, 0);
     QCOMPARE(focus, kIdOk);
-    QCOMPARE(dialog->m_nCapForm, 4);
+    QCOMPARE(designCase.capForm, 4);
 }
 
 void TestCapInputDialog::KeepsTheTemplatesTitleSizeAndCaptions()
 {
     QFETCH(PileKind, kind);
-    auto dialog = MakeDialog(kind);
+    DesignCase edited;
+    auto dialog = MakeDialog(kind, edited);
     const DialogUnits units(DialogFont());
     const bool round = kind == PileKind::Round;
     QCOMPARE(dialog->DialogId(), round ? kIddRoundPile : kIddSquarePile);
@@ -201,7 +202,8 @@ void TestCapInputDialog::KeepsTheTemplatesTitleSizeAndCaptions()
 void TestCapInputDialog::TabsThroughTheEditsInTemplateOrder()
 {
     QFETCH(PileKind, kind);
-    auto dialog = MakeDialog(kind);
+    DesignCase edited;
+    auto dialog = MakeDialog(kind, edited);
     QList<int> order;
     AnswerNextModal([&](QWidget* modal) {
         // Tab from OK until the focus comes back to it.
@@ -269,7 +271,8 @@ void TestCapInputDialog::RefusedOkKeepsWhatCameBeforeTheBadEdit()
     QFETCH(PileKind, kind);
     QFETCH(QList<int>, order);
     QFETCH(int, badPosition);
-    auto dialog = MakeDialog(kind);
+    DesignCase edited;
+    auto dialog = MakeDialog(kind, edited);
     const int badId = order[badPosition];
     QString message, caption;
     bool stayedOpen = false;
@@ -290,8 +293,7 @@ void TestCapInputDialog::RefusedOkKeepsWhatCameBeforeTheBadEdit()
     QCOMPARE(caption, QString::fromUtf8(kAppTitle));
     QVERIFY(stayedOpen);
     QCOMPARE(focus, badId);
-    DesignCase stored;
-    dialog->StoreCase(stored);
+    DesignCase& stored = edited;
     const DesignCase defaults;
     QCOMPARE(stored.gradeIndex, 5); // taken before the numbers
     for (int position = 0; position < order.size(); ++position) {
@@ -369,13 +371,14 @@ void TestCapInputDialog::CapFormClickStaysAfterCancel()
 
 void TestCapInputDialog::CapFormButtonsReleaseEachOther()
 {
-    auto dialog = MakeDialog(PileKind::Round);
+    DesignCase edited;
+    auto dialog = MakeDialog(PileKind::Round, edited);
     QList<int> formAfterEachClick;
     bool onlyLastPressed = false;
     AnswerNextModal([&](QWidget* modal) {
         for (const int id : { 1009, 1007, 1015 }) {
             QTest::mouseClick(ButtonOf(modal, id), Qt::LeftButton);
-            formAfterEachClick << dialog->m_nCapForm;
+            formAfterEachClick << edited.capForm;
         }
         onlyLastPressed = CheckedCapFormButtons(modal) == 1 && ButtonOf(modal, 1015)->isChecked();
         ButtonOf(modal, kIdCancel)->click();
@@ -392,7 +395,7 @@ void TestCapInputDialog::CapFormButtonsReleaseEachOther()
     });
     dialog->DoModal();
     QCOMPARE(checkedOnReopen, 0);
-    QCOMPARE(dialog->m_nCapForm, 16);
+    QCOMPARE(edited.capForm, 16);
 }
 
 void TestCapInputDialog::EnterPressesOkAlsoAfterACapFormClick()

@@ -1,6 +1,7 @@
 // The results dialog: what it shows, the recompute, the two ways out, and the depths it
 // refuses.
 #include "engine/cap_steel.h"
+#include "engine/design_evaluation.h"
 #include "support/dialog_fixtures.h"
 #include "support/layout_check.h"
 #include "support/modal_answer.h"
@@ -61,8 +62,8 @@ void TestCapResultDialog::cleanup()
 
 void TestCapResultDialog::ShowsTheResultsReadOnlyButTheDepth()
 {
-    CCapResultDlg dialog;
-    dialog.LoadRecord(FourPileRecord());
+    CapResultRecord record = FourPileRecord();
+    CCapResultDlg dialog(record);
     Shown shown;
     int focus = 0;
     AnswerNextModal([&](QWidget* modal) {
@@ -74,11 +75,12 @@ void TestCapResultDialog::ShowsTheResultsReadOnlyButTheDepth()
 
     QCOMPARE(dialog.windowTitle(), QString::fromUtf8("冲切、剪切、配筋计算结果"));
     QCOMPARE(dialog.DialogId(), kIddCapResult);
-    QCOMPARE(shown.corner, QStringLiteral("0.9"));
-    QCOMPARE(shown.column, QStringLiteral("0.95"));
-    QCOMPARE(shown.shear, QStringLiteral("0.987"));
-    QCOMPARE(shown.selected, QStringLiteral("0.987"));
-    const SteelAreas areas = CapSteel(2000, 4, 0.6, 0.8, 1.75, 0.987);
+    // The engine's depths for the case (kelmora-calc --pile square --form 4 --h 0.8).
+    QCOMPARE(shown.corner, QStringLiteral("0.821"));
+    QCOMPARE(shown.column, QStringLiteral("0.933"));
+    QCOMPARE(shown.shear, QStringLiteral("0.643"));
+    QCOMPARE(shown.selected, QStringLiteral("0.933"));
+    const SteelAreas areas = CapSteel(2000, 4, 0.6, 0.8, 1.75, 0.933);
     QCOMPARE(shown.asx, FormatDialogNumber(areas.Asx));
     QCOMPARE(shown.asy, FormatDialogNumber(areas.Asy));
     QCOMPARE(focus, kIdcH0Selected);
@@ -94,8 +96,8 @@ void TestCapResultDialog::ShowsTheResultsReadOnlyButTheDepth()
 
 void TestCapResultDialog::RecomputeReplacesOnlyTheAreas()
 {
-    CCapResultDlg dialog;
-    dialog.LoadRecord(FourPileRecord());
+    CapResultRecord record = FourPileRecord();
+    CCapResultDlg dialog(record);
     Shown after;
     AnswerNextModal([&](QWidget* modal) {
         EditOf(modal, kIdcH0Selected)->setText("1.2");
@@ -109,17 +111,17 @@ void TestCapResultDialog::RecomputeReplacesOnlyTheAreas()
     QCOMPARE(after.asy, FormatDialogNumber(areas.Asy));
     QVERIFY(after.asx != after.asy);
     QCOMPARE(after.selected, QStringLiteral("1.2"));
-    QCOMPARE(after.corner, QStringLiteral("0.9"));
-    QCOMPARE(after.column, QStringLiteral("0.95"));
-    QCOMPARE(after.shear, QStringLiteral("0.987"));
+    QCOMPARE(after.corner, QStringLiteral("0.821"));
+    QCOMPARE(after.column, QStringLiteral("0.933"));
+    QCOMPARE(after.shear, QStringLiteral("0.643"));
 }
 
 void TestCapResultDialog::TwoPileCapHasNoYBars()
 {
-    CapResultRecord record = FourPileRecord();
-    record.inputs.capForm = 2;
-    CCapResultDlg dialog;
-    dialog.LoadRecord(record);
+    DesignCase twoPiles = FourPileCase();
+    twoPiles.capForm = 2;
+    CapResultRecord record { twoPiles, EvaluateDesign(twoPiles) };
+    CCapResultDlg dialog(record);
     QString asy;
     AnswerNextModal([&](QWidget* modal) {
         EditOf(modal, kIdcH0Selected)->setText("1.1");
@@ -182,12 +184,12 @@ void TestCapResultDialog::RefusesADepthThatIsNotPositive()
     QCOMPARE(shownMessage, message);
     QVERIFY(stayedOpen);
     QCOMPARE(focus, kIdcH0Selected);
-    QCOMPARE(selectedText, QStringLiteral("0.987")); // ready to be typed over
+    QCOMPARE(selectedText, QStringLiteral("0.933")); // ready to be typed over
     // The previous depth is back in its edit, and the areas are still its own.
-    QCOMPARE(after.selected, QStringLiteral("0.987"));
-    QCOMPARE(after.asx, FormatDialogNumber(before.result.Asx));
-    QCOMPARE(after.asy, FormatDialogNumber(before.result.Asy));
-    QCOMPARE(record.result, before.result);
+    QCOMPARE(after.selected, QStringLiteral("0.933"));
+    QCOMPARE(after.asx, FormatDialogNumber(before.evaluation.steel.Asx));
+    QCOMPARE(after.asy, FormatDialogNumber(before.evaluation.steel.Asy));
+    QCOMPARE(LegacyResult(record.evaluation), LegacyResult(before.evaluation));
 }
 
 void TestCapResultDialog::SavingATypedDepthSavesItsOwnAreas()
@@ -200,10 +202,11 @@ void TestCapResultDialog::SavingATypedDepthSavesItsOwnAreas()
     });
     QCOMPARE(ui.ShowResultDialog(record), kIdOk);
     const SteelAreas areas = CapSteel(2000, 4, 0.6, 0.8, 1.75, 1.2);
-    QCOMPARE(record.result.h0Selected, 1.2);
-    QCOMPARE(record.result.Asx, areas.Asx);
-    QCOMPARE(record.result.Asy, areas.Asy);
-    QCOMPARE(record.result.h0Shear, 0.987);
+    const DesignResult saved = LegacyResult(record.evaluation);
+    QCOMPARE(saved.h0Selected, 1.2);
+    QCOMPARE(saved.Asx, areas.Asx);
+    QCOMPARE(saved.Asy, areas.Asy);
+    QCOMPARE(saved.h0Shear, 0.643);
 }
 
 void TestCapResultDialog::SavingUntouchedKeepsEveryValueExactly()
@@ -212,14 +215,13 @@ void TestCapResultDialog::SavingUntouchedKeepsEveryValueExactly()
     CapResultRecord record = FourPileRecord();
     // A depth with more digits than the edit shows, and areas that are not CapSteel's:
     // an untouched save neither rounds the one nor recomputes the others.
-    record.result.h0Selected = 0.1 + 0.9 + 1e-16 * 3;
-    record.result.Asx = 1234.5;
-    record.result.Asy = 678.9;
+    record.evaluation.h0Evaluated = 0.1 + 0.9 + 1e-16 * 3;
+    record.evaluation.steel = { 1234.5, 678.9 };
     const CapResultRecord before = record;
     AnswerNextModal(
         [](QWidget* modal) { QTest::keyClick(EditOf(modal, kIdcH0Selected), Qt::Key_Return); });
     QCOMPARE(ui.ShowResultDialog(record), kIdOk);
-    QVERIFY(record.result == before.result);
+    QVERIFY(LegacyResult(record.evaluation) == LegacyResult(before.evaluation));
 }
 
 void TestCapResultDialog::LeavingReadsNothing_data()
@@ -246,7 +248,7 @@ void TestCapResultDialog::LeavingReadsNothing()
             modal->close();
     });
     QCOMPARE(ui.ShowResultDialog(record), kIdCancel);
-    QCOMPARE(record.result, before.result);
+    QCOMPARE(LegacyResult(record.evaluation), LegacyResult(before.evaluation));
 }
 
 void TestCapResultDialog::RecomputeLastsAfterLeaving()
@@ -259,30 +261,35 @@ void TestCapResultDialog::RecomputeLastsAfterLeaving()
         ButtonOf(modal, kIdCancel)->click();
     });
     QCOMPARE(ui.ShowResultDialog(record), kIdCancel);
-    QCOMPARE(record.result.h0Selected, 1.2);
-    QCOMPARE(record.result.Asx, CapSteel(2000, 4, 0.6, 0.8, 1.75, 1.2).Asx);
+    QCOMPARE(record.evaluation.h0Evaluated, 1.2);
+    QCOMPARE(record.evaluation.steel.Asx, CapSteel(2000, 4, 0.6, 0.8, 1.75, 1.2).Asx);
 }
 
 void TestCapResultDialog::DepthsTheSolverMissedDoNotBlockSaving()
 {
-    // A calculation whose shear depth was not found: that depth, the governing one and the
-    // areas are NaN. The user types a depth and saves; the missing depth stays missing.
-    const double nan = std::numeric_limits<double>::quiet_NaN();
-    CapResultRecord record = FourPileRecord();
-    record.result.h0Shear = nan;
-    record.result.h0Selected = nan;
-    record.result.Asx = nan;
-    record.result.Asy = nan;
+    // 10^8 kN on a two-pile cap of 0.1 m piles: the corner-pile search finds no depth, so
+    // the governing depth and the areas are NaN. The user types a depth and saves; the
+    // missing depth stays missing, the others stay as they were.
+    DesignCase designCase;
+    designCase.pileKind = PileKind::Square;
+    designCase.capForm = 2;
+    designCase.d = 0.1;
+    designCase.edgeRatio = 0.1;
+    designCase.R = 1e8;
+    CapResultRecord record { designCase, EvaluateDesign(designCase) };
+    const DesignResult before = LegacyResult(record.evaluation);
+    QVERIFY(std::isnan(before.h0Corner) && std::isnan(before.h0Selected));
     CQtDocumentUi ui(nullptr, {});
     AnswerNextModal([](QWidget* modal) {
         EditOf(modal, kIdcH0Selected)->setText("1.1");
         ButtonOf(modal, kIdOk)->click();
     });
     QCOMPARE(ui.ShowResultDialog(record), kIdOk);
-    QCOMPARE(record.result.h0Selected, 1.1);
-    QCOMPARE(record.result.Asx, CapSteel(2000, 4, 0.6, 0.8, 1.75, 1.1).Asx);
-    QVERIFY(std::isnan(record.result.h0Shear));
-    QCOMPARE(record.result.h0Corner, 0.9);
+    const DesignResult saved = LegacyResult(record.evaluation);
+    QCOMPARE(saved.h0Selected, 1.1);
+    QCOMPARE(saved.Asx, CapSteel(1e8, 2, 0.6, 0.6, 0.35, 1.1).Asx);
+    QVERIFY(std::isnan(saved.h0Corner));
+    QCOMPARE(saved.h0Column, before.h0Column);
 }
 
 QTEST_MAIN(TestCapResultDialog)

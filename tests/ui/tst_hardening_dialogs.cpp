@@ -4,6 +4,7 @@
 // nothing crashes.
 #include "document/kelmora_doc.h"
 #include "engine/cap_steel.h"
+#include "engine/design_evaluation.h"
 #include "support/dialog_fixtures.h"
 #include "support/modal_answer.h"
 #include "support/modal_watchdog.h"
@@ -301,9 +302,9 @@ void TestHardeningDialogs::DepthEditRefusesWhatIsNoPositiveNumber()
     QCOMPARE(shownMessage, message);
     QVERIFY(stayedOpen);
     // The previous depth is back, with its own areas.
-    QCOMPARE(depthShown, QStringLiteral("0.987"));
-    QCOMPARE(asxShown, FormatDialogNumber(before.result.Asx));
-    QCOMPARE(record.result, before.result);
+    QCOMPARE(depthShown, QStringLiteral("0.933"));
+    QCOMPARE(asxShown, FormatDialogNumber(before.evaluation.steel.Asx));
+    QCOMPARE(LegacyResult(record.evaluation), LegacyResult(before.evaluation));
 }
 
 void TestHardeningDialogs::DepthEditTakesALongTextThatIsANumber()
@@ -315,8 +316,8 @@ void TestHardeningDialogs::DepthEditTakesALongTextThatIsANumber()
         ButtonOf(modal, kIdOk)->click();
     });
     QCOMPARE(ui.ShowResultDialog(record), kIdOk);
-    QCOMPARE(record.result.h0Selected, 1.2);
-    QCOMPARE(record.result.Asx, CapSteel(2000, 4, 0.6, 0.8, 1.75, 1.2).Asx);
+    QCOMPARE(record.evaluation.h0Evaluated, 1.2);
+    QCOMPARE(record.evaluation.steel.Asx, CapSteel(2000, 4, 0.6, 0.8, 1.75, 1.2).Asx);
 }
 
 void TestHardeningDialogs::ReadOnlyResultEditsTakeNoTyping()
@@ -340,7 +341,7 @@ void TestHardeningDialogs::ReadOnlyResultEditsTakeNoTyping()
     });
     QCOMPARE(ui.ShowResultDialog(record), kIdOk);
     QVERIFY2(changed.isEmpty(), qPrintable(changed.join(' ')));
-    QCOMPARE(record.result, before.result);
+    QCOMPARE(LegacyResult(record.evaluation), LegacyResult(before.evaluation));
 }
 
 QTEST_MAIN(TestHardeningDialogs)

@@ -37,9 +37,7 @@ DesignCase SquareForm4()
 
 CapResultRecord RecordOf(const DesignCase& designCase)
 {
-    const DesignArguments args = DeriveArguments(designCase);
-    return { { args.D, args.c, args.h, args.b, args.n, args.R, designCase },
-        CalculateDesign(designCase) };
+    return CalculateResultRecord(designCase);
 }
 
 QByteArray ReadAll(const QString& path)
@@ -210,10 +208,9 @@ void OutputTest::Utf8ToGbkGivesCodePage936()
 
 void OutputTest::SheetMarksChecksAboveFullUtilisation()
 {
-    CapResultRecord record = RecordOf(SquareForm4());
     // Below the governing 1.047 m only column punching fails: its capacity at 0.9 m is
     // 1602.4 kN against R = 2000 kN (hand check with the engine's formulas).
-    record.result.h0Selected = 0.9;
+    const CapResultRecord record = CalculateResultRecord(SquareForm4(), 0.9);
     const SheetContent sheet = ComposeSheet(record, QDate(2026, 5, 4));
     QCOMPARE(sheet.checks.size(), 3);
     QCOMPARE(sheet.checks[0].exceeded, false);
@@ -224,8 +221,7 @@ void OutputTest::SheetMarksChecksAboveFullUtilisation()
     QCOMPARE(sheet.checks[2].verdict, QStringLiteral("满足"));
     QVERIFY(sheet.depths.contains(QStringLiteral("选用 h0 = 0.900 m")));
     QVERIFY(sheet.depths.contains(QStringLiteral("控制高度 h0 = 1.047 m（整体冲切）")));
-    // The areas belong to the selected depth even when the record still holds those of the
-    // governing one: 2300 kN·m / (0.279 × 0.9) = 9159.6 mm2.
+    // The areas at the selected depth: 2300 kN·m / (0.279 × 0.9) = 9159.6 mm2.
     QVERIFY(sheet.steel[0].startsWith(QStringLiteral("Asx = 9159.6 mm²")));
 }
 
@@ -236,17 +232,25 @@ void OutputTest::SheetNamesTheThreePileBars()
     QVERIFY(sheet.steel[0].contains(QStringLiteral("底边钢筋")));
     QVERIFY(sheet.steel[1].contains(QStringLiteral("腰边钢筋")));
     QVERIFY(sheet.depths.contains(QStringLiteral("角桩冲切所需 h0 = 1.056 m")));
+    // At its own required depth the corner pile reads 1.009: it holds within the depth
+    // search's tolerance, and is not marked as failing.
+    QCOMPARE(sheet.checks[0].utilisation, QStringLiteral("1.009"));
+    QCOMPARE(sheet.checks[0].verdict, QStringLiteral("满足*"));
+    QCOMPARE(sheet.checks[0].exceeded, false);
     QCOMPARE(sheet.inputs[0][1], QStringLiteral("承台形式：3（三桩承台）"));
     QCOMPARE(sheet.date, QStringLiteral("2026-05-04"));
 }
 
 void OutputTest::SheetWritesNoneForAMissingDepth()
 {
-    CapResultRecord record = RecordOf(SquareForm4());
-    record.result.h0Column = NAN; // a depth the solver could not find
-    record.result.h0Selected = NAN;
-    const SheetContent sheet = ComposeSheet(record, QDate(2026, 5, 4));
-    QCOMPARE(sheet.depths[1], QStringLiteral("整体冲切所需 h0 = —"));
+    // 10^8 kN on a two-pile cap of 0.1 m piles: the corner-pile search finds no depth.
+    DesignCase designCase = SquareForm4();
+    designCase.capForm = 2;
+    designCase.d = 0.1;
+    designCase.edgeRatio = 0.1;
+    designCase.R = 1e8;
+    const SheetContent sheet = ComposeSheet(RecordOf(designCase), QDate(2026, 5, 4));
+    QCOMPARE(sheet.depths[0], QStringLiteral("角桩冲切所需 h0 = —"));
     QVERIFY(sheet.depths[3].startsWith(QStringLiteral("控制高度 h0 = —")));
     QCOMPARE(sheet.checks[0].capacity, QStringLiteral("—"));
     QCOMPARE(sheet.checks[0].verdict, QStringLiteral("—"));
@@ -320,17 +324,16 @@ void OutputTest::ResultRecordTakesAnOverruledDepth()
 {
     const DesignCase designCase = SquareForm4();
     const CapResultRecord governing = CalculateResultRecord(designCase);
-    QCOMPARE(governing.result, CalculateDesign(designCase));
-    QCOMPARE(governing.inputs.source, designCase);
-    QCOMPARE(governing.inputs.D, 1.75);
-    QCOMPARE(governing.inputs.capForm, 4);
+    QCOMPARE(LegacyResult(governing.evaluation), CalculateDesign(designCase));
+    QCOMPARE(governing.designCase, designCase);
 
     const CapResultRecord overruled = CalculateResultRecord(designCase, 0.9);
-    QCOMPARE(overruled.result.h0Selected, 0.9);
-    QCOMPARE(overruled.result.h0Column, governing.result.h0Column);
+    const DesignResult result = LegacyResult(overruled.evaluation);
+    QCOMPARE(result.h0Selected, 0.9);
+    QCOMPARE(result.h0Column, LegacyResult(governing.evaluation).h0Column);
     // 2 × (0.875 − 0.3) × 2000 kN·m / (0.279 × 0.9 m), truncated to 0.1 mm2.
-    QCOMPARE(QString::number(overruled.result.Asx, 'f', 1), QStringLiteral("9159.6"));
-    QVERIFY(std::isnan(CalculateResultRecord(designCase, 0.0).result.Asy));
+    QCOMPARE(QString::number(result.Asx, 'f', 1), QStringLiteral("9159.6"));
+    QVERIFY(std::isnan(CalculateResultRecord(designCase, 0.0).evaluation.steel.Asy));
 }
 
 QTEST_MAIN(OutputTest)

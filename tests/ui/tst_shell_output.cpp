@@ -33,7 +33,7 @@ public:
     }
     int ShowResultDialog(CapResultRecord& record) override
     {
-        record.result.h0Selected = selectedDepth;
+        record.evaluation = EvaluateDesign(record.designCase, selectedDepth);
         return kIdCancel;
     }
     void ShowMessage(const std::string&) override { }

@@ -81,37 +81,13 @@ QString Text(const char* utf8)
 
 } // namespace
 
-CCapInputDlg::CCapInputDlg(PileKind kind, QWidget* parent)
+CCapInputDlg::CCapInputDlg(PileKind kind, DesignCase& designCase, QWidget* parent)
     : CModalDialog(TemplateOf(kind).dialogId, Text(TemplateOf(kind).title), TemplateOf(kind).width,
         TemplateOf(kind).height, parent)
+    , m_case(designCase)
     , m_kind(kind)
 {
-    LoadCase(DesignCase {});
     CreateControls();
-}
-
-void CCapInputDlg::LoadCase(const DesignCase& designCase)
-{
-    m_nGrade = designCase.gradeIndex;
-    m_nCapForm = designCase.capForm;
-    m_DRatio = designCase.spacingRatio;
-    m_R = designCase.R;
-    m_cRatio = designCase.edgeRatio;
-    m_b = designCase.b;
-    m_h = designCase.h;
-    m_d = designCase.d;
-}
-
-void CCapInputDlg::StoreCase(DesignCase& designCase) const
-{
-    designCase.gradeIndex = m_nGrade;
-    designCase.capForm = m_nCapForm;
-    designCase.spacingRatio = m_DRatio;
-    designCase.R = m_R;
-    designCase.edgeRatio = m_cRatio;
-    designCase.b = m_b;
-    designCase.h = m_h;
-    designCase.d = m_d;
 }
 
 void CCapInputDlg::CreateControls()
@@ -194,7 +170,7 @@ void CCapInputDlg::OnInitDialog()
     m_lstGrade->clear();
     for (const ConcreteGrade& grade : kConcreteGrades)
         m_lstGrade->addItem(QString::fromLatin1(grade.name));
-    m_lstGrade->setCurrentRow(m_nGrade);
+    m_lstGrade->setCurrentRow(m_case.gradeIndex);
     CModalDialog::OnInitDialog();
     ReleaseCapFormButtons();
     FindControl(this, kIdOk)->setFocus(Qt::OtherFocusReason);
@@ -212,13 +188,13 @@ void CCapInputDlg::ReleaseCapFormButtons()
 
 void CCapInputDlg::OnCapFormClicked(int code)
 {
-    m_nCapForm = code;
+    m_case.capForm = code;
 }
 
 void CCapInputDlg::OnOK()
 {
     // The list always keeps a current row; should it have none, the grade stays.
     if (m_lstGrade->currentRow() >= 0)
-        m_nGrade = m_lstGrade->currentRow();
+        m_case.gradeIndex = m_lstGrade->currentRow();
     CModalDialog::OnOK();
 }

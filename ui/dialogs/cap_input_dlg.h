@@ -12,29 +12,25 @@ struct CapFormButton;
 //! The dynamic property of a cap form picture that carries its bitmap id.
 inline constexpr const char* kBitmapIdProperty = "bitmapId";
 
+//! Edits one design case in place: the edits exchange with its fields, the grade list with
+//! its grade row, and a cap form button sets its form at once. So what an OK refused partway
+//! had already read, and a form clicked before Cancel, stay in the case; its pile kind is the
+//! dialog's and is not changed.
 class CCapInputDlg : public CModalDialog {
     Q_OBJECT
 
 public:
-    //! Takes the cap form, grade and numbers of designCase into the members.
-    void LoadCase(const DesignCase& designCase);
-    //! Writes the members into designCase; its pile kind stays.
-    void StoreCase(DesignCase& designCase) const;
     PileKind Kind() const { return m_kind; }
+    //! The case the dialog edits.
+    const DesignCase& Case() const { return m_case; }
 
-    int m_nGrade = 3; //!< row of the concrete grade table
-    int m_nCapForm = 3; //!< cap form code
     QListWidget* m_lstGrade = nullptr;
-    double m_DRatio = 0; //!< D/d
-    double m_R = 0; //!< design force on one pile [kN]
-    double m_cRatio = 0; //!< c/d
-    double m_b = 0; //!< column width [m]
-    double m_h = 0; //!< column height [m]
-    double m_d = 0; //!< pile size [m]
 
 protected:
-    //! Builds the dialog of the pile kind with the default case in its members.
-    CCapInputDlg(PileKind kind, QWidget* parent);
+    //! Builds the dialog of the pile kind over designCase, which must outlive it.
+    CCapInputDlg(PileKind kind, DesignCase& designCase, QWidget* parent);
+
+    DesignCase& m_case;
 
     void OnInitDialog() override;
     //! Takes the grade first, then reads the edits in the exchange order.

@@ -1,12 +1,13 @@
 #include "ui/dialogs/cap_result_dlg.h"
 
-#include "engine/cap_steel.h"
+#include "engine/design_evaluation.h"
 #include "ui/dialogs/dialog_ids.h"
 #include "ui/framework/message_box.h"
 
 #include <QLineEdit>
 #include <QPushButton>
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -17,8 +18,9 @@ QString Text(const char* utf8)
 
 } // namespace
 
-CCapResultDlg::CCapResultDlg(QWidget* parent)
+CCapResultDlg::CCapResultDlg(CapResultRecord& record, QWidget* parent)
     : CModalDialog(kIddCapResult, Text("冲切、剪切、配筋计算结果"), 310, 105, parent)
+    , m_record(record)
 {
     CreateControls();
 }
@@ -47,55 +49,33 @@ void CCapResultDlg::CreateControls()
     connect(recompute, &QPushButton::clicked, this, &CCapResultDlg::OnRecompute);
 }
 
-void CCapResultDlg::LoadRecord(const CapResultRecord& record)
+double CCapResultDlg::RequiredDepth(CheckKind kind) const
 {
-    const ResultInputs& inputs = record.inputs;
-    m_D = inputs.D;
-    m_c = inputs.c;
-    m_h = inputs.h;
-    m_b = inputs.b;
-    m_nCapForm = inputs.capForm;
-    m_R = inputs.R;
-    const DesignResult& result = record.result;
-    m_Asx = result.Asx;
-    m_Asy = result.Asy;
-    m_h0Corner = result.h0Corner;
-    m_h0Selected = result.h0Selected;
-    m_h0Shear = result.h0Shear;
-    m_h0Column = result.h0Column;
-    // The calculation computes the areas at the governing depth it selects.
-    m_h0OfAreas = result.h0Selected;
-}
-
-void CCapResultDlg::StoreResult(DesignResult& result) const
-{
-    result.Asx = m_Asx;
-    result.Asy = m_Asy;
-    result.h0Corner = m_h0Corner;
-    result.h0Selected = m_h0Selected;
-    result.h0Shear = m_h0Shear;
-    result.h0Column = m_h0Column;
+    const CheckResult* check = FindCheck(m_record.evaluation, kind);
+    return check != nullptr ? check->h0Required : std::numeric_limits<double>::quiet_NaN();
 }
 
 void CCapResultDlg::DoDataExchange(CDataExchange& exchange)
 {
-    exchange.DisplayDouble(kIdcAsx, m_Asx);
-    exchange.DisplayDouble(kIdcAsy, m_Asy);
-    exchange.DisplayDouble(kIdcH0Corner, m_h0Corner);
-    exchange.Double(kIdcH0Selected, m_h0Selected);
-    exchange.DisplayDouble(kIdcH0Shear, m_h0Shear);
-    exchange.DisplayDouble(kIdcH0Column, m_h0Column);
+    DesignEvaluation& evaluation = m_record.evaluation;
+    exchange.DisplayDouble(kIdcAsx, evaluation.steel.Asx);
+    exchange.DisplayDouble(kIdcAsy, evaluation.steel.Asy);
+    exchange.DisplayDouble(kIdcH0Corner, RequiredDepth(CheckKind::CornerPile));
+    exchange.Double(kIdcH0Selected, evaluation.h0Evaluated);
+    exchange.DisplayDouble(kIdcH0Shear, RequiredDepth(CheckKind::Shear));
+    exchange.DisplayDouble(kIdcH0Column, RequiredDepth(CheckKind::ColumnPunching));
 }
 
 bool CCapResultDlg::ReadSelectedDepth()
 {
-    const double previous = m_h0Selected;
+    double& selected = m_record.evaluation.h0Evaluated;
+    const double previous = selected;
     if (!UpdateData(true)) {
         RestoreSelectedDepth(previous);
         return false;
     }
-    const ResultInputs inputs { m_D, m_c, m_h, m_b, m_nCapForm, m_R, {} };
-    if (const std::optional<std::string> problem = FindSelectedDepthProblem(inputs, m_h0Selected)) {
+    if (const std::optional<std::string> problem
+        = FindSelectedDepthProblem(m_record.designCase, selected)) {
         ShowKelmoraMessage(this, QString::fromStdString(*problem));
         RestoreSelectedDepth(previous);
         return false;
@@ -105,7 +85,7 @@ bool CCapResultDlg::ReadSelectedDepth()
 
 void CCapResultDlg::RestoreSelectedDepth(double previous)
 {
-    m_h0Selected = previous;
+    m_record.evaluation.h0Evaluated = previous;
     UpdateData(false);
     FocusSelectedDepth();
 }
@@ -124,19 +104,16 @@ void CCapResultDlg::OnInitDialog()
     FocusSelectedDepth();
 }
 
-void CCapResultDlg::RecomputeSteel()
+void CCapResultDlg::Evaluate()
 {
-    const SteelAreas areas = CapSteel(m_R, m_nCapForm, m_b, m_h, m_D, m_h0Selected);
-    m_Asx = areas.Asx;
-    m_Asy = areas.Asy;
-    m_h0OfAreas = m_h0Selected;
+    m_record.evaluation = EvaluateDesign(m_record.designCase, m_record.evaluation.h0Evaluated);
 }
 
 void CCapResultDlg::OnRecompute()
 {
     // A refused depth leaves the previous one, and the bars are computed at that.
     const bool accepted = ReadSelectedDepth();
-    RecomputeSteel();
+    Evaluate();
     UpdateData(false);
     if (!accepted)
         FocusSelectedDepth();
@@ -144,11 +121,12 @@ void CCapResultDlg::OnRecompute()
 
 void CCapResultDlg::OnOK()
 {
+    const double depthOfAreas = m_record.evaluation.h0Evaluated;
     if (!ReadSelectedDepth())
         return;
     // A saved row must hold the areas of its own depth, even when 确定 was not pressed.
-    if (m_h0Selected != m_h0OfAreas) {
-        RecomputeSteel();
+    if (m_record.evaluation.h0Evaluated != depthOfAreas) {
+        Evaluate();
         UpdateData(false);
     }
     EndDialog(kIdOk);

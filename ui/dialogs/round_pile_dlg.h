@@ -7,7 +7,8 @@ class CRoundPileDlg final : public CCapInputDlg {
     Q_OBJECT
 
 public:
-    explicit CRoundPileDlg(QWidget* parent = nullptr);
+    //! The dialog over designCase, which must outlive it.
+    explicit CRoundPileDlg(DesignCase& designCase, QWidget* parent = nullptr);
 
 protected:
     //! D/d, R, c/d, b, h, d.

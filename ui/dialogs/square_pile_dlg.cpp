@@ -2,8 +2,8 @@
 
 #include "ui/dialogs/dialog_ids.h"
 
-CSquarePileDlg::CSquarePileDlg(QWidget* parent)
-    : CCapInputDlg(PileKind::Square, parent)
+CSquarePileDlg::CSquarePileDlg(DesignCase& designCase, QWidget* parent)
+    : CCapInputDlg(PileKind::Square, designCase, parent)
 {
 }
 
@@ -11,10 +11,10 @@ void CSquarePileDlg::DoDataExchange(CDataExchange& exchange)
 {
     // The grade list is exchanged first by OnOK; the numbers follow in this dialog's order,
     // which decides which of them an OK refused partway has already stored.
-    exchange.Double(kIdcColumnWidth, m_b);
-    exchange.Double(kIdcColumnHeight, m_h);
-    exchange.Double(kIdcSpacingRatio, m_DRatio);
-    exchange.Double(kIdcPileForce, m_R);
-    exchange.Double(kIdcEdgeRatio, m_cRatio);
-    exchange.Double(kIdcPileSize, m_d);
+    exchange.Double(kIdcColumnWidth, m_case.b);
+    exchange.Double(kIdcColumnHeight, m_case.h);
+    exchange.Double(kIdcSpacingRatio, m_case.spacingRatio);
+    exchange.Double(kIdcPileForce, m_case.R);
+    exchange.Double(kIdcEdgeRatio, m_case.edgeRatio);
+    exchange.Double(kIdcPileSize, m_case.d);
 }

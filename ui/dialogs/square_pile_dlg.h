@@ -7,7 +7,8 @@ class CSquarePileDlg final : public CCapInputDlg {
     Q_OBJECT
 
 public:
-    explicit CSquarePileDlg(QWidget* parent = nullptr);
+    //! The dialog over designCase, which must outlive it.
+    explicit CSquarePileDlg(DesignCase& designCase, QWidget* parent = nullptr);
 
 protected:
     //! b, h, D/d, R, c/d, d.

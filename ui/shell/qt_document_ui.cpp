@@ -11,16 +11,12 @@
 
 namespace {
 
-//! Each showing builds the dialog afresh from the case and stores the members back into it
-//! also after Cancel: a cap form clicked, or the values an OK refused partway had already
-//! stored, stay.
+//! Each showing builds the dialog afresh over the case, which it edits in place: a cap form
+//! clicked, or the values an OK refused partway had already read, stay also after Cancel.
 template <class Dialog> int EditCase(QWidget* parent, DesignCase& designCase)
 {
-    Dialog dialog(parent);
-    dialog.LoadCase(designCase);
-    const int answer = dialog.DoModal();
-    dialog.StoreCase(designCase);
-    return answer;
+    Dialog dialog(designCase, parent);
+    return dialog.DoModal();
 }
 
 } // namespace
@@ -40,12 +36,10 @@ int CQtDocumentUi::ShowInputDialog(PileKind kind, DesignCase& designCase)
 
 int CQtDocumentUi::ShowResultDialog(CapResultRecord& record)
 {
-    CCapResultDlg dialog(m_parentWindow);
-    dialog.LoadRecord(record);
-    const int answer = dialog.DoModal();
-    // Recomputations last until the next calculation, whichever way the dialog was left.
-    dialog.StoreResult(record.result);
-    return answer;
+    // The dialog edits the record in place: a recomputation lasts until the next
+    // calculation, whichever way the dialog was left.
+    CCapResultDlg dialog(record, m_parentWindow);
+    return dialog.DoModal();
 }
 
 void CQtDocumentUi::ShowMessage(const std::string& text)

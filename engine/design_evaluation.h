@@ -1,0 +1,82 @@
+// The engine's design result: each check of a design case at one effective depth, the check
+// whose depth governs and the bars at that depth. The results dialog, the calculation sheet
+// and the command line present this one value, whichever code edition filled it.
+#pragma once
+
+#include "engine/cap_steel.h"
+#include "engine/design.h"
+#include "engine/design_case.h"
+
+#include <string>
+#include <vector>
+
+//! The code a design is checked to: the legacy formulas with one design force per pile (the
+//! default), or the current code's checks from the column's loads.
+enum class CodeEdition { Jgj94_1994, Jgj94_2008 };
+
+enum class CheckKind { CornerPile, ColumnPunching, Shear };
+
+//! Verdict of one check at the evaluated depth. The legacy depth search stops within 3 % of
+//! R and truncates to millimetres, so at or above its own required depth a check may read a
+//! little above 1.0: that is "holds within the solver's tolerance", not a failure.
+enum class CheckVerdict { Holds, HoldsWithinSolverTolerance, Fails };
+
+//! One named intermediate value, for the sheet and the dialog ("λ", 0.375, "").
+struct CheckTerm {
+    std::string symbol;
+    double value;
+    std::string unit;
+};
+
+struct CheckResult {
+    CheckKind kind;
+    double h0Required; //!< depth this check requires [m]; NaN when none can be found
+    double demand; //!< force the check must carry [kN] (legacy: R per pile)
+    double capacity; //!< resistance at the evaluated depth [kN]
+    double utilisation; //!< demand / capacity; NaN when the capacity is not positive
+    CheckVerdict verdict;
+    std::string clause; //!< code clause ("5.9.7"); empty for the legacy edition
+    std::vector<CheckTerm> terms; //!< intermediate values an engineer checks by hand
+};
+
+struct DesignEvaluation {
+    CodeEdition edition = CodeEdition::Jgj94_1994;
+    std::vector<CheckResult> checks; //!< in presentation order
+    int governing = -1; //!< index of the check whose depth governs (-1: none)
+    double h0Governing = 0; //!< the largest required depth [m]; NaN when one is missing
+    double h0Evaluated = 0; //!< the depth the capacities and bars are at [m]
+    SteelAreas steel {}; //!< Asx, Asy at h0Evaluated [mm2]
+    // Current-code edition only (empty / NaN for the legacy one):
+    std::vector<double> reactions; //!< net pile reactions, in the plan's pile order [kN]
+    double Mx = 0; //!< bending moment at the column face across x [kN*m]
+    double My = 0; //!< bending moment at the column face across y [kN*m]
+    double thickness = 0; //!< h = h0 + a_s, rounded up to 50 mm, >= 0.3 m [m]
+    std::vector<std::string> notes; //!< plausibility notes (not errors)
+};
+
+//! Evaluates designCase at effective depth h0 [m]: every check's required depth, capacity,
+//! utilisation and verdict there, the governing check (CalculateDesign's rule) and the bars
+//! at h0. A depth that is not positive gives NaN capacities and areas.
+DesignEvaluation EvaluateDesign(const DesignCase& designCase, double h0);
+
+//! The same at the governing depth, as the calculation first selects it (NaN, with NaN
+//! capacities and areas, when a check has no required depth).
+DesignEvaluation EvaluateDesign(const DesignCase& designCase);
+
+//! The verdict of a check whose utilisation at depth h0 [m] is given, required h0Required
+//! [m]: holds up to 1.0; above it still holds within the solver's tolerance at or above its
+//! own required depth; fails otherwise, also where the utilisation is not a number.
+CheckVerdict VerdictOf(double utilisation, double h0, double h0Required);
+
+//! The check's name as the program's Chinese texts write it: "角桩冲切", "整体冲切", "剪切".
+const char* CheckName(CheckKind kind);
+//! The same in English for the command line: "corner-pile punching", "column punching",
+//! "shear".
+const char* CheckNameInEnglish(CheckKind kind);
+
+//! The check of that kind in evaluation, or nullptr when the edition has none.
+const CheckResult* FindCheck(const DesignEvaluation& evaluation, CheckKind kind);
+
+//! The six values of the legacy results row from a legacy evaluation: the depths corner-pile
+//! punching, column punching and shear require, the evaluated depth and the bars there.
+DesignResult LegacyResult(const DesignEvaluation& evaluation);

@@ -1,0 +1,166 @@
+#include "engine/cap_steel.h"
+#include "engine/column_punch.h"
+#include "engine/design.h"
+#include "engine/design_evaluation.h"
+
+#include <array>
+#include <cmath>
+#include <gtest/gtest.h>
+#include <limits>
+#include <random>
+#include <string>
+
+namespace {
+
+constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+
+DesignCase SquareFourPiles()
+{
+    DesignCase designCase;
+    designCase.pileKind = PileKind::Square;
+    designCase.capForm = 4;
+    return designCase;
+}
+
+bool SameOrBothNaN(double a, double b)
+{
+    return a == b || (std::isnan(a) && std::isnan(b));
+}
+
+TEST(EvaluateDesign, AtTheGoverningDepthIsTheCalculationToTheBit)
+{
+    // The evaluation and CalculateDesign share the searches and the governing rule: over
+    // practical and absurd cases alike they agree on every value, also where one is NaN.
+    std::mt19937 random(20261218);
+    std::uniform_real_distribution<double> unit(0, 1);
+    for (int i = 0; i < 4000; ++i) {
+        DesignCase c;
+        c.pileKind = unit(random) < 0.5 ? PileKind::Round : PileKind::Square;
+        c.capForm = kCapForms[static_cast<std::size_t>(unit(random) * kCapForms.size())];
+        c.gradeIndex = static_cast<int>(unit(random) * kConcreteGradeCount);
+        c.d = 0.05 + 2 * unit(random);
+        c.spacingRatio = 0.5 + 6 * unit(random);
+        c.edgeRatio = 0.1 + 3 * unit(random);
+        c.b = 0.05 + 4 * unit(random);
+        c.h = 0.05 + 4 * unit(random);
+        c.R = std::pow(10.0, 8 * unit(random)); // 1 kN … 10^8 kN, where searches fail
+        const DesignResult expected = CalculateDesign(c);
+        const DesignResult evaluated = LegacyResult(EvaluateDesign(c));
+        const std::string at = "case " + std::to_string(i) + ", form " + std::to_string(c.capForm);
+        EXPECT_TRUE(SameOrBothNaN(evaluated.h0Corner, expected.h0Corner)) << at;
+        EXPECT_TRUE(SameOrBothNaN(evaluated.h0Column, expected.h0Column)) << at;
+        EXPECT_TRUE(SameOrBothNaN(evaluated.h0Shear, expected.h0Shear)) << at;
+        EXPECT_TRUE(SameOrBothNaN(evaluated.h0Selected, expected.h0Selected)) << at;
+        EXPECT_TRUE(SameOrBothNaN(evaluated.Asx, expected.Asx)) << at;
+        EXPECT_TRUE(SameOrBothNaN(evaluated.Asy, expected.Asy)) << at;
+    }
+}
+
+TEST(EvaluateDesign, NamesTheGoverningCheckAndTheBarsAtTheDepth)
+{
+    // Square piles, form 4: column punching governs at 1.047 m (hand-checked defaults).
+    const DesignEvaluation governing = EvaluateDesign(SquareFourPiles());
+    EXPECT_EQ(governing.edition, CodeEdition::Jgj94_1994);
+    ASSERT_EQ(governing.checks.size(), 3u);
+    EXPECT_EQ(governing.checks[0].kind, CheckKind::CornerPile);
+    EXPECT_EQ(governing.checks[1].kind, CheckKind::ColumnPunching);
+    EXPECT_EQ(governing.checks[2].kind, CheckKind::Shear);
+    ASSERT_EQ(governing.governing, 1);
+    EXPECT_STREQ(CheckName(governing.checks[governing.governing].kind), "整体冲切");
+    EXPECT_EQ(governing.h0Governing, 1.047);
+    EXPECT_EQ(governing.h0Evaluated, 1.047);
+    EXPECT_TRUE(governing.reactions.empty());
+    EXPECT_TRUE(std::isnan(governing.thickness));
+
+    // At 0.9 m the required depths and the governing check stay; only column punching fails:
+    // 1602.4 kN against R = 2000 kN, a utilisation of 1.248 (hand check with the formulas).
+    const DesignEvaluation shallow = EvaluateDesign(SquareFourPiles(), 0.9);
+    EXPECT_EQ(shallow.governing, 1);
+    EXPECT_EQ(shallow.h0Governing, 1.047);
+    EXPECT_EQ(shallow.checks[1].h0Required, 1.047);
+    EXPECT_EQ(shallow.checks[1].demand, 2000);
+    EXPECT_EQ(
+        shallow.checks[1].capacity, ColumnPunchCapacity(4, 0.5, 0.6, 0.6, 0.5, 1.75, 0.9, 1500));
+    EXPECT_NEAR(shallow.checks[1].capacity, 1602.4, 0.05);
+    EXPECT_EQ(shallow.checks[1].utilisation, 2000 / shallow.checks[1].capacity);
+    EXPECT_EQ(shallow.checks[1].verdict, CheckVerdict::Fails);
+    EXPECT_EQ(shallow.checks[0].verdict, CheckVerdict::Holds);
+    EXPECT_EQ(shallow.checks[2].verdict, CheckVerdict::Holds);
+    // 2300 kN*m / (0.279 × 0.9 m) truncated to 0.1 mm2.
+    EXPECT_NEAR(shallow.steel.Asx, 9159.6, 1e-9);
+    EXPECT_EQ(shallow.steel.Asx, CapSteel(2000, 4, 0.6, 0.6, 1.75, 0.9).Asx);
+}
+
+TEST(EvaluateDesign, ADepthThatIsNotPositiveHasNoCapacityAndNoBars)
+{
+    for (double h0 : { 0.0, -0.5, kNaN }) {
+        const DesignEvaluation evaluation = EvaluateDesign(SquareFourPiles(), h0);
+        EXPECT_EQ(evaluation.h0Governing, 1.047) << h0;
+        for (const CheckResult& check : evaluation.checks) {
+            EXPECT_TRUE(std::isnan(check.capacity)) << h0;
+            EXPECT_TRUE(std::isnan(check.utilisation)) << h0;
+            EXPECT_EQ(check.verdict, CheckVerdict::Fails) << h0;
+        }
+        EXPECT_TRUE(std::isnan(evaluation.steel.Asx) && std::isnan(evaluation.steel.Asy)) << h0;
+    }
+}
+
+struct GoverningCase {
+    const char* name;
+    std::array<double, 3> depths; // corner, column, shear [m]
+    int governing;
+};
+
+class GoverningIndexTable : public ::testing::TestWithParam<GoverningCase> { };
+
+TEST_P(GoverningIndexTable, TakesTheLargestAndTheEarlierOnATie)
+{
+    EXPECT_EQ(GoverningIndex(GetParam().depths), GetParam().governing);
+}
+
+INSTANTIATE_TEST_SUITE_P(GoverningIndex, GoverningIndexTable,
+    ::testing::Values(GoverningCase { "CornerLargest", { 1.2, 1.0, 0.8 }, 0 },
+        GoverningCase { "ColumnLargest", { 0.871, 1.047, 0.643 }, 1 },
+        GoverningCase { "ShearLargest", { 0.5, 0.6, 0.7 }, 2 },
+        GoverningCase { "CornerTiesColumn", { 1.0, 1.0, 0.5 }, 0 },
+        GoverningCase { "ColumnTiesShear", { 0.5, 1.0, 1.0 }, 1 },
+        GoverningCase { "AllEqual", { 0.9, 0.9, 0.9 }, 0 },
+        GoverningCase { "MissingShear", { 1.0, 1.1, kNaN }, -1 },
+        GoverningCase { "MissingCorner", { kNaN, 1.1, 1.2 }, -1 }),
+    [](const ::testing::TestParamInfo<GoverningCase>& info) { return info.param.name; });
+
+TEST(GoverningIndex, NoDepthsGovernNothing)
+{
+    EXPECT_EQ(GoverningIndex({}), -1);
+}
+
+struct VerdictCase {
+    const char* name;
+    double utilisation;
+    double h0, h0Required; // [m]
+    CheckVerdict verdict;
+};
+
+class VerdictTable : public ::testing::TestWithParam<VerdictCase> { };
+
+TEST_P(VerdictTable, HoldsAboveOneOnlyAtOrAboveItsOwnDepth)
+{
+    const VerdictCase& c = GetParam();
+    EXPECT_EQ(VerdictOf(c.utilisation, c.h0, c.h0Required), c.verdict);
+}
+
+INSTANTIATE_TEST_SUITE_P(VerdictOf, VerdictTable,
+    ::testing::Values(VerdictCase { "Below", 0.9, 0.8, 1.0, CheckVerdict::Holds },
+        VerdictCase { "ExactlyFull", 1.0, 0.8, 1.0, CheckVerdict::Holds },
+        // The new document's round three-pile cap: its corner pile reads 1.009 at its own
+        // 1.056 m.
+        VerdictCase {
+            "AtItsOwnDepth", 1.009, 1.056, 1.056, CheckVerdict::HoldsWithinSolverTolerance },
+        VerdictCase {
+            "DeeperThanItsOwn", 1.001, 1.2, 1.056, CheckVerdict::HoldsWithinSolverTolerance },
+        VerdictCase { "ShallowerThanItsOwn", 1.001, 1.055, 1.056, CheckVerdict::Fails },
+        VerdictCase { "WithoutARequiredDepth", 1.001, 1.2, kNaN, CheckVerdict::Fails },
+        VerdictCase { "NoCapacity", kNaN, 1.2, 1.0, CheckVerdict::Fails }),
+    [](const ::testing::TestParamInfo<VerdictCase>& info) { return info.param.name; });
+
+} // namespace
