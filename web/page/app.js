@@ -1,0 +1,171 @@
+// The page's document: the inputs of both pile kinds, the current kind and the open results
+// file, the menu commands over them, and the plan, drawn by the C++ plan as SVG. Every
+// number comes from the C++ engine in kelmora.js; this file only carries it between the
+// dialogs, the storage and the screen.
+"use strict";
+
+(async () => {
+  const t = window.KelmoraText;
+  const dialogs = window.KelmoraDialogs;
+  const $ = (id) => document.getElementById(id);
+  const kRound = 888;
+  const kSquare = 900;
+
+  function applyTexts() {
+    for (const element of document.querySelectorAll("[data-text]")) element.textContent = t(element.dataset.text);
+  }
+
+  //! A stored case when it is one the dialogs could have produced, else the default.
+  function restoredCase(kelmora, kind, stored) {
+    const designCase = kelmora.defaultCase(kind);
+    if (!stored || typeof stored !== "object") return designCase;
+    const forms = kelmora.capForms().map((form) => form.code);
+    const numbers = ["d", "spacingRatio", "edgeRatio", "b", "h", "R"];
+    const valid = forms.includes(stored.capForm) && Number.isInteger(stored.gradeIndex)
+      && stored.gradeIndex >= 0 && stored.gradeIndex < kelmora.gradeNames().length
+      && numbers.every((name) => Number.isFinite(stored[name]));
+    if (!valid) return designCase;
+    for (const name of ["capForm", "gradeIndex", ...numbers]) designCase[name] = stored[name];
+    return designCase;
+  }
+
+  function restoreState(kelmora) {
+    const stored = window.KelmoraStorage.loadState() ?? {};
+    return {
+      kind: stored.kind === kSquare ? kSquare : kRound,
+      cases: {
+        [kRound]: restoredCase(kelmora, kRound, stored.cases?.[kRound]),
+        [kSquare]: restoredCase(kelmora, kSquare, stored.cases?.[kSquare]),
+      },
+      openFile: typeof stored.openFile === "string" ? stored.openFile : null,
+    };
+  }
+
+  //! The storage, or a stand-in that refuses every use with the browser's reason.
+  async function openFiles() {
+    try {
+      return await window.KelmoraStorage.openResultFiles();
+    } catch (error) {
+      const refuse = async () => {
+        throw new Error(t("file.storageFailed", { reason: error?.message ?? error }));
+      };
+      return { list: async () => [], exists: async () => false, create: refuse,
+        append: refuse, remove: refuse, bytes: async () => new Uint8Array() };
+    }
+  }
+
+  function drawPlan(kelmora, state) {
+    const view = $("plan-view");
+    // The plan's own SVG document, as the desktop exports it, without its XML declaration.
+    view.innerHTML = kelmora.planSvg(state.cases[state.kind]).replace(/^<\?xml[^>]*>\s*/, "");
+    const zoom = Number($("plan-zoom").value);
+    const svg = view.querySelector("svg");
+    svg.setAttribute("width", String(1800 * zoom));
+    svg.setAttribute("height", String(1200 * zoom));
+    $("status-pile").textContent = t(`status.pile.${state.kind}`);
+  }
+
+  async function calculate(kelmora, state, resultFiles) {
+    const designCase = state.cases[state.kind];
+    const outcome = kelmora.calculate(designCase);
+    if (outcome.message) {
+      await dialogs.message(outcome.message);
+      return;
+    }
+    // The case as calculated, which the results dialog recomputes the bars for and the row
+    // restates.
+    const record = { designCase: { ...designCase }, result: outcome.result };
+    if ((await dialogs.capResult(kelmora, record)) !== "ok") return;
+    if (!state.openFile) {
+      await dialogs.message(kelmora.messages().noResultFile);
+      return;
+    }
+    await resultFiles.appendRow(kelmora.resultRow(record.designCase, record.result));
+  }
+
+  function commandsOf(kelmora, state, resultFiles, changed) {
+    const setKind = async (kind) => {
+      state.kind = kind;
+      await changed();
+    };
+    return {
+      pileRound: () => setKind(kRound),
+      pileSquare: () => setKind(kSquare),
+      // The form a click stored stays even after Cancel, so the plan is drawn again either way.
+      capForm: async () => {
+        await dialogs.capInput(kelmora, state.kind, state.cases[state.kind]);
+        await changed();
+      },
+      calculate: () => calculate(kelmora, state, resultFiles),
+      fileNew: () => resultFiles.fileNew(),
+      fileOpen: () => resultFiles.fileOpen(),
+      fileClose: () => resultFiles.fileClose(),
+      fileDownload: () => resultFiles.download(),
+      batch: () => window.KelmoraBatch.show(kelmora),
+      about: () => dialogs.about(kelmora.version()),
+    };
+  }
+
+  function wireMenus(commands) {
+    const menus = [...document.querySelectorAll("#menubar details")];
+    const closeMenus = (except) => menus.forEach((menu) => menu !== except && (menu.open = false));
+    for (const menu of menus) menu.addEventListener("toggle", () => menu.open && closeMenus(menu));
+    document.addEventListener("click", (event) => {
+      if (!event.target.closest("#menubar details")) closeMenus(null);
+    });
+    let busy = false;
+    const run = async (name) => {
+      closeMenus(null);
+      if (busy) return;
+      busy = true;
+      try {
+        await commands[name]();
+      } finally {
+        busy = false;
+      }
+    };
+    for (const item of document.querySelectorAll("[data-command]")) item.addEventListener("click", () => run(item.dataset.command));
+    // The desktop's accelerators: Alt+N new, Ctrl+O or Alt+O open, Alt+C close.
+    document.addEventListener("keydown", (event) => {
+      const key = event.key.toLowerCase();
+      const command = event.altKey && key === "n" ? "fileNew"
+        : (event.altKey || event.ctrlKey) && key === "o" ? "fileOpen"
+        : event.altKey && key === "c" ? "fileClose" : null;
+      if (!command || document.querySelector("dialog[open]")) return;
+      event.preventDefault();
+      run(command);
+    });
+  }
+
+  applyTexts();
+  let kelmora;
+  try {
+    kelmora = await window.createKelmoraModule();
+  } catch (error) {
+    $("loading").textContent = t("app.failed") + (error?.message ?? error);
+    return;
+  }
+  const files = await openFiles();
+  const state = restoreState(kelmora);
+  if (state.openFile && !(await files.exists(state.openFile))) state.openFile = null;
+  const save = () => window.KelmoraStorage.saveState({ kind: state.kind, cases: state.cases, openFile: state.openFile });
+  const resultFiles = new window.KelmoraResultFiles.Commands(kelmora, files, state, async () => {
+    save();
+    await resultFiles.render();
+  });
+  const changed = async () => {
+    save();
+    drawPlan(kelmora, state);
+  };
+  wireMenus(commandsOf(kelmora, state, resultFiles, changed));
+  $("plan-zoom").addEventListener("change", () => drawPlan(kelmora, state));
+  drawPlan(kelmora, state);
+  await resultFiles.render();
+
+  // Offline use once loaded: the service worker keeps the page's files (http and https only;
+  // a page opened from a folder has them already).
+  if ("serviceWorker" in navigator && location.protocol.startsWith("http")) {
+    navigator.serviceWorker.register("service_worker.js").catch(() => {});
+  }
+  document.body.dataset.ready = "true";
+})();

@@ -1,0 +1,222 @@
+// The page's modal dialogs, as the desktop's behave: the message box, the cap form and
+// dimensions dialog and the results dialog. Each shows itself and resolves with the answer;
+// the numbers are read and shown by the C++ number entry, and the checks are the C++
+// document's, so that the page says what the desktop says.
+"use strict";
+
+window.KelmoraDialogs = (() => {
+  const t = window.KelmoraText;
+  const $ = (id) => document.getElementById(id);
+
+  //! Shows a <dialog> modally until finish(answer) is called; Escape answers "cancel".
+  function runModal(dialog, setUp) {
+    return new Promise((resolve) => {
+      const finish = (answer) => {
+        dialog.removeEventListener("cancel", onCancel);
+        dialog.close();
+        resolve(answer);
+      };
+      const onCancel = (event) => {
+        event.preventDefault();
+        finish("cancel");
+      };
+      dialog.addEventListener("cancel", onCancel);
+      setUp(finish);
+      dialog.showModal();
+    });
+  }
+
+  //! One click handler per button, replaced at each showing.
+  function onClick(id, handler) {
+    $(id).onclick = handler;
+  }
+
+  function box(text, withCancel) {
+    const dialog = $("message-box");
+    $("message-text").textContent = text;
+    $("message-cancel").hidden = !withCancel;
+    return runModal(dialog, (finish) => {
+      onClick("message-ok", () => finish("ok"));
+      onClick("message-cancel", () => finish("cancel"));
+      setTimeout(() => $("message-ok").focus());
+    });
+  }
+
+  //! A message with an OK button, captioned with the application title.
+  async function message(text) {
+    await box(text, false);
+  }
+
+  async function confirm(text) {
+    return (await box(text, true)) === "ok";
+  }
+
+  function focusAndSelect(edit) {
+    edit.focus();
+    edit.select();
+  }
+
+  //! The number an edit holds, or null after the message that asks for one. An edit left as
+  //! it was shown keeps the member's exact value, beyond the 15 digits its text holds.
+  async function readNumber(kelmora, edit, member) {
+    if (Number.isFinite(member) && edit.value === kelmora.formatNumber(member)) return member;
+    const value = kelmora.parseNumber(edit.value);
+    if (value !== null) return value;
+    await message(kelmora.messages().numberNeeded);
+    focusAndSelect(edit);
+    return null;
+  }
+
+  // The cap form and dimensions dialog. Its numbers are read in the desktop dialogs' order
+  // of data exchange, which differs between the two kinds: an OK refused at one number has
+  // stored the grade and the numbers before it.
+  const kExchangeOrder = {
+    888: ["spacingRatio", "R", "edgeRatio", "b", "h", "d"],
+    900: ["b", "h", "spacingRatio", "R", "edgeRatio", "d"],
+  };
+  const kEdits = { d: "input-d", spacingRatio: "input-DRatio", edgeRatio: "input-cRatio", b: "input-b",
+    h: "input-h", R: "input-R" };
+  const sketches = {};
+
+  function capFormButtons(kelmora, kind, designCase) {
+    const holder = $("cap-form-buttons");
+    holder.replaceChildren();
+    for (const form of kelmora.capForms()) {
+      const button = document.createElement("button");
+      button.type = "button";
+      button.className = "cap-form";
+      button.dataset.code = form.code;
+      button.setAttribute("aria-pressed", "false");
+      const sketch = document.createElement("span");
+      sketch.className = "sketch";
+      sketches[`${kind}.${form.code}`] ??= kelmora.capFormSketchSvg(kind, form.code);
+      sketch.innerHTML = sketches[`${kind}.${form.code}`];
+      const caption = document.createElement("span");
+      caption.textContent = form.caption;
+      button.append(sketch, caption);
+      // A form is stored at once, and stays even if the dialog is then cancelled.
+      button.onclick = () => {
+        designCase.capForm = form.code;
+        for (const other of holder.children) other.setAttribute("aria-pressed", String(other === button));
+      };
+      holder.append(button);
+    }
+  }
+
+  function fillInputs(kelmora, designCase) {
+    const grades = $("input-grade");
+    grades.replaceChildren(...kelmora.gradeNames().map((name) => new Option(name)));
+    grades.selectedIndex = designCase.gradeIndex;
+    for (const [member, id] of Object.entries(kEdits)) $(id).value = kelmora.formatNumber(designCase[member]);
+  }
+
+  async function storeInputs(kelmora, kind, designCase) {
+    const grade = $("input-grade").selectedIndex;
+    if (grade >= 0) designCase.gradeIndex = grade;
+    for (const member of kExchangeOrder[kind]) {
+      const value = await readNumber(kelmora, $(kEdits[member]), designCase[member]);
+      if (value === null) return false;
+      designCase[member] = value;
+    }
+    return true;
+  }
+
+  //! Edits designCase in place; "ok" or "cancel".
+  function capInput(kelmora, kind, designCase) {
+    const dialog = $("input-dialog");
+    $("input-title").textContent = t(`input.title.${kind}`);
+    capFormButtons(kelmora, kind, designCase);
+    fillInputs(kelmora, designCase);
+    return runModal(dialog, (finish) => {
+      const ok = async () => {
+        if (await storeInputs(kelmora, kind, designCase)) finish("ok");
+      };
+      onClick("input-ok", ok);
+      onClick("input-cancel", () => finish("cancel"));
+      // Enter presses OK, as in the desktop dialog.
+      dialog.onkeydown = (event) => {
+        if (event.key === "Enter" && event.target.tagName !== "BUTTON") {
+          event.preventDefault();
+          ok();
+        }
+      };
+      setTimeout(() => $("input-ok").focus());
+    });
+  }
+
+  // The results dialog: the three required depths, the depth the bars are computed for,
+  // which the engineer may change, and the bars at that depth.
+  function showResult(kelmora, result) {
+    const show = (id, value) => ($(id).value = kelmora.formatNumber(value));
+    show("result-asx", result.Asx);
+    show("result-asy", result.Asy);
+    show("result-corner", result.h0Corner);
+    show("result-h0", result.h0Selected);
+    show("result-shear", result.h0Shear);
+    show("result-column", result.h0Column);
+  }
+
+  //! Reads the typed depth into the result; false, after the message and with the previous
+  //! depth back in its edit, for a depth that is no number or that the bars cannot take.
+  async function readSelectedDepth(kelmora, record) {
+    const edit = $("result-h0");
+    const previous = record.result.h0Selected;
+    let h0 = await readNumber(kelmora, edit, previous);
+    const problem = h0 === null ? null : kelmora.selectedDepthProblem(record.designCase, h0);
+    if (problem) {
+      await message(problem);
+      h0 = null;
+    }
+    if (h0 === null) {
+      showResult(kelmora, record.result);
+      focusAndSelect(edit);
+      return false;
+    }
+    record.result.h0Selected = h0;
+    return true;
+  }
+
+  function recomputeSteel(kelmora, record) {
+    const areas = kelmora.capSteel(record.designCase, record.result.h0Selected);
+    record.result.Asx = areas.Asx;
+    record.result.Asy = areas.Asy;
+    record.h0OfAreas = record.result.h0Selected;
+  }
+
+  //! "ok" to save the row, "cancel" to leave; the record's depth and bars may have changed.
+  function capResult(kelmora, record) {
+    const dialog = $("result-dialog");
+    record.h0OfAreas = record.result.h0Selected;
+    showResult(kelmora, record.result);
+    return runModal(dialog, (finish) => {
+      // A refused depth leaves the previous one, and the bars are computed at that.
+      onClick("result-recompute", async () => {
+        await readSelectedDepth(kelmora, record);
+        recomputeSteel(kelmora, record);
+        showResult(kelmora, record.result);
+      });
+      // A saved row holds the bars of its own depth, even when 确定 was not pressed.
+      const save = async () => {
+        if (!(await readSelectedDepth(kelmora, record))) return;
+        if (record.result.h0Selected !== record.h0OfAreas) recomputeSteel(kelmora, record);
+        finish("ok");
+      };
+      onClick("result-save", save);
+      onClick("result-leave", () => finish("cancel"));
+      dialog.onkeydown = (event) => {
+        if (event.key === "Enter" && event.target.tagName !== "BUTTON") {
+          event.preventDefault();
+          save();
+        }
+      };
+      setTimeout(() => focusAndSelect($("result-h0")));
+    });
+  }
+
+  function about(version) {
+    $("about-text").textContent = t("about.text", { version });
+    return runModal($("about-dialog"), (finish) => onClick("about-ok", () => finish("ok")));
+  }
+
+  return { runModal, message, confirm, capInput, capResult, about };
+})();

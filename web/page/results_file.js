@@ -1,0 +1,197 @@
+// The File menu: the results files kept in the browser, as the desktop's New, Open and Close
+// work on files on disk, and their download as the very bytes the desktop writes (GBK,
+// CR LF). New writes the header; Open continues a file after its last byte.
+"use strict";
+
+window.KelmoraResultFiles = (() => {
+  const t = window.KelmoraText;
+  const dialogs = window.KelmoraDialogs;
+  const $ = (id) => document.getElementById(id);
+  const kInitialName = "kelmora";
+  const kDefaultExtension = ".rst";
+
+  //! The name as typed, with ".rst" when it has no extension of its own.
+  function withDefaultExtension(name) {
+    const last = name.slice(name.lastIndexOf("/") + 1);
+    return last.includes(".") ? name : name + kDefaultExtension;
+  }
+
+  //! The result rows a results file holds: its lines that start with a pile kind, also those
+  //! of a file that came from the computer.
+  function countRows(bytes) {
+    const text = new TextDecoder("gbk").decode(bytes);
+    return text.split("\n").filter((line) => line.startsWith("圆桩") || line.startsWith("方桩")).length;
+  }
+
+  function reason(error) {
+    return error?.message || String(error);
+  }
+
+  function download(bytes, name) {
+    const link = document.createElement("a");
+    link.href = URL.createObjectURL(new Blob([bytes], { type: "application/octet-stream" }));
+    link.download = name;
+    document.body.append(link);
+    link.click();
+    link.remove();
+    setTimeout(() => URL.revokeObjectURL(link.href), 60000);
+  }
+
+  class Commands {
+    //! state.openFile: the name of the open results file, or null; saved by onChange.
+    constructor(kelmora, files, state, onChange) {
+      this.kelmora = kelmora;
+      this.files = files;
+      this.state = state;
+      this.onChange = onChange;
+    }
+
+    async listStored(finish) {
+      const list = $("stored-files");
+      list.replaceChildren();
+      const stored = await this.files.list();
+      for (const file of stored) file.rows = countRows(await this.files.bytes(file.name));
+      if (stored.length === 0) list.append(Object.assign(document.createElement("li"), { textContent: t("file.noneStored") }));
+      for (const file of stored) {
+        const item = document.createElement("li");
+        const pick = Object.assign(document.createElement("button"), { type: "button", className: "link", textContent: file.name });
+        pick.onclick = () => ($("file-name").value = file.name);
+        pick.ondblclick = () => finish({ name: file.name });
+        const rows = Object.assign(document.createElement("span"), { textContent: t("file.rows", { rows: file.rows }) });
+        const get = Object.assign(document.createElement("button"), { type: "button", textContent: t("file.download") });
+        get.onclick = () => this.download(file.name);
+        const remove = Object.assign(document.createElement("button"), { type: "button", textContent: t("file.delete") });
+        remove.onclick = () => this.remove(file, finish);
+        item.append(pick, rows, get, remove);
+        list.append(item);
+      }
+    }
+
+    //! The file dialog of New and Open: {name} for a typed or chosen name, {upload: File} for
+    //! a file from the computer (Open only), or null on Cancel.
+    chooseFile(mode) {
+      $("file-title").textContent = t(mode === "new" ? "file.new" : "file.open");
+      $("file-name").value = this.state.openFile ?? kInitialName + kDefaultExtension;
+      $("file-upload").hidden = mode !== "open";
+      return dialogs.runModal($("file-dialog"), (finish) => {
+        this.listStored(finish);
+        const ok = async () => {
+          const name = $("file-name").value.trim();
+          if (!name) {
+            await dialogs.message(t("file.needName"));
+            return;
+          }
+          finish({ name: withDefaultExtension(name) });
+        };
+        $("file-ok").onclick = ok;
+        $("file-cancel").onclick = () => finish(null);
+        $("file-name").onkeydown = (event) => event.key === "Enter" && (event.preventDefault(), ok());
+        $("file-upload").onclick = () => $("file-upload-input").click();
+        $("file-upload-input").value = "";
+        $("file-upload-input").onchange = () => {
+          const file = $("file-upload-input").files[0];
+          if (file) finish({ upload: file });
+        };
+        setTimeout(() => $("file-name").select());
+      }).then((answer) => (answer === "cancel" ? null : answer));
+    }
+
+    async setOpen(name) {
+      this.state.openFile = name;
+      await this.onChange();
+    }
+
+    //! Creates the file with its first bytes and opens it; after a confirmation when it would
+    //! empty a file that holds rows (the browser's copy may be the only one).
+    async createAndOpen(name, bytes, question) {
+      const rows = (await this.files.exists(name)) ? countRows(await this.files.bytes(name)) : 0;
+      if (rows > 0 && !(await dialogs.confirm(t(question, { name, rows })))) return;
+      try {
+        await this.files.create(name, bytes);
+      } catch (error) {
+        await dialogs.message(t("file.createFailed", { name, reason: reason(error) }));
+        return;
+      }
+      await this.setOpen(name);
+    }
+
+    async fileNew() {
+      const choice = await this.chooseFile("new");
+      if (choice) await this.createAndOpen(choice.name, this.kelmora.resultFileHeaderBytes(), "file.confirmEmpty");
+    }
+
+    async fileOpen() {
+      const choice = await this.chooseFile("open");
+      if (!choice) return;
+      if (choice.upload) {
+        await this.openUpload(choice.upload);
+      } else if (await this.files.exists(choice.name)) {
+        await this.setOpen(choice.name);
+      } else {
+        // As on the desktop, a file that is not there is created with the header.
+        await this.createAndOpen(choice.name, this.kelmora.resultFileHeaderBytes(), "file.confirmEmpty");
+      }
+    }
+
+    //! A results file from the computer: kept as it is, and the rows saved go after its last byte.
+    async openUpload(file) {
+      let bytes;
+      try {
+        bytes = new Uint8Array(await file.arrayBuffer());
+      } catch (error) {
+        await dialogs.message(t("file.readFailed", { name: file.name, reason: reason(error) }));
+        return;
+      }
+      await this.createAndOpen(file.name, bytes, "file.confirmReplace");
+    }
+
+    async fileClose() {
+      await this.setOpen(null);
+    }
+
+    async remove(file, finish) {
+      if (!(await dialogs.confirm(t("file.confirmDelete", file)))) return;
+      await this.files.remove(file.name);
+      if (this.state.openFile === file.name) await this.setOpen(null);
+      await this.listStored(finish);
+    }
+
+    async download(name = this.state.openFile) {
+      if (!name) {
+        await dialogs.message(t("results.none"));
+        return;
+      }
+      download(await this.files.bytes(name), name);
+    }
+
+    //! Saves one row in the open file; false after telling the engineer it was not saved.
+    async appendRow(row) {
+      const name = this.state.openFile;
+      try {
+        if (!row.bytes) throw new Error("GBK");
+        await this.files.append(name, row.bytes, row.text);
+      } catch (error) {
+        await dialogs.message(t("file.writeFailed", { name, reason: reason(error) }));
+        return false;
+      }
+      await this.render();
+      return true;
+    }
+
+    async render() {
+      const name = this.state.openFile;
+      if (!name) {
+        $("results-name").textContent = "";
+        $("results-text").textContent = t("results.none");
+        $("status-file").textContent = t("status.noFile");
+        return;
+      }
+      const bytes = await this.files.bytes(name);
+      $("results-name").textContent = `“${name}”`;
+      $("results-text").textContent = new TextDecoder("gbk").decode(bytes);
+      $("status-file").textContent = t("status.file", { name, rows: countRows(bytes) });
+    }
+  }
+
+  return { Commands, download };
+})();
