@@ -6,5 +6,6 @@ cd "$(dirname "$0")"
 preset=${1:-dev}
 source scripts/setup.sh
 kelmora_install_packages
+kelmora_install_node_modules
 kelmora_build "$preset"
 ctest --preset "$preset" -j "$(nproc)"

@@ -41,6 +41,17 @@ kelmora_install_packages() {
   fi
 }
 
+# The browser tests' npm packages (puppeteer-core, which drives Debian's Chromium and downloads
+# no browser), exactly as the lock file gives them; again only when the lock file changed.
+kelmora_install_node_modules() {
+  local dir="$kelmora_root/tests/web"
+  if ! cmp -s "$dir/package-lock.json" "$dir/node_modules/.kelmora-lock.json"; then
+    echo "setup: installing the npm packages of tests/web"
+    (cd "$dir" && npm ci --no-audit --no-fund --prefer-offline --loglevel=error)
+    cp "$dir/package-lock.json" "$dir/node_modules/.kelmora-lock.json"
+  fi
+}
+
 kelmora_build() {
   local preset=$1
   cmake --preset "$preset" >/dev/null

@@ -1,0 +1,338 @@
+// The browser edition end to end, as an engineer uses it, in Debian's Chromium (headless,
+// driven by puppeteer-core): a results file, two designs saved (one with an overruled h0), a
+// reload, the download compared byte for byte with what the desktop's document writes for the
+// same session; bad inputs with the desktop's messages; a batch download against
+// kelmora-calc; offline use from the service worker; the page from a folder (file://); and no
+// request for anything but the page's own files. Screenshots go to --screenshots.
+// node page_test.mjs --site SITE --reference SESSION_REFERENCE --calc KELMORA_CALC --screenshots DIR
+import { execFileSync, spawnSync } from "node:child_process";
+import fs from "node:fs";
+import os from "node:os";
+import path from "node:path";
+import { pathToFileURL } from "node:url";
+import { parseArgs } from "node:util";
+import puppeteer from "puppeteer-core";
+import { serveSite } from "../../web/serve.mjs";
+
+const { values: args } = parseArgs({
+  options: { site: { type: "string" }, reference: { type: "string" }, calc: { type: "string" },
+    screenshots: { type: "string" } },
+});
+const folder = fs.mkdtempSync(path.join(os.tmpdir(), "kelmora-page-"));
+const downloads = path.join(folder, "downloads");
+
+function check(condition, what) {
+  if (!condition) throw new Error(what);
+}
+
+function chromium() {
+  const found = (process.env.PATH ?? "").split(path.delimiter).map((dir) => path.join(dir, "chromium"))
+    .find((file) => fs.existsSync(file));
+  if (!found) throw new Error("chromium is not on PATH (Debian package chromium)");
+  return found;
+}
+
+function launch() {
+  // This machine's network is closed: no background connections, no updates, no sync.
+  const flags = ["--disable-gpu", "--disable-quic", "--no-first-run", "--disable-background-networking",
+    "--disable-component-update", "--disable-sync"];
+  if (process.getuid?.() === 0) flags.push("--no-sandbox"); // Chromium will not start as root with it
+  return puppeteer.launch({ executablePath: chromium(), headless: true, args: flags,
+    userDataDir: path.join(folder, "profile") });
+}
+
+// The desktop document's part: the same commands through CKelmoraDoc, its results file and
+// its messages (session_reference.cpp).
+function reference(name, lines) {
+  const work = path.join(folder, name);
+  fs.mkdirSync(work);
+  fs.writeFileSync(path.join(work, "session.txt"), lines.join("\n") + "\n");
+  const messages = execFileSync(path.resolve(args.reference), ["session.txt"], { cwd: work, encoding: "utf8" });
+  const rst = path.join(work, "kelmora.rst");
+  return { messages: messages.split("\n").filter(Boolean), rst: fs.existsSync(rst) ? fs.readFileSync(rst) : null };
+}
+
+class Driver {
+  constructor(page) {
+    this.page = page;
+    this.messages = [];
+  }
+
+  async command(name) {
+    const item = `[data-command="${name}"]`;
+    const menu = await this.page.$(`details:has(${item}) > summary`);
+    if (menu) await menu.click();
+    await this.page.click(item);
+  }
+
+  //! Types text into a field over what it holds, key by key.
+  async type(selector, text) {
+    await this.page.$eval(selector, (element) => {
+      element.focus();
+      element.select();
+    });
+    await this.page.keyboard.press("Backspace");
+    await this.page.keyboard.type(text);
+  }
+
+  async value(selector) {
+    return this.page.$eval(selector, (element) => element.value);
+  }
+
+  //! The message box's text, after pressing its OK.
+  async message() {
+    await this.page.waitForSelector("#message-box[open]");
+    const text = await this.page.$eval("#message-text", (element) => element.textContent);
+    await this.page.click("#message-ok");
+    await this.page.waitForSelector("#message-box:not([open])");
+    this.messages.push(text);
+    return text;
+  }
+
+  async newFile(name) {
+    await this.command("fileNew");
+    await this.page.waitForSelector("#file-dialog[open]");
+    await this.type("#file-name", name);
+    await this.page.click("#file-ok");
+    await this.page.waitForSelector("#file-dialog:not([open])");
+  }
+
+  //! The cap form and dimensions dialog: a form button, the grade and the six numbers (as
+  //! typed), then OK.
+  async inputs({ form, grade, d, D, c, b, h, R }) {
+    await this.command("capForm");
+    await this.page.waitForSelector("#input-dialog[open]");
+    if (form) await this.page.click(`.cap-form[data-code="${form}"]`);
+    if (grade !== undefined) await this.page.select("#input-grade", ["C15", "C20", "C25", "C30", "C35", "C40", "C45", "C50", "C55", "C60"][grade]);
+    for (const [id, text] of [["d", d], ["DRatio", D], ["cRatio", c], ["b", b], ["h", h], ["R", R]]) {
+      if (text !== undefined) await this.type(`#input-${id}`, String(text));
+    }
+    await this.page.click("#input-ok");
+  }
+
+  async calculate() {
+    await this.command("calculate");
+    await this.page.waitForSelector("#result-dialog[open]");
+  }
+
+  async resultFields() {
+    return this.page.$$eval("#result-dialog input", (inputs) => Object.fromEntries(inputs.map((input) => [input.id, input.value])));
+  }
+
+  async download(command, name) {
+    const file = path.join(downloads, name);
+    fs.rmSync(file, { force: true });
+    await command();
+    for (let waited = 0; waited < 20000 && !fs.existsSync(file); waited += 100) await new Promise((done) => setTimeout(done, 100));
+    check(fs.existsSync(file), `the download ${name} did not arrive`);
+    return fs.readFileSync(file);
+  }
+}
+
+async function openPage(browser, url) {
+  const page = await browser.newPage();
+  page.setDefaultTimeout(20000);
+  const cdp = await page.createCDPSession();
+  await cdp.send("Browser.setDownloadBehavior", { behavior: "allow", downloadPath: downloads });
+  await page.setViewport({ width: 1280, height: 900 });
+  page.requests = [];
+  page.errors = [];
+  page.on("request", (request) => page.requests.push(request.url()));
+  page.on("pageerror", (error) => page.errors.push(error.message));
+  await page.goto(url);
+  await page.waitForSelector("body[data-ready=true]");
+  return page;
+}
+
+const kSession = [
+  "new kelmora.rst", "pile round", "input 4 4 0.6 3 1 0.7 0.5 2500", "calculate 1.2 save",
+  "pile square", "input 6 3 0.45 3.5 1.2 0.6 0.6 1800", "calculate - save",
+];
+
+// Two designs saved, the first at an overruled h0; then a reload, and the download must be the
+// desktop document's file of the same session.
+async function designSession(driver, shots) {
+  const page = driver.page;
+  const svg = await page.$eval("#plan-view svg", (element) => ({ piles: element.querySelectorAll("ellipse").length, text: element.textContent }));
+  check(svg.piles === 3 && svg.text.includes("单桩承载力设计值为2000kN, 混凝土为C30"), `the first plan: ${JSON.stringify(svg)}`);
+
+  await driver.newFile("kelmora");
+  await driver.command("pileRound");
+  await driver.inputs({ form: 4, grade: 4, d: "0.6", D: "3", c: "1", b: "0.7", h: "0.5", R: "2500" });
+  await page.waitForSelector("#input-dialog:not([open])");
+  check((await page.$$("#plan-view svg ellipse")).length === 4, "the plan shows the four-pile cap");
+  await driver.calculate();
+  const first = await driver.resultFields();
+  check(first["result-h0"] === first["result-column"] || first["result-h0"] === first["result-corner"] || first["result-h0"] === first["result-shear"],
+    `h0 starts as the governing depth: ${JSON.stringify(first)}`);
+  await driver.type("#result-h0", "1.2");
+  await page.click("#result-recompute");
+  const recomputed = await driver.resultFields();
+  check(recomputed["result-h0"] === "1.2" && recomputed["result-asx"] !== first["result-asx"]
+    && recomputed["result-corner"] === first["result-corner"] && recomputed["result-shear"] === first["result-shear"],
+    `确定 recomputes the bars only: ${JSON.stringify(recomputed)}`);
+  await page.screenshot({ path: path.join(shots, "page-results-dialog.png") });
+  await page.click("#result-save");
+  await page.waitForSelector("#result-dialog:not([open])");
+
+  await driver.command("pileSquare");
+  await driver.inputs({ form: 6, grade: 3, d: "0.45", D: "3.5", c: "1.2", b: "0.6", h: "0.6", R: "1800" });
+  await driver.calculate();
+  await page.keyboard.press("Enter"); // the default button, 计算结果存盘
+  await page.waitForSelector("#result-dialog:not([open])");
+
+  await page.reload();
+  await page.waitForSelector("body[data-ready=true]");
+  const shown = await page.$eval("#results-text", (element) => element.textContent);
+  check(shown.includes("圆桩  4桩") && shown.includes("方桩  6桩") && shown.includes("1.200"), `the rows after the reload:\n${shown}`);
+  await page.screenshot({ path: path.join(shots, "page.png") });
+  const downloaded = await driver.download(() => driver.command("fileDownload"), "kelmora.rst");
+  const desktop = reference("session", kSession);
+  expectSameFile(downloaded, desktop.rst);
+  return downloaded.length;
+}
+
+function expectSameFile(downloaded, desktop) {
+  check(desktop && Buffer.compare(downloaded, desktop) === 0,
+    `the downloaded results file differs from the desktop's:\n${downloaded.toString("latin1")}\n---\n${desktop?.toString("latin1")}`);
+}
+
+// Open with a file from the computer: the rows go after its last byte, as the desktop's Open
+// continues a file. The file is the one just downloaded, so the browser asks before replacing
+// its own copy.
+async function continueUploaded(driver) {
+  const page = driver.page;
+  await driver.command("fileOpen");
+  await page.waitForSelector("#file-dialog[open]");
+  const [chooser] = await Promise.all([page.waitForFileChooser(), page.click("#file-upload")]);
+  await chooser.accept([path.join(downloads, "kelmora.rst")]);
+  check((await driver.message()).includes("kelmora.rst"), "the browser asks before replacing its copy");
+  await driver.calculate();
+  await page.click("#result-save");
+  await page.waitForSelector("#result-dialog:not([open])");
+  const downloaded = await driver.download(() => driver.command("fileDownload"), "kelmora.rst");
+  expectSameFile(downloaded, reference("continued", [...kSession, "open kelmora.rst", "calculate - save"]).rst);
+}
+
+// Bad inputs: the messages, and what stays stored, as on the desktop.
+async function badInputs(driver, shots) {
+  const page = driver.page;
+  await driver.command("pileRound");
+  // R comes before d in the round dialog's exchange: it is stored when d is refused.
+  await driver.inputs({ R: "1500", d: "abc" });
+  await page.waitForSelector("#message-box[open]");
+  await page.screenshot({ path: path.join(shots, "page-message.png") });
+  check((await driver.message()) === "请输入一个数字。", "letters in d ask for a number");
+  check(await page.$eval("#input-dialog", (dialog) => dialog.open && document.activeElement.id === "input-d"), "the dialog stays, at d");
+  await page.screenshot({ path: path.join(shots, "page-input-dialog.png") });
+  await page.click("#input-cancel");
+  await driver.command("capForm");
+  check(await driver.value("#input-R") === "1500" && await driver.value("#input-d") === "0.6", "R stored, d kept");
+  await page.click("#input-cancel");
+
+  const lines = ["pile round", "input 4 4 0 3 1 0.7 0.5 1500", "calculate - leave", "input 4 4 0.6 3 1 0.7 0.5 1500",
+    "calculate -1 leave", "calculate 0.0000001 leave", "close", "calculate - save"];
+  await driver.inputs({ d: "0" });
+  driver.messages = [];
+  await driver.command("calculate");
+  await driver.message();
+  await driver.inputs({ d: "0.6" });
+  await driver.calculate();
+  await driver.type("#result-h0", "-1");
+  await page.click("#result-recompute");
+  await driver.message();
+  await driver.type("#result-h0", "0.0000001");
+  await page.click("#result-save");
+  await driver.message();
+  const kept = await driver.resultFields();
+  await driver.type("#result-h0", "x");
+  await page.click("#result-save");
+  check((await driver.message()) === "请输入一个数字。" && await page.$eval("#result-dialog", (dialog) => dialog.open),
+    "a depth that is no number keeps the dialog open");
+  check((await driver.resultFields())["result-h0"] === kept["result-h0"], "the previous depth comes back");
+  driver.messages.pop();
+  await page.click("#result-leave");
+  await driver.command("fileClose");
+  await driver.calculate();
+  await page.click("#result-save");
+  await driver.message();
+  const desktop = reference("messages", lines);
+  check(JSON.stringify(driver.messages) === JSON.stringify(desktop.messages),
+    `the messages differ from the desktop's:\n${driver.messages.join("\n")}\n---\n${desktop.messages.join("\n")}`);
+  return driver.messages.length;
+}
+
+// A CSV through the page's batch: the download is kelmora-calc's output.
+async function batch(driver) {
+  const csv = path.join(folder, "caps.csv");
+  fs.writeFileSync(csv, "pile,form,grade,d,D_ratio,c_ratio,b,h,R\r\nsquare,4,C30,0.5,3.5,1,0.6,0.6,2000\r\n"
+    + "round,3,C30,0.5,3.5,1,0.6,0.6,2000\r\nround,16,C45,0.8,3,1,1.2,1.2,6000\r\nround,13,C30,0.5,3.5,1,0.6,0.6,2000\r\n");
+  const desktop = spawnSync(args.calc, ["batch", csv, "-o", path.join(folder, "caps-desktop.csv")]);
+  check(desktop.status === 1, "kelmora-calc leaves the bad row out");
+  await driver.command("batch");
+  await driver.page.waitForSelector("#batch-dialog[open]");
+  const [chooser] = await Promise.all([driver.page.waitForFileChooser(), driver.page.click("#batch-choose")]);
+  await chooser.accept([csv]);
+  await driver.page.waitForSelector("#batch-download:not([disabled])");
+  const messages = await driver.page.$eval("#batch-messages", (element) => element.textContent);
+  check(messages.includes(":5: field \"form\""), `the batch names the bad row: ${messages}`);
+  const downloaded = await driver.download(() => driver.page.click("#batch-download"), "caps-results.csv");
+  check(Buffer.compare(downloaded, fs.readFileSync(path.join(folder, "caps-desktop.csv"))) === 0, "the batch CSV differs from kelmora-calc's");
+  await driver.page.click("#batch-close");
+}
+
+async function offline(browser, page, server) {
+  await page.evaluate(async () => {
+    await navigator.serviceWorker.ready;
+    if (!navigator.serviceWorker.controller)
+      await new Promise((done) => navigator.serviceWorker.addEventListener("controllerchange", done, { once: true }));
+  });
+  const closed = new Promise((done) => server.close(done));
+  server.closeAllConnections();
+  await closed;
+  await page.reload();
+  await page.waitForSelector("body[data-ready=true]");
+  const driver = new Driver(page);
+  await driver.calculate();
+  check((await driver.resultFields())["result-h0"] !== "", "offline, the calculation runs");
+  await page.click("#result-leave");
+}
+
+async function fromFolder(browser) {
+  const page = await openPage(browser, pathToFileURL(path.join(args.site, "index.html")).href);
+  const driver = new Driver(page);
+  await driver.calculate();
+  const fields = await driver.resultFields();
+  check(fields["result-h0"] === "1.056" && fields["result-asx"] === "2509.5", `from a folder, the default case: ${JSON.stringify(fields)}`);
+  await page.close();
+}
+
+async function main() {
+  const { server, url } = await serveSite(args.site);
+  const browser = await launch();
+  try {
+    const page = await openPage(browser, url);
+    const driver = new Driver(page);
+    const bytes = await designSession(driver, args.screenshots);
+    await continueUploaded(driver);
+    const messages = await badInputs(driver, args.screenshots);
+    await batch(driver);
+    await offline(browser, page, server);
+    await fromFolder(browser);
+    const foreign = page.requests.filter((request) => !request.startsWith(url) && !/^(data|blob):/.test(request));
+    check(foreign.length === 0, `requests beyond the page's own files: ${foreign.join(", ")}`);
+    check(page.errors.length === 0, `errors in the page: ${page.errors.join("; ")}`);
+    console.log(`page: two rows saved, reloaded and downloaded as the desktop's ${bytes} bytes, and a row after an opened file; ` +
+      `${messages} messages as the desktop's; ` +
+      `batch CSV as kelmora-calc's; offline and from a folder; ${page.requests.length} requests, all the page's own`);
+  } finally {
+    await browser.close();
+    if (server.listening) server.close();
+  }
+}
+
+main().then(() => fs.rmSync(folder, { recursive: true, force: true }), (error) => {
+  console.error(error.message);
+  console.error(`(the browser's profile and downloads are kept in ${folder})`);
+  process.exit(1);
+});
