@@ -63,7 +63,7 @@ enum class BarBasis {
 //! The bars chosen for one strip.
 struct BarChoice {
     BarStatus status = BarStatus::NotComputable;
-    BarBasis basis = BarBasis::Bending;
+    BarBasis basis = BarBasis::Bending; //!< what decided the bars; only when Chosen
     double required = 0; //!< area the engine computed [mm2], as it is (may be ≤ 0)
     double minimum = 0; //!< least area the edition allows for the section [mm2]; 0 if none
     int count = 0; //!< number of bars; 0 unless Chosen
