@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/bar_selection.h"
+#include "engine/cap_layout.h"
 #include "engine/cap_steel.h"
 
 #include <vector>
@@ -47,6 +48,17 @@ BarStrip CapWidthStrip(double extent, double cover);
 //! innermost to cover [m] short of the edge; the section is the band, from its innermost bar
 //! to the edge.
 BarStrip ThreePileBandStrip(double reach, double pileLine, double b, double h, double cover);
+
+//! The strips of a cap's bars from its real-size layout [m], under a column b wide and h
+//! high [m], the outermost bars cover [m] in from the sides. Bars along x spread over the
+//! cap's whole extent in y, and reinforce the section at the column face where their moment
+//! is taken: the longer of the cuts x = −b/2 and x = b/2 (a hexagonal cap is narrower there
+//! than its extent). Bars along y likewise. The three-pile cap's base band lies over the line
+//! of the two bottom piles and runs out to the bottom edge (ThreePileBandStrip); the waist
+//! bands take the same strip, the layout's triangle being equilateral to its decimals (0.866,
+//! 0.5774). An empty layout gives strips of no width, a column face beyond the cap a section
+//! of no width.
+CapBarStrips CapBarStripsOf(const CapLayout& layout, double b, double h, double cover);
 
 //! The bars of cap form n for its areas [mm2] (CapSteel's, as they are), at cap thickness
 //! [m] (NaN where the rules need none). Form 3 gives the base band from Asx and each waist

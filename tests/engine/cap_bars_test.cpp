@@ -123,4 +123,71 @@ TEST(CapWidthStrip, CoverAtEachSide)
     EXPECT_EQ(strip.sectionWidth, 2.75);
 }
 
+struct StripCase {
+    const char* name;
+    int n;
+    double b; // column width [m]; the column is 0.6 m high
+    BarStrip x, y; // [m]
+    double tolerance; // [m]
+};
+
+class CapBarStripsTable : public ::testing::TestWithParam<StripCase> { };
+
+TEST_P(CapBarStripsTable, FromTheRealSizeLayout)
+{
+    // Round piles d 0.5 m, D = 3.5 d = 1.75 m, c = d = 0.5 m, the default case.
+    const StripCase& c = GetParam();
+    DesignCase designCase;
+    designCase.capForm = c.n;
+    designCase.b = c.b;
+    const CapBarStrips strips
+        = CapBarStripsOf(ComputeCapLayout(designCase), c.b, 0.6, kBarSideCover);
+    EXPECT_NEAR(strips.x.width, c.x.width, c.tolerance);
+    EXPECT_NEAR(strips.x.sectionWidth, c.x.sectionWidth, c.tolerance);
+    EXPECT_NEAR(strips.y.width, c.y.width, c.tolerance);
+    EXPECT_NEAR(strips.y.sectionWidth, c.y.sectionWidth, c.tolerance);
+}
+
+INSTANTIATE_TEST_SUITE_P(Layouts, CapBarStripsTable,
+    ::testing::Values(
+        // 2c + D = 2.75 m square: bars spread over 2.75 − 2 × 0.075 = 2.6 m each way.
+        StripCase { "SquareCap", 4, 0.6, { 2.6, 2.75 }, { 2.6, 2.75 }, 1e-12 },
+        // A column face beyond the cap's side cuts no section; the spread is unchanged.
+        StripCase { "ColumnFaceBeyondTheCap", 4, 3.0, { 2.6, 0 }, { 2.6, 2.75 }, 1e-12 },
+        // Hexagon of radius D + 1.1547 c = 2.32735 m, corners left and right. Across y it
+        // measures 2 × 2.32735 × sin 60° = 4.031089 m, flat at the column faces; across x
+        // 2 × 2.32735 = 4.6547 m, but at the faces y = ±0.3 m the slanted sides are
+        // 0.3 / tan 60° = 0.173205 m in from the corners: 2 × (2.32735 − 0.173205) =
+        // 4.308290 m. The layout's 60° is 1.047198 rad, which moves the corners by up to
+        // 2 µm from these figures.
+        StripCase { "HexagonalCapIsNarrowerAtTheColumnFaces", 7, 0.6, { 3.881089, 4.031089 },
+            { 4.5047, 4.308290 }, 5e-6 },
+        // Base pile line 0.866 D − 0.5774 D = 0.50505 m below the centre; bottom edge
+        // T sin 0.5236 + 0.5774 c cos 0.5236 = 1.005248 m below it (T = c + 0.5774 D =
+        // 1.51045 m); innermost bar t = min(0.6 / 4, 0.6 / (2√3)) = 0.15 m. Band 1.005248 −
+        // 0.075 − 0.15 = 0.780248 m, section 0.855248 m; the waist bands alike.
+        StripCase {
+            "ThreePileBands", 3, 0.6, { 0.780248, 0.855248 }, { 0.780248, 0.855248 }, 1e-6 },
+        // Code 13 is no cap form: no layout, no strip.
+        StripCase { "NoLayout", 13, 0.6, { 0, 0 }, { 0, 0 }, 0 }),
+    [](const ::testing::TestParamInfo<StripCase>& info) { return std::string(info.param.name); });
+
+TEST(SelectCapBars, DefaultThreePileCapFromItsLayout)
+{
+    // The default case at h0 = 1.056 m: Asx 2509.5 mm2, Asy 2784.5 mm2 (CapSteel), each
+    // band 0.780248 m wide. Base: 200: 5×28²=3920; 190 … 160: 6×25²=3750; 150, 140:
+    // 7×22²=3388; 130, 120: 8×20²=3200; 110, 100: 9×20²=3600 → 8Φ20@130. Waist: 200:
+    // 5×28²=3920; 190 … 160: 6×25²=3750; 150, 140: 7×25²=4375; 130, 120: 8×22²=3872;
+    // 110, 100: 9×20²=3600 → 9Φ20@110.
+    const DesignCase designCase;
+    const SteelAreas areas = CapSteel(2000, 3, 0.6, 0.6, 1.75, 1.056);
+    const CapBarStrips strips
+        = CapBarStripsOf(ComputeCapLayout(designCase), 0.6, 0.6, kBarSideCover);
+    const std::vector<BarGroup> groups = SelectCapBars(3, areas, strips, kNaN, kLegacyBarRules);
+    ASSERT_EQ(groups.size(), 3u);
+    EXPECT_EQ(BarText(groups[0].bars), "8D20@130");
+    EXPECT_EQ(BarText(groups[1].bars), "9D20@110");
+    EXPECT_EQ(BarText(groups[2].bars), "9D20@110");
+}
+
 } // namespace
