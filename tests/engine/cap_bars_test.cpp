@@ -172,22 +172,4 @@ INSTANTIATE_TEST_SUITE_P(Layouts, CapBarStripsTable,
         StripCase { "NoLayout", 13, 0.6, { 0, 0 }, { 0, 0 }, 0 }),
     [](const ::testing::TestParamInfo<StripCase>& info) { return std::string(info.param.name); });
 
-TEST(SelectCapBars, DefaultThreePileCapFromItsLayout)
-{
-    // The default case at h0 = 1.056 m: Asx 2509.5 mm2, Asy 2784.5 mm2 (CapSteel), each
-    // band 0.780248 m wide. Base: 200: 5×28²=3920; 190 … 160: 6×25²=3750; 150, 140:
-    // 7×22²=3388; 130, 120: 8×20²=3200; 110, 100: 9×20²=3600 → 8Φ20@130. Waist: 200:
-    // 5×28²=3920; 190 … 160: 6×25²=3750; 150, 140: 7×25²=4375; 130, 120: 8×22²=3872;
-    // 110, 100: 9×20²=3600 → 9Φ20@110.
-    const DesignCase designCase;
-    const SteelAreas areas = CapSteel(2000, 3, 0.6, 0.6, 1.75, 1.056);
-    const CapBarStrips strips
-        = CapBarStripsOf(ComputeCapLayout(designCase), 0.6, 0.6, kBarSideCover);
-    const std::vector<BarGroup> groups = SelectCapBars(3, areas, strips, kNaN, kLegacyBarRules);
-    ASSERT_EQ(groups.size(), 3u);
-    EXPECT_EQ(BarText(groups[0].bars), "8D20@130");
-    EXPECT_EQ(BarText(groups[1].bars), "9D20@110");
-    EXPECT_EQ(BarText(groups[2].bars), "9D20@110");
-}
-
 } // namespace

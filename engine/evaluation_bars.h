@@ -1,0 +1,18 @@
+// The bars of an evaluated design, under the rules of its code edition.
+#pragma once
+
+#include "engine/cap_bars.h"
+#include "engine/design_evaluation.h"
+
+#include <vector>
+
+//! The minimum-steel rule of a code edition: none for the legacy formulas, the 0.15 % of
+//! JGJ 94-2008 4.2.3 for the current code.
+BarRules BarRulesOf(CodeEdition edition);
+
+//! The bars to place for an evaluation of designCase: its areas at the evaluated depth, over
+//! the strips of the case's real-size layout with the outermost bars cover [m] in from the
+//! sides, under the rules of the evaluation's edition at its cap thickness. In SelectCapBars'
+//! order: x then y, or the three-pile cap's base band and its two waist bands.
+std::vector<BarGroup> CapBarsOf(
+    const DesignCase& designCase, const DesignEvaluation& evaluation, double cover = kBarSideCover);
