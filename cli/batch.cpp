@@ -221,7 +221,9 @@ private:
     ResultSink* m_sink;
     std::vector<Chunk> m_chunks; //!< one per worker
     std::string m_error;
-    long long m_lastLineWritten = 1;
+    //! The input line whose result row the output took last: 0 before the header is out, 1
+    //! for the header alone.
+    long long m_lastLineWritten = 0;
     bool m_incomplete = false; //!< a row was left out or not saved
 };
 
@@ -230,6 +232,11 @@ int BatchRun::Run()
     if (!ReadHeader())
         return kExitFailed;
     m_io.out << kBatchInputHeader << kBatchResultHeader << '\n';
+    if (!m_io.out) {
+        ReportWriteFailure();
+        return kExitFailed;
+    }
+    m_lastLineWritten = 1;
     std::deque<std::pair<Chunk*, std::future<void>>> running;
     std::size_t nextChunk = 0;
     bool moreInput = true;
@@ -302,13 +309,17 @@ bool BatchRun::FillChunk(Chunk& chunk)
 bool BatchRun::WriteChunk(Chunk& chunk)
 {
     m_io.out.write(chunk.output.data(), static_cast<std::streamsize>(chunk.output.size()));
+    // A chunk the output did not take is not saved either: the output and the results file
+    // then both hold the rows up to the line the message names.
+    if (!m_io.out)
+        return ReportWriteFailure();
     m_io.err << chunk.messages;
     m_incomplete = m_incomplete || chunk.incomplete;
     if (m_sink != nullptr)
         SaveRows(chunk);
     if (!chunk.rows.empty())
         m_lastLineWritten = chunk.rows.back().line;
-    return m_io.out ? true : ReportWriteFailure();
+    return true;
 }
 
 void BatchRun::SaveRows(const Chunk& chunk)
@@ -335,8 +346,11 @@ void BatchRun::SaveRows(const Chunk& chunk)
 
 bool BatchRun::ReportWriteFailure()
 {
-    m_io.err << kProgramName << ": " << m_io.outputName << ": writing failed after line "
-             << m_lastLineWritten << "\n";
+    m_io.err << kProgramName << ": " << m_io.outputName << ": writing failed";
+    if (m_lastLineWritten == 0)
+        m_io.err << "; nothing was written\n";
+    else
+        m_io.err << " after line " << m_lastLineWritten << "\n";
     return false;
 }
 

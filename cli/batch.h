@@ -53,6 +53,9 @@ struct BatchStreams {
 //! Each unreadable row is left out with a message on err naming the input, the line and the
 //! field. Every result whose six values are finite also goes to sink when there is one.
 //! Rows are calculated on workers threads (0: as many as help, up to a few; 1: on the calling
-//! thread, without starting one) and written in input order. Returns the exit status: 0 when every
-//! row was read (and saved), else 1.
+//! thread, without starting one) and written in input order. When out refuses a write the
+//! batch stops, saying after which input line the output holds its last row (exact when out
+//! writes through at once, as the calculator's output does); the rows the output did not take
+//! are not saved either. Returns the exit status: 0 when every row was read (and saved),
+//! else 1.
 int RunBatch(const BatchStreams& streams, ResultSink* sink = nullptr, unsigned workers = 0);

@@ -307,14 +307,17 @@ Batch:
                         pile,form,grade,d,D_ratio,c_ratio,b,h,R
   -o, --output OUT.csv  output (standard output when missing or -): each row as it was
                         typed, then h0_corner,h0_column,h0_shear,h0_selected,Asx,Asy
-                        (depths in m, areas in mm2; nan where no depth was found)
+                        (depths in m, areas in mm2; nan where no depth was found);
+                        OUT.csv is replaced only by a complete output
   --append FILE         append each result to the results file FILE as well
-  --wait SECONDS        as for one case
+  --wait SECONDS        as for one case, for FILE and OUT.csv
+  The input, the output and FILE must be three different files.
 
   --help                print this text
   --version             print the version
 
 Exit status: 0 when everything asked for was done; 1 when a row was left out or not saved,
-or a file could not be read or written; 2 for a bad option or value (nothing is done).
+or a file could not be read or written; 2 for a bad option or value, or one file in two
+roles (nothing is done).
 )";
 }

@@ -1,25 +1,38 @@
 // kelmora-calc: the pile-cap calculator from the command line, for one case or a CSV batch.
 #include "cli/batch.h"
+#include "cli/batch_command.h"
 #include "cli/case_report.h"
 #include "cli/command_line.h"
 #include "cli/drawing_output.h"
+#include "cli/file_roles.h"
 #include "cli/message_text.h"
 #include "cli/program.h"
 #include "cli/result_appender.h"
 #include "document/standard_streams.h"
 
-#include <cerrno>
-#include <cstring>
-#include <fstream>
 #include <iostream>
 #include <optional>
-#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
 void ReportFileError(std::string_view path, std::string_view reason)
 {
-    std::cerr << kProgramName << ": " << PrintableText(path) << ": " << reason << "\n";
+    std::cerr << FileMessage(path, reason);
+}
+
+//! The files one case writes: the summary on standard output, the results file, the plan
+//! and the sheet; one file in two roles would have one overwrite or garble the other.
+std::optional<std::string> SharedCaseFile(const CaseOptions& options)
+{
+    std::vector<FileRole> roles = { StreamRole("standard output", STDOUT_FILENO, "<stdout>") };
+    if (!options.appendPath.empty())
+        roles.push_back(PathRole("the results file", options.appendPath));
+    if (!options.planPath.empty())
+        roles.push_back(PathRole("the plan", options.planPath));
+    if (!options.sheetPath.empty())
+        roles.push_back(PathRole("the sheet", options.sheetPath));
+    return FindSharedFile(roles);
 }
 
 bool AppendCase(
@@ -58,6 +71,10 @@ bool WriteDrawings(const CaseOptions& options)
 
 int RunCase(const CaseOptions& options)
 {
+    if (const std::optional<std::string> shared = SharedCaseFile(options)) {
+        std::cerr << kProgramName << ": " << *shared << "; nothing was done\n";
+        return kExitUsage;
+    }
     // Qt starts first, so that a platform that cannot start ends the run before any output.
     std::optional<DrawingSession> drawing;
     if (!options.planPath.empty() || !options.sheetPath.empty())
@@ -74,92 +91,6 @@ int RunCase(const CaseOptions& options)
         status = kExitFailed;
     }
     return status;
-}
-
-bool IsStandardStream(const std::string& path)
-{
-    return path.empty() || path == "-";
-}
-
-bool IsDirectory(const std::string& path)
-{
-    struct stat status { };
-    return ::stat(path.c_str(), &status) == 0 && S_ISDIR(status.st_mode);
-}
-
-//! True when both paths name one existing file, which writing the output would empty
-//! before it is read.
-bool SameFile(const std::string& first, const std::string& second)
-{
-    struct stat a {
-    }, b {};
-    return ::stat(first.c_str(), &a) == 0 && ::stat(second.c_str(), &b) == 0 && a.st_dev == b.st_dev
-        && a.st_ino == b.st_ino;
-}
-
-//! Runs the batch from the opened input to the output file or standard output.
-int RunBatchToOutput(
-    std::istream& in, std::string_view inputName, const BatchOptions& options, ResultSink* sink)
-{
-    const bool toFile = !IsStandardStream(options.outputPath);
-    std::ofstream outputFile;
-    if (toFile) {
-        outputFile.open(options.outputPath, std::ios::binary | std::ios::trunc);
-        if (!outputFile) {
-            ReportFileError(options.outputPath, std::strerror(errno));
-            return kExitFailed;
-        }
-    }
-    const std::string outputName = toFile ? PrintableText(options.outputPath) : "<stdout>";
-    int status
-        = RunBatch({ in, inputName, toFile ? static_cast<std::ostream&>(outputFile) : std::cout,
-                       outputName, std::cerr },
-            sink);
-    if (toFile) {
-        outputFile.close();
-        if (!outputFile && status == kExitOk) {
-            ReportFileError(options.outputPath, "writing failed");
-            status = kExitFailed;
-        }
-    }
-    return status;
-}
-
-//! Runs the batch, with the results file when one was asked for. The results file is opened
-//! before the output, so that a refused results file leaves an existing output as it was.
-int RunBatchWithResults(std::istream& in, std::string_view inputName, const BatchOptions& options)
-{
-    if (options.appendPath.empty())
-        return RunBatchToOutput(in, inputName, options, nullptr);
-    ResultAppender appender;
-    std::string error;
-    if (!appender.Open(options.appendPath, true, options.lockWait, error)) {
-        ReportFileError(options.appendPath, error);
-        return kExitFailed;
-    }
-    int status = RunBatchToOutput(in, inputName, options, &appender);
-    if (!appender.Close(error)) {
-        ReportFileError(options.appendPath, error + "; the rows may not all be saved");
-        status = kExitFailed;
-    }
-    return status;
-}
-
-int RunBatchCommand(const BatchOptions& options)
-{
-    if (IsStandardStream(options.inputPath))
-        return RunBatchWithResults(std::cin, "<stdin>", options);
-    std::ifstream inputFile(options.inputPath, std::ios::binary);
-    const std::string inputName = PrintableText(options.inputPath);
-    if (!inputFile || IsDirectory(options.inputPath)) {
-        ReportFileError(options.inputPath, std::strerror(inputFile ? EISDIR : errno));
-        return kExitFailed;
-    }
-    if (!IsStandardStream(options.outputPath) && SameFile(options.inputPath, options.outputPath)) {
-        ReportFileError(options.outputPath, "is also the input; write the output to another file");
-        return kExitUsage;
-    }
-    return RunBatchWithResults(inputFile, inputName, options);
 }
 
 } // namespace

@@ -1,5 +1,8 @@
 #include "cli/message_text.h"
 
+#include "cli/number_text.h"
+#include "cli/program.h"
+
 namespace {
 
 bool IsContinuation(unsigned char byte)
@@ -90,4 +93,19 @@ std::string QuotedText(std::string_view text, std::size_t maxBytes)
          ++step)
         --cut;
     return "\"" + PrintableText(text.substr(0, cut)) + "...\"";
+}
+
+std::string BusyReason(std::chrono::milliseconds lockWait)
+{
+    if (lockWait.count() == 0)
+        return "busy: another Kelmora program holds it";
+    return "busy: another Kelmora program held it for "
+        + ReadableText(static_cast<double>(lockWait.count()) / 1000)
+        + " s (--wait sets how long to wait)";
+}
+
+std::string FileMessage(std::string_view path, std::string_view reason)
+{
+    return std::string(kProgramName) + ": " + PrintableText(path) + ": " + std::string(reason)
+        + "\n";
 }

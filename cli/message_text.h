@@ -1,6 +1,7 @@
 // Text from the input or the command line shown in a message, made safe for a terminal.
 #pragma once
 
+#include <chrono>
 #include <string>
 #include <string_view>
 
@@ -12,3 +13,11 @@ std::string PrintableText(std::string_view text);
 //! The printable text in double quotes, cut after about maxBytes bytes (at a character
 //! boundary) with "..." when it is longer.
 std::string QuotedText(std::string_view text, std::size_t maxBytes = 40);
+
+//! Why a file another Kelmora program held was not written, after waiting lockWait for it:
+//! "busy: another Kelmora program held it for 5 s (--wait sets how long to wait)".
+std::string BusyReason(std::chrono::milliseconds lockWait);
+
+//! A message about a file for standard error: "kelmora-calc: NAME: REASON\n", the name made
+//! printable.
+std::string FileMessage(std::string_view path, std::string_view reason);

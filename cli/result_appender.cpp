@@ -1,7 +1,6 @@
 #include "cli/result_appender.h"
 
 #include "cli/message_text.h"
-#include "cli/number_text.h"
 #include "document/result_row.h"
 
 namespace {
@@ -13,11 +12,7 @@ std::string OpenFailure(
 {
     switch (failure) {
     case ResultFile::Failure::Busy:
-        if (lockWait.count() == 0)
-            return "busy: another Kelmora program holds it";
-        return "busy: another Kelmora program held it for "
-            + ReadableText(static_cast<double>(lockWait.count()) / 1000)
-            + " s (--wait sets how long to wait)";
+        return BusyReason(lockWait);
     case ResultFile::Failure::NotResultsFile:
         return "does not start with the header of a results file; nothing was written to it";
     case ResultFile::Failure::None:

@@ -1,14 +1,14 @@
 #include "document/result_file.h"
 
+#include "document/file_lock.h"
+
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
 #include <iconv.h>
-#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/types.h>
-#include <thread>
 #include <unistd.h>
 
 namespace {
@@ -23,10 +23,6 @@ constexpr const char* kNotResultsFileReason = "该文件不是结果文件：开
 // A file replaced or removed while this program waited for its lock is opened again, this
 // many times in all; more replacements in a row than that mean something else is at work.
 constexpr int kOpenAttempts = 3;
-// Polling the lock: the first pause is short, for the usual holder that writes one row; the
-// longest keeps a long wait from costing more than a few wake-ups a second per waiter [ms].
-constexpr std::chrono::milliseconds kFirstLockPause { 1 };
-constexpr std::chrono::milliseconds kLongestLockPause { 25 };
 
 std::string SystemReason(int error)
 {
@@ -170,28 +166,6 @@ int OpenFlags(ResultFile::Mode mode)
     return O_WRONLY | O_CLOEXEC;
 }
 
-//! Takes the exclusive lock on fd, waiting for another holder until deadline; 0 or the
-//! error (EWOULDBLOCK when the holder kept it). flock(2) itself cannot wait with a limit,
-//! so the lock is tried at growing intervals.
-int LockBefore(int fd, std::chrono::steady_clock::time_point deadline)
-{
-    std::chrono::milliseconds pause = kFirstLockPause;
-    for (;;) {
-        if (::flock(fd, LOCK_EX | LOCK_NB) == 0)
-            return 0;
-        if (errno == EINTR)
-            continue;
-        if (errno != EWOULDBLOCK)
-            return errno;
-        const auto now = std::chrono::steady_clock::now();
-        if (now >= deadline)
-            return EWOULDBLOCK;
-        std::this_thread::sleep_for(
-            std::min<std::chrono::steady_clock::duration>(pause, deadline - now));
-        pause = std::min(pause * 2, kLongestLockPause);
-    }
-}
-
 //! pread(2) of count bytes from the start, fewer only at the end of the file.
 bool ReadStart(int fd, std::size_t count, std::string& bytes, int& error)
 {
@@ -240,7 +214,11 @@ int ResultFile::OpenLocked(const std::string& path, Mode mode, std::string& erro
             Fail(Failure::System);
             return -1;
         }
-        if (const int lockError = LockBefore(fd, deadline)) {
+        // One wait for all attempts.
+        const auto left = std::max(deadline - std::chrono::steady_clock::now(),
+            std::chrono::steady_clock::duration::zero());
+        if (const int lockError
+            = LockExclusive(fd, std::chrono::duration_cast<std::chrono::milliseconds>(left))) {
             ::close(fd);
             const bool busy = lockError == EWOULDBLOCK;
             error = busy ? kBusyReason : SystemReason(lockError);

@@ -292,21 +292,85 @@ TEST(RunBatch, StopsSavingAtTheFirstFailedWriteAndSaysSo)
             + kSquareFourResults + "\n" + kRoundThreeRow + kRoundThreeResults + "\n");
 }
 
-//! A stream buffer that refuses every byte, as a full disk does.
-class FullDisk : public std::streambuf {
+//! A stream buffer that takes the first limit bytes and refuses the rest, as a disk that
+//! fills up does; unbuffered, as the calculator's output is.
+class FillingDisk : public std::streambuf {
+public:
+    explicit FillingDisk(std::size_t limit)
+        : m_limit(limit)
+    {
+    }
+    std::string taken;
+
 protected:
-    int_type overflow(int_type) override { return traits_type::eof(); }
-    std::streamsize xsputn(const char*, std::streamsize) override { return 0; }
+    int_type overflow(int_type ch) override
+    {
+        const char byte = traits_type::to_char_type(ch);
+        return xsputn(&byte, 1) == 1 ? ch : traits_type::eof();
+    }
+    std::streamsize xsputn(const char* text, std::streamsize count) override
+    {
+        const std::size_t room = m_limit - std::min(m_limit, taken.size());
+        const std::size_t took = std::min(room, static_cast<std::size_t>(count));
+        taken.append(text, took);
+        return static_cast<std::streamsize>(took);
+    }
+
+private:
+    std::size_t m_limit;
 };
 
-TEST(RunBatch, ReportsAFailedWrite)
+//! The length of the first rows lines of text.
+std::size_t LinesLength(const std::string& text, int lines)
 {
-    std::istringstream in(kHeaderLine + kRoundThreeRow + "\n");
-    FullDisk full;
-    std::ostream out(&full);
-    std::ostringstream err;
-    EXPECT_EQ(RunBatch({ in, "cases.csv", out, "out.csv", err }), 1);
-    EXPECT_EQ(err.str(), "kelmora-calc: out.csv: writing failed after line 2\n");
+    std::size_t end = 0;
+    for (int line = 0; line < lines; ++line)
+        end = text.find('\n', end) + 1;
+    return end;
 }
+
+struct FullDiskCase {
+    const char* name;
+    std::size_t (*limit)(const std::string& output); //!< bytes of the whole output taken
+    const char* message; //!< after "kelmora-calc: out.csv: writing failed"
+    std::size_t saved; //!< rows that reach the results file
+};
+
+void PrintTo(const FullDiskCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+class FullDisk : public ::testing::TestWithParam<FullDiskCase> { };
+
+// 5000 rows are two chunks of the batch, 4096 rows and 904.
+TEST_P(FullDisk, NamesTheLastLineWrittenWholeAndSavesNoRowAfterIt)
+{
+    const FullDiskCase& c = GetParam();
+    const std::string input = ManyRows(5000, -1);
+    const BatchRunResult complete = Batch(input);
+    const std::size_t limit = c.limit(complete.out);
+    std::istringstream in(input);
+    FillingDisk disk(limit);
+    std::ostream out(&disk);
+    std::ostringstream err;
+    RecordingSink sink;
+    EXPECT_EQ(RunBatch({ in, "cases.csv", out, "out.csv", err }, &sink, 2), 1);
+    EXPECT_EQ(err.str(), std::string("kelmora-calc: out.csv: writing failed") + c.message + "\n");
+    EXPECT_EQ(sink.saved.size(), c.saved);
+    EXPECT_EQ(disk.taken, complete.out.substr(0, limit));
+}
+
+INSTANTIATE_TEST_SUITE_P(RunBatch, FullDisk,
+    ::testing::Values(FullDiskCase { "AtOnce", [](const std::string&) { return std::size_t { 0 }; },
+                          "; nothing was written", 0 },
+        FullDiskCase { "InTheHeader", [](const std::string&) { return std::size_t { 20 }; },
+            "; nothing was written", 0 },
+        FullDiskCase { "AfterTheHeader",
+            [](const std::string& output) { return LinesLength(output, 1); }, " after line 1", 0 },
+        FullDiskCase { "InTheSecondChunk",
+            [](const std::string& output) { return LinesLength(output, 4097) + 10; },
+            " after line 4097", 4096 }),
+    [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

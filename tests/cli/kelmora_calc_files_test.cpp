@@ -5,7 +5,9 @@
 #include "document/result_file.h"
 
 #include <chrono>
+#include <filesystem>
 #include <gtest/gtest.h>
+#include <set>
 #include <string>
 #include <thread>
 #include <vector>
@@ -106,5 +108,117 @@ INSTANTIATE_TEST_SUITE_P(KelmoraCalc, ClosedStream,
         ClosedStreamCase { "Errors", "", "<stdin >stdout 2>&-", "round,99\r\n", 1 },
         ClosedStreamCase { "All", "in.csv", "<&- >&- 2>&-", "round,99\r\n", 1 }),
     [](const auto& info) { return std::string(info.param.name); });
+
+struct SharedFileCase {
+    const char* name;
+    std::vector<std::string> arguments;
+    const char* redirections;
+    const char* message; //!< after "kelmora-calc: "
+};
+
+void PrintTo(const SharedFileCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+class SharedFile : public ::testing::TestWithParam<SharedFileCase> { };
+
+// in.csv holds the two cases and results.rst their rows; no run may change either, nor
+// create new.rst or new.svg.
+TEST_P(SharedFile, IsRefusedBeforeAnythingIsWritten)
+{
+    const SharedFileCase& c = GetParam();
+    TemporaryFolder folder;
+    const std::string results = TwoRowResults(folder);
+    WriteFileBytes(folder.Path("in.csv"), kInput);
+    WriteFileBytes(folder.Path("results.rst"), results);
+    const CalcRun run = Calc(folder, c.arguments, "", "", c.redirections);
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.err, std::string("kelmora-calc: ") + c.message + "; nothing was done\n");
+    EXPECT_EQ(ReadFileBytes(folder.Path("in.csv")), kInput);
+    EXPECT_EQ(ReadFileBytes(folder.Path("results.rst")), results);
+    EXPECT_FALSE(FileExists(folder.Path("new.rst")));
+    EXPECT_FALSE(FileExists(folder.Path("new.svg")));
+}
+
+INSTANTIATE_TEST_SUITE_P(KelmoraCalc, SharedFile,
+    ::testing::Values(SharedFileCase { "OutputOverStandardInput", { "batch", "-o", "in.csv" },
+                          "<in.csv >stdout 2>stderr",
+                          "in.csv: is both the input (standard input) and the output" },
+        SharedFileCase { "OutputOverTheInput", { "batch", "in.csv", "-o", "./in.csv" },
+            kFileStreams.c_str(), "./in.csv: is both the input and the output" },
+        SharedFileCase { "StandardOutputAfterStandardInput", { "batch" },
+            "<in.csv >>in.csv 2>stderr",
+            "<stdin>: is both the input (standard input) and the output (standard output)" },
+        SharedFileCase { "OutputOverTheResultsFile",
+            { "batch", "in.csv", "-o", "results.rst", "--append", "results.rst" },
+            kFileStreams.c_str(), "results.rst: is both the output and the results file" },
+        SharedFileCase { "NewOutputAndNewResultsFile",
+            { "batch", "in.csv", "-o", "new.rst", "--append", "./new.rst" }, kFileStreams.c_str(),
+            "./new.rst: is both the output and the results file" },
+        SharedFileCase { "ResultsFileIsTheInput", { "batch", "in.csv", "--append", "in.csv" },
+            kFileStreams.c_str(), "in.csv: is both the input and the results file" },
+        SharedFileCase { "ResultsFileIsStandardInput", { "batch", "--append", "in.csv" },
+            "<in.csv >stdout 2>stderr",
+            "in.csv: is both the input (standard input) and the results file" },
+        SharedFileCase { "ResultsFileIsStandardOutput",
+            { "batch", "in.csv", "--append", "results.rst" }, ">>results.rst 2>stderr",
+            "results.rst: is both the output (standard output) and the results file" },
+        SharedFileCase { "OneCaseSummaryIntoTheResultsFile", { "--append", "results.rst" },
+            ">>results.rst 2>stderr", "results.rst: is both standard output and the results file" },
+        SharedFileCase { "OneCasePlanOverTheResultsFile",
+            { "--append", "new.svg", "--plan", "./new.svg" }, kFileStreams.c_str(),
+            "./new.svg: is both the results file and the plan" }),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(KelmoraCalc, BatchOutputReplacesNoFileTheDesktopProgramHolds)
+{
+    TemporaryFolder folder;
+    const std::string path = folder.Path("results.rst");
+    const std::string results = TwoRowResults(folder);
+    WriteFileBytes(path, results);
+    WriteFileBytes(folder.Path("in.csv"), kInput);
+    ResultFile desktop;
+    std::string error;
+    ASSERT_TRUE(desktop.Open(path, ResultFile::Mode::WriteExisting, error)) << error;
+    const CalcRun run = Calc(folder, { "batch", "in.csv", "-o", "results.rst", "--wait", "0" });
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.err,
+        "kelmora-calc: results.rst: busy: another Kelmora program holds it; it is left as it "
+        "is\n");
+    EXPECT_EQ(ReadFileBytes(path), results);
+    // The desktop program's next row still lands in its file, after the others.
+    ASSERT_TRUE(desktop.SeekToEnd(error) && desktop.WriteString("next\n", error)) << error;
+    EXPECT_EQ(ReadFileBytes(path), results + "next\r\n");
+}
+
+TEST(KelmoraCalc, BatchOutputIsReplacedOnlyByACompleteOutput)
+{
+    TemporaryFolder folder;
+    const std::string old = "yesterday's output\n";
+    WriteFileBytes(folder.Path("out.csv"), old);
+    // A refused input writes no output at all.
+    WriteFileBytes(folder.Path("in.csv"), "not a batch\n");
+    CalcRun run = Calc(folder, { "batch", "in.csv", "-o", "out.csv" });
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(ReadFileBytes(folder.Path("out.csv")), old);
+    // A complete one takes the place of the file and keeps its permissions; through a link
+    // it replaces the file the link leads to.
+    std::filesystem::permissions(folder.Path("out.csv"), std::filesystem::perms(0640));
+    std::filesystem::create_symlink("out.csv", folder.Path("link.csv"));
+    WriteFileBytes(folder.Path("in.csv"), kInput);
+    run = Calc(folder, { "batch", "in.csv", "-o", "link.csv" });
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(ReadFileBytes(folder.Path("out.csv")), kOutput);
+    EXPECT_TRUE(std::filesystem::is_symlink(folder.Path("link.csv")));
+    EXPECT_EQ(std::filesystem::status(folder.Path("out.csv")).permissions(),
+        std::filesystem::perms(0640));
+    // No temporary file is left beside it.
+    std::set<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder.Path("")))
+        names.insert(entry.path().filename().string());
+    EXPECT_EQ(names,
+        (std::set<std::string> { "in.csv", "link.csv", "out.csv", "stderr", "stdin", "stdout" }));
+}
 
 } // namespace

@@ -7,6 +7,7 @@ row exactly once; no run may report a row as saved that is not there.
 Usage: results_file_stress_test.py KELMORA_CALC concurrent [WORKERS APPENDS BATCH_ROWS]
        results_file_stress_test.py KELMORA_CALC race
        results_file_stress_test.py KELMORA_CALC kill [TRIALS]
+       results_file_stress_test.py KELMORA_CALC interrupt [TRIALS]
        results_file_stress_test.py KELMORA_CALC full-disk
 The race test holds one appender back before it locks the file it has just created, with
 strace's fault injection; without strace it reports itself skipped (exit status 77). The
@@ -15,6 +16,7 @@ runs as root); elsewhere it is skipped too."""
 import os
 import random
 import re
+import signal
 import shutil
 import subprocess
 import sys
@@ -210,6 +212,38 @@ def kill(calc, folder, trials):
           f"({killed_early} of them still running); no file without its header, no torn row")
 
 
+def interrupt(calc, folder, trials):
+    """Batches with -o stopped by SIGINT (Ctrl+C) or SIGTERM at random moments: the output
+    file is the old one or the whole new one, never a part, and no temporary file stays."""
+    source = os.path.join(folder, "in.csv")
+    with open(source, "wb") as out:
+        out.write(batch_input(BATCH_R, 50000))
+    reference = os.path.join(folder, "reference.csv")
+    begin = time.monotonic()
+    assert calc_run(calc, "batch", source, "-o", reference).returncode == 0
+    lifetime = time.monotonic() - begin
+    complete = open(reference, "rb").read()
+    os.remove(reference)
+    path = os.path.join(folder, "out.csv")
+    rng = random.Random(20261219)
+    stopped = 0
+    for trial in range(trials):
+        with open(path, "wb") as out:
+            out.write(b"yesterday's output\n")
+        victim = subprocess.Popen([calc, "batch", source, "-o", path],
+                                  stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        time.sleep(rng.uniform(0, 1.2 * lifetime))
+        victim.send_signal(signal.SIGINT if trial % 2 == 0 else signal.SIGTERM)
+        stopped += victim.wait() < 0
+        data = open(path, "rb").read()
+        assert data in (b"yesterday's output\n", complete), (
+            f"trial {trial}: {len(data)} bytes of {len(complete)}")
+        left = sorted(set(os.listdir(folder)) - {"in.csv", "out.csv"})
+        assert not left, f"trial {trial}: left behind: {left}"
+    print(f"interrupt: {trials} batches stopped within {1.2 * lifetime * 1000:.0f} ms "
+          f"({stopped} before they ended); the output was always the old file or the whole new one")
+
+
 def fill(folder, leave):
     """Fills the disk of folder, then frees leave bytes (whole pages on a tmpfs)."""
     filler = os.path.join(folder, "filler")
@@ -256,8 +290,23 @@ def full_disk_inside(calc, disk):
     saved = layout.check(open(path, "rb").read())
     line = int(re.search(rb"<stdin>:([0-9]+): ", run.stderr).group(1))
     assert saved == list(range(BATCH_R, BATCH_R + line - 2)), (line, saved[-3:])
+    # The CSV output of a batch that fills the disk: the old file stays, nothing beside it.
+    os.remove(os.path.join(disk, "filler"))
+    os.remove(path)
+    output = os.path.join(disk, "out.csv")
+    with open(output, "wb") as out:
+        out.write(b"yesterday's output\n")
+    # Room for the first 4096 rows the batch writes at once, not for the next.
+    fill(disk, 400 * 1024)
+    run = calc_run(calc, "batch", "-o", output, stdin=batch_input(BATCH_R, 10000))
+    assert run.returncode == 1, run
+    written = int(re.search(rb"writing failed after line ([0-9]+)", run.stderr).group(1))
+    assert b"No space left on device; the file is left as it was" in run.stderr, run.stderr
+    assert open(output, "rb").read() == b"yesterday's output\n"
+    assert sorted(os.listdir(disk)) == ["filler", "out.csv"], os.listdir(disk)
     print(f"full disk: no header-less file; {len(forces)} single rows and {len(saved)} batch "
-          f"rows saved whole before the disk was full, the next reported at line {line}")
+          f"rows saved whole before the disk was full, the next reported at line {line}; "
+          f"a CSV output that filled it after line {written} left the old file as it was")
 
 
 def full_disk(calc, folder):
@@ -272,7 +321,7 @@ def full_disk(calc, folder):
         return SKIPPED
     disk = os.path.join(folder, "disk")
     os.mkdir(disk)
-    script = (f'mount -t tmpfs -o size=64k tmpfs "$1" || exit {SKIPPED}; '
+    script = (f'mount -t tmpfs -o size=1m tmpfs "$1" || exit {SKIPPED}; '
               f'exec "$2" "$3" "$4" full-disk-inside "$1"')
     run = subprocess.run(["unshare", "--mount", "--propagation", "private", "sh", "-c", script,
                           "sh", disk, sys.executable, os.path.abspath(__file__), calc])
@@ -296,6 +345,8 @@ def main():
             return race(calc, folder)
         elif test == "kill":
             kill(calc, folder, int(sizes[0]) if sizes else 60)
+        elif test == "interrupt":
+            interrupt(calc, folder, int(sizes[0]) if sizes else 20)
         elif test == "full-disk":
             return full_disk(calc, folder)
         else:

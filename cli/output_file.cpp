@@ -1,0 +1,241 @@
+#include "cli/output_file.h"
+
+#include "cli/message_text.h"
+#include "document/file_lock.h"
+
+#include <array>
+#include <cerrno>
+#include <climits>
+#include <csignal>
+#include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+// The temporary file that a signal ending the program must not leave behind. Only one output
+// file is written at a time; the handler reads these and nothing else.
+char g_temporary[PATH_MAX + 1];
+volatile std::sig_atomic_t g_bTemporaryExists = 0;
+// The signals a user or a system stops a program with; SIGKILL cannot be caught, and leaves
+// the temporary file beside the untouched output.
+constexpr std::array<int, 4> kStopSignals = { SIGINT, SIGTERM, SIGHUP, SIGQUIT };
+std::array<struct sigaction, kStopSignals.size()> g_previous {};
+
+extern "C" void RemoveTemporaryAndStop(int signal)
+{
+    if (g_bTemporaryExists)
+        ::unlink(g_temporary);
+    std::signal(signal, SIG_DFL);
+    std::raise(signal); // delivered once the handler returns, with the default action
+}
+
+void ArmSignalCleanup(const std::string& temporary)
+{
+    if (temporary.size() >= sizeof g_temporary)
+        return;
+    std::memcpy(g_temporary, temporary.c_str(), temporary.size() + 1);
+    g_bTemporaryExists = 1;
+    struct sigaction action { };
+    action.sa_handler = RemoveTemporaryAndStop;
+    sigemptyset(&action.sa_mask);
+    for (std::size_t i = 0; i < kStopSignals.size(); ++i) {
+        ::sigaction(kStopSignals[i], nullptr, &g_previous[i]);
+        // A signal the caller ignores (nohup ignores SIGHUP) stays ignored.
+        if (g_previous[i].sa_handler != SIG_IGN)
+            ::sigaction(kStopSignals[i], &action, nullptr);
+    }
+}
+
+void DisarmSignalCleanup()
+{
+    if (!g_bTemporaryExists)
+        return;
+    for (std::size_t i = 0; i < kStopSignals.size(); ++i)
+        ::sigaction(kStopSignals[i], &g_previous[i], nullptr);
+    g_bTemporaryExists = 0;
+}
+
+std::string SystemReason(int error)
+{
+    return std::strerror(error);
+}
+
+//! The file a symbolic link leads to, so that the link stays and its file is replaced; path
+//! itself for anything else, and for a link that leads nowhere.
+std::string FollowLinks(const std::string& path)
+{
+    struct stat status { };
+    if (::lstat(path.c_str(), &status) != 0 || !S_ISLNK(status.st_mode))
+        return path;
+    char* resolved = ::realpath(path.c_str(), nullptr);
+    if (resolved == nullptr)
+        return path;
+    std::string target = resolved;
+    std::free(resolved);
+    return target;
+}
+
+//! The permissions a new file gets from open(2): 0666 less the umask, which can only be read
+//! by setting it (done before any thread starts).
+mode_t NewFileMode()
+{
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    return 0666 & ~mask;
+}
+
+//! The temporary name beside target: "out.csv.kelmora-XXXXXX".
+std::string TemporaryPattern(const std::string& target)
+{
+    return target + ".kelmora-XXXXXX";
+}
+
+} // namespace
+
+DescriptorBuffer::int_type DescriptorBuffer::overflow(int_type ch)
+{
+    if (traits_type::eq_int_type(ch, traits_type::eof()))
+        return traits_type::not_eof(ch);
+    const char byte = traits_type::to_char_type(ch);
+    return xsputn(&byte, 1) == 1 ? ch : traits_type::eof();
+}
+
+std::streamsize DescriptorBuffer::xsputn(const char* text, std::streamsize count)
+{
+    std::streamsize done = 0;
+    while (done < count && m_error == 0) {
+        const ssize_t written
+            = ::write(m_fd, text + done, static_cast<std::size_t>(count - done));
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written < 0)
+            m_error = errno;
+        else
+            done += written;
+    }
+    m_written += static_cast<std::size_t>(done);
+    return done;
+}
+
+OutputFile::~OutputFile()
+{
+    Discard();
+}
+
+void OutputFile::OpenStandardOutput()
+{
+    m_buffer.SetDescriptor(STDOUT_FILENO);
+}
+
+bool OutputFile::Open(
+    const std::string& path, std::chrono::milliseconds lockWait, std::string& error)
+{
+    m_target = FollowLinks(path);
+    struct stat status { };
+    m_bTargetExisted = ::stat(m_target.c_str(), &status) == 0;
+    if (!m_bTargetExisted && errno != ENOENT) {
+        error = SystemReason(errno);
+        return false;
+    }
+    if (m_bTargetExisted && S_ISDIR(status.st_mode)) {
+        error = SystemReason(EISDIR);
+        return false;
+    }
+    if (m_bTargetExisted && !S_ISREG(status.st_mode)) {
+        // A device or a pipe has no content to keep and no folder to put a file beside.
+        m_fd = ::open(m_target.c_str(), O_WRONLY | O_CLOEXEC);
+        if (m_fd < 0) {
+            error = SystemReason(errno);
+            return false;
+        }
+        m_buffer.SetDescriptor(m_fd);
+        return true;
+    }
+    return OpenTemporary(lockWait, status, error);
+}
+
+bool OutputFile::OpenTemporary(
+    std::chrono::milliseconds lockWait, const struct stat& status, std::string& error)
+{
+    if (m_bTargetExisted) {
+        // Hold the file to be replaced as a Kelmora program holds a file it writes; a file
+        // that cannot be read is replaced unheld, as renaming allows.
+        m_lockFd = ::open(m_target.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+        if (m_lockFd >= 0) {
+            if (const int lockError = LockExclusive(m_lockFd, lockWait)) {
+                error = lockError == EWOULDBLOCK ? BusyReason(lockWait) + "; it is left as it is"
+                                                 : SystemReason(lockError);
+                return false;
+            }
+        }
+    }
+    m_temporary = TemporaryPattern(m_target);
+    m_fd = ::mkostemp(m_temporary.data(), O_CLOEXEC);
+    if (m_fd < 0) {
+        error = SystemReason(errno) + " (the output is written beside it first)";
+        m_temporary.clear();
+        return false;
+    }
+    ArmSignalCleanup(m_temporary);
+    // mkstemp makes the file private; the output gets the permissions and owner of the file
+    // it replaces, or what creating it would have given.
+    ::fchmod(m_fd, m_bTargetExisted ? status.st_mode & 07777 : NewFileMode());
+    if (m_bTargetExisted && ::fchown(m_fd, status.st_uid, status.st_gid) != 0) {
+        // Only root may give a file away; the output stays the writer's.
+    }
+    m_buffer.SetDescriptor(m_fd);
+    return true;
+}
+
+bool OutputFile::Finish(std::string& error)
+{
+    const int writeError = m_buffer.Error();
+    if (m_temporary.empty()) {
+        const bool closed = m_fd < 0 || ::close(m_fd) == 0;
+        const int closeError = errno;
+        m_fd = -1;
+        if (writeError != 0 || !closed)
+            error = SystemReason(writeError != 0 ? writeError : closeError);
+        return writeError == 0 && closed;
+    }
+    if (writeError != 0 || m_buffer.BytesWritten() == 0) {
+        Discard();
+        if (writeError != 0)
+            error = SystemReason(writeError) + LeftAsItWas();
+        return writeError == 0;
+    }
+    const bool closed = ::close(m_fd) == 0;
+    m_fd = -1;
+    if (!closed || ::rename(m_temporary.c_str(), m_target.c_str()) != 0) {
+        error = SystemReason(errno) + LeftAsItWas();
+        Discard();
+        return false;
+    }
+    DisarmSignalCleanup();
+    m_temporary.clear();
+    Discard();
+    return true;
+}
+
+std::string OutputFile::LeftAsItWas() const
+{
+    return m_bTargetExisted ? "; the file is left as it was" : "; the file was not created";
+}
+
+void OutputFile::Discard()
+{
+    if (m_fd >= 0)
+        ::close(m_fd);
+    m_fd = -1;
+    if (!m_temporary.empty()) {
+        ::unlink(m_temporary.c_str());
+        DisarmSignalCleanup();
+        m_temporary.clear();
+    }
+    if (m_lockFd >= 0)
+        ::close(m_lockFd);
+    m_lockFd = -1;
+}
