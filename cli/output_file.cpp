@@ -207,8 +207,17 @@ bool OutputFile::Finish(std::string& error)
             error = SystemReason(writeError) + LeftAsItWas();
         return writeError == 0;
     }
+    // The new file reaches the disk before it takes the old one's name, so that a power cut
+    // right after the rename cannot leave an empty file where the old output was.
+    const bool synced = ::fsync(m_fd) == 0;
+    const int syncError = errno;
     const bool closed = ::close(m_fd) == 0;
     m_fd = -1;
+    if (!synced) {
+        error = SystemReason(syncError) + LeftAsItWas();
+        Discard();
+        return false;
+    }
     if (!closed || ::rename(m_temporary.c_str(), m_target.c_str()) != 0) {
         error = SystemReason(errno) + LeftAsItWas();
         Discard();

@@ -330,6 +330,35 @@ def full_disk(calc, folder):
     return run.returncode
 
 
+def synced_before_rename(calc, folder):
+    """A batch's -o output reaches the disk before it takes the old file's name; otherwise a
+    power cut just after the rename can leave an empty file where yesterday's output was."""
+    if shutil.which("strace") is None:
+        print("sync: skipped, needs strace")
+        return SKIPPED
+    source = os.path.join(folder, "in.csv")
+    with open(source, "wb") as out:
+        out.write(batch_input(BATCH_R, 20))
+    path = os.path.join(folder, "out.csv")
+    with open(path, "wb") as out:
+        out.write(b"yesterday's output\n")
+    trace = os.path.join(folder, "trace.txt")
+    run = subprocess.run(["strace", "-qq", "-f", "-o", trace, "-e",
+                          "trace=fsync,fdatasync,rename,renameat,renameat2",
+                          calc, "batch", source, "-o", path], stdout=subprocess.DEVNULL,
+                         stderr=subprocess.PIPE, env=dict(os.environ, ASAN_OPTIONS=untraced_leaks()))
+    if run.returncode != 0 and b"ptrace" in run.stderr:
+        print("sync: skipped, strace cannot trace here")
+        return SKIPPED
+    assert run.returncode == 0, run.stderr
+    calls = [line for line in open(trace) if "resumed" not in line]
+    renames = [i for i, line in enumerate(calls) if "rename" in line and path in line]
+    assert len(renames) == 1, calls
+    assert any("sync(" in line and "= 0" in line for line in calls[:renames[0]]), calls
+    print("sync: the output was synced to disk before it replaced the old file")
+    return 0
+
+
 def main():
     calc, test, *sizes = sys.argv[1:]
     calc = os.path.abspath(calc)
@@ -349,6 +378,8 @@ def main():
             interrupt(calc, folder, int(sizes[0]) if sizes else 20)
         elif test == "full-disk":
             return full_disk(calc, folder)
+        elif test == "sync":
+            return synced_before_rename(calc, folder)
         else:
             raise SystemExit(f"unknown test {test}")
     finally:
