@@ -81,6 +81,11 @@ def batch_input(first_r, rows):
                                  for i in range(rows))).encode()
 
 
+# The attack is about rows kept, not about how long a busy file is waited for: a slow disk
+# (each row is synced) or a sanitizer build on two cores can hold the queue past the default.
+PATIENT = ("--wait", "300")
+
+
 def concurrent(calc, folder, workers, appends, batch_rows):
     """workers processes append appends rows one by one and workers batches append
     batch_rows rows each, all at once on one new file."""
@@ -93,7 +98,7 @@ def concurrent(calc, folder, workers, appends, batch_rows):
         start.wait()
         for i in range(appends):
             force = SINGLE_R + worker * appends + i
-            run = calc_run(calc, "--append", path, "--R", str(force))
+            run = calc_run(calc, "--append", path, "--R", str(force), *PATIENT)
             if run.returncode != 0:
                 failures.append(f"R {force}: {run.stderr.decode(errors='replace')}")
 
@@ -101,7 +106,7 @@ def concurrent(calc, folder, workers, appends, batch_rows):
         first = BATCH_R + worker * batch_rows
         data = batch_input(first, batch_rows)
         start.wait()
-        run = calc_run(calc, "batch", "--append", path, "-o", os.devnull, stdin=data)
+        run = calc_run(calc, "batch", "--append", path, "-o", os.devnull, *PATIENT, stdin=data)
         if run.returncode != 0:
             failures.append(f"batch from R {first}: {run.stderr.decode(errors='replace')}")
 
