@@ -98,6 +98,11 @@ Extents DrawingExtents(const ExactCapPlan& plan, const std::vector<PlacedText>& 
         extents.Add(pile.x - plan.pileHalfSize, pile.y - plan.pileHalfSize);
         extents.Add(pile.x + plan.pileHalfSize, pile.y + plan.pileHalfSize);
     }
+    // A column may be larger than its cap: it is drawn, so the opening view must hold it.
+    if (plan.n != 0) {
+        extents.Add(-plan.columnHalfWidth, -plan.columnHalfHeight);
+        extents.Add(plan.columnHalfWidth, plan.columnHalfHeight);
+    }
     for (const PlacedText& text : texts) {
         const double left = text.at.x - (text.horizontal == 1 ? text.width / 2 : 0);
         extents.Add(left, text.at.y);

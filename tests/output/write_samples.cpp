@@ -28,17 +28,23 @@ QJsonObject CaseJson(const DesignCase& designCase)
         { "b", designCase.b }, { "h", designCase.h }, { "R", designCase.R } };
 }
 
+struct PlanSample {
+    const char* name; //!< the variant, in the file's name
+    DesignCase designCase;
+};
+
 //! The default case and one with every length changed, so that no coordinate is right by
-//! coincidence of the defaults (b ≠ h, c/d ≠ 1).
-std::vector<DesignCase> PlanCases()
+//! coincidence of the defaults (b ≠ h, c/d ≠ 1); and a column far larger than its cap, whose
+//! drawing must reach as far as the column does.
+std::vector<PlanSample> PlanCases()
 {
-    std::vector<DesignCase> cases;
+    std::vector<PlanSample> cases;
     for (PileKind kind : { PileKind::Round, PileKind::Square }) {
         for (CapForm form : kCapForms) {
             DesignCase defaults;
             defaults.pileKind = kind;
             defaults.capForm = form;
-            cases.push_back(defaults);
+            cases.push_back({ "defaults", defaults });
             DesignCase changed = defaults;
             changed.d = 0.8;
             changed.spacingRatio = 3;
@@ -47,9 +53,18 @@ std::vector<DesignCase> PlanCases()
             changed.h = 0.5;
             changed.R = 3500;
             changed.gradeIndex = 7;
-            cases.push_back(changed);
+            cases.push_back({ "changed", changed });
         }
     }
+    DesignCase wideColumn;
+    wideColumn.capForm = 16;
+    wideColumn.d = 0.25;
+    wideColumn.spacingRatio = 2.5;
+    wideColumn.edgeRatio = 0.5;
+    wideColumn.b = 6;
+    wideColumn.h = 6;
+    wideColumn.R = 900.5;
+    cases.push_back({ "wide_column", wideColumn });
     return cases;
 }
 
@@ -61,12 +76,11 @@ bool Fail(const QString& message)
 
 bool WritePlans(const QDir& folder, QJsonArray& manifest)
 {
-    int index = 0;
-    for (const DesignCase& designCase : PlanCases()) {
+    for (const auto& [variant, designCase] : PlanCases()) {
         const QString name = QStringLiteral("plan_%1_%2_%3")
                                  .arg(KindName(designCase.pileKind))
                                  .arg(designCase.capForm)
-                                 .arg(index++ % 2 == 0 ? "defaults" : "changed");
+                                 .arg(QLatin1String(variant));
         for (const char* suffix : { "dxf", "svg", "pdf" }) {
             const QString file = name + QLatin1Char('.') + QLatin1String(suffix);
             QString error;
