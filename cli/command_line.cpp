@@ -294,8 +294,8 @@ positive):
   --wait SECONDS        wait up to SECONDS (5) while another Kelmora program writes to
                         FILE, then give up with "busy"; 0 gives up at once
   --plan FILE           write the plan of the cap to FILE, as the file's extension says:
-                        .svg or .png (the screen's drawing), .pdf (A4, vectors) or .dxf
-                        (real size in millimetres)
+                        .svg, .png, .pdf (A4) or .dxf (real size in millimetres); the
+                        plan at a true scale (1:20, 1:25, 1:50, ...), dimensioned
   --sheet FILE.pdf      write the calculation sheet (A4, Chinese) to FILE.pdf: the inputs,
                         the plan, the depths, the checks at the selected depth and the bars
                         (at --h0 when given)

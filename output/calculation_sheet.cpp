@@ -1,7 +1,7 @@
 #include "output/calculation_sheet.h"
 
+#include "output/drawing_painter.h"
 #include "output/file_output.h"
-#include "output/plan_painting.h"
 #include "output/sheet_content.h"
 
 #include <QBuffer>
@@ -20,10 +20,9 @@ constexpr double kUnitsPerMm = 10;
 constexpr int kTitleSize = 70;
 constexpr int kHeadingSize = 42;
 constexpr int kBodySize = 35;
-constexpr double kLineStep = 58;
+constexpr double kLineStep = 52;
 constexpr double kSectionGap = 30;
-constexpr double kPlanHeight = 760;
-constexpr double kPlanPadding = 40;
+constexpr double kPlanHeight = 850;
 constexpr double kPageMargin = 20; // [mm]
 
 //! Left edges of the columns of the checks table [0.1 mm].
@@ -120,17 +119,28 @@ public:
         }
     }
 
-    void Plan(PileKind pileKind, const DesignCase& designCase)
+    //! The plan drawing at its true scale, centred in a frame across the page, under its
+    //! heading, which names the scale. The inputs are listed above it, so it goes without
+    //! the legend.
+    void Plan(const QString& number, PileKind pileKind, const DesignCase& designCase)
     {
-        Reserve(kPlanHeight);
-        const QRectF frame(kIndent, m_y, m_width - kIndent, kPlanHeight);
+        // The drawing's page keeps its margin inside the frame.
+        const double frameWidth = m_width - kIndent;
+        const double margins = 2 * kDrawingPageMargin;
+        const DrawingFrame paper { frameWidth / kUnitsPerMm - margins,
+            kPlanHeight / kUnitsPerMm - margins, false, false };
+        const PlanDrawing drawing = ComposePlanDrawing(pileKind, designCase, paper);
+        Reserve(kSectionGap + kLineStep + kPlanHeight);
+        Heading(number + QString::fromStdString(PlanDrawingTitle(drawing.scale)));
+        const QRectF frame(kIndent, m_y, frameWidth, kPlanHeight);
         m_painter.save();
         m_painter.setPen(QPen(QColor(160, 160, 160), 2));
         m_painter.drawRect(frame);
         m_painter.restore();
-        const QRectF inside
-            = frame.adjusted(kPlanPadding, kPlanPadding, -kPlanPadding, -kPlanPadding);
-        PaintPlanFitted(m_painter, inside, pileKind, designCase);
+        const PaperSize page = DrawingPageSize(drawing);
+        const QPointF topLeft
+            = frame.center() - QPointF(page.width, page.height) * (kUnitsPerMm / 2);
+        PaintPlanDrawing(m_painter, drawing, topLeft, kUnitsPerMm);
         m_y += kPlanHeight;
     }
 
@@ -219,8 +229,7 @@ bool PaintCalculationSheet(
     layout.Heading(QStringLiteral("一、计算条件"));
     for (const QStringList& row : sheet.inputs)
         layout.Row(row);
-    layout.Heading(QStringLiteral("二、承台平面图"));
-    layout.Plan(source.pileKind, source);
+    layout.Plan(QStringLiteral("二、"), source.pileKind, source);
     layout.Heading(QStringLiteral("三、承台有效高度 h0"));
     layout.Lines(sheet.depths);
     layout.Heading(QStringLiteral("四、%1").arg(sheet.checksHeading));

@@ -1,10 +1,10 @@
 #include "output/plan_export.h"
 
+#include "output/drawing_painter.h"
 #include "output/file_output.h"
-#include "output/plan_painting.h"
-#include "plan/draw_cap_plan.h"
+#include "plan/drawing_svg.h"
+#include "plan/plan_drawing.h"
 #include "plan/plan_dxf.h"
-#include "plan/svg_canvas.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -75,16 +75,16 @@ QByteArray PlanPng(PileKind pileKind, const DesignCase& designCase)
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
-    if (!CroppedPlanImage(pileKind, designCase).save(&buffer, "PNG"))
+    const PlanDrawing drawing = ComposePlanDrawing(pileKind, designCase, kPlanPageFrame);
+    if (!RenderPlanDrawing(drawing).save(&buffer, "PNG"))
         return {};
     return bytes;
 }
 
 QByteArray PlanSvg(PileKind pileKind, const DesignCase& designCase)
 {
-    SvgCanvas canvas(kPlanCanvasWidth, kPlanCanvasHeight);
-    DrawCapPlan(canvas, pileKind, designCase);
-    return QByteArray::fromStdString(canvas.Document());
+    return QByteArray::fromStdString(
+        PlanDrawingSvg(ComposePlanDrawing(pileKind, designCase, kPlanPageFrame)));
 }
 
 QByteArray PlanPdf(PileKind pileKind, const DesignCase& designCase)
@@ -101,7 +101,13 @@ QByteArray PlanPdf(PileKind pileKind, const DesignCase& designCase)
     QPainter painter;
     if (!painter.begin(&writer))
         return {};
-    PaintPlanFitted(painter, QRectF(0, 0, writer.width(), writer.height()), pileKind, designCase);
+    // True to scale: the drawing's millimetres are the page's, centred within its margins.
+    const PlanDrawing drawing = ComposePlanDrawing(pileKind, designCase, kPlanPageFrame);
+    const PaperSize page = DrawingPageSize(drawing);
+    const double unitsPerMm = writer.logicalDpiX() / 25.4;
+    const QPointF topLeft((writer.width() - page.width * unitsPerMm) / 2,
+        (writer.height() - page.height * unitsPerMm) / 2);
+    PaintPlanDrawing(painter, drawing, topLeft, unitsPerMm);
     painter.end();
     return bytes;
 }

@@ -14,11 +14,14 @@ QString PlanExportFilter();
 //! extension gets the chosen type.
 QString PlanPathForFilter(const QString& path, const QString& selectedFilter);
 
-//! The plan as the screen shows it, cropped to the drawing with a white margin.
+// Each is the one plan drawing (ComposePlanDrawing) of the plan's A4 landscape page: true to
+// scale, dimensioned, with its labels, title and legend.
+
+//! The drawing as an image of its own page's size, at kDrawingImagePixelsPerMm.
 QByteArray PlanPng(PileKind pileKind, const DesignCase& designCase);
-//! The plan on the screen's 1800 × 1200 canvas, exact to its pixel coordinates.
+//! The drawing as SVG on a page of its own size, in millimetres.
 QByteArray PlanSvg(PileKind pileKind, const DesignCase& designCase);
-//! The plan as vectors on an A4 landscape page, scaled to fit, with its font embedded.
+//! The drawing at its scale, centred on an A4 landscape page, with its font embedded.
 QByteArray PlanPdf(PileKind pileKind, const DesignCase& designCase);
 
 //! Writes the plan to path in the format of its extension (.png, .svg, .pdf or .dxf, in any

@@ -44,15 +44,15 @@ CanvasBox ColumnBox(const CapPlan& plan)
 }
 
 //! The pile-size label under P1 and the column label under the column, both centred.
-void DrawShapeLabels(Canvas& canvas, const CapPlan& plan, const DesignCase& designCase)
+void DrawShapeLabels(Canvas& canvas, const CapPlan& plan, const PlanTexts& texts)
 {
     const PlanPoint& firstPile = plan.piles[0];
-    canvas.Text({ TruncateToInt(firstPile.x), TruncateToInt(firstPile.y + plan.r) },
-        "d=" + FormatG(designCase.d) + "m");
+    canvas.Text(
+        { TruncateToInt(firstPile.x), TruncateToInt(firstPile.y + plan.r) }, texts.pileLabel);
     // The label's top is the column rectangle's bottom edge.
     canvas.Text(
         { TruncateToInt(plan.centre.x), TruncateToInt(plan.centre.y + plan.columnHalfHeight) },
-        "bxh=" + FormatG(designCase.b) + "mx" + FormatG(designCase.h) + "m");
+        texts.columnLabel);
 }
 
 void DrawPiles(Canvas& canvas, PileKind pileKind, const CapPlan& plan)
@@ -93,18 +93,26 @@ std::string FormatG(double value)
     return std::string(buffer, result.ptr);
 }
 
+PlanTexts PlanTextsOf(const DesignCase& designCase)
+{
+    return { "d=" + FormatG(designCase.d) + "m",
+        "bxh=" + FormatG(designCase.b) + "mx" + FormatG(designCase.h) + "m",
+        LegendText(designCase) };
+}
+
 void DrawCapPlan(Canvas& canvas, PileKind pileKind, const DesignCase& designCase)
 {
     const CapPlan plan = ComputeCapPlan(designCase);
+    const PlanTexts texts = PlanTextsOf(designCase);
     canvas.SetPen(kCapOutlineColor);
     canvas.SetTextAnchor(TextAnchor::CentreTop);
     canvas.SetTextBackground(kTextBackgroundColor);
     // Text first, so that an outline crossing a label is drawn over it. A plan without piles
     // (an unknown cap form) has nothing to label and nothing to draw but the legend.
     if (plan.n > 0)
-        DrawShapeLabels(canvas, plan, designCase);
+        DrawShapeLabels(canvas, plan, texts);
     canvas.SetTextAnchor(TextAnchor::LeftTop);
-    canvas.Text({ 10, 10 }, LegendText(designCase));
+    canvas.Text({ 10, 10 }, texts.legend);
     if (plan.n == 0)
         return;
 

@@ -6,10 +6,10 @@
 
 #include <string>
 
-inline constexpr CanvasColor kCapOutlineColor{ 0, 0, 0 };
-inline constexpr CanvasColor kPileColor{ 255, 0, 0 };
-inline constexpr CanvasColor kColumnColor{ 0, 0, 255 };
-inline constexpr CanvasColor kTextBackgroundColor{ 255, 255, 255 };
+inline constexpr CanvasColor kCapOutlineColor { 0, 0, 0 };
+inline constexpr CanvasColor kPileColor { 255, 0, 0 };
+inline constexpr CanvasColor kColumnColor { 0, 0, 255 };
+inline constexpr CanvasColor kTextBackgroundColor { 255, 255, 255 };
 
 //! Size of the scrolling canvas the plan is drawn on [pixels].
 inline constexpr int kPlanCanvasWidth = 1800;
@@ -17,6 +17,15 @@ inline constexpr int kPlanCanvasHeight = 1200;
 
 //! The number as printf's %g writes it (six significant digits), whatever the locale.
 std::string FormatG(double value);
+
+//! The plan's three texts: the pile size under the first pile ("d=0.5m"), the column size
+//! under the column ("bxh=0.6mx0.6m") and the legend line that restates the inputs.
+struct PlanTexts {
+    std::string pileLabel;
+    std::string columnLabel;
+    std::string legend;
+};
+PlanTexts PlanTextsOf(const DesignCase& designCase);
 
 //! Draws the plan of designCase for the pile kind: texts first, then the piles, the column
 //! and the cap outline.

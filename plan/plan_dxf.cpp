@@ -1,9 +1,5 @@
 #include "plan/plan_dxf.h"
 
-#include "plan/cap_plan.h"
-#include "plan/draw_cap_plan.h"
-#include "plan/exact_plan.h"
-
 #include <algorithm>
 #include <cerrno>
 #include <cmath>
@@ -28,87 +24,44 @@ double Millimetres(double metres)
     return std::round(metres * 1e9) / 1e6 + 0.0;
 }
 constexpr int kByLayer = 256;
-
-//! Keeps the texts the screen plan draws, in its order: pile label, column label, legend.
-class TextRecorder final : public Canvas {
-public:
-    void SetPen(CanvasColor) override { }
-    void Ellipse(CanvasBox) override { }
-    void Rectangle(CanvasBox) override { }
-    void Polygon(const std::vector<CanvasPoint>&) override { }
-    void SetTextAnchor(TextAnchor) override { }
-    void SetTextBackground(CanvasColor) override { }
-    void Text(CanvasPoint, const std::string& utf8Text) override { texts.push_back(utf8Text); }
-    std::vector<std::string> texts;
-};
+//! dxflib takes a text's rotation in radians and writes it in degrees.
+constexpr double kQuarterTurn = 1.5707963267948966;
 
 struct Layer {
     const char* name;
     int color;
 };
 
-constexpr Layer kLayers[]
-    = { { "0", 7 }, { kDxfPileLayer, kDxfPileColor }, { kDxfCapLayer, kDxfCapColor },
-          { kDxfColumnLayer, kDxfColumnColor }, { kDxfTextLayer, kDxfTextColor } };
+constexpr Layer kLayers[] = { { "0", 7 }, { kDxfPileLayer, kDxfPileColor },
+    { kDxfCapLayer, kDxfCapColor }, { kDxfColumnLayer, kDxfColumnColor },
+    { kDxfAnnotationLayer, kDxfAnnotationColor }, { kDxfTextLayer, kDxfTextColor } };
 
-//! One of the plan's texts as the drawing places it.
-struct PlacedText {
-    CapPoint at; //!< top left (legend) or top centre (labels) [m]
-    int horizontal; //!< DXF horizontal justification: 0 left, 1 centre
-    std::string gbk; //!< the text in code page 936
-    double width; //!< about the width a CAD font gives it [m]
-};
+const char* LayerName(DrawingLayer layer)
+{
+    switch (layer) {
+    case DrawingLayer::Cap:
+        return kDxfCapLayer;
+    case DrawingLayer::Pile:
+        return kDxfPileLayer;
+    case DrawingLayer::Column:
+        return kDxfColumnLayer;
+    case DrawingLayer::Annotation:
+        return kDxfAnnotationLayer;
+    case DrawingLayer::Text:
+        break;
+    }
+    return kDxfTextLayer;
+}
 
 //! The box the drawing covers [m].
 struct Extents {
-    double minX = 0, minY = 0, maxX = 0, maxY = 0;
-    bool empty = true;
-    void Add(double x, double y)
-    {
-        minX = empty ? x : std::min(minX, x);
-        maxX = empty ? x : std::max(maxX, x);
-        minY = empty ? y : std::min(minY, y);
-        maxY = empty ? y : std::max(maxY, y);
-        empty = false;
-    }
+    double minX, minY, maxX, maxY;
 };
 
-constexpr double kTextHeightMetres = kDxfTextHeight / 1000;
-
-//! About the width of a text in the CAD fonts [m]: Chinese characters are square, Latin
-//! ones about 0.7 of the height.
-double TextWidth(const std::string& utf8)
+Extents DrawingExtents(const PlanDrawing& drawing)
 {
-    double width = 0;
-    for (unsigned char byte : utf8) {
-        if (byte < 0x80)
-            width += 0.7 * kTextHeightMetres;
-        else if (byte >= 0xC0) // the first byte of a multi-byte character
-            width += kTextHeightMetres;
-    }
-    return width;
-}
-
-Extents DrawingExtents(const ExactCapPlan& plan, const std::vector<PlacedText>& texts)
-{
-    Extents extents;
-    for (CapPoint vertex : plan.outline)
-        extents.Add(vertex.x, vertex.y);
-    for (CapPoint pile : plan.piles) {
-        extents.Add(pile.x - plan.pileHalfSize, pile.y - plan.pileHalfSize);
-        extents.Add(pile.x + plan.pileHalfSize, pile.y + plan.pileHalfSize);
-    }
-    // A column may be larger than its cap: it is drawn, so the opening view must hold it.
-    if (plan.n != 0) {
-        extents.Add(-plan.columnHalfWidth, -plan.columnHalfHeight);
-        extents.Add(plan.columnHalfWidth, plan.columnHalfHeight);
-    }
-    for (const PlacedText& text : texts) {
-        const double left = text.at.x - (text.horizontal == 1 ? text.width / 2 : 0);
-        extents.Add(left, text.at.y);
-        extents.Add(left + text.width, text.at.y - kTextHeightMetres);
-    }
-    return extents;
+    const DrawingBox& box = drawing.bounds;
+    return { box.left, box.bottom, box.right, box.top };
 }
 
 void WriteHeader(DL_Dxf& dxf, DL_WriterA& out, const Extents& extents)
@@ -170,8 +123,8 @@ void WriteTables(DL_Dxf& dxf, DL_WriterA& out, const Extents& extents)
     out.tableEnd();
     out.tableStyle(1);
     // gbcbig.shx is the big font Chinese CAD programs carry for GB 2312 characters.
-    dxf.writeStyle(
-        out, DL_StyleData("STANDARD", 0, 0.0, 1.0, 0.0, 0, kDxfTextHeight, "txt", "gbcbig.shx"));
+    // The style's fixed height is 0: each text carries its own.
+    dxf.writeStyle(out, DL_StyleData("STANDARD", 0, 0.0, 1.0, 0.0, 0, 0.0, "txt", "gbcbig.shx"));
     out.tableEnd();
     dxf.writeView(out);
     dxf.writeUcs(out);
@@ -188,88 +141,67 @@ DL_Attributes OnLayer(const char* layer)
     return DL_Attributes(layer, kByLayer, 0, "BYLAYER", 1.0);
 }
 
-//! A closed polyline through vertices given in metres.
-void WriteClosedPolyline(
-    DL_Dxf& dxf, DL_WriterA& out, const std::vector<CapPoint>& vertices, const char* layer)
+//! A path of the drawing: a closed polyline, or a line between two points.
+void WritePath(DL_Dxf& dxf, DL_WriterA& out, const DrawingPath& path)
 {
-    const DL_Attributes attributes = OnLayer(layer);
-    dxf.writePolyline(out, DL_PolylineData(static_cast<int>(vertices.size()), 0, 0, 1), attributes);
-    for (CapPoint vertex : vertices) {
-        dxf.writeVertex(out, DL_VertexData(Millimetres(vertex.x), Millimetres(vertex.y), 0, 0));
+    const DL_Attributes attributes = OnLayer(LayerName(path.layer));
+    if (!path.closed && path.points.size() == 2) {
+        const DrawingPoint from = path.points[0], to = path.points[1];
+        dxf.writeLine(out,
+            DL_LineData(Millimetres(from.x), Millimetres(from.y), 0, Millimetres(to.x),
+                Millimetres(to.y), 0),
+            attributes);
+        return;
     }
+    dxf.writePolyline(out,
+        DL_PolylineData(static_cast<int>(path.points.size()), 0, 0, path.closed ? 1 : 0),
+        attributes);
+    for (DrawingPoint point : path.points)
+        dxf.writeVertex(out, DL_VertexData(Millimetres(point.x), Millimetres(point.y), 0, 0));
     dxf.writePolylineEnd(out);
 }
 
-//! The four corners of the box centre ± (halfWidth, halfHeight), in the screen's order.
-std::vector<CapPoint> Box(CapPoint centre, double halfWidth, double halfHeight)
+//! The drawing's texts are sized for paper: in the drawing at real size they are scale times
+//! their size, so that plotted at the drawing's scale they come out at the paper's size.
+//! Each stands on its baseline at its alignment point; the CAD program's font decides its
+//! length.
+bool WriteText(DL_Dxf& dxf, DL_WriterA& out, const PlanDrawing& drawing, const DrawingText& text,
+    std::string& error)
 {
-    return { { centre.x - halfWidth, centre.y + halfHeight },
-        { centre.x + halfWidth, centre.y + halfHeight },
-        { centre.x + halfWidth, centre.y - halfHeight },
-        { centre.x - halfWidth, centre.y - halfHeight } };
-}
-
-void WriteShapes(DL_Dxf& dxf, DL_WriterA& out, PileKind pileKind, const ExactCapPlan& plan)
-{
-    if (plan.n == 0)
-        return; // a code outside the cap forms has no shapes, only the legend
-    for (CapPoint pile : plan.piles) {
-        if (pileKind == PileKind::Round) {
-            dxf.writeCircle(out,
-                DL_CircleData(
-                    Millimetres(pile.x), Millimetres(pile.y), 0, Millimetres(plan.pileHalfSize)),
-                OnLayer(kDxfPileLayer));
-        } else {
-            WriteClosedPolyline(
-                dxf, out, Box(pile, plan.pileHalfSize, plan.pileHalfSize), kDxfPileLayer);
-        }
+    std::string gbk;
+    if (!Utf8ToGbk(text.utf8, gbk)) {
+        error = "平面图的文字无法转换为 GBK 编码";
+        return false;
     }
-    WriteClosedPolyline(
-        dxf, out, Box({ 0, 0 }, plan.columnHalfWidth, plan.columnHalfHeight), kDxfColumnLayer);
-    WriteClosedPolyline(dxf, out, plan.outline, kDxfCapLayer);
-}
-
-//! The screen's three texts in GBK at the points the screen anchors them at, without its
-//! truncation: under the first pile, under the column, and the legend at the canvas
-//! point (10, 10).
-bool PlaceTexts(PileKind pileKind, const DesignCase& designCase, const ExactCapPlan& plan,
-    std::vector<PlacedText>& texts, std::string& error)
-{
-    TextRecorder recorder;
-    DrawCapPlan(recorder, pileKind, designCase);
-    std::vector<std::string> gbk(recorder.texts.size());
-    for (std::size_t i = 0; i < gbk.size(); ++i) {
-        if (!Utf8ToGbk(recorder.texts[i], gbk[i])) {
-            error = "平面图的文字无法转换为 GBK 编码";
-            return false;
-        }
-    }
-    if (!plan.piles.empty() && gbk.size() == 3) {
-        const CapPoint pile = plan.piles.front();
-        texts.push_back(
-            { { pile.x, pile.y - plan.pileHalfSize }, 1, gbk[0], TextWidth(recorder.texts[0]) });
-        texts.push_back({ { 0, -plan.columnHalfHeight }, 1, gbk[1], TextWidth(recorder.texts[1]) });
-    }
-    if (!gbk.empty()) {
-        const double pixel = 1.0 / kPlanUnitsPerMetre;
-        texts.push_back({ { plan.canvasOrigin.x + 10 * pixel, plan.canvasOrigin.y - 10 * pixel }, 0,
-            gbk.back(), TextWidth(recorder.texts.back()) });
-    }
+    const double x = Millimetres(text.at.x), y = Millimetres(text.at.y);
+    const int horizontal = text.align == TextAlign::Left ? 0
+        : text.align == TextAlign::Centre                ? 1
+                                                         : 2;
+    const double height = text.size * drawing.scale; // [mm] on paper × scale
+    dxf.writeText(out,
+        DL_TextData(x, y, 0, x, y, 0, height, 1.0, 0, horizontal, 0, gbk, "STANDARD",
+            text.vertical ? kQuarterTurn : 0.0),
+        OnLayer(LayerName(text.layer)));
     return true;
 }
 
-void WriteTexts(DL_Dxf& dxf, DL_WriterA& out, const std::vector<PlacedText>& texts)
+bool WriteEntities(DL_Dxf& dxf, DL_WriterA& out, const PlanDrawing& drawing, std::string& error)
 {
-    for (const PlacedText& text : texts) {
-        const double x = Millimetres(text.at.x);
-        const double y = Millimetres(text.at.y);
-        // Vertical justification 3 is "top"; with any justification but left/baseline the
-        // second point is the one CAD programs place the text by.
-        dxf.writeText(out,
-            DL_TextData(x, y, 0, x, y, 0, kDxfTextHeight, 1.0, 0, text.horizontal, 3, text.gbk,
-                "STANDARD", 0),
-            OnLayer(kDxfTextLayer));
+    out.sectionEntities();
+    for (const DrawingCircle& circle : drawing.circles) {
+        dxf.writeCircle(out,
+            DL_CircleData(Millimetres(circle.centre.x), Millimetres(circle.centre.y), 0,
+                Millimetres(circle.radius)),
+            OnLayer(LayerName(circle.layer)));
     }
+    for (const DrawingPath& path : drawing.paths)
+        WritePath(dxf, out, path);
+    for (const DrawingText& text : drawing.texts) {
+        if (!WriteText(dxf, out, drawing, text, error))
+            return false;
+    }
+    out.sectionEnd();
+    return true;
 }
 
 //! dxflib writes to a named file only: a private temporary file, read back whole.
@@ -336,16 +268,17 @@ bool Utf8ToGbk(const std::string& utf8, std::string& gbk)
 
 std::string CapPlanDxf(PileKind pileKind, const DesignCase& designCase, std::string& error)
 {
+    return PlanDrawingDxf(ComposePlanDrawing(pileKind, designCase, kPlanPageFrame), error);
+}
+
+std::string PlanDrawingDxf(const PlanDrawing& drawing, std::string& error)
+{
     const TemporaryPath temporary;
     if (temporary.Path().empty()) {
         error = temporary.Error();
         return {};
     }
-    const ExactCapPlan plan = ComputeExactCapPlan(designCase);
-    std::vector<PlacedText> texts;
-    if (!PlaceTexts(pileKind, designCase, plan, texts, error))
-        return {};
-    const Extents extents = DrawingExtents(plan, texts);
+    const Extents extents = DrawingExtents(drawing);
     DL_Dxf dxf;
     std::unique_ptr<DL_WriterA> out(dxf.out(temporary.Path().c_str(), DL_Codes::AC1009));
     if (!out) {
@@ -354,10 +287,8 @@ std::string CapPlanDxf(PileKind pileKind, const DesignCase& designCase, std::str
     }
     WriteHeader(dxf, *out, extents);
     WriteTables(dxf, *out, extents);
-    out->sectionEntities();
-    WriteShapes(dxf, *out, pileKind, plan);
-    WriteTexts(dxf, *out, texts);
-    out->sectionEnd();
+    if (!WriteEntities(dxf, *out, drawing, error))
+        return {};
     out->dxfEOF();
     out->close();
     out.reset();

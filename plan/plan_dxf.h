@@ -2,27 +2,31 @@
 #pragma once
 
 #include "engine/design_case.h"
+#include "plan/plan_drawing.h"
 
 #include <string>
 
-//! Layer names and their ACI colours, after the screen's pens (red 1, blue 5, black 7).
+//! Layer names and their ACI colours, after the screen's pens (red 1, blue 5, black 7);
+//! the dimensions, centre lines and leaders green (3), as CAD drawings keep them.
 inline constexpr const char* kDxfPileLayer = "PILE";
 inline constexpr const char* kDxfCapLayer = "CAP";
 inline constexpr const char* kDxfColumnLayer = "COLUMN";
+inline constexpr const char* kDxfAnnotationLayer = "DIM";
 inline constexpr const char* kDxfTextLayer = "TEXT";
 inline constexpr int kDxfPileColor = 1;
 inline constexpr int kDxfCapColor = 7;
 inline constexpr int kDxfColumnColor = 5;
+inline constexpr int kDxfAnnotationColor = 3;
 inline constexpr int kDxfTextColor = 7;
 
-//! Height of the plan's texts [mm]: about the screen font's letters at 20 mm a pixel.
-inline constexpr double kDxfTextHeight = 200;
-
-//! The DXF R12 text of the plan: millimetres ($INSUNITS 4), y up, the column centre at the
-//! origin; round piles as circles, square piles, the column and the cap outline as closed
-//! polylines, and the plan's three texts in GBK ($DWGCODEPAGE ANSI_936). Empty with the
-//! reason in error when the drawing could not be made.
+//! The plan drawing of the plan's own page (kPlanPageFrame) as DXF: PlanDrawingDxf.
 std::string CapPlanDxf(PileKind pileKind, const DesignCase& designCase, std::string& error);
+
+//! The DXF R12 text of a drawing at real size: millimetres ($INSUNITS 4), y up, the column
+//! centre at the origin; circles as circles, closed paths as closed polylines, other lines
+//! as lines, and the texts in GBK ($DWGCODEPAGE ANSI_936), each scale times its paper size
+//! high. Empty with the reason in error when the file could not be made.
+std::string PlanDrawingDxf(const PlanDrawing& drawing, std::string& error);
 
 //! UTF-8 text as GBK bytes (code page 936); false when a character has no GBK code.
 bool Utf8ToGbk(const std::string& utf8, std::string& gbk);

@@ -1,5 +1,8 @@
 #include "plan/svg_canvas.h"
 
+#include "plan/drawing_font.h"
+#include "plan/drawing_svg.h"
+
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
@@ -44,59 +47,6 @@ std::string Outline(CanvasColor pen)
 std::string BackgroundFilterId(CanvasColor color)
 {
     return "text-background-" + HexColor(color).substr(1);
-}
-
-//! Length of the UTF-8 sequence that starts text, or 0 if it is not well formed.
-std::size_t Utf8SequenceLength(std::string_view text, char32_t& codePoint)
-{
-    const auto byte = [&](std::size_t i) { return static_cast<std::uint8_t>(text[i]); };
-    const std::uint8_t lead = byte(0);
-    std::size_t length = lead < 0x80  ? 1
-        : lead >= 0xc2 && lead < 0xe0 ? 2
-        : lead >= 0xe0 && lead < 0xf0 ? 3
-        : lead >= 0xf0 && lead < 0xf5 ? 4
-                                      : 0;
-    if (length == 0 || length > text.size())
-        return 0;
-    codePoint = length == 1 ? lead : lead & (0x7f >> length);
-    for (std::size_t i = 1; i < length; ++i) {
-        if ((byte(i) & 0xc0) != 0x80)
-            return 0;
-        codePoint = codePoint << 6 | (byte(i) & 0x3f);
-    }
-    const bool overlong
-        = (length == 3 && codePoint < 0x800) || (length == 4 && codePoint < 0x10000);
-    const bool surrogate = codePoint >= 0xd800 && codePoint <= 0xdfff;
-    return overlong || surrogate || codePoint > 0x10ffff ? 0 : length;
-}
-
-//! Whether XML 1.0 allows the character in a document at all.
-bool IsXmlCharacter(char32_t c)
-{
-    return c == 0x9 || c == 0xa || c == 0xd || (c >= 0x20 && c != 0xfffe && c != 0xffff);
-}
-
-//! text as XML character data: markup characters escaped; malformed UTF-8 and characters
-//! XML cannot carry become U+FFFD, so the document always parses.
-std::string XmlText(std::string_view text)
-{
-    std::string escaped;
-    while (!text.empty()) {
-        char32_t c = 0;
-        const std::size_t length = Utf8SequenceLength(text, c);
-        if (length == 0 || !IsXmlCharacter(c))
-            escaped += "\xef\xbf\xbd";
-        else if (c == '&')
-            escaped += "&amp;";
-        else if (c == '<')
-            escaped += "&lt;";
-        else if (c == '>')
-            escaped += "&gt;";
-        else
-            escaped.append(text.substr(0, length));
-        text.remove_prefix(std::max<std::size_t>(length, 1));
-    }
-    return escaped;
 }
 
 } // namespace
@@ -166,9 +116,11 @@ void SvgCanvas::Text(CanvasPoint at, const std::string& utf8Text)
         m_definedBackgrounds.push_back(m_textBackground);
     }
     const char* anchor = m_anchor == TextAnchor::CentreTop ? "middle" : "start";
-    m_body += "<text x=\"" + std::to_string(at.x) + "\" y=\"" + std::to_string(at.y)
-        + "\" text-anchor=\"" + anchor + "\" dominant-baseline=\"hanging\" filter=\"url(#"
-        + filterId + ")\">" + XmlText(utf8Text) + "</text>\n";
+    // The anchor is the text's top; SVG places a text by its baseline, the font's ascent
+    // lower (viewers disagree on dominant-baseline, and librsvg ignores "hanging").
+    const std::string baseline = SvgNumber(at.y + kDrawingFontAscent * kSvgFontSize);
+    m_body += "<text x=\"" + std::to_string(at.x) + "\" y=\"" + baseline + "\" text-anchor=\""
+        + anchor + "\" filter=\"url(#" + filterId + ")\">" + XmlText(utf8Text) + "</text>\n";
 }
 
 std::string SvgCanvas::Document() const
@@ -179,8 +131,11 @@ std::string SvgCanvas::Document() const
     return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
            "<svg xmlns=\"http://www.w3.org/2000/svg\" version=\"1.1\" width=\""
         + width + "\" height=\"" + height + "\" viewBox=\"0 0 " + width + " " + height
-        + "\" font-family=\"sans-serif\" font-size=\"16\" stroke-width=\"1\" "
+        + "\" font-family=\"" + kDrawingFontFamily + ", sans-serif\" font-size=\""
+        + std::to_string(kSvgFontSize)
+        + "\" stroke-width=\"1\" "
           "shape-rendering=\"crispEdges\">\n"
           "<rect x=\"0\" y=\"0\" width=\""
-        + width + "\" height=\"" + height + "\" fill=\"#ffffff\" stroke=\"none\"/>\n" + m_body + "</svg>\n";
+        + width + "\" height=\"" + height + "\" fill=\"#ffffff\" stroke=\"none\"/>\n" + m_body
+        + "</svg>\n";
 }

@@ -2,7 +2,8 @@
 //
 // A box (l, t, r, b) becomes <rect x="l" y="t" width="r-l" height="b-t"> or the ellipse
 // inscribed in it (a reversed box is normalised first: SVG forbids negative sizes). Text is
-// placed by its anchor with dominant-baseline="hanging", so its top is at the anchor point.
+// in the drawing font at the screen's size, its top at the anchor point: its baseline lies
+// the font's ascent below it.
 // The opaque text background is an SVG filter per colour (a flood of the colour over the
 // text's bounding box with the text composited over it), which browsers, Inkscape and librsvg
 // render. The page itself is white, as on screen.
@@ -11,6 +12,9 @@
 #include "plan/canvas.h"
 
 #include <string>
+
+//! The font size of the texts [drawing units]: the screen's 12 pixels.
+inline constexpr int kSvgFontSize = 12;
 
 class SvgCanvas : public Canvas {
 public:
@@ -28,13 +32,8 @@ public:
 private:
     int m_width, m_height;
     std::string m_body;
-    CanvasColor m_pen{ 0, 0, 0 };
+    CanvasColor m_pen { 0, 0, 0 };
     TextAnchor m_anchor = TextAnchor::LeftTop;
-    CanvasColor m_textBackground{ 255, 255, 255 };
+    CanvasColor m_textBackground { 255, 255, 255 };
     std::vector<CanvasColor> m_definedBackgrounds; //!< colours whose filter is in m_body
 };
-
-//! Writes text to path through a temporary file in the same folder that is renamed over
-//! path, so that a failed write never leaves a partial file; false with the system's reason
-//! (strerror) in error on failure, and then path is untouched.
-bool WriteTextFile(const std::string& path, const std::string& text, std::string& error);

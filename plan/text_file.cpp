@@ -1,5 +1,5 @@
 // Writing a whole file so that readers see either the old content or the new, never a part.
-#include "plan/svg_canvas.h"
+#include "plan/text_file.h"
 
 #include <cerrno>
 #include <cstdio>

@@ -12,8 +12,8 @@ bool Contains(const std::string& text, const std::string& part)
     return text.find(part) != std::string::npos;
 }
 
-// The start-up plan: three round piles in the boxes (60, 163, 85, 188), (148, 163, 173, 188)
-// and (104, 87, 129, 112), the column (102, 135, 132, 165) and the hexagonal cap.
+// The start-up plan, three round piles of 0.5 m under a 0.6 m column, as the true-scale
+// drawing: at 1:20 the piles are circles of 12.5 mm radius and the column 30 mm square.
 TEST(WritePlan, WritesTheStartUpPlanAsSvg)
 {
     TemporaryFolder folder;
@@ -21,13 +21,13 @@ TEST(WritePlan, WritesTheStartUpPlanAsSvg)
     std::string error;
     ASSERT_TRUE(WritePlan(path, DesignCase {}, error)) << error;
     const std::string svg = ReadFileBytes(path);
-    for (const char* part : { "width=\"1800\" height=\"1200\"",
-             "<ellipse cx=\"72.5\" cy=\"175.5\" rx=\"12.5\" ry=\"12.5\" stroke=\"#ff0000\"",
-             "<ellipse cx=\"160.5\" cy=\"175.5\" rx=\"12.5\" ry=\"12.5\"",
-             "<ellipse cx=\"116.5\" cy=\"99.5\" rx=\"12.5\" ry=\"12.5\"",
-             "<rect x=\"102\" y=\"135\" width=\"30\" height=\"30\" stroke=\"#0000ff\"",
-             "points=\"189,175 175,200 58,200 44,175 102,74 131,75\"", ">d=0.5m</text>",
-             ">bxh=0.6mx0.6m</text>" })
+    int circles = 0;
+    for (std::size_t at = svg.find("r=\"12.5\" class=\"pile\""); at != std::string::npos;
+         at = svg.find("r=\"12.5\" class=\"pile\"", at + 1))
+        ++circles;
+    EXPECT_EQ(circles, 3);
+    for (const char* part : { "mm\" viewBox=\"0 0 ", ">承台平面图 1:20（尺寸单位：mm）</text>",
+             ">d=0.5m</text>", ">bxh=0.6mx0.6m</text>", "class=\"column\"", "class=\"cap\"" })
         EXPECT_TRUE(Contains(svg, part)) << part;
     EXPECT_TRUE(svg.ends_with("</svg>\n"));
 }
@@ -41,9 +41,9 @@ TEST(WritePlan, DrawsSquarePilesOfTheCaseAsSquares)
     std::string error;
     ASSERT_TRUE(WritePlan(path, square, error)) << error;
     const std::string svg = ReadFileBytes(path);
-    EXPECT_TRUE(
-        Contains(svg, "<rect x=\"60\" y=\"163\" width=\"25\" height=\"25\" stroke=\"#ff0000\""));
-    EXPECT_FALSE(Contains(svg, "<ellipse"));
+    EXPECT_TRUE(Contains(svg, "<polygon")) << svg;
+    EXPECT_TRUE(Contains(svg, "class=\"pile\""));
+    EXPECT_FALSE(Contains(svg, "<circle"));
 }
 
 TEST(WritePlan, RefusesOtherFormatsAndReportsAFailedWrite)

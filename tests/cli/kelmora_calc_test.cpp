@@ -184,9 +184,10 @@ TEST(KelmoraCalc, WritesThePlanOfTheCase)
     TemporaryFolder folder;
     CalcRun run = Calc(folder, { "--form", "4", "--plan", "cap.svg" });
     EXPECT_EQ(run.status, 0);
-    // Four piles with the defaults: the first in the box (42, 62, 67, 87).
-    EXPECT_TRUE(
-        Contains(ReadFileBytes(folder.Path("cap.svg")), "<ellipse cx=\"54.5\" cy=\"74.5\""));
+    // Four piles with the defaults, a 2.75 m square cap drawn at 1:20.
+    const std::string svg = ReadFileBytes(folder.Path("cap.svg"));
+    EXPECT_TRUE(Contains(svg, ">承台平面图 1:20（尺寸单位：mm）</text>")) << svg;
+    EXPECT_TRUE(Contains(svg, ">2750</text>")) << svg;
 
     run = Calc(folder, { "--plan", "missing/cap.png" });
     EXPECT_EQ(run.status, 1);

@@ -44,9 +44,11 @@ def check_svg(calc):
             run(calc, "--form", form, "--plan", path)
             root = ElementTree.parse(path).getroot()
             assert root.tag == "{http://www.w3.org/2000/svg}svg", root.tag
-            assert (root.get("width"), root.get("height")) == ("1800", "1200")
-            texts = root.findall("{http://www.w3.org/2000/svg}text")
-            assert len(texts) == 3, len(texts)
+            # The page is the drawing's own, in millimetres, with its labels and dimensions.
+            assert root.get("width").endswith("mm") and root.get("height").endswith("mm")
+            texts = [t.text for t in root.iter("{http://www.w3.org/2000/svg}text")]
+            assert "d=0.5m" in texts and "bxh=0.6mx0.6m" in texts, texts
+            assert any(t.startswith("承台平面图 1:") for t in texts), texts
 
 
 def main():

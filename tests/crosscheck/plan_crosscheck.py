@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
-"""Writes the plan of random cases with `kelmora-calc --plan` and compares every shape and
-text anchor of the SVG exactly with the independent plan model.
-Usage: plan_crosscheck.py KELMORA_CALC [--cases N] [--seed S]"""
+"""Writes the screen's plan of random cases as SVG (screen_plan_svg) and compares every shape
+and text anchor exactly with the independent plan model.
+Usage: plan_crosscheck.py SCREEN_PLAN_SVG [--cases N] [--seed S]"""
 import argparse
 import os
 import random
@@ -41,13 +41,15 @@ def read_svg(path):
             points = [tuple(int(v) for v in pair.split(",")) for pair in node.getAttribute("points").split()]
             shapes.append(("polygon", points))
         elif node.tagName == "text":
-            anchors.append((get("x"), get("y")))
+            # The SVG stands a text on its baseline, the font's ascent below its top.
+            ascent = 1918 / 2048 * float(node.parentNode.getAttribute("font-size") or 12)
+            anchors.append((get("x"), round(float(node.getAttribute("y")) - ascent)))
     return shapes, anchors
 
 
 def main():
     parser = argparse.ArgumentParser()
-    parser.add_argument("calc")
+    parser.add_argument("screen_plan_svg")
     parser.add_argument("--cases", type=int, default=1000)
     parser.add_argument("--seed", type=int, default=20261218)
     args = parser.parse_args()
@@ -57,9 +59,8 @@ def main():
         path = os.path.join(folder, "plan.svg")
         for _ in range(args.cases):
             pile, n, d, D_ratio, c_ratio, b, h = case = random_case(rng)
-            options = ["--pile", pile, "--form", str(n), "--d", repr(d), "--D-ratio", repr(D_ratio),
-                       "--c-ratio", repr(c_ratio), "--b", repr(b), "--h", repr(h), "--plan", path]
-            subprocess.run([args.calc, *options], check=True, stdout=subprocess.DEVNULL)
+            arguments = [pile, str(n), repr(d), repr(D_ratio), repr(c_ratio), repr(b), repr(h), path]
+            subprocess.run([args.screen_plan_svg, *arguments], check=True, stdout=subprocess.DEVNULL)
             actual = read_svg(path)
             expected = model.plan_shapes(pile, n, d, D_ratio, c_ratio, b, h)
             if actual != (expected[0], expected[1]):

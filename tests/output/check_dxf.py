@@ -1,6 +1,6 @@
 """Reads the plan's DXF files back with ezdxf and checks them against an independent model
 of the plan at real size: version, units, code page, layers and colours, entities per form,
-every coordinate, and the Chinese texts."""
+every coordinate, the Chinese texts and their heights at the drawing's scale."""
 import math
 import os
 import sys
@@ -10,7 +10,9 @@ import ezdxf
 from samples import Failures, installed_locale, plan_texts, written_samples  # also puts the model on the path
 import independent_plan
 
-LAYER_COLOURS = {"PILE": 1, "CAP": 7, "COLUMN": 5, "TEXT": 7}
+LAYER_COLOURS = {"PILE": 1, "CAP": 7, "COLUMN": 5, "DIM": 3, "TEXT": 7}
+# Texts are sized for paper [mm]: labels, title and legend, and the dimension figures.
+PAPER_TEXT_SIZES = (3.0, 2.5)
 # dxflib writes 16 decimals; the model evaluates the same formulas in a different grouping.
 TOLERANCE_MM = 1e-6
 
@@ -91,22 +93,35 @@ def check_closed_polyline(entity, expected, what, failures):
                    "%s: vertices %s, expected %s" % (what, points, expected))
 
 
-def check_texts(msp, case, piles, origin, name, failures):
+def check_texts(msp, case, name, failures):
+    """The plan's labels, the title with the scale and the legend, each as high as its paper
+    size times the scale, so that the drawing plotted at its scale reads like the PDF."""
     texts = list(msp.query('TEXT[layer=="TEXT"]'))
-    expected = plan_texts(case)
-    failures.check([t.dxf.text for t in texts] == expected,
-                   "%s: texts %s, expected %s" % (name, [t.dxf.text for t in texts], expected))
-    if len(texts) != 3:
+    strings = [t.dxf.text for t in texts]
+    pile_label, column_label, legend = plan_texts(case)
+    titles = [t for t in texts if t.dxf.text.startswith("承台平面图 1:")]
+    failures.check(pile_label in strings and column_label in strings and len(titles) == 1,
+                   "%s: texts %s" % (name, strings))
+    if len(titles) != 1:
         return
-    half, column = case["d"] * 500, case["h"] * 500
-    anchors = [(piles[0][0], piles[0][1] - half, 1), (0, -column, 1), (origin[0] + 200, origin[1] - 200, 0)]
-    for text, (x, y, horizontal) in zip(texts, anchors):
-        failures.check(close(tuple(text.dxf.align_point)[:2], (x, y)) and text.dxf.halign == horizontal and text.dxf.valign == 3,
-                       "%s: text %r at %s, expected %s" % (name, text.dxf.text, text.dxf.align_point, (x, y)))
+    scale = float(titles[0].dxf.text.split("1:")[1].split("（")[0])
+    failures.check("".join(strings[strings.index(titles[0].dxf.text) + 1:]) == legend,
+                   "%s: legend %s" % (name, strings))
+    for text in list(msp.query("TEXT")):
+        # Vertical dimension figures are turned a quarter left; everything else is level.
+        failures.check(text.dxf.get("rotation", 0) in (0, 90),
+                       "%s: %r turned by %s°" % (name, text.dxf.text, text.dxf.get("rotation", 0)))
+        paper = text.dxf.height / scale
+        failures.check(any(abs(paper - size) < 1e-9 for size in PAPER_TEXT_SIZES),
+                       "%s: %r is %g mm high at 1:%g" % (name, text.dxf.text, paper, scale))
+    figures = [t.dxf.text for t in msp.query('TEXT[layer=="DIM"]')]
+    failures.check(len(figures) >= 4 and all(f.replace(".", "").isdigit() for f in figures),
+                   "%s: dimension figures %s" % (name, figures))
 
 
 def check_extents(doc, msp, name, failures):
-    """$EXTMIN/$EXTMAX hold every shape, and the opening view is centred on them."""
+    """$EXTMIN/$EXTMAX hold every shape, line and text, and the opening view is centred on
+    them."""
     low, high = doc.header.get("$EXTMIN"), doc.header.get("$EXTMAX")
     if low is None or high is None:
         failures.check(False, "%s: no $EXTMIN/$EXTMAX" % name)
@@ -118,6 +133,10 @@ def check_extents(doc, msp, name, failures):
             points += [(x - entity.dxf.radius, y - entity.dxf.radius), (x + entity.dxf.radius, y + entity.dxf.radius)]
         elif entity.dxftype() == "POLYLINE":
             points += polyline_points(entity)
+        elif entity.dxftype() == "LINE":
+            points += [tuple(entity.dxf.start)[:2], tuple(entity.dxf.end)[:2]]
+        elif entity.dxftype() == "TEXT":
+            points.append(tuple(entity.dxf.get("align_point", entity.dxf.insert))[:2])
     inside = all(low[0] - TOLERANCE_MM <= x <= high[0] + TOLERANCE_MM and
                  low[1] - TOLERANCE_MM <= y <= high[1] + TOLERANCE_MM for x, y in points)
     failures.check(inside, "%s: shapes outside the extents %s … %s" % (name, low, high))
@@ -152,7 +171,7 @@ def check_file(folder, entry, failures):
     failures.check(len(caps) == 1, "%s: %d cap entities" % (name, len(caps)))
     if caps:
         check_closed_polyline(caps[0], outline, name + " cap", failures)
-    check_texts(msp, case, piles, origin, name, failures)
+    check_texts(msp, case, name, failures)
     check_extents(doc, msp, name, failures)
 
 

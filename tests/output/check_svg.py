@@ -1,47 +1,77 @@
-"""Parses the plan's SVG files and checks each shape and text against an independent model
-of the screen drawing (the same integer boxes the screen draws, in the same order)."""
-import os
+"""Parses the plan's SVG files and checks the drawing against an independent model of the
+plan at real size: the scale the title states is the one the shapes are drawn at, every pile,
+the column and the cap outline are where the real-size plan puts them, the texts are the
+plan's own, and the page is the drawing's with its margin."""
+import re
 import sys
 import xml.etree.ElementTree as ElementTree
 
 from samples import Failures, plan_texts, written_samples  # also puts the model on the path
-import independent_plan
+from check_dxf import expected_plan
 
 SVG = "{http://www.w3.org/2000/svg}"
-PEN = {"PILE": "#ff0000", "COLUMN": "#0000ff", "CAP": "#000000"}
+MARGIN_MM = 5
+# Page coordinates carry four decimals of a millimetre.
+TOLERANCE_MM = 1e-4
 
 
-def shape_of(element):
-    """The drawn shape as (kind, integer box or points, stroke)."""
-    tag, a = element.tag[len(SVG):], element.attrib
-    number = lambda key: float(a[key])
-    if tag == "ellipse":
-        box = (number("cx") - number("rx"), number("cy") - number("ry"),
-               number("cx") + number("rx"), number("cy") + number("ry"))
-        return "ellipse", tuple(round(v) for v in box), a.get("stroke")
-    if tag == "rect":
-        x, y = number("x"), number("y")
-        return "rect", (x, y, x + number("width"), y + number("height")), a.get("stroke")
-    points = [tuple(int(v) for v in p.split(",")) for p in a["points"].split()]
-    return "polygon", points, a.get("stroke")
+def points_of(element):
+    return [tuple(float(v) for v in pair.split(",")) for pair in element.get("points").split()]
+
+
+def close(a, b):
+    return len(a) == len(b) and all(abs(p - q) <= TOLERANCE_MM for p, q in zip(a, b))
 
 
 def check_file(folder, entry, failures):
     name, case = entry["file"], entry["case"]
-    root = ElementTree.parse(os.path.join(folder, name)).getroot()
-    failures.check(root.tag == SVG + "svg" and root.get("width") == "1800" and root.get("height") == "1200",
-                   "%s: root %s %sx%s" % (name, root.tag, root.get("width"), root.get("height")))
-    shapes, label_points = independent_plan.plan_shapes(case["kind"], case["form"], case["d"],
-                                                        case["spacingRatio"], case["edgeRatio"], case["b"], case["h"])
-    drawn = [shape_of(e) for e in root if e.tag[len(SVG):] in ("ellipse", "rect", "polygon") and e.get("fill") == "none"]
-    strokes = [PEN["PILE"]] * (len(shapes) - 2) + [PEN["COLUMN"], PEN["CAP"]]
-    expected = [(kind, tuple(box) if kind != "polygon" else list(box), stroke)
-                for (kind, box), stroke in zip(shapes, strokes)]
-    got = [(kind, tuple(int(v) for v in box) if kind != "polygon" else box, stroke) for kind, box, stroke in drawn]
-    failures.check(got == expected, "%s: shapes %s, expected %s" % (name, got, expected))
-    texts = [(e.text, (int(e.get("x")), int(e.get("y")))) for e in root.iter(SVG + "text")]
-    failures.check(texts == list(zip(plan_texts(case), label_points)),
-                   "%s: texts %s, expected %s" % (name, texts, list(zip(plan_texts(case), label_points))))
+    root = ElementTree.parse(folder + "/" + name).getroot()
+    width, height = (float(root.get(side)[:-2]) for side in ("width", "height"))
+    failures.check(root.get("viewBox") == "0 0 %s %s" % (root.get("width")[:-2], root.get("height")[:-2]),
+                   "%s: the view box is not the page in millimetres" % name)
+    texts = [t.text for t in root.iter(SVG + "text")]
+    titles = [t for t in texts if t.startswith("承台平面图 1:")]
+    if not titles:
+        failures.check(False, "%s: no title with the scale in %s" % (name, texts))
+        return
+    scale = float(re.match(r"承台平面图 1:([0-9.]+)", titles[0]).group(1))
+    by_class = lambda cls: [e for e in root.iter() if e.get("class") == cls]
+    column = by_class("column")[0]
+    corners = points_of(column)
+    ox, oy = (corners[0][0] + corners[2][0]) / 2, (corners[0][1] + corners[2][1]) / 2
+    on_page = lambda p: (ox + p[0] / scale, oy - p[1] / scale)
+    piles, outline, _ = expected_plan(case)
+    b, h = case["b"] * 500, case["h"] * 500
+    failures.check(close(sum(corners, ()), sum(map(on_page, [(-b, h), (b, h), (b, -h), (-b, -h)]), ())),
+                   "%s: column %s is not %s × %s mm at 1:%g" % (name, corners, 2 * b, 2 * h, scale))
+    cap = by_class("cap")
+    failures.check(len(cap) == 1 and close(sum(points_of(cap[0]), ()), sum(map(on_page, outline), ())),
+                   "%s: the cap outline is not the real-size plan's at 1:%g" % (name, scale))
+    half = case["d"] * 500
+    drawn = by_class("pile")
+    failures.check(len(drawn) == len(piles), "%s: %d piles drawn for %d" % (name, len(drawn), len(piles)))
+    for element, centre in zip(drawn, piles):
+        if case["kind"] == "round":
+            got = (float(element.get("cx")), float(element.get("cy")), float(element.get("r")))
+            want = on_page(centre) + (half / scale,)
+        else:
+            got = sum(points_of(element), ())
+            x, y = centre
+            want = sum(map(on_page, [(x - half, y + half), (x + half, y + half), (x + half, y - half),
+                                     (x - half, y - half)]), ())
+        failures.check(close(got, want), "%s: pile %s, expected %s" % (name, got, want))
+    pile_label, column_label, legend = plan_texts(case)
+    failures.check(pile_label in texts and column_label in texts, "%s: labels missing in %s" % (name, texts))
+    title_at = texts.index(titles[0])
+    failures.check("".join(texts[title_at + 1:]) == legend, "%s: legend %s" % (name, texts[title_at + 1:]))
+    # Every shape lies on the page, inside its margin.
+    coordinates = []
+    for element in root.iter():
+        if element.get("class") in ("pile", "column", "cap", "annotation") and element.get("points"):
+            coordinates += points_of(element)
+    inside = all(MARGIN_MM - TOLERANCE_MM <= x <= width - MARGIN_MM + TOLERANCE_MM and
+                 MARGIN_MM - TOLERANCE_MM <= y <= height - MARGIN_MM + TOLERANCE_MM for x, y in coordinates)
+    failures.check(inside, "%s: a line reaches into the page's margin" % name)
 
 
 def main(write_samples):

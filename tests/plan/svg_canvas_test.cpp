@@ -1,5 +1,6 @@
 #include "plan/draw_cap_plan.h"
 #include "plan/svg_canvas.h"
+#include "plan/text_file.h"
 
 #include <array>
 #include <cstdio>
@@ -35,6 +36,10 @@ TEST(SvgCanvas, StartUpPlanHasItsExactShapesAndTexts)
         0u);
     EXPECT_NE(
         svg.find(" width=\"1800\" height=\"1200\" viewBox=\"0 0 1800 1200\""), std::string::npos);
+    // The screen's font and size, as the PNG of the screen draws them.
+    EXPECT_NE(svg.find(" font-family=\"WenQuanYi Micro Hei, sans-serif\" font-size=\"12\""),
+        std::string::npos);
+    EXPECT_EQ(svg.find("dominant-baseline"), std::string::npos);
     // The box (60, 163, 85, 188): centre (72.5, 175.5), radii 12.5.
     const std::string firstPile = "<ellipse cx=\"72.5\" cy=\"175.5\" rx=\"12.5\" ry=\"12.5\" "
                                   "stroke=\"#ff0000\" fill=\"none\"/>\n";
@@ -42,12 +47,13 @@ TEST(SvgCanvas, StartUpPlanHasItsExactShapesAndTexts)
                                "stroke=\"#0000ff\" fill=\"none\"/>\n";
     const std::string outline = "<polygon points=\"189,175 175,200 58,200 44,175 102,74 131,75\" "
                                 "stroke=\"#000000\" fill=\"none\"/>\n";
-    const std::string pileLabel = "<text x=\"73\" y=\"188\" text-anchor=\"middle\" "
-                                  "dominant-baseline=\"hanging\" "
+    // Texts stand on their baselines, the font's ascent (1918/2048 of the 12-unit em, 11.2383)
+    // below the top the screen anchors them by: viewers disagree on any other baseline.
+    const std::string pileLabel = "<text x=\"73\" y=\"199.2383\" text-anchor=\"middle\" "
                                   "filter=\"url(#text-background-ffffff)\">d=0.5m</text>\n";
     const std::string legend
-        = "<text x=\"10\" y=\"10\" text-anchor=\"start\" "
-          "dominant-baseline=\"hanging\" filter=\"url(#text-background-ffffff)\">"
+        = "<text x=\"10\" y=\"21.2383\" text-anchor=\"start\" "
+          "filter=\"url(#text-background-ffffff)\">"
           "单桩承载力设计值为2000kN, 混凝土为C30,桩径d=0.5m, 桩距D为3.5d=1.75m, "
           "桩心至承台边c为1d=0.5m</text>\n";
     // The drawing order survives: texts, then piles, column and outline.

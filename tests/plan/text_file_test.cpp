@@ -1,4 +1,4 @@
-#include "plan/svg_canvas.h"
+#include "plan/text_file.h"
 
 #include <cerrno>
 #include <cstdlib>

@@ -1,17 +1,25 @@
-// The output library: the plan files by extension, the cropped PNG, safe file writing, and
+// The output library: the plan files by extension, the drawing's PNG (whole, with its margin,
+// as librsvg draws the SVG), the drawing font, safe file writing, and
 // the calculation sheet's content and printing. The files themselves are read back by independent
 // tools in tests/output.
 #include "engine/design.h"
 #include "output/calculation_sheet.h"
+#include "output/drawing_painter.h"
 #include "output/plan_export.h"
 #include "output/plan_painting.h"
 #include "output/sheet_content.h"
+#include "plan/drawing_font.h"
+#include "plan/plan_drawing.h"
 #include "plan/plan_dxf.h"
 
 #include <QFile>
+#include <QFontInfo>
+#include <QFontMetricsF>
 #include <QPainter>
 #include <QPicture>
 #include <QPrinter>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <clocale>
@@ -52,13 +60,58 @@ bool WriteText(const QString& path, const QByteArray& text)
     return file.open(QIODevice::WriteOnly) && file.write(text) == text.size();
 }
 
+bool IsDark(QRgb pixel)
+{
+    return qGray(pixel) < 160;
+}
+
+//! The box of the pixels that are not white.
+QRect InkBounds(const QImage& image)
+{
+    QRect bounds;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if ((image.pixel(x, y) & 0xffffff) != 0xffffff)
+                bounds = bounds.united(QRect(x, y, 1, 1));
+        }
+    }
+    return bounds;
+}
+
+//! The share of a's dark pixels that have no dark pixel of b within 2 pixels.
+double Unmatched(const QImage& a, const QImage& b)
+{
+    int dark = 0, unmatched = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x) {
+            if (!IsDark(a.pixel(x, y)))
+                continue;
+            ++dark;
+            bool found = false;
+            for (int dy = -2; dy <= 2 && !found; ++dy) {
+                for (int dx = -2; dx <= 2 && !found; ++dx) {
+                    const QPoint p(x + dx, y + dy);
+                    found = b.valid(p) && IsDark(b.pixel(p));
+                }
+            }
+            unmatched += found ? 0 : 1;
+        }
+    }
+    return dark > 0 ? double(unmatched) / dark : 1.0;
+}
+
 } // namespace
 
 class OutputTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void PlanImageIsTheScreenDrawingCroppedWithAMargin();
+    void ScreenPlanImageKeepsTheScreensPixels();
+    void PlanPngShowsTheWholeDrawingWithAMargin_data();
+    void PlanPngShowsTheWholeDrawingWithAMargin();
+    void DrawingFontIsTheOneTheLayoutMeasures();
+    void SvgRendersAsThePng_data();
+    void SvgRendersAsThePng();
     void ExportPlanChoosesTheFormatByExtension_data();
     void ExportPlanChoosesTheFormatByExtension();
     void ExportPlanRefusesOtherExtensionsAndKeepsTheFile_data();
@@ -76,7 +129,7 @@ private slots:
     void ResultRecordTakesAnOverruledDepth();
 };
 
-void OutputTest::PlanImageIsTheScreenDrawingCroppedWithAMargin()
+void OutputTest::ScreenPlanImageKeepsTheScreensPixels()
 {
     const DesignCase designCase = SquareForm4();
     const QImage full = RenderPlanImage(designCase.pileKind, designCase);
@@ -92,18 +145,125 @@ void OutputTest::PlanImageIsTheScreenDrawingCroppedWithAMargin()
     QCOMPARE(full.pixel(166, 120), kBlack);
     QCOMPARE(full.pixel(98, 186), kBlack);
     QCOMPARE(full.pixel(400, 600), kWhite);
+}
 
-    const QRect drawing = NonWhiteBounds(full, 0);
-    QVERIFY(drawing.contains(QRect(QPoint(30, 50), QPoint(166, 186))));
-    QVERIFY(drawing.right() < 1000); // the legend line is the widest item
+void OutputTest::PlanPngShowsTheWholeDrawingWithAMargin_data()
+{
+    QTest::addColumn<DesignCase>("designCase");
+    QTest::newRow("default three piles") << DesignCase {};
+    DesignCase large; // as the 1800 × 1200 screen canvas cut it
+    large.capForm = 14;
+    large.d = 2.5;
+    large.spacingRatio = 2.5;
+    large.edgeRatio = 3;
+    QTest::newRow("large fourteen piles") << large;
+    DesignCase wideColumn;
+    wideColumn.capForm = 16;
+    wideColumn.d = 0.25;
+    wideColumn.spacingRatio = 2.5;
+    wideColumn.edgeRatio = 0.5;
+    wideColumn.b = wideColumn.h = 6;
+    QTest::newRow("column larger than the cap") << wideColumn;
+    DesignCase huge = large;
+    huge.d = 1e6; // the input dialog takes any number
+    QTest::newRow("a cap a thousand kilometres wide") << huge;
+    DesignCase tiny = SquareForm4();
+    tiny.d = 1e-6;
+    QTest::newRow("piles a micron wide") << tiny;
+}
+
+void OutputTest::PlanPngShowsTheWholeDrawingWithAMargin()
+{
+    QFETCH(DesignCase, designCase);
     QImage png;
     QVERIFY(png.loadFromData(PlanPng(designCase.pileKind, designCase), "PNG"));
-    QCOMPARE(png.size(), drawing.size() + QSize(2, 2) * kPlanImageMargin);
-    const QPoint shift = drawing.topLeft() - QPoint(kPlanImageMargin, kPlanImageMargin);
-    QCOMPARE(png.pixel(QPoint(42, 74) - shift), kRed);
-    QCOMPARE(png.pixel(QPoint(83, 118) - shift), kBlue);
-    QCOMPARE(NonWhiteBounds(png, 0).topLeft(), QPoint(kPlanImageMargin, kPlanImageMargin));
-    QCOMPARE(NonWhiteBounds(png, 0).size(), drawing.size());
+    const PlanDrawing drawing = ComposePlanDrawing(designCase.pileKind, designCase, kPlanPageFrame);
+    const PaperSize page = DrawingPageSize(drawing);
+    constexpr double kPixels = kDrawingImagePixelsPerMm;
+    QCOMPARE(png.size(),
+        QSize(int(std::ceil(page.width * kPixels)), int(std::ceil(page.height * kPixels))));
+    // The image states its resolution, so that it prints at the drawing's scale.
+    QCOMPARE(png.dotsPerMeterX(), 8000);
+    // The ink keeps the margin on every side, and comes near it: the page is the drawing's.
+    const QRect ink = InkBounds(png);
+    const double margin = kDrawingPageMargin * kPixels;
+    const double slack = 2 * kPixels; // the glyphs stand a little inside their boxes
+    QVERIFY2(ink.left() >= margin - 1 && ink.top() >= margin - 1
+            && ink.right() <= png.width() - margin && ink.bottom() <= png.height() - margin,
+        qPrintable(QStringLiteral("ink %1,%2 … %3,%4 in %5 × %6")
+                       .arg(ink.left())
+                       .arg(ink.top())
+                       .arg(ink.right())
+                       .arg(ink.bottom())
+                       .arg(png.width())
+                       .arg(png.height())));
+    QVERIFY(ink.left() <= margin + slack && ink.top() <= margin + slack);
+    QVERIFY(ink.right() >= png.width() - margin - slack);
+    QVERIFY(ink.bottom() >= png.height() - margin - slack);
+}
+
+void OutputTest::DrawingFontIsTheOneTheLayoutMeasures()
+{
+    // The layout measures texts with a table of the font's metrics; the files and the
+    // paper draw them in the installed font. Both must agree to a thousandth of an em.
+    const QFontMetricsF metrics(DrawingFont(2048));
+    QVERIFY2(QFontInfo(DrawingFont(2048)).family() == QLatin1String(kDrawingFontFamily),
+        qPrintable(QFontInfo(DrawingFont(2048)).family()));
+    QCOMPARE(metrics.ascent(), kDrawingFontAscent * 2048);
+    QCOMPARE(metrics.descent(), kDrawingFontDescent * 2048);
+    QStringList texts;
+    for (char c = ' '; c <= '~'; ++c)
+        texts << QString(QLatin1Char(c));
+    texts << QStringLiteral("单桩承载力设计值为2000kN, 混凝土为C30,桩径d=0.5m")
+          << QStringLiteral("bxh=0.6mx0.6m") << QStringLiteral("承台平面图 1:50（尺寸单位：mm）")
+          << QStringLiteral("×²·°±−≥Φ");
+    for (const QString& text : texts) {
+        const double measured = DrawingTextAdvance(text.toStdString()) * 2048;
+        QVERIFY2(std::abs(metrics.horizontalAdvance(text) - measured) < 2.048,
+            qPrintable(QStringLiteral("%1: the font %2, the table %3")
+                           .arg(text)
+                           .arg(metrics.horizontalAdvance(text))
+                           .arg(measured)));
+    }
+}
+
+void OutputTest::SvgRendersAsThePng_data()
+{
+    QTest::addColumn<DesignCase>("designCase");
+    QTest::newRow("default three piles") << DesignCase {};
+    QTest::newRow("square four piles") << SquareForm4();
+    DesignCase large;
+    large.capForm = 14;
+    large.d = 2.5;
+    large.spacingRatio = 2.5;
+    large.edgeRatio = 3;
+    QTest::newRow("large fourteen piles") << large;
+}
+
+void OutputTest::SvgRendersAsThePng()
+{
+    // librsvg is what Debian's image viewers draw SVG with; it ignores dominant-baseline, so
+    // a text placed any other way than by its baseline would land a line off.
+    const QString rsvg = QStandardPaths::findExecutable(QStringLiteral("rsvg-convert"));
+    if (rsvg.isEmpty())
+        QFAIL("rsvg-convert is not installed (Debian's librsvg2-bin, in "
+              "scripts/debian-packages.txt)");
+    QFETCH(DesignCase, designCase);
+    QTemporaryDir folder;
+    const QString svg = folder.filePath("plan.svg"), rendered = folder.filePath("plan.png");
+    QVERIFY(WriteText(svg, PlanSvg(designCase.pileKind, designCase)));
+    const QString dpi = QString::number(kDrawingImagePixelsPerMm * 25.4);
+    QProcess process;
+    process.start(rsvg, { "-d", dpi, "-p", dpi, "-b", "white", "-o", rendered, svg });
+    QVERIFY(process.waitForFinished(60000));
+    QCOMPARE(process.exitCode(), 0);
+    QImage fromSvg(rendered), png;
+    QVERIFY(png.loadFromData(PlanPng(designCase.pileKind, designCase), "PNG"));
+    QCOMPARE(fromSvg.size(), png.size());
+    // Antialiasing and hinting differ by a pixel here and there: each dark pixel of one
+    // must have a dark pixel of the other within 2 pixels (a quarter millimetre).
+    const double unmatched = std::max(Unmatched(png, fromSvg), Unmatched(fromSvg, png));
+    QVERIFY2(unmatched < 0.01, qPrintable(QStringLiteral("%1 % unmatched").arg(unmatched * 100)));
 }
 
 void OutputTest::ExportPlanChoosesTheFormatByExtension_data()
@@ -296,26 +456,32 @@ void OutputTest::PaperOutlinesScaleWithTheReplayedPage()
     QPicture picture;
     QPainter recorder(&picture);
     const DesignCase designCase = SquareForm4();
-    PaintPlanFitted(recorder, QRectF(0, 0, 100, 100), designCase.pileKind, designCase);
+    const PlanDrawing drawing = ComposePlanDrawing(designCase.pileKind, designCase, kPlanPageFrame);
+    const double unitsPerMm = picture.logicalDpiX() / 25.4;
+    PaintPlanDrawing(recorder, drawing, QPointF(0, 0), unitsPerMm);
     recorder.end();
-    const double recordedWidth = 0.2 / 25.4 * picture.logicalDpiX(); // 0.2 mm [units]
+    const double recordedWidth = PenOf(DrawingLayer::Cap).width * unitsPerMm;
 
     constexpr int kZoom = 10;
-    QImage page(100 * kZoom, 100 * kZoom, QImage::Format_RGB32);
-    page.fill(Qt::white);
-    QPainter replay(&page);
+    const PaperSize page = DrawingPageSize(drawing);
+    QImage image(int(page.width * unitsPerMm * kZoom), int(page.height * unitsPerMm * kZoom),
+        QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter replay(&image);
     replay.scale(kZoom, kZoom);
     picture.play(&replay);
     replay.end();
-    // The cap's left edge is the first ink on the middle row of the rectangular cap.
-    const int row = page.height() / 2;
-    int x = 0;
-    while (x < page.width() && page.pixel(x, row) == kWhite)
-        ++x;
+    // The cap's top edge, down the column's centre line from 0.1 m above the cap, where
+    // nothing else is drawn (the piles stand at ±0.875 m).
+    const PagePoint above = OnPage(drawing, { 0, 1.375 + 0.1 });
+    const int column = int(above.x * unitsPerMm * kZoom);
+    int y = int(above.y * unitsPerMm * kZoom);
+    while (y < image.height() && qGray(image.pixel(column, y)) > 128)
+        ++y;
     int thickness = 0;
-    while (x + thickness < page.width() && page.pixel(x + thickness, row) == kBlack)
+    while (y + thickness < image.height() && qGray(image.pixel(column, y + thickness)) <= 128)
         ++thickness;
-    // Within a pixel of the scaled width, either way, for the edge's rounding to pixels.
+    // Within a pixel and a half of the scaled width, for the edge's rounding to pixels.
     QVERIFY2(std::abs(thickness - recordedWidth * kZoom) <= 1.5,
         qPrintable(QStringLiteral("%1 pixels for %2").arg(thickness).arg(recordedWidth * kZoom)));
 }

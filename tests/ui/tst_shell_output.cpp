@@ -267,9 +267,10 @@ void TestShellOutput::planIsWrittenInTheChosenFileType()
     const QByteArray bytes = ReadFile(m_folder->filePath(written));
     QVERIFY(bytes.startsWith(start));
     if (written.endsWith(QLatin1String(".svg"))) {
-        // The first pile of form 3 as a square, as the plan view draws it.
-        QVERIFY(bytes.contains(
-            "<rect x=\"60\" y=\"163\" width=\"25\" height=\"25\" stroke=\"#ff0000\""));
+        // The three piles of form 3 as squares of 0.5 m, at 1:20 12.5 mm a side.
+        QCOMPARE(bytes.count("class=\"pile\""), 3);
+        QVERIFY(!bytes.contains("<circle"));
+        QVERIFY(bytes.contains("承台平面图 1:20（尺寸单位：mm）"));
     }
     if (written.endsWith(QLatin1String(".dxf")))
         QVERIFY(bytes.contains("$DWGCODEPAGE\n  3\nANSI_936"));

@@ -1,0 +1,200 @@
+#include "plan/drawing_labels.h"
+
+#include "plan/drawing_font.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <limits>
+
+namespace {
+
+constexpr double kLabelGap = 1.0; //!< from a shape to its label [mm]
+constexpr double kClearance = 0.5; //!< nothing closer than this to a label [mm]
+constexpr double kLeaderReach = 3.0; //!< a leadered label stands this far off the drawing
+constexpr double kShoulderGap = 0.6; //!< from a leader's shoulder up to the text [mm]
+
+double TextWidth(const std::string& text)
+{
+    return DrawingTextAdvance(text) * kDrawingTextSize;
+}
+
+double TextHeight()
+{
+    return (kDrawingFontAscent + kDrawingFontDescent) * kDrawingTextSize;
+}
+
+//! The baseline start of a label whose box has its top-left corner at corner.
+PaperPoint BaselineFromTopLeft(PaperPoint corner)
+{
+    return { corner.x, corner.y + kDrawingFontAscent * kDrawingTextSize };
+}
+
+//! The eight top-left corners of a w × h label next to target: below, above, right, left,
+//! then below right, below left, above right, above left.
+std::array<PaperPoint, 8> Beside(const LabelTarget& target, double w, double h)
+{
+    const PaperBox& b = target.box;
+    const double cx = (b.left + b.right) / 2, cy = (b.top + b.bottom) / 2;
+    // A circle leaves its box's corners free: a corner label can come nearer by the gap
+    // between the circle and the corner along the diagonal.
+    const double r = b.Width() / 2;
+    const double in = target.round ? r - r / std::sqrt(2.0) : 0;
+    const double g = kLabelGap;
+    return { { { cx - w / 2, b.bottom + g }, { cx - w / 2, b.top - g - h },
+        { b.right + g, cy - h / 2 }, { b.left - g - w, cy - h / 2 },
+        { b.right + g - in, b.bottom + g - in }, { b.left - g - w + in, b.bottom + g - in },
+        { b.right + g - in, b.top - g - h + in }, { b.left - g - w + in, b.top - g - h + in } } };
+}
+
+bool TryBeside(DrawingSketch& sketch, const std::string& text, const LabelTarget& target)
+{
+    const double w = TextWidth(text), h = TextHeight();
+    for (PaperPoint corner : Beside(target, w, h)) {
+        const PaperBox box { corner.x, corner.y, corner.x + w, corner.y + h };
+        if (sketch.IsClear(box.Grown(kClearance))) {
+            sketch.AddText(
+                BaselineFromTopLeft(corner), TextAlign::Left, false, kDrawingTextSize, text);
+            return true;
+        }
+    }
+    return false;
+}
+
+//! The point of the target's edge on the way from its centre to towards.
+PaperPoint EdgeTowards(const LabelTarget& target, PaperPoint towards)
+{
+    const PaperBox& b = target.box;
+    const double cx = (b.left + b.right) / 2, cy = (b.top + b.bottom) / 2;
+    const double dx = towards.x - cx, dy = towards.y - cy;
+    const double length = std::hypot(dx, dy);
+    if (!(length > 0))
+        return { cx, cy };
+    if (target.round)
+        return { cx + dx / length * b.Width() / 2, cy + dy / length * b.Width() / 2 };
+    // The box's edge: the ray leaves through the side it reaches first.
+    const double tx = dx != 0 ? (b.Width() / 2) / std::abs(dx) : INFINITY;
+    const double ty = dy != 0 ? (b.Height() / 2) / std::abs(dy) : INFINITY;
+    const double t = std::min(tx, ty);
+    return { cx + dx * t, cy + dy * t };
+}
+
+struct LeaderPlace {
+    PaperPoint elbow; //!< where the leader meets the shoulder under the text
+    int side; //!< −1: the text runs left of the elbow, +1: right
+    const LabelTarget* target;
+};
+
+//! The text's box on the shoulder that runs from the elbow to one side.
+PaperBox ShoulderBox(const LeaderPlace& place, double w)
+{
+    const double left = place.side > 0 ? place.elbow.x : place.elbow.x - w;
+    const double bottom = place.elbow.y - kShoulderGap;
+    return { left, bottom - TextHeight(), left + w, bottom };
+}
+
+void DrawOnLeader(DrawingSketch& sketch, const std::string& text, const LeaderPlace& place)
+{
+    const double w = TextWidth(text);
+    const PaperPoint end { place.elbow.x + place.side * w, place.elbow.y };
+    sketch.AddLine(DrawingLayer::Annotation, EdgeTowards(*place.target, place.elbow), place.elbow);
+    sketch.AddLine(DrawingLayer::Annotation, place.elbow, end);
+    const double baseline = place.elbow.y - kShoulderGap - kDrawingFontDescent * kDrawingTextSize;
+    sketch.AddText({ std::min(place.elbow.x, end.x), baseline }, TextAlign::Left, false,
+        kDrawingTextSize, text);
+}
+
+//! Where a leadered label may stand off its target: sixteen directions, diagonals first
+//! (a leader along an axis would run down a pile's centre line), each a number of steps
+//! out from the target's edge.
+constexpr int kLeaderDirections = 16;
+constexpr double kLeaderStep = 4; //!< [mm]
+constexpr int kLeaderSteps = 8;
+
+PaperPoint Direction(int index)
+{
+    // 45°, 135°, 225°, 315°, then 0°, 90°, …, then the eight between them.
+    static constexpr double kOrder[kLeaderDirections] = { 45, 135, 225, 315, 0, 90, 180, 270, 22.5,
+        67.5, 112.5, 157.5, 202.5, 247.5, 292.5, 337.5 };
+    const double angle = kOrder[index] * 3.14159265358979323846 / 180;
+    return { std::cos(angle), std::sin(angle) };
+}
+
+//! A leader from the target out to the elbow, the text on a shoulder from there, where the
+//! leader, the shoulder and the text all stand clear; the nearest such place.
+bool TryNearLeader(DrawingSketch& sketch, const std::string& text, const LabelTarget& target)
+{
+    const double w = TextWidth(text);
+    const PaperBox& b = target.box;
+    const PaperPoint centre { (b.left + b.right) / 2, (b.top + b.bottom) / 2 };
+    const double reach = std::hypot(b.Width(), b.Height()) / 2;
+    for (int step = 1; step <= kLeaderSteps; ++step) {
+        for (int i = 0; i < kLeaderDirections; ++i) {
+            const PaperPoint direction = Direction(i);
+            const double along = reach + step * kLeaderStep;
+            const LeaderPlace place { { centre.x + direction.x * along,
+                                          centre.y + direction.y * along },
+                direction.x < -1e-9 ? -1 : +1, &target };
+            const PaperPoint tip = EdgeTowards(target, place.elbow);
+            // The leader's first stretch leaves the target, which it touches.
+            const double lead = std::hypot(place.elbow.x - tip.x, place.elbow.y - tip.y);
+            const double t = std::min(1.0, kClearance / std::max(lead, 1e-9));
+            const PaperPoint clear { tip.x + (place.elbow.x - tip.x) * t,
+                tip.y + (place.elbow.y - tip.y) * t };
+            const PaperPoint end { place.elbow.x + place.side * w, place.elbow.y };
+            if (sketch.IsClear(ShoulderBox(place, w).Grown(kClearance))
+                && sketch.IsClearForLeader(clear, place.elbow)
+                && sketch.IsClearForLeader(place.elbow, end)) {
+                DrawOnLeader(sketch, text, place);
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+//! The corner of the drawing nearest a target, where a leadered label goes when no place
+//! near any target is clear.
+LeaderPlace NearestCorner(const PaperBox& drawing, const std::vector<LabelTarget>& targets)
+{
+    const double off = kLeaderReach;
+    const double h = TextHeight() + kShoulderGap;
+    const std::array<LeaderPlace, 4> corners { {
+        { { drawing.left - off, drawing.top - off }, -1, nullptr },
+        { { drawing.right + off, drawing.top - off }, +1, nullptr },
+        { { drawing.left - off, drawing.bottom + off + h }, -1, nullptr },
+        { { drawing.right + off, drawing.bottom + off + h }, +1, nullptr },
+    } };
+    LeaderPlace best { corners[0].elbow, corners[0].side, &targets.front() };
+    double nearest = std::numeric_limits<double>::infinity();
+    for (const LabelTarget& target : targets) {
+        const double cx = (target.box.left + target.box.right) / 2;
+        const double cy = (target.box.top + target.box.bottom) / 2;
+        for (const LeaderPlace& corner : corners) {
+            const double distance = std::hypot(corner.elbow.x - cx, corner.elbow.y - cy);
+            if (distance < nearest) {
+                nearest = distance;
+                best = { corner.elbow, corner.side, &target };
+            }
+        }
+    }
+    return best;
+}
+
+} // namespace
+
+void PlaceLabel(
+    DrawingSketch& sketch, const std::string& text, const std::vector<LabelTarget>& targets)
+{
+    if (targets.empty())
+        return;
+    for (const LabelTarget& target : targets) {
+        if (TryBeside(sketch, text, target))
+            return;
+    }
+    for (const LabelTarget& target : targets) {
+        if (TryNearLeader(sketch, text, target))
+            return;
+    }
+    DrawOnLeader(sketch, text, NearestCorner(sketch.Bounds(), targets));
+}
