@@ -26,7 +26,8 @@ constexpr double kPlanHeight = 850;
 constexpr double kPageMargin = 20; // [mm]
 
 //! Left edges of the columns of the checks table [0.1 mm].
-constexpr double kCheckColumns[] = { 0, 350, 750, 1100, 1400 };
+// The verdict column is the widest: "满足（在求解精度内）" is ten characters.
+constexpr double kCheckColumns[] = { 0, 320, 620, 880, 1120 };
 
 QFont SheetFont(int size, bool bold = false)
 {

@@ -79,7 +79,7 @@ QString Verdict(CheckVerdict verdict)
     case CheckVerdict::Holds:
         return QStringLiteral("满足");
     case CheckVerdict::HoldsWithinSolverTolerance:
-        return QStringLiteral("满足*");
+        return QStringLiteral("满足（在求解精度内）");
     case CheckVerdict::Fails:
         break;
     }
@@ -143,7 +143,8 @@ SheetContent ComposeSheet(const CapResultRecord& record, const QDate& date)
         // The depth search stops within 3 % of R and cuts to whole millimetres, so at a
         // required depth itself the check may read slightly above 1.
         "所需 h0 由迭代求得（承载力与 R 相差小于 3%）并截至毫米，"
-        "故在所需 h0 处 R / 承载力可略大于 1，在所需 h0 及以上时结论记为“满足*”。");
+        "故在所需 h0 处 R / 承载力可略大于 1；在所需 h0 及以上时结论记为“满足（在求解精度内）”，"
+        "只有低于所需 h0 时才记为“不满足”。");
     return sheet;
 }
 

@@ -15,7 +15,9 @@ struct SheetCheckRow {
     QString capacity; //!< the check's capacity [kN], or "—" without a depth to check at
     QString demand; //!< the force it must carry [kN] (R)
     QString utilisation; //!< demand / capacity, or "—" when the capacity is not positive
-    QString verdict; //!< "满足", "满足*" (within the depth search's tolerance) or "不满足"
+    //! "满足", "满足（在求解精度内）" (at or above its own required depth, above 1.0 by no more
+    //! than the depth search's tolerance) or "不满足"
+    QString verdict;
     bool exceeded; //!< the check fails at this depth
     QStringList terms; //!< the intermediate values, "symbol = value unit"
 };

@@ -50,7 +50,7 @@ def expected_lines(case, h0_selected):
         utilisation = case["R"] / capacity
         # Above 1.0 a check still holds at or above its own depth: the depth search stops
         # within 3 % of R and cuts to millimetres.
-        verdict = "满足" if utilisation <= 1.0 else "满足*" if h0 >= required else "不满足"
+        verdict = "满足" if utilisation <= 1.0 else "满足（在求解精度内）" if h0 >= required else "不满足"
         lines.append("%s %.1f kN %g kN %.3f %s" % (name, capacity, case["R"], utilisation, verdict))
     if n == 3:
         lines += ["底边钢筋", "腰边钢筋"]
@@ -70,6 +70,14 @@ def check_sheet(folder, entry, failures):
     for line in lines:
         failures.check(line in text, "%s: no line %r in\n%s" % (name, line, text))
     failures.check(re.search(r"程序：承台计算 \d+\.\d+\.\d+", text) is not None, "%s: no program version" % name)
+    # The plan is drawn to a scale of the series 1:20, 1:25, 1:50, 1:100 …, which its heading states.
+    scale = re.search(r"二、承台平面图 1:(\d+)（尺寸单位：mm）", text)
+    failures.check(scale is not None and re.fullmatch(r"(1|2|25|5)0*", scale.group(1)) is not None
+                   and int(scale.group(1)) >= 20,
+                   "%s: the plan's heading states no scale of the series" % name)
+    if case["kind"] == "round" and case["form"] == 3 and scale:
+        # 2.9 m × 2.5 m: too tall for the frame at 1:25, 50 mm high at 1:50.
+        failures.check(scale.group(1) == "50", "%s: the default plan at 1:%s" % (name, scale.group(1)))
 
 
 def check_same_in_a_comma_locale(write_samples, folder, sheets, failures):

@@ -395,7 +395,7 @@ void OutputTest::SheetNamesTheThreePileBars()
     // At its own required depth the corner pile reads 1.009: it holds within the depth
     // search's tolerance, and is not marked as failing.
     QCOMPARE(sheet.checks[0].utilisation, QStringLiteral("1.009"));
-    QCOMPARE(sheet.checks[0].verdict, QStringLiteral("满足*"));
+    QCOMPARE(sheet.checks[0].verdict, QStringLiteral("满足（在求解精度内）"));
     QCOMPARE(sheet.checks[0].exceeded, false);
     QCOMPARE(sheet.inputs[0][1], QStringLiteral("承台形式：3（三桩承台）"));
     QCOMPARE(sheet.date, QStringLiteral("2026-05-04"));
