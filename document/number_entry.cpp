@@ -95,6 +95,16 @@ std::string FormatEntryNumber(double value)
     return std::string(buffer.data(), result.ptr);
 }
 
+std::string FormatFixedNumber(double value, int decimals)
+{
+    // Room for any double in fixed notation: 309 integer digits, a sign, a point and the
+    // decimals the callers ask for.
+    char buffer[400];
+    const auto result
+        = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, decimals);
+    return result.ec == std::errc() ? std::string(buffer, result.ptr) : std::string("?");
+}
+
 std::optional<double> ParseEntryNumber(std::string_view text)
 {
     std::string number(TrimTrailingSpace(TrimLeadingSpace(text)));

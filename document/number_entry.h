@@ -13,6 +13,13 @@ inline constexpr const char* kNumberNeededMessage = "请输入一个数字。";
 //! trailing zeros, always '.' as the decimal point (0.5, 2000, 7494.2, 1e+20).
 std::string FormatEntryNumber(double value);
 
+//! The number as printf's "%.<decimals>f" writes it in the C locale: the exact binary value
+//! rounded at that decimal, ties to even (1.0625 → "1.062", 0.0005 → "0.001", whose double
+//! lies just above it), '.' whatever the process locale, and "nan", "-nan", "inf", "-inf"
+//! as printf writes them. The results row, the calculation sheet and the drawings' figures
+//! all write their fixed-point numbers with it, so that they agree digit for digit.
+std::string FormatFixedNumber(double value, int decimals);
+
 //! The number that UTF-8 text holds, or nothing when it holds none. Surrounding white space
 //! (ASCII, and the Unicode space, line and paragraph separators such as U+3000) is ignored;
 //! a leading '+' or '-' is allowed. Empty text, letters, trailing characters, "nan", "inf"

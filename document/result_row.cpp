@@ -1,5 +1,7 @@
 #include "document/result_row.h"
 
+#include "document/number_entry.h"
+
 #include <charconv>
 #include <cstddef>
 #include <string_view>
@@ -22,10 +24,6 @@ constexpr std::string_view kHeader
       "桩型 桩数  单桩力R(kN)  桩尺寸d  桩距D  承台边距c   柱宽b   "
       "柱高h  混凝土  角桩h0  整体h0  剪切h0  选定h0     Asx     Asy\n";
 
-// Room for any double in fixed notation: 309 integer digits, a sign, a point and the
-// decimals.
-constexpr std::size_t kNumberBufferSize = 400;
-
 void AppendRightAligned(std::string& row, std::string_view text, std::size_t width)
 {
     // A number wider than its field is written in full and pushes the rest of the row on.
@@ -42,19 +40,10 @@ void AppendInteger(std::string& row, int value, std::size_t width)
     AppendRightAligned(row, std::string_view(buffer, end.ptr - buffer), width);
 }
 
-//! printf's "%<width>.<decimals>f" in the "C" locale, whatever the process locale is:
-//! a point for the decimal separator, exact decimal rounding with ties to even, and
-//! "nan", "-nan", "inf", "-inf" for values that are not finite.
+//! printf's "%<width>.<decimals>f" in the "C" locale, whatever the process locale is.
 void AppendFixed(std::string& row, double value, int decimals, std::size_t width)
 {
-    char buffer[kNumberBufferSize];
-    const std::to_chars_result end
-        = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, decimals);
-    if (end.ec != std::errc()) {
-        AppendRightAligned(row, "?", width); // cannot happen with the buffer above
-        return;
-    }
-    AppendRightAligned(row, std::string_view(buffer, end.ptr - buffer), width);
+    AppendRightAligned(row, FormatFixedNumber(value, decimals), width);
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "output/sheet_content.h"
 
+#include "document/number_entry.h"
 #include "engine/design.h"
 #include "plan/draw_cap_plan.h"
 
@@ -9,16 +10,19 @@ namespace {
 
 const QString kNone = QStringLiteral("—");
 
-//! A fixed-point number in the C locale's notation, or "—" when it is not finite.
+//! A fixed-point number as printf and the results row write it, or "—" when it is not
+//! finite: a depth of 1.0625 m is 1.062 here as in the row.
 QString Fixed(double value, int decimals)
 {
-    return std::isfinite(value) ? QString::number(value, 'f', decimals) : kNone;
+    return std::isfinite(value) ? QString::fromStdString(FormatFixedNumber(value, decimals))
+                                : kNone;
 }
 
-//! A number as the plan writes its inputs (%g, six significant digits).
+//! An input or a force as the input dialog shows it (up to 15 significant digits): an R of
+//! 2000.125 kN reads 2000.125, in the inputs and in the checks alike.
 QString G(double value)
 {
-    return QString::fromStdString(FormatG(value));
+    return QString::fromStdString(FormatEntryNumber(value));
 }
 
 QString Depth(double h0)

@@ -1,9 +1,9 @@
 #include "plan/drawing_dimensions.h"
 
+#include "document/number_entry.h"
 #include "plan/drawing_font.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <utility>
 #include <vector>
@@ -244,10 +244,7 @@ void DrawColumnDimensions(DrawingSketch& sketch, const ExactCapPlan& plan, const
 
 std::string DimensionFigure(double metres)
 {
-    char text[400];
-    const auto result
-        = std::to_chars(text, text + sizeof text, metres * 1000, std::chars_format::fixed, 1);
-    std::string figure(text, result.ec == std::errc() ? result.ptr : text);
+    std::string figure = FormatFixedNumber(metres * 1000, 1);
     if (figure.size() > 2 && figure.compare(figure.size() - 2, 2, ".0") == 0)
         figure.resize(figure.size() - 2);
     return figure == "-0" ? "0" : figure;

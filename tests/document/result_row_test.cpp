@@ -1,3 +1,4 @@
+#include "document/number_entry.h"
 #include "document/result_row.h"
 #include "locale_guard.h"
 
@@ -136,6 +137,24 @@ TEST(ResultRow, RoundRowMatchesPrintfToo)
         "圆桩 %2d桩%9.0f%12.3f%8.3f%8.3f%10.3f%8.3f  %s %10.3f%8.3f%8.3f%8.3f%8.0f%8.0f\n", 7,
         2000.0, 0.5, 1.75, 0.5, 0.6, 0.6, "C30", 0.9, 1.1, 0.7, 1.1, 5000.5, 4999.5);
     EXPECT_EQ(FormatResultRow(designCase, { 5000.5, 4999.5, 0.9, 1.1, 0.7, 1.1 }), expected);
+}
+
+// The one fixed-point formatter of the row, the sheet and the drawings: printf's rounding of
+// the exact binary value, ties to even where the double is the tie itself (1.0625, 2000.125),
+// up where the double lies above the decimal (0.0005), down where below (2.675).
+TEST(FixedNumber, IsPrintfOfTheExactBinaryValue)
+{
+    const double values[] = { 1.0625, 2000.125, 0.0005, 2.675, 1e300, -0.0, 7873.65,
+        std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity() };
+    for (double value : values) {
+        for (int decimals : { 0, 1, 2, 3 }) {
+            char expected[400];
+            std::snprintf(expected, sizeof expected, "%.*f", decimals, value);
+            EXPECT_EQ(FormatFixedNumber(value, decimals), expected) << value << " " << decimals;
+        }
+    }
+    EXPECT_EQ(FormatFixedNumber(1.0625, 3), "1.062");
+    EXPECT_EQ(FormatFixedNumber(2000.125, 2), "2000.12");
 }
 
 TEST(ResultRow, IsTheSameUnderACommaDecimalLocale)

@@ -2,6 +2,7 @@
 // as librsvg draws the SVG), the drawing font, safe file writing, and
 // the calculation sheet's content and printing. The files themselves are read back by independent
 // tools in tests/output.
+#include "document/result_row.h"
 #include "engine/design.h"
 #include "output/calculation_sheet.h"
 #include "output/drawing_painter.h"
@@ -121,6 +122,7 @@ private slots:
     void PlanPathTakesTheSelectedFiltersExtension();
     void Utf8ToGbkGivesCodePage936();
     void SheetMarksChecksAboveFullUtilisation();
+    void SheetNumbersAgreeWithTheResultsRow();
     void SheetNamesTheThreePileBars();
     void SheetWritesNoneForAMissingDepth();
     void SheetNumbersIgnoreTheLocale();
@@ -383,6 +385,25 @@ void OutputTest::SheetMarksChecksAboveFullUtilisation()
     QVERIFY(sheet.depths.contains(QStringLiteral("控制高度 h0 = 1.047 m（整体冲切）")));
     // The areas at the selected depth: 2300 kN·m / (0.279 × 0.9) = 9159.6 mm2.
     QVERIFY(sheet.steel[0].startsWith(QStringLiteral("Asx = 9159.6 mm²")));
+}
+
+void OutputTest::SheetNumbersAgreeWithTheResultsRow()
+{
+    // R = 2000.125 kN is exact in binary, and so is h0 = 1.0625 m: printf rounds both ties
+    // to even. The sheet writes R as the input dialog shows it, in the inputs and in the
+    // checks alike, and the depth as the results row does.
+    DesignCase designCase = SquareForm4();
+    designCase.R = 2000.125;
+    const CapResultRecord record = CalculateResultRecord(designCase, 1.0625);
+    const SheetContent sheet = ComposeSheet(record, QDate(2026, 5, 4));
+    QCOMPARE(sheet.inputs[4][1], QStringLiteral("单桩承载力设计值 R = 2000.125 kN"));
+    for (const SheetCheckRow& check : sheet.checks)
+        QCOMPARE(check.demand, QStringLiteral("2000.125 kN"));
+    QVERIFY(sheet.depths.contains(QStringLiteral("选用 h0 = 1.062 m")));
+    QVERIFY(sheet.checksHeading.contains(QStringLiteral("1.062 m")));
+    const QString row
+        = QString::fromStdString(FormatResultRow(designCase, LegacyResult(record.evaluation)));
+    QVERIFY2(row.contains(QStringLiteral(" 1.062 ")), qPrintable(row));
 }
 
 void OutputTest::SheetNamesTheThreePileBars()
