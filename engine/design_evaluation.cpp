@@ -49,7 +49,12 @@ CheckResult EvaluateCheck(
         result.capacity = check.capacity(x.n, x.a, x.b, x.h, x.c, x.D, h0, x.*check.strength);
     if (result.capacity > 0)
         result.utilisation = result.demand / result.capacity;
-    result.verdict = VerdictOf(result.utilisation, h0, h0Required);
+    const double deeper = h0 + kDepthStep;
+    const double capacityOneMmDeeper = std::isfinite(result.capacity)
+        ? check.capacity(x.n, x.a, x.b, x.h, x.c, x.D, deeper, x.*check.strength)
+        : kNone;
+    result.verdict
+        = VerdictOf(result.utilisation, h0, h0Required, result.demand, capacityOneMmDeeper);
     return result;
 }
 
@@ -85,14 +90,17 @@ DesignEvaluation EvaluateDesign(const DesignCase& designCase)
     return Evaluate(x, depths, governing < 0 ? kNone : depths[governing]);
 }
 
-CheckVerdict VerdictOf(double utilisation, double h0, double h0Required)
+CheckVerdict VerdictOf(
+    double utilisation, double h0, double h0Required, double demand, double capacityOneMmDeeper)
 {
     if (utilisation <= 1.0)
         return CheckVerdict::Holds;
     // The search stops once the capacity is within kDepthTolerance of R and then cuts the
     // depth to whole millimetres, so at its own depth a check reads up to a few per cent
-    // above 1; deeper, the capacity only grows.
-    if (utilisation > 1.0 && h0 >= h0Required)
+    // above 1. Deeper, the capacity usually grows, but not always (the shear coefficient
+    // steps down at a span ratio of 1.4): what the search guaranteed is checked, not assumed.
+    if (utilisation > 1.0 && h0 >= h0Required
+        && capacityOneMmDeeper > (1 - kDepthTolerance) * demand)
         return CheckVerdict::HoldsWithinSolverTolerance;
     return CheckVerdict::Fails;
 }

@@ -56,6 +56,35 @@ TEST(EvaluateDesign, AtTheGoverningDepthIsTheCalculationToTheBit)
     }
 }
 
+TEST(EvaluateDesign, NoPracticalCheckFailsAtItsOwnRequiredDepth)
+{
+    // Each depth the search returns is one it accepted within its tolerance and cut to whole
+    // millimetres: evaluated there, the check may read above 1.0 but never fails.
+    std::mt19937 random(20261219);
+    std::uniform_real_distribution<double> unit(0, 1);
+    for (int i = 0; i < 4000; ++i) {
+        DesignCase c;
+        c.pileKind = unit(random) < 0.5 ? PileKind::Round : PileKind::Square;
+        c.capForm = kCapForms[static_cast<std::size_t>(unit(random) * kCapForms.size())];
+        c.gradeIndex = static_cast<int>(unit(random) * kConcreteGradeCount);
+        c.d = 0.3 + 0.9 * unit(random);
+        c.spacingRatio = 2.5 + 2.5 * unit(random);
+        c.edgeRatio = 1 + unit(random);
+        c.b = 0.3 + 1.2 * unit(random);
+        c.h = 0.3 + 1.2 * unit(random);
+        c.R = 500 + 4500 * unit(random);
+        const DesignEvaluation governing = EvaluateDesign(c);
+        for (const CheckResult& check : governing.checks) {
+            const DesignEvaluation own = EvaluateDesign(c, check.h0Required);
+            const CheckResult* at = FindCheck(own, check.kind);
+            ASSERT_NE(at, nullptr);
+            EXPECT_NE(at->verdict, CheckVerdict::Fails)
+                << "case " << i << ", form " << c.capForm << ", " << CheckNameInEnglish(check.kind)
+                << " at " << check.h0Required << " m reads " << at->utilisation;
+        }
+    }
+}
+
 TEST(EvaluateDesign, NamesTheGoverningCheckAndTheBarsAtTheDepth)
 {
     // Square piles, form 4: column punching governs at 1.047 m (hand-checked defaults).
@@ -138,29 +167,35 @@ struct VerdictCase {
     const char* name;
     double utilisation;
     double h0, h0Required; // [m]
+    double capacityOneMmDeeper; // [kN], against a demand of 2000 kN
     CheckVerdict verdict;
 };
 
 class VerdictTable : public ::testing::TestWithParam<VerdictCase> { };
 
-TEST_P(VerdictTable, HoldsAboveOneOnlyAtOrAboveItsOwnDepth)
+TEST_P(VerdictTable, HoldsAboveOneOnlyAtOrAboveItsOwnDepthAndWithinTheSearchTolerance)
 {
     const VerdictCase& c = GetParam();
-    EXPECT_EQ(VerdictOf(c.utilisation, c.h0, c.h0Required), c.verdict);
+    EXPECT_EQ(VerdictOf(c.utilisation, c.h0, c.h0Required, 2000, c.capacityOneMmDeeper),
+        c.verdict);
 }
 
+// (1 − 0.03) × 2000 kN = 1940 kN is the least capacity the depth search accepts.
 INSTANTIATE_TEST_SUITE_P(VerdictOf, VerdictTable,
-    ::testing::Values(VerdictCase { "Below", 0.9, 0.8, 1.0, CheckVerdict::Holds },
-        VerdictCase { "ExactlyFull", 1.0, 0.8, 1.0, CheckVerdict::Holds },
+    ::testing::Values(VerdictCase { "Below", 0.9, 0.8, 1.0, 2300, CheckVerdict::Holds },
+        VerdictCase { "ExactlyFull", 1.0, 0.8, 1.0, 2010, CheckVerdict::Holds },
         // The new document's round three-pile cap: its corner pile reads 1.009 at its own
-        // 1.056 m.
-        VerdictCase {
-            "AtItsOwnDepth", 1.009, 1.056, 1.056, CheckVerdict::HoldsWithinSolverTolerance },
-        VerdictCase {
-            "DeeperThanItsOwn", 1.001, 1.2, 1.056, CheckVerdict::HoldsWithinSolverTolerance },
-        VerdictCase { "ShallowerThanItsOwn", 1.001, 1.055, 1.056, CheckVerdict::Fails },
-        VerdictCase { "WithoutARequiredDepth", 1.001, 1.2, kNaN, CheckVerdict::Fails },
-        VerdictCase { "NoCapacity", kNaN, 1.2, 1.0, CheckVerdict::Fails }),
+        // 1.056 m (1982 kN there).
+        VerdictCase { "AtItsOwnDepth", 1.009, 1.056, 1.056, 1986,
+            CheckVerdict::HoldsWithinSolverTolerance },
+        VerdictCase { "DeeperThanItsOwn", 1.001, 1.2, 1.056, 1999,
+            CheckVerdict::HoldsWithinSolverTolerance },
+        VerdictCase { "JustWithinTheTolerance", 1.031, 1.056, 1.056, 1940.001,
+            CheckVerdict::HoldsWithinSolverTolerance },
+        VerdictCase { "BeyondTheTolerance", 1.04, 1.2, 1.056, 1940, CheckVerdict::Fails },
+        VerdictCase { "ShallowerThanItsOwn", 1.001, 1.055, 1.056, 1999, CheckVerdict::Fails },
+        VerdictCase { "WithoutARequiredDepth", 1.001, 1.2, kNaN, 1999, CheckVerdict::Fails },
+        VerdictCase { "NoCapacity", kNaN, 1.2, 1.0, kNaN, CheckVerdict::Fails }),
     [](const ::testing::TestParamInfo<VerdictCase>& info) { return info.param.name; });
 
 } // namespace
