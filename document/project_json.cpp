@@ -1,0 +1,444 @@
+// The project file's JSON: what each field holds, how it is written and how it is checked.
+#include "document/input_check.h"
+#include "document/project.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <utility>
+
+namespace {
+
+using Json = ProjectJson;
+
+//! The kind of a JSON value as the messages name it.
+std::string KindName(const Json& value)
+{
+    switch (value.type()) {
+    case Json::value_t::null:
+        return "null";
+    case Json::value_t::boolean:
+        return "true/false";
+    case Json::value_t::string:
+        return "文本";
+    case Json::value_t::array:
+        return "列表";
+    case Json::value_t::object:
+        return "对象";
+    case Json::value_t::number_integer:
+    case Json::value_t::number_unsigned:
+    case Json::value_t::number_float:
+        return "数";
+    case Json::value_t::binary:
+    case Json::value_t::discarded:
+        break;
+    }
+    return "其他";
+}
+
+//! The JSON text of a value for a message, cut short when long.
+std::string Shown(const Json& value)
+{
+    std::string text = value.dump(-1, ' ', false, Json::error_handler_t::replace);
+    constexpr std::size_t kLongest = 40;
+    if (text.size() <= kLongest)
+        return text;
+    std::size_t cut = kLongest;
+    while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80)
+        --cut; // never inside a UTF-8 character
+    return text.substr(0, cut) + "…";
+}
+
+bool IsWhole(const Json& value)
+{
+    return value.is_number_integer() || value.is_number_unsigned();
+}
+
+//! Reads the known fields of one JSON object and keeps the others. Every message names the
+//! object ("第 3 个承台（CT-3）的“case”") and the field.
+class FieldReader {
+public:
+    FieldReader(const Json& object, std::string place)
+        : m_object(object)
+        , m_place(std::move(place))
+    {
+    }
+
+    //! The field's value; nullptr when it is missing, after a message when it is required.
+    const Json* Field(const char* key, bool required, std::string& error)
+    {
+        m_known.emplace_back(key);
+        const auto found = m_object.find(key);
+        if (found != m_object.end())
+            return &*found;
+        if (required)
+            error = Place(key) + "：缺少该项。";
+        return nullptr;
+    }
+
+    bool Refuse(const char* key, const std::string& expected, const Json& value, std::string& error)
+    {
+        error = Place(key) + "：应为" + expected + "，而不是" + KindName(value) + " " + Shown(value)
+            + "。";
+        return false;
+    }
+
+    //! A finite number greater than zero.
+    bool Positive(const char* key, double& out, std::string& error)
+    {
+        const Json* value = Field(key, true, error);
+        if (value == nullptr)
+            return false;
+        const double number = value->is_number() ? value->get<double>() : 0;
+        if (!(number > 0) || !std::isfinite(number))
+            return Refuse(key, "正数", *value, error);
+        out = number;
+        return true;
+    }
+
+    //! A whole number from low to high; fallback when missing and not required.
+    bool Integer(const char* key, int low, int high, int& out, std::string& error)
+    {
+        const Json* value = Field(key, false, error);
+        if (value == nullptr)
+            return true;
+        if (!IsWhole(*value) || value->get<double>() < low || value->get<double>() > high)
+            return Refuse(key,
+                "从 " + std::to_string(low) + " 到 " + std::to_string(high) + " 的整数", *value,
+                error);
+        out = value->get<int>();
+        return true;
+    }
+
+    //! A string of at most maxBytes; when missing, an error if required, else out unchanged.
+    //! value, when given, is set to the field's JSON value.
+    bool Text(const char* key, bool required, std::size_t maxBytes, std::string& out,
+        std::string& error, const Json** value = nullptr)
+    {
+        const Json* field = Field(key, required, error);
+        if (value != nullptr)
+            *value = field;
+        if (field == nullptr)
+            return !required;
+        if (!field->is_string())
+            return Refuse(key, "文本", *field, error);
+        if (field->get_ref<const std::string&>().size() > maxBytes) {
+            error = Place(key) + "：太长（最多 " + std::to_string(maxBytes) + " 字节）。";
+            return false;
+        }
+        out = field->get<std::string>();
+        return true;
+    }
+
+    std::string Place(std::string_view key) const
+    {
+        return m_place + "的“" + std::string(key) + "”";
+    }
+
+    //! The fields no Field asked for, in the order of the file.
+    Json Unknown() const
+    {
+        Json unknown = Json::object();
+        for (const auto& [key, value] : m_object.items()) {
+            if (std::find(m_known.begin(), m_known.end(), key) == m_known.end())
+                unknown[key] = value;
+        }
+        return unknown;
+    }
+
+private:
+    const Json& m_object;
+    std::string m_place;
+    std::vector<std::string> m_known;
+};
+
+bool ReadPileKind(FieldReader& fields, PileKind& kind, std::string& error)
+{
+    std::string word;
+    const Json* value = nullptr;
+    if (!fields.Text("pile", true, 16, word, error, &value))
+        return false;
+    if (word != "round" && word != "square")
+        return fields.Refuse("pile", "“round”或“square”", *value, error);
+    kind = word == "round" ? PileKind::Round : PileKind::Square;
+    return true;
+}
+
+bool ReadCapForm(FieldReader& fields, CapForm& form, std::string& error)
+{
+    const Json* value = fields.Field("form", true, error);
+    if (value == nullptr)
+        return false;
+    const bool known = IsWhole(*value) && value->get<double>() >= 2 && value->get<double>() <= 16
+        && IsCapForm(value->get<int>());
+    if (!known)
+        return fields.Refuse(
+            "form", "承台形式 2、3、4、5、6、7、8、9、10、11、12、14 或 16", *value, error);
+    form = value->get<int>();
+    return true;
+}
+
+bool ReadGrade(FieldReader& fields, int& gradeIndex, std::string& error)
+{
+    std::string name;
+    const Json* value = nullptr;
+    if (!fields.Text("grade", true, 16, name, error, &value))
+        return false;
+    const int row = FindConcreteGrade(name.c_str());
+    if (row < 0 || name != kConcreteGrades[static_cast<std::size_t>(row)].name)
+        return fields.Refuse("grade", "混凝土等级 C15、C20 … C60", *value, error);
+    gradeIndex = row;
+    return true;
+}
+
+//! The numbers of a design case, in the input dialog's order, by their names in the file
+//! (those of the batch's columns).
+constexpr std::pair<const char*, double DesignCase::*> kCaseNumbers[] = {
+    { "d", &DesignCase::d },
+    { "D_ratio", &DesignCase::spacingRatio },
+    { "c_ratio", &DesignCase::edgeRatio },
+    { "b", &DesignCase::b },
+    { "h", &DesignCase::h },
+    { "R", &DesignCase::R },
+};
+
+bool ReadCase(
+    const Json& object, std::string place, DesignCase& designCase, Json& extra, std::string& error)
+{
+    if (!object.is_object()) {
+        error = place + "：应为对象，而不是" + KindName(object) + " " + Shown(object) + "。";
+        return false;
+    }
+    FieldReader fields(object, std::move(place));
+    if (!ReadPileKind(fields, designCase.pileKind, error)
+        || !ReadCapForm(fields, designCase.capForm, error)
+        || !ReadGrade(fields, designCase.gradeIndex, error))
+        return false;
+    for (const auto& [key, field] : kCaseNumbers) {
+        if (!fields.Positive(key, designCase.*field, error))
+            return false;
+    }
+    extra = fields.Unknown();
+    return true;
+}
+
+std::string CapPlace(std::size_t index, const std::string& name)
+{
+    std::string place = "第 " + std::to_string(index + 1) + " 个承台";
+    return name.empty() ? place : place + "（" + name + "）";
+}
+
+bool ReadCapName(FieldReader& fields, std::string& name, std::string& error)
+{
+    if (!fields.Text("name", true, kMaxCapNameBytes, name, error))
+        return false;
+    if (const std::optional<std::string> problem = FindCapNameProblem(name)) {
+        error = fields.Place("name") + "：" + *problem + "。";
+        return false;
+    }
+    return true;
+}
+
+bool ReadChosenDepth(FieldReader& fields, ProjectCap& cap, std::string& error)
+{
+    if (fields.Field("h0", false, error) == nullptr)
+        return true;
+    double h0 = 0;
+    if (!fields.Positive("h0", h0, error))
+        return false;
+    if (const std::optional<std::string> problem = FindSelectedDepthProblem(cap.designCase, h0)) {
+        error = fields.Place("h0") + "：" + *problem;
+        return false;
+    }
+    cap.h0 = h0;
+    return true;
+}
+
+bool ReadCap(const Json& object, std::size_t index, ProjectCap& cap, std::string& error)
+{
+    if (!object.is_object()) {
+        error = CapPlace(index, "") + "：应为对象，而不是" + KindName(object) + " " + Shown(object)
+            + "。";
+        return false;
+    }
+    FieldReader unnamed(object, CapPlace(index, ""));
+    if (!ReadCapName(unnamed, cap.name, error))
+        return false;
+    FieldReader fields(object, CapPlace(index, cap.name));
+    fields.Field("name", false, error);
+    if (!fields.Integer("count", 1, kMaxCapCount, cap.count, error)
+        || !fields.Text("remark", false, kMaxRemarkBytes, cap.remark, error))
+        return false;
+    const Json* designCase = fields.Field("case", true, error);
+    if (designCase == nullptr
+        || !ReadCase(*designCase, fields.Place("case"), cap.designCase, cap.extraCase, error)
+        || !ReadChosenDepth(fields, cap, error))
+        return false;
+    cap.extra = fields.Unknown();
+    return true;
+}
+
+const std::string kNotAProject = "不是承台计算的工程文件";
+
+//! "第 3 行第 7 列" for the byte at position [1-based, as the parser counts] of text;
+//! columns count characters, not bytes.
+std::string TextPosition(std::string_view text, std::size_t position)
+{
+    const std::size_t end = std::min(position > 0 ? position - 1 : 0, text.size());
+    std::size_t line = 1;
+    std::size_t column = 1;
+    for (std::size_t i = 0; i < end; ++i) {
+        if (text[i] == '\n') {
+            ++line;
+            column = 1;
+        } else if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80) {
+            ++column;
+        }
+    }
+    return "第 " + std::to_string(line) + " 行第 " + std::to_string(column) + " 列";
+}
+
+//! Parses the text as JSON no deeper than kMaxProjectDepth; false with the reason.
+bool ParseJson(std::string_view text, Json& json, std::string& error)
+{
+    bool tooDeep = false;
+    const Json::parser_callback_t limitDepth
+        = [&tooDeep](int depth, Json::parse_event_t event, Json&) {
+              if ((event == Json::parse_event_t::object_start
+                      || event == Json::parse_event_t::array_start)
+                  && depth >= kMaxProjectDepth)
+                  tooDeep = true;
+              return !tooDeep;
+          };
+    try {
+        json = Json::parse(text.begin(), text.end(), limitDepth);
+    } catch (const Json::parse_error& failure) {
+        error = kNotAProject + "（不是有效的 JSON 文本：" + TextPosition(text, failure.byte)
+            + "有误）。";
+        return false;
+    } catch (const Json::exception&) {
+        // The only other refusal of the parser: a number beyond the range of a double.
+        error = kNotAProject + "（JSON 文本中有超出范围的数）。";
+        return false;
+    }
+    if (tooDeep) {
+        error = kNotAProject + "（JSON 嵌套超过 " + std::to_string(kMaxProjectDepth) + " 层）。";
+        return false;
+    }
+    return true;
+}
+
+bool ReadVersion(FieldReader& fields, std::string& error)
+{
+    const Json* version = fields.Field("version", true, error);
+    if (version == nullptr)
+        return false;
+    if (!IsWhole(*version) || version->get<double>() < 1)
+        return fields.Refuse("version", "正整数", *version, error);
+    if (version->get<double>() > kProjectVersion) {
+        error = "该工程文件由较新版本的承台计算保存（文件格式版本 " + Shown(*version)
+            + "），本程序只能读到版本 " + std::to_string(kProjectVersion)
+            + "。请用新版本的程序打开。";
+        return false;
+    }
+    return true;
+}
+
+bool ReadProject(const Json& json, Project& project, std::string& error)
+{
+    const auto format = json.is_object() ? json.find("format") : json.end();
+    if (!json.is_object() || format == json.end() || *format != kProjectFormat) {
+        error = kNotAProject + "（缺少 \"format\": \"" + kProjectFormat + "\"）。";
+        return false;
+    }
+    FieldReader fields(json, "工程文件");
+    fields.Field("format", true, error);
+    if (!ReadVersion(fields, error))
+        return false;
+    const Json* caps = fields.Field("caps", true, error);
+    if (caps == nullptr)
+        return false;
+    if (!caps->is_array())
+        return fields.Refuse("caps", "承台的列表", *caps, error);
+    project.caps.resize(caps->size());
+    for (std::size_t i = 0; i < caps->size(); ++i) {
+        if (!ReadCap((*caps)[i], i, project.caps[i], error))
+            return false;
+    }
+    project.extra = fields.Unknown();
+    return true;
+}
+
+Json CaseJson(const ProjectCap& cap)
+{
+    const DesignCase& designCase = cap.designCase;
+    Json object = Json::object();
+    object["pile"] = designCase.pileKind == PileKind::Round ? "round" : "square";
+    object["form"] = designCase.capForm;
+    object["grade"] = designCase.Grade().name;
+    for (const auto& [key, field] : kCaseNumbers)
+        object[key] = designCase.*field;
+    for (const auto& [key, value] : cap.extraCase.items())
+        object[key] = value;
+    return object;
+}
+
+Json CapJson(const ProjectCap& cap)
+{
+    Json object = Json::object();
+    object["name"] = cap.name;
+    object["count"] = cap.count;
+    object["remark"] = cap.remark;
+    object["case"] = CaseJson(cap);
+    if (cap.h0)
+        object["h0"] = *cap.h0;
+    for (const auto& [key, value] : cap.extra.items())
+        object[key] = value;
+    return object;
+}
+
+} // namespace
+
+std::string ProjectText(const Project& project)
+{
+    Json json = Json::object();
+    json["format"] = kProjectFormat;
+    json["version"] = kProjectVersion;
+    json["caps"] = Json::array();
+    for (const ProjectCap& cap : project.caps)
+        json["caps"].push_back(CapJson(cap));
+    for (const auto& [key, value] : project.extra.items())
+        json[key] = value;
+    // Texts that are not UTF-8 cannot come from a file this program read, nor from its
+    // dialogs; should one arrive all the same, it is written with U+FFFD, never refused.
+    return json.dump(2, ' ', false, Json::error_handler_t::replace) + "\n";
+}
+
+bool ParseProject(std::string_view text, Project& project, std::string& error)
+{
+    Json json;
+    if (!ParseJson(text, json, error))
+        return false;
+    Project read;
+    if (!ReadProject(json, read, error))
+        return false;
+    project = std::move(read);
+    return true;
+}
+
+std::optional<std::string> FindCapNameProblem(std::string_view name)
+{
+    if (name.empty())
+        return "承台编号不能为空";
+    if (name.size() > kMaxCapNameBytes)
+        return "承台编号太长";
+    if (std::any_of(name.begin(), name.end(),
+            [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7F; }))
+        return "承台编号不能含控制字符";
+    try {
+        (void)Json(std::string(name)).dump();
+    } catch (const Json::type_error&) {
+        return "承台编号不是 UTF-8 文本";
+    }
+    return std::nullopt;
+}

@@ -1,0 +1,244 @@
+// The project file's text: every field read back as it was written, fields of later
+// versions kept, and every file that is not a whole, valid project refused with a message
+// that names the cap and the field.
+#include "document/project.h"
+
+#include <gtest/gtest.h>
+#include <ostream>
+#include <string>
+
+namespace {
+
+//! Three caps that between them use every field: both pile kinds, a chosen depth, decimals
+//! that have no short binary form, Chinese texts, and fields this version does not know.
+Project SampleProject()
+{
+    Project project;
+    ProjectCap first;
+    first.name = "CT-1";
+    first.count = 12;
+    first.remark = "轴线 A/1～A/6";
+    first.designCase.capForm = 4;
+    first.designCase.d = 0.1 + 0.2; // 0.30000000000000004
+    first.designCase.R = 1234.5678901234567;
+    ProjectCap second;
+    second.name = "承台-二";
+    second.designCase.pileKind = PileKind::Square;
+    second.designCase.capForm = 16;
+    second.designCase.gradeIndex = 9;
+    second.designCase.spacingRatio = 3.0000000000000004;
+    second.designCase.edgeRatio = 1e-3;
+    second.designCase.b = 1.2;
+    second.designCase.h = 0.45;
+    second.h0 = 1.234;
+    second.extra = ProjectJson::parse(R"({"drawing": {"layer": "S-FOUND", "seq": [1, 2]}})");
+    second.extraCase = ProjectJson::parse(R"({"future_load": 12.5})");
+    ProjectCap third;
+    third.name = "CT-3";
+    third.designCase.capForm = 2;
+    third.designCase.gradeIndex = 0;
+    project.caps = { first, second, third };
+    project.extra = ProjectJson::parse(R"({"engineer": "王工", "checked": true})");
+    return project;
+}
+
+TEST(ProjectText, ReadsBackEveryCapAndKeepsUnknownFields)
+{
+    const Project project = SampleProject();
+    const std::string text = ProjectText(project);
+    Project read;
+    std::string error;
+    ASSERT_TRUE(ParseProject(text, read, error)) << error;
+    EXPECT_EQ(read, project);
+    // Written again, the file is the same to the byte: the unknown fields in their places.
+    EXPECT_EQ(ProjectText(read), text);
+}
+
+TEST(ProjectText, StartsWithTheFormatAndVersionAndWritesTheCaseAsTheBatchNamesIt)
+{
+    Project project;
+    project.caps.push_back(ProjectCap {});
+    const std::string expected = R"({
+  "format": "kelmora-project",
+  "version": 1,
+  "caps": [
+    {
+      "name": "CT-1",
+      "count": 1,
+      "remark": "",
+      "case": {
+        "pile": "round",
+        "form": 3,
+        "grade": "C30",
+        "d": 0.5,
+        "D_ratio": 3.5,
+        "c_ratio": 1.0,
+        "b": 0.6,
+        "h": 0.6,
+        "R": 2000.0
+      }
+    }
+  ]
+}
+)";
+    EXPECT_EQ(ProjectText(project), expected);
+}
+
+TEST(ProjectText, AnEmptyProjectReadsBack)
+{
+    Project read = SampleProject();
+    std::string error;
+    ASSERT_TRUE(ParseProject(ProjectText(Project {}), read, error)) << error;
+    EXPECT_EQ(read, Project {});
+}
+
+//! A valid file of one cap with one piece of its text replaced.
+std::string OneCapFile(const std::string& from, const std::string& to)
+{
+    Project project;
+    project.caps.push_back(ProjectCap {});
+    project.caps[0].name = "CT-7";
+    project.caps[0].h0 = 1.5;
+    std::string text = ProjectText(project);
+    const std::size_t at = text.find(from);
+    EXPECT_NE(at, std::string::npos) << from;
+    return at == std::string::npos ? text : text.replace(at, from.size(), to);
+}
+
+struct Refusal {
+    const char* name;
+    std::string text;
+    std::string message;
+};
+
+void PrintTo(const Refusal& refusal, std::ostream* out)
+{
+    *out << refusal.name;
+}
+
+class ProjectRefusal : public ::testing::TestWithParam<Refusal> { };
+
+TEST_P(ProjectRefusal, NamesThePlaceAndLeavesTheProjectAsItWas)
+{
+    const Refusal& refusal = GetParam();
+    Project project = SampleProject();
+    std::string error;
+    EXPECT_FALSE(ParseProject(refusal.text, project, error));
+    EXPECT_EQ(error, refusal.message);
+    EXPECT_EQ(project, SampleProject());
+}
+
+const std::string kCap = "第 1 个承台（CT-7）";
+const std::string kCase = kCap + "的“case”";
+
+std::string Deep(int depth)
+{
+    return R"({"format": "kelmora-project", "version": 1, "caps": [], "x": )"
+        + std::string(static_cast<std::size_t>(depth), '[')
+        + std::string(static_cast<std::size_t>(depth), ']') + "}";
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, ProjectRefusal,
+    ::testing::Values(Refusal { "Empty", "",
+                          "不是承台计算的工程文件（不是有效的 JSON 文本：第 1 行第 1 列有误）。" },
+        Refusal { "NotJson", "CT-1,4,C30\n",
+            "不是承台计算的工程文件（不是有效的 JSON 文本：第 1 行第 1 列有误）。" },
+        Refusal { "BadCharacterFurtherOn", OneCapFile("\"remark\": \"\"", "\"备注\": x"),
+            "不是承台计算的工程文件（不是有效的 JSON 文本：第 8 行第 13 列有误）。" },
+        Refusal { "CutShort", OneCapFile("  ]\n}\n", ""),
+            "不是承台计算的工程文件（不是有效的 JSON 文本：第 22 行第 1 列有误）。" },
+        Refusal { "AnotherJsonFile", R"({"name": "package", "version": "1.0"})",
+            "不是承台计算的工程文件（缺少 \"format\": \"kelmora-project\"）。" },
+        Refusal {
+            "AList", "[1, 2]", "不是承台计算的工程文件（缺少 \"format\": \"kelmora-project\"）。" },
+        Refusal { "TooDeep", Deep(80), "不是承台计算的工程文件（JSON 嵌套超过 64 层）。" },
+        Refusal { "NewerVersion", OneCapFile("\"version\": 1", "\"version\": 2"),
+            "该工程文件由较新版本的承台计算保存（文件格式版本 2），本程序只能读到版本 1。"
+            "请用新版本的程序打开。" },
+        Refusal { "VersionAsText", OneCapFile("\"version\": 1", "\"version\": \"1\""),
+            "工程文件的“version”：应为正整数，而不是文本 \"1\"。" },
+        Refusal { "VersionMissing", OneCapFile("\"version\": 1,", ""),
+            "工程文件的“version”：缺少该项。" },
+        Refusal { "CapsNotAList", R"({"format": "kelmora-project", "version": 1, "caps": "CT-1"})",
+            "工程文件的“caps”：应为承台的列表，而不是文本 \"CT-1\"。" },
+        Refusal { "CapNotAnObject", R"({"format": "kelmora-project", "version": 1, "caps": [3]})",
+            "第 1 个承台：应为对象，而不是数 3。" },
+        Refusal { "NameMissing", OneCapFile("\"name\": \"CT-7\",", ""),
+            "第 1 个承台的“name”：缺少该项。" },
+        Refusal { "NameEmpty", OneCapFile("\"CT-7\"", "\"\""),
+            "第 1 个承台的“name”：承台编号不能为空。" },
+        Refusal { "NameWithALineBreak", OneCapFile("\"CT-7\"", "\"CT\\n7\""),
+            "第 1 个承台的“name”：承台编号不能含控制字符。" },
+        Refusal { "CountZero", OneCapFile("\"count\": 1", "\"count\": 0"),
+            kCap + "的“count”：应为从 1 到 100000 的整数，而不是数 0。" },
+        Refusal { "CountFraction", OneCapFile("\"count\": 1", "\"count\": 1.5"),
+            kCap + "的“count”：应为从 1 到 100000 的整数，而不是数 1.5。" },
+        Refusal { "RemarkNotText", OneCapFile("\"remark\": \"\"", "\"remark\": 5"),
+            kCap + "的“remark”：应为文本，而不是数 5。" },
+        Refusal {
+            "CaseMissing", OneCapFile("\"case\"", "\"kase\""), kCap + "的“case”：缺少该项。" },
+        Refusal { "PileKindMisspelt", OneCapFile("\"round\"", "\"Round\""),
+            kCase + "的“pile”：应为“round”或“square”，而不是文本 \"Round\"。" },
+        Refusal { "NoSuchForm", OneCapFile("\"form\": 3", "\"form\": 13"),
+            kCase
+                + "的“form”：应为承台形式 2、3、4、5、6、7、8、9、10、11、12、14 或 16，而不是数 "
+                  "13。" },
+        Refusal { "NoSuchGrade", OneCapFile("\"C30\"", "\"C31\""),
+            kCase + "的“grade”：应为混凝土等级 C15、C20 … C60，而不是文本 \"C31\"。" },
+        Refusal { "NegativePileSize", OneCapFile("\"d\": 0.5", "\"d\": -0.5"),
+            kCase + "的“d”：应为正数，而不是数 -0.5。" },
+        Refusal { "SizeAsText", OneCapFile("\"b\": 0.6", "\"b\": \"0.6\""),
+            kCase + "的“b”：应为正数，而不是文本 \"0.6\"。" },
+        Refusal { "ForceMissing", OneCapFile(",\n        \"R\": 2000.0", ""),
+            kCase + "的“R”：缺少该项。" },
+        Refusal { "ForceNull", OneCapFile("\"R\": 2000.0", "\"R\": null"),
+            kCase + "的“R”：应为正数，而不是null null。" },
+        Refusal { "ForceBeyondDoubles", OneCapFile("\"R\": 2000.0", "\"R\": 1e400"),
+            "不是承台计算的工程文件（JSON 文本中有超出范围的数）。" },
+        Refusal { "DepthNegative", OneCapFile("\"h0\": 1.5", "\"h0\": -1.5"),
+            kCap + "的“h0”：应为正数，而不是数 -1.5。" },
+        Refusal { "DepthTooSmallForBars", OneCapFile("\"h0\": 1.5", "\"h0\": 1e-320"),
+            kCap + "的“h0”：用户选定h0太小，无法计算钢筋面积Asx、Asy。" }),
+    [](const ::testing::TestParamInfo<Refusal>& info) { return std::string(info.param.name); });
+
+TEST(ProjectRefusal, ALaterBadCapLeavesNoCapRead)
+{
+    Project good = SampleProject();
+    std::string text = ProjectText(good);
+    const std::size_t third = text.find("\"CT-3\"");
+    ASSERT_NE(third, std::string::npos);
+    const std::size_t form = text.find("\"form\": 2", third);
+    ASSERT_NE(form, std::string::npos);
+    text.replace(form, 9, "\"form\": 15");
+    Project read;
+    std::string error;
+    EXPECT_FALSE(ParseProject(text, read, error));
+    EXPECT_EQ(error.rfind("第 3 个承台（CT-3）的“case”的“form”", 0), 0u) << error;
+    EXPECT_TRUE(read.caps.empty());
+}
+
+struct NameCase {
+    const char* name;
+    std::string text;
+    bool usable;
+};
+
+TEST(FindCapNameProblem, TakesMarksInAnyScriptButNotEmptyLongOrBrokenText)
+{
+    const NameCase cases[] = {
+        { "mark", "CT-1", true },
+        { "chinese", "承台甲-1", true },
+        { "spaces", "CT 1 (A轴)", true },
+        { "empty", "", false },
+        { "tab", "CT\t1", false },
+        { "delete", "CT\x7f", false },
+        { "longest", std::string(kMaxCapNameBytes, 'A'), true },
+        { "too long", std::string(kMaxCapNameBytes + 1, 'A'), false },
+        { "not utf-8", "CT\xff", false },
+        { "cut utf-8", "承\xe5\x8f", false },
+    };
+    for (const NameCase& c : cases)
+        EXPECT_EQ(!FindCapNameProblem(c.text).has_value(), c.usable) << c.name;
+}
+
+} // namespace
