@@ -1,0 +1,241 @@
+#include "document/cap_schedule.h"
+
+#include "document/atomic_file.h"
+#include "document/number_entry.h"
+#include "engine/cap_layout.h"
+
+#include <cmath>
+
+namespace {
+
+constexpr const char* kNone = "—";
+
+//! value with a fixed number of decimals, as the results row and the sheet write it; "—"
+//! when it is not a number, and no "-0.000" for a value that rounds to zero.
+std::string Fixed(double value, int decimals)
+{
+    if (!std::isfinite(value))
+        return kNone;
+    std::string text = FormatFixedNumber(value, decimals);
+    if (text.starts_with('-') && text.find_first_not_of("-0.") == std::string::npos)
+        text.erase(0, 1);
+    return text;
+}
+
+std::string Depth(double metres)
+{
+    return Fixed(metres, 3);
+}
+
+const char* EditionName(CodeEdition edition)
+{
+    return edition == CodeEdition::Jgj94_2008 ? "JGJ 94-2008" : "JGJ 94-94";
+}
+
+const CheckResult* LargestCheck(const ScheduleRow& row)
+{
+    const int index = row.summary.largestCheck;
+    return index < 0 ? nullptr : &row.evaluation.checks[static_cast<std::size_t>(index)];
+}
+
+std::string LoadText(const ScheduleRow& row)
+{
+    return "R=" + FormatEntryNumber(row.designCase.R) + " kN";
+}
+
+constexpr ScheduleColumnInfo kName { ScheduleColumn::Name, "承台编号", false };
+constexpr ScheduleColumnInfo kCount { ScheduleColumn::Count, "数量", true };
+constexpr ScheduleColumnInfo kPileKind { ScheduleColumn::PileKind, "桩型", false };
+constexpr ScheduleColumnInfo kForm { ScheduleColumn::Form, "承台形式", false };
+constexpr ScheduleColumnInfo kPiles { ScheduleColumn::Piles, "桩数", true };
+constexpr ScheduleColumnInfo kPileSize { ScheduleColumn::PileSize, "d (m)", true };
+constexpr ScheduleColumnInfo kSpacing { ScheduleColumn::Spacing, "D (m)", true };
+constexpr ScheduleColumnInfo kEdge { ScheduleColumn::EdgeDistance, "c (m)", true };
+constexpr ScheduleColumnInfo kColumn { ScheduleColumn::Column, "b×h (m)", false };
+constexpr ScheduleColumnInfo kGrade { ScheduleColumn::Grade, "混凝土", false };
+constexpr ScheduleColumnInfo kLoad { ScheduleColumn::Load, "荷载", false };
+constexpr ScheduleColumnInfo kR { ScheduleColumn::R, "R (kN)", true };
+constexpr ScheduleColumnInfo kEdition { ScheduleColumn::Edition, "规范", false };
+constexpr ScheduleColumnInfo kH0Governing { ScheduleColumn::H0Governing, "计算h0 (m)", true };
+constexpr ScheduleColumnInfo kH0Chosen { ScheduleColumn::H0Chosen, "选定h0 (m)", true };
+constexpr ScheduleColumnInfo kThickness { ScheduleColumn::Thickness, "承台厚h (m)", true };
+constexpr ScheduleColumnInfo kAsx { ScheduleColumn::Asx, "Asx (mm²)", true };
+constexpr ScheduleColumnInfo kAsy { ScheduleColumn::Asy, "Asy (mm²)", true };
+constexpr ScheduleColumnInfo kUtilisation { ScheduleColumn::Utilisation, "最大利用率", true };
+constexpr ScheduleColumnInfo kLargestCheck { ScheduleColumn::LargestCheck, "最不利验算", false };
+constexpr ScheduleColumnInfo kVerdict { ScheduleColumn::Verdict, "结论", false };
+constexpr ScheduleColumnInfo kRemark { ScheduleColumn::Remark, "备注", false };
+
+//! A CSV field: quoted when it holds a comma, a quote or a line break; a text that a
+//! spreadsheet would evaluate as a formula is kept as text.
+std::string CsvField(std::string text, bool numeric)
+{
+    if (!numeric && !text.empty()
+        && std::string_view("=+-@\t\r").find(text[0]) != std::string_view::npos)
+        text.insert(0, 1, '\'');
+    if (text.find_first_of(",\"\r\n") == std::string::npos)
+        return text;
+    std::string quoted = "\"";
+    for (char c : text) {
+        quoted += c;
+        if (c == '"')
+            quoted += '"';
+    }
+    return quoted + "\"";
+}
+
+} // namespace
+
+ScheduleRow EvaluateScheduleRow(const ProjectCap& cap)
+{
+    ScheduleRow row;
+    row.name = cap.name;
+    row.count = cap.count;
+    row.remark = cap.remark;
+    row.designCase = cap.designCase;
+    row.depthChosen = cap.h0.has_value();
+    row.pileCount = static_cast<int>(ComputeCapLayout(cap.designCase).piles.size());
+    row.evaluation
+        = cap.h0 ? EvaluateDesign(cap.designCase, *cap.h0) : EvaluateDesign(cap.designCase);
+    row.summary = SummariseDesign(row.evaluation);
+    return row;
+}
+
+std::vector<ScheduleRow> EvaluateSchedule(const Project& project)
+{
+    std::vector<ScheduleRow> rows;
+    rows.reserve(project.caps.size());
+    for (const ProjectCap& cap : project.caps)
+        rows.push_back(EvaluateScheduleRow(cap));
+    return rows;
+}
+
+const std::vector<ScheduleColumnInfo>& ScheduleTableColumns()
+{
+    static const std::vector<ScheduleColumnInfo> columns = { kName, kCount, kPileKind, kForm,
+        kPiles, kPileSize, kSpacing, kEdge, kColumn, kGrade, kLoad, kEdition, kH0Governing,
+        kH0Chosen, kThickness, kAsx, kAsy, kUtilisation, kLargestCheck, kVerdict, kRemark };
+    return columns;
+}
+
+const std::vector<ScheduleColumnInfo>& ScheduleCsvColumns()
+{
+    static const std::vector<ScheduleColumnInfo> columns = { kName, kCount, kPileKind, kForm,
+        kPiles, kPileSize, kSpacing, kEdge, kColumn, kGrade, kR, kEdition, kH0Governing, kH0Chosen,
+        kThickness, kAsx, kAsy, kUtilisation, kLargestCheck, kVerdict, kRemark };
+    return columns;
+}
+
+const char* VerdictText(bool holds)
+{
+    return holds ? "满足" : "不满足";
+}
+
+std::string ScheduleCell(const ScheduleRow& row, ScheduleColumn column)
+{
+    const DesignCase& c = row.designCase;
+    const DesignEvaluation& e = row.evaluation;
+    switch (column) {
+    case ScheduleColumn::Name:
+        return row.name;
+    case ScheduleColumn::Count:
+        return std::to_string(row.count);
+    case ScheduleColumn::PileKind:
+        return c.pileKind == PileKind::Round ? "圆桩" : "方桩";
+    case ScheduleColumn::Form:
+        return CapFormCaption(c.capForm);
+    case ScheduleColumn::Piles:
+        return std::to_string(row.pileCount);
+    case ScheduleColumn::PileSize:
+        return FormatEntryNumber(c.d);
+    case ScheduleColumn::Spacing:
+        return Depth(c.PileSpacing());
+    case ScheduleColumn::EdgeDistance:
+        return Depth(c.EdgeDistance());
+    case ScheduleColumn::Column:
+        return FormatEntryNumber(c.b) + "×" + FormatEntryNumber(c.h);
+    case ScheduleColumn::Grade:
+        return c.Grade().name;
+    case ScheduleColumn::Load:
+        return LoadText(row);
+    case ScheduleColumn::R:
+        return FormatEntryNumber(c.R);
+    case ScheduleColumn::Edition:
+        return EditionName(e.edition);
+    case ScheduleColumn::H0Governing:
+        return Depth(e.h0Governing);
+    case ScheduleColumn::H0Chosen:
+        return Depth(e.h0Evaluated);
+    case ScheduleColumn::Thickness:
+        return Depth(e.thickness);
+    case ScheduleColumn::Asx:
+        return Fixed(e.steel.Asx, 1);
+    case ScheduleColumn::Asy:
+        return Fixed(e.steel.Asy, 1);
+    case ScheduleColumn::Utilisation:
+        return Fixed(row.summary.largestUtilisation, 3);
+    case ScheduleColumn::LargestCheck:
+        return LargestCheck(row) ? CheckName(LargestCheck(row)->kind) : kNone;
+    case ScheduleColumn::Verdict:
+        return VerdictText(row.summary.holds);
+    case ScheduleColumn::Remark:
+        return row.remark;
+    }
+    return kNone;
+}
+
+double ScheduleSortKey(const ScheduleRow& row, ScheduleColumn column)
+{
+    const DesignCase& c = row.designCase;
+    const DesignEvaluation& e = row.evaluation;
+    switch (column) {
+    case ScheduleColumn::Count:
+        return row.count;
+    case ScheduleColumn::Piles:
+        return row.pileCount;
+    case ScheduleColumn::PileSize:
+        return c.d;
+    case ScheduleColumn::Spacing:
+        return c.PileSpacing();
+    case ScheduleColumn::EdgeDistance:
+        return c.EdgeDistance();
+    case ScheduleColumn::R:
+        return c.R;
+    case ScheduleColumn::H0Governing:
+        return e.h0Governing;
+    case ScheduleColumn::H0Chosen:
+        return e.h0Evaluated;
+    case ScheduleColumn::Thickness:
+        return e.thickness;
+    case ScheduleColumn::Asx:
+        return e.steel.Asx;
+    case ScheduleColumn::Asy:
+        return e.steel.Asy;
+    case ScheduleColumn::Utilisation:
+        return row.summary.largestUtilisation;
+    default:
+        return 0;
+    }
+}
+
+std::string ScheduleCsv(const Project& project)
+{
+    const std::vector<ScheduleColumnInfo>& columns = ScheduleCsvColumns();
+    std::string csv = "\xEF\xBB\xBF";
+    for (std::size_t i = 0; i < columns.size(); ++i)
+        csv += (i == 0 ? "" : ",") + CsvField(columns[i].title, false);
+    csv += "\r\n";
+    for (const ProjectCap& cap : project.caps) {
+        const ScheduleRow row = EvaluateScheduleRow(cap);
+        for (std::size_t i = 0; i < columns.size(); ++i)
+            csv += (i == 0 ? "" : ",")
+                + CsvField(ScheduleCell(row, columns[i].column), columns[i].numeric);
+        csv += "\r\n";
+    }
+    return csv;
+}
+
+bool WriteScheduleCsv(const std::string& path, const Project& project, std::string& error)
+{
+    return WriteFileAtomically(path, ScheduleCsv(project), error);
+}

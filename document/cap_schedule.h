@@ -1,0 +1,85 @@
+// The schedule of a project's caps (承台表): every cap evaluated by the engine at its chosen
+// depth, and the one text of each of its cells for the screen, the CSV file and the PDF page.
+#pragma once
+
+#include "document/project.h"
+#include "engine/design_evaluation.h"
+#include "engine/design_summary.h"
+
+#include <string>
+#include <vector>
+
+//! One cap as the schedule presents it: its entry and the engine's evaluation.
+struct ScheduleRow {
+    std::string name;
+    int count = 1;
+    std::string remark;
+    DesignCase designCase;
+    bool depthChosen = false; //!< the engineer overruled the governing depth
+    int pileCount = 0; //!< piles of the cap's layout
+    DesignEvaluation evaluation; //!< at the chosen depth, else at the governing one
+    DesignSummary summary;
+};
+
+//! The cap evaluated as the results dialog first shows it: at its chosen depth when it has
+//! one, else at the governing depth.
+ScheduleRow EvaluateScheduleRow(const ProjectCap& cap);
+
+//! Every cap of the project, in its order.
+std::vector<ScheduleRow> EvaluateSchedule(const Project& project);
+
+enum class ScheduleColumn {
+    Name,
+    Count,
+    PileKind,
+    Form,
+    Piles,
+    PileSize, //!< d [m]
+    Spacing, //!< D [m]
+    EdgeDistance, //!< c [m]
+    Column, //!< b × h [m]
+    Grade,
+    Load, //!< the load as one text, "R=2000 kN"
+    R, //!< the load's numbers, one column each, for spreadsheets
+    Edition,
+    H0Governing,
+    H0Chosen,
+    Thickness,
+    Asx,
+    Asy,
+    Utilisation,
+    LargestCheck,
+    Verdict,
+    Remark,
+};
+
+struct ScheduleColumnInfo {
+    ScheduleColumn column;
+    const char* title; //!< UTF-8, with the unit in brackets
+    bool numeric; //!< sorts by ScheduleSortKey, not by its text
+};
+
+//! The columns of the table on screen and on paper, in order.
+const std::vector<ScheduleColumnInfo>& ScheduleTableColumns();
+//! The columns of the CSV file: the same, with the load as numbers instead of text.
+const std::vector<ScheduleColumnInfo>& ScheduleCsvColumns();
+
+//! The cell's text: inputs as the dialog shows them, depths to the millimetre [m], areas to
+//! 0.1 mm2, utilisations to three decimals, "—" for a value that is not a number or does not
+//! apply. The same in every locale.
+std::string ScheduleCell(const ScheduleRow& row, ScheduleColumn column);
+
+//! The number a numeric column sorts by (NaN sorts as the smallest); 0 for a text column.
+double ScheduleSortKey(const ScheduleRow& row, ScheduleColumn column);
+
+//! "满足" when the cap holds at its depth, else "不满足".
+const char* VerdictText(bool holds);
+
+//! The CSV file of the schedule: UTF-8 with a byte-order mark, so that a spreadsheet reads
+//! the Chinese texts, a header of ScheduleCsvColumns' titles, one line per cap, CR LF line
+//! ends. A text cell that a spreadsheet would take for a formula (starting with = + - @) is
+//! kept as text by a leading apostrophe.
+std::string ScheduleCsv(const Project& project);
+
+//! Writes ScheduleCsv to path atomically; false with the system's reason in error.
+bool WriteScheduleCsv(const std::string& path, const Project& project, std::string& error);

@@ -1,0 +1,140 @@
+// The schedule of a project: each row what the engine gives the cap alone, and its CSV file
+// as a spreadsheet opens it.
+#include "document/cap_schedule.h"
+#include "document/result_row.h"
+
+#include <cmath>
+#include <gtest/gtest.h>
+#include <string>
+
+namespace {
+
+ProjectCap Cap(const char* name, PileKind kind, CapForm form, double R)
+{
+    ProjectCap cap;
+    cap.name = name;
+    cap.designCase.pileKind = kind;
+    cap.designCase.capForm = form;
+    cap.designCase.R = R;
+    return cap;
+}
+
+//! Every form with both pile kinds and a spread of forces, one of them with a chosen depth.
+Project VariedProject()
+{
+    Project project;
+    int i = 0;
+    for (CapForm form : kCapForms) {
+        for (PileKind kind : { PileKind::Round, PileKind::Square }) {
+            ProjectCap cap = Cap("CT", kind, form, 800 + 150 * i++);
+            cap.name += std::to_string(i);
+            cap.count = i;
+            project.caps.push_back(cap);
+        }
+    }
+    project.caps[5].h0 = 0.5;
+    project.caps[6].h0 = 2.0;
+    return project;
+}
+
+TEST(CapSchedule, EachRowIsTheCapCalculatedAlone)
+{
+    const Project project = VariedProject();
+    const std::vector<ScheduleRow> rows = EvaluateSchedule(project);
+    ASSERT_EQ(rows.size(), project.caps.size());
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const ProjectCap& cap = project.caps[i];
+        SCOPED_TRACE(cap.name);
+        // The calculation command's result, with the chosen depth as the results dialog
+        // recomputes it.
+        DesignResult alone = CalculateDesign(cap.designCase);
+        if (cap.h0) {
+            const DesignEvaluation at = EvaluateDesign(cap.designCase, *cap.h0);
+            alone.h0Selected = *cap.h0;
+            alone.Asx = at.steel.Asx;
+            alone.Asy = at.steel.Asy;
+        }
+        EXPECT_EQ(LegacyResult(rows[i].evaluation), alone);
+        // The row prints what the results file prints for it, to its decimals.
+        const std::string resultRow = FormatResultRow(cap.designCase, alone);
+        for (ScheduleColumn column : { ScheduleColumn::H0Chosen, ScheduleColumn::Spacing })
+            EXPECT_NE(resultRow.find(ScheduleCell(rows[i], column)), std::string::npos);
+        EXPECT_EQ(rows[i].count, cap.count);
+        EXPECT_EQ(rows[i].depthChosen, cap.h0.has_value());
+    }
+    EXPECT_TRUE(rows[0].summary.holds);
+    EXPECT_FALSE(rows[5].summary.holds) << "0.5 m is less than the governing depth";
+    EXPECT_EQ(ScheduleCell(rows[5], ScheduleColumn::Verdict), "不满足");
+    EXPECT_TRUE(rows[6].summary.holds) << "2 m is more than the governing depth";
+}
+
+TEST(CapSchedule, CellsOfTheDefaultCapAsAnEngineerReadsThem)
+{
+    // The default round-pile three-pile cap; the depths and areas are those the results
+    // file prints for it (its example row), utilisation R / capacity of column punching.
+    ProjectCap cap;
+    cap.name = "CT-1";
+    cap.count = 4;
+    const ScheduleRow row = EvaluateScheduleRow(cap);
+    const DesignResult result = CalculateDesign(cap.designCase);
+    const struct {
+        ScheduleColumn column;
+        std::string text;
+    } cells[] = {
+        { ScheduleColumn::Name, "CT-1" },
+        { ScheduleColumn::Count, "4" },
+        { ScheduleColumn::PileKind, "圆桩" },
+        { ScheduleColumn::Form, "三桩承台" },
+        { ScheduleColumn::Piles, "3" },
+        { ScheduleColumn::PileSize, "0.5" },
+        { ScheduleColumn::Spacing, "1.750" },
+        { ScheduleColumn::EdgeDistance, "0.500" },
+        { ScheduleColumn::Column, "0.6×0.6" },
+        { ScheduleColumn::Grade, "C30" },
+        { ScheduleColumn::Load, "R=2000 kN" },
+        { ScheduleColumn::R, "2000" },
+        { ScheduleColumn::Edition, "JGJ 94-94" },
+        { ScheduleColumn::Thickness, "—" },
+        { ScheduleColumn::Verdict, "满足" },
+    };
+    for (const auto& cell : cells)
+        EXPECT_EQ(ScheduleCell(row, cell.column), cell.text);
+    char expected[32];
+    std::snprintf(expected, sizeof expected, "%.3f", result.h0Selected);
+    EXPECT_EQ(ScheduleCell(row, ScheduleColumn::H0Governing), expected);
+    EXPECT_EQ(ScheduleCell(row, ScheduleColumn::H0Chosen), expected);
+    std::snprintf(expected, sizeof expected, "%.1f", result.Asx);
+    EXPECT_EQ(ScheduleCell(row, ScheduleColumn::Asx), expected);
+    const CheckResult& largest
+        = row.evaluation.checks[static_cast<std::size_t>(row.summary.largestCheck)];
+    std::snprintf(expected, sizeof expected, "%.3f", largest.utilisation);
+    EXPECT_EQ(ScheduleCell(row, ScheduleColumn::Utilisation), expected);
+    EXPECT_EQ(ScheduleCell(row, ScheduleColumn::LargestCheck), CheckName(largest.kind));
+}
+
+TEST(CapSchedule, TheCsvOpensInASpreadsheetAsItIsMeant)
+{
+    Project project;
+    project.caps.push_back(Cap("CT-1", PileKind::Square, 4, 2000));
+    project.caps.push_back(Cap("=SUM(A1)", PileKind::Round, 2, 900));
+    project.caps[1].remark = "轴 \"A\", 共 2 个";
+    const std::string csv = ScheduleCsv(project);
+    ASSERT_TRUE(csv.starts_with("\xEF\xBB\xBF"
+                                "承台编号,数量,桩型,承台形式,桩数,d (m),D (m),c (m),"
+                                "b×h (m),混凝土,R (kN),规范,计算h0 (m),选定h0 (m),承台厚h (m),"
+                                "Asx (mm²),Asy (mm²),最大利用率,最不利验算,结论,备注\r\n"));
+    // The square four-pile cap of the results file's example: h0 1.047 m, Asx = Asy = 7873.6.
+    EXPECT_NE(csv.find("\r\nCT-1,1,方桩,四桩承台,4,0.5,1.750,0.500,0.6×0.6,C30,2000,JGJ 94-94,"
+                       "1.047,1.047,—,7873.6,7873.6,"),
+        std::string::npos)
+        << csv;
+    // A formula stays text; a field with a quote, a comma is quoted.
+    EXPECT_NE(csv.find("\r\n'=SUM(A1),1,圆桩,二桩承台,"), std::string::npos) << csv;
+    EXPECT_TRUE(csv.ends_with(",\"轴 \"\"A\"\", 共 2 个\"\r\n")) << csv;
+    std::size_t lines = 0;
+    for (std::size_t at = csv.find("\r\n"); at != std::string::npos; at = csv.find("\r\n", at + 2))
+        ++lines;
+    EXPECT_EQ(lines, 3u);
+}
+
+} // namespace
