@@ -1,0 +1,49 @@
+// The project file's reader over arbitrary bytes: it refuses with a message or reads a
+// project whose every cap the calculation can take, and what it read is written and read
+// back as the same project, the second text the same to the byte.
+#include "document/input_check.h"
+#include "document/project.h"
+#include "fuzz_check.h"
+
+#include <cmath>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace {
+
+void CheckCap(const ProjectCap& cap)
+{
+    FUZZ_CHECK(!FindCapNameProblem(cap.name).has_value());
+    FUZZ_CHECK(cap.count >= 1 && cap.count <= kMaxCapCount);
+    FUZZ_CHECK(cap.remark.size() <= kMaxRemarkBytes);
+    FUZZ_CHECK(!FindInputProblem(cap.designCase).has_value());
+    FUZZ_CHECK(
+        cap.designCase.pileKind == PileKind::Round || cap.designCase.pileKind == PileKind::Square);
+    if (cap.h0)
+        FUZZ_CHECK(!FindSelectedDepthProblem(cap.designCase, *cap.h0).has_value());
+    FUZZ_CHECK(cap.extra.is_object() && cap.extraCase.is_object());
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    const std::string_view text(reinterpret_cast<const char*>(data), size);
+    Project project;
+    project.caps.resize(1); // a refusal must leave it as it was
+    std::string error;
+    if (!ParseProject(text, project, error)) {
+        FUZZ_CHECK(!error.empty());
+        FUZZ_CHECK(project.caps.size() == 1 && project.caps[0] == ProjectCap {});
+        return 0;
+    }
+    for (const ProjectCap& cap : project.caps)
+        CheckCap(cap);
+    const std::string written = ProjectText(project);
+    Project again;
+    FUZZ_CHECK(ParseProject(written, again, error));
+    FUZZ_CHECK(again == project);
+    FUZZ_CHECK(ProjectText(again) == written);
+    return 0;
+}
