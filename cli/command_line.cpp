@@ -238,14 +238,78 @@ bool ParseBatchArgument(
     return true;
 }
 
+bool ProjectOutputPath(std::string_view option, std::string_view value, std::string_view extension,
+    std::string& path, std::string& error)
+{
+    if (value.empty() || (value != "-" && !LowerCaseExtension(value).ends_with(extension)))
+        return BadValue(
+            option, value, "is not a file name ending in " + std::string(extension), error);
+    path = value;
+    return true;
+}
+
+bool ParseProjectArgument(
+    std::string_view argument, ArgumentList& list, ProjectOptions& options, std::string& error)
+{
+    struct Output {
+        std::string_view name;
+        std::string_view extension;
+        std::string ProjectOptions::*path;
+    };
+    static constexpr Output kOutputs[] = {
+        { "--schedule", ".csv", &ProjectOptions::schedulePath },
+        { "--from-batch", ".csv", &ProjectOptions::fromBatchPath },
+        { "-o", ".kelmora", &ProjectOptions::outputPath },
+        { "--output", ".kelmora", &ProjectOptions::outputPath },
+    };
+    std::string_view value;
+    for (const Output& output : kOutputs) {
+        if (argument == output.name)
+            return list.TakeValue(argument, value, error)
+                && ProjectOutputPath(
+                    argument, value, output.extension, options.*output.path, error);
+    }
+    if (argument.starts_with("-")) {
+        error = "unknown option " + PrintableText(argument) + " for project";
+        return false;
+    }
+    if (!options.projectPath.empty()) {
+        error = "project reads one project file, but got " + PrintableText(options.projectPath)
+            + " and " + PrintableText(argument);
+        return false;
+    }
+    options.projectPath = argument;
+    return true;
+}
+
+//! The combinations that make sense: a project file with any of its outputs, or a batch
+//! made into a project file.
+bool CheckProjectOptions(const ProjectOptions& options, std::string& error)
+{
+    const bool fromBatch = !options.fromBatchPath.empty();
+    if (fromBatch && (options.outputPath.empty() || options.outputPath == "-"))
+        error = "--from-batch needs -o FILE.kelmora, the project file to write";
+    else if (fromBatch
+        && !(options.projectPath.empty() && options.schedulePath.empty() && options.bookPath.empty()
+            && options.dxfPath.empty()))
+        error = "--from-batch makes a project file and takes no project file nor other outputs";
+    else if (!fromBatch && !options.outputPath.empty())
+        error = "-o names the project file --from-batch writes";
+    else if (!fromBatch && options.projectPath.empty())
+        error
+            = "project needs a project file (FILE.kelmora), or --from-batch IN.csv -o FILE.kelmora";
+    return error.empty();
+}
+
 } // namespace
 
 bool ParseCommandLine(
     const std::vector<std::string_view>& arguments, CommandLine& commandLine, std::string& error)
 {
     const bool batch = !arguments.empty() && arguments[0] == "batch";
-    commandLine.command = batch ? Command::Batch : Command::Case;
-    ArgumentList list(arguments, batch ? 1 : 0);
+    const bool project = !arguments.empty() && arguments[0] == "project";
+    commandLine.command = batch ? Command::Batch : project ? Command::Project : Command::Case;
+    ArgumentList list(arguments, batch || project ? 1 : 0);
     std::string_view argument;
     while (list.Next(argument)) {
         if (argument == "--help" || argument == "--version") {
@@ -256,11 +320,12 @@ bool ParseCommandLine(
         }
         const bool parsed = batch
             ? ParseBatchArgument(argument, list, commandLine.batchOptions, error)
-            : ParseCaseOption(argument, list, commandLine.caseOptions, error);
+            : project ? ParseProjectArgument(argument, list, commandLine.projectOptions, error)
+                      : ParseCaseOption(argument, list, commandLine.caseOptions, error);
         if (!parsed)
             return false;
     }
-    return true;
+    return !project || CheckProjectOptions(commandLine.projectOptions, error);
 }
 
 std::string UsageText()
@@ -269,6 +334,10 @@ std::string UsageText()
   kelmora-calc [OPTION]...                       calculate one pile cap
   kelmora-calc batch [IN.csv] [-o OUT.csv] [--append FILE] [--wait SECONDS]
                                                  calculate every row of a CSV file
+  kelmora-calc project FILE.kelmora [--schedule OUT.csv]
+                                                 the schedule of a project
+  kelmora-calc project --from-batch IN.csv -o FILE.kelmora
+                                                 make a project of a batch CSV file
 
 Kelmora (承台计算) designs the reinforced-concrete cap that carries one column on a group
 of piles: the effective depth h0 that corner-pile punching, column punching and shear each
@@ -312,6 +381,18 @@ Batch:
   --append FILE         append each result to the results file FILE as well
   --wait SECONDS        as for one case, for FILE and OUT.csv
   The input, the output and FILE must be three different files.
+
+Project:
+  FILE.kelmora          the project file (the desktop program's 工程); without outputs, one
+                        line per cap: name, count, h0 governing and chosen, Asx, Asy, the
+                        largest utilisation and whether the cap holds
+  --schedule OUT.csv    the schedule (承台表): every cap at its chosen depth, UTF-8 with a
+                        byte-order mark for spreadsheets (- for standard output)
+  --from-batch IN.csv   the batch's input columns (in any order), and optionally a column
+                        name with each cap's name (CT-1, CT-2 ... where it is missing);
+                        - for standard input
+  -o, --output FILE.kelmora
+                        the project file to write; an existing one is kept as FILE.kelmora~
 
   --help                print this text
   --version             print the version

@@ -12,6 +12,7 @@
 enum class Command {
     Case, //!< calculate the one case the options describe
     Batch, //!< calculate every row of a CSV file
+    Project, //!< the schedule, book and drawing of a project, or a project from a batch
     Help, //!< print the usage
     Version, //!< print the version
 };
@@ -40,10 +41,20 @@ struct BatchOptions {
     std::chrono::milliseconds lockWait = kDefaultLockWait; //!< for the results and output files
 };
 
+struct ProjectOptions {
+    std::string projectPath; //!< the project file to read, or ""
+    std::string schedulePath; //!< the schedule's CSV to write ("-": standard output), or ""
+    std::string bookPath; //!< the calculation book's PDF to write, or ""
+    std::string dxfPath; //!< the drawing of every cap's plan to write, or ""
+    std::string fromBatchPath; //!< the batch CSV to make a project of ("-": standard input)
+    std::string outputPath; //!< the project file made from the batch
+};
+
 struct CommandLine {
     Command command = Command::Case;
     CaseOptions caseOptions;
     BatchOptions batchOptions;
+    ProjectOptions projectOptions;
 };
 
 //! Reads the arguments after the program name. Options take their value as the next

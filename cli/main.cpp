@@ -7,6 +7,7 @@
 #include "cli/file_roles.h"
 #include "cli/message_text.h"
 #include "cli/program.h"
+#include "cli/project_command.h"
 #include "cli/result_appender.h"
 #include "document/standard_streams.h"
 
@@ -116,6 +117,8 @@ int main(int argc, char** argv)
         return std::cout.flush() ? kExitOk : kExitFailed;
     case Command::Batch:
         return RunBatchCommand(commandLine.batchOptions);
+    case Command::Project:
+        return RunProjectCommand(commandLine.projectOptions, { std::cin, std::cout, std::cerr });
     case Command::Case:
         break;
     }

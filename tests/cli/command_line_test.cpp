@@ -74,6 +74,23 @@ TEST(ParseCommandLine, ReadsBatchArguments)
     EXPECT_EQ(streams.batchOptions.outputPath, "");
 }
 
+TEST(ParseCommandLine, ReadsProjectArguments)
+{
+    CommandLine commandLine;
+    std::string error;
+    ASSERT_TRUE(Parse({ "project", "b.kelmora", "--schedule=s.CSV" }, commandLine, error)) << error;
+    EXPECT_EQ(commandLine.command, Command::Project);
+    EXPECT_EQ(commandLine.projectOptions.projectPath, "b.kelmora");
+    EXPECT_EQ(commandLine.projectOptions.schedulePath, "s.CSV");
+
+    CommandLine fromBatch;
+    ASSERT_TRUE(Parse({ "project", "--from-batch", "-", "-o", "b.kelmora" }, fromBatch, error))
+        << error;
+    EXPECT_EQ(fromBatch.projectOptions.fromBatchPath, "-");
+    EXPECT_EQ(fromBatch.projectOptions.outputPath, "b.kelmora");
+    EXPECT_EQ(fromBatch.projectOptions.projectPath, "");
+}
+
 TEST(ParseCommandLine, ReadsTheLockWaitInBothModes)
 {
     CommandLine commandLine;
@@ -169,7 +186,29 @@ INSTANTIATE_TEST_SUITE_P(ParseCommandLine, OptionError,
         OptionErrorCase { "WaitLongerThanADay", { "batch", "--wait=1e6" },
             "--wait: \"1e6\" is not a number of seconds from 0 to 86400" },
         OptionErrorCase {
-            "WaitNotANumber", { "batch", "--wait", "long" }, "--wait: \"long\" is not a number" }),
+            "WaitNotANumber", { "batch", "--wait", "long" }, "--wait: \"long\" is not a number" },
+        OptionErrorCase { "ProjectWithoutFile", { "project" },
+            "project needs a project file (FILE.kelmora), or --from-batch IN.csv -o FILE.kelmora" },
+        OptionErrorCase { "ProjectTwoFiles", { "project", "a.kelmora", "b.kelmora" },
+            "project reads one project file, but got a.kelmora and b.kelmora" },
+        OptionErrorCase { "ProjectScheduleNotCsv",
+            { "project", "a.kelmora", "--schedule", "s.xlsx" },
+            "--schedule: \"s.xlsx\" is not a file name ending in .csv" },
+        OptionErrorCase { "ProjectCaseOption", { "project", "a.kelmora", "--R", "1" },
+            "unknown option --R for project" },
+        OptionErrorCase { "FromBatchWithoutOutput", { "project", "--from-batch", "in.csv" },
+            "--from-batch needs -o FILE.kelmora, the project file to write" },
+        OptionErrorCase { "FromBatchToStandardOutput",
+            { "project", "--from-batch", "in.csv", "-o", "-" },
+            "--from-batch needs -o FILE.kelmora, the project file to write" },
+        OptionErrorCase { "FromBatchWithAProject",
+            { "project", "a.kelmora", "--from-batch", "in.csv", "-o", "b.kelmora" },
+            "--from-batch makes a project file and takes no project file nor other outputs" },
+        OptionErrorCase { "OutputWithoutBatch", { "project", "a.kelmora", "-o", "b.kelmora" },
+            "-o names the project file --from-batch writes" },
+        OptionErrorCase { "OutputNotAProject",
+            { "project", "--from-batch", "in.csv", "-o", "b.json" },
+            "-o: \"b.json\" is not a file name ending in .kelmora" }),
     [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -1,0 +1,162 @@
+#include "cli/batch_project.h"
+
+#include "cli/batch.h"
+#include "cli/line_reader.h"
+#include "cli/message_text.h"
+
+#include <algorithm>
+#include <array>
+#include <optional>
+
+namespace {
+
+constexpr std::array<std::string_view, 9> kCaseColumns
+    = { "pile", "form", "grade", "d", "D_ratio", "c_ratio", "b", "h", "R" };
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
+//! The fields of one CSV line: separated by commas, each may be quoted with "" for a quote.
+bool SplitCsv(std::string_view line, std::vector<std::string>& fields, std::string& error)
+{
+    fields.clear();
+    std::size_t at = 0;
+    for (;;) {
+        std::string field;
+        if (at < line.size() && line[at] == '"') {
+            for (++at;; ++at) {
+                if (at >= line.size()) {
+                    error = "a quoted field does not end";
+                    return false;
+                }
+                if (line[at] == '"' && (at + 1 >= line.size() || line[at + 1] != '"'))
+                    break;
+                field += line[at];
+                at += line[at] == '"';
+            }
+            ++at;
+            if (at < line.size() && line[at] != ',') {
+                error = "text after a quoted field";
+                return false;
+            }
+        } else {
+            const std::size_t comma = std::min(line.find(',', at), line.size());
+            field = line.substr(at, comma - at);
+            at = comma;
+        }
+        fields.push_back(std::move(field));
+        if (at >= line.size())
+            return true;
+        ++at; // the comma
+    }
+}
+
+//! Where each case column and the name column stand in a row.
+struct ColumnMap {
+    std::array<std::size_t, 9> caseColumn {};
+    std::optional<std::size_t> nameColumn;
+    std::size_t count = 0;
+};
+
+bool MapHeader(std::string_view header, ColumnMap& map, std::string& error)
+{
+    if (header.starts_with(kByteOrderMark))
+        header.remove_prefix(kByteOrderMark.size());
+    std::vector<std::string> names;
+    if (!SplitCsv(header, names, error))
+        return false;
+    map.count = names.size();
+    std::array<bool, 9> found {};
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        const auto known = std::find(kCaseColumns.begin(), kCaseColumns.end(), names[i]);
+        const bool isName = names[i] == kBatchNameColumn;
+        const bool again = isName ? map.nameColumn.has_value()
+                                  : known != kCaseColumns.end()
+                && found[static_cast<std::size_t>(known - kCaseColumns.begin())];
+        if ((known == kCaseColumns.end() && !isName) || again) {
+            error = "the header's column " + QuotedText(names[i])
+                + (again ? " appears twice" : " is not a batch column") + " (expected "
+                + std::string(kBatchInputHeader) + ", and optionally name)";
+            return false;
+        }
+        if (isName) {
+            map.nameColumn = i;
+        } else {
+            const std::size_t index = static_cast<std::size_t>(known - kCaseColumns.begin());
+            found[index] = true;
+            map.caseColumn[index] = i;
+        }
+    }
+    for (std::size_t index = 0; index < found.size(); ++index) {
+        if (!found[index]) {
+            error = "the header has no column \"" + std::string(kCaseColumns[index])
+                + "\" (expected " + std::string(kBatchInputHeader) + ", and optionally name)";
+            return false;
+        }
+    }
+    return true;
+}
+
+//! One data row as a cap; number is its position among the data rows, for a default name.
+bool ReadCapRow(std::string_view line, const ColumnMap& map, std::size_t number, ProjectCap& cap,
+    std::string& error)
+{
+    std::vector<std::string> fields;
+    if (!SplitCsv(line, fields, error))
+        return false;
+    if (fields.size() != map.count) {
+        error = std::to_string(fields.size()) + " fields where the header has "
+            + std::to_string(map.count);
+        return false;
+    }
+    // The case columns in the batch's order, for the batch's own row reader and its messages.
+    std::string row;
+    for (std::size_t index = 0; index < kCaseColumns.size(); ++index)
+        row += (index == 0 ? "" : ",") + fields[map.caseColumn[index]];
+    if (!ParseCaseRow(row, cap.designCase, error))
+        return false;
+    cap.name = map.nameColumn ? fields[*map.nameColumn] : "";
+    if (cap.name.empty())
+        cap.name = "CT-" + std::to_string(number);
+    if (const std::optional<std::string> problem = FindCapNameProblem(cap.name)) {
+        error = "field \"name\": " + QuotedText(cap.name) + " is not a usable cap name";
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+bool ReadBatchProject(std::istream& in, std::string_view inputName, Project& project,
+    std::vector<std::string>& messages)
+{
+    LineReader reader(in);
+    std::string_view line;
+    const std::string where = PrintableText(inputName) + ":";
+    ColumnMap map;
+    std::string error;
+    if (!reader.Next(line) || !MapHeader(line, map, error)) {
+        messages.push_back(where + "1: " + (error.empty() ? "no header line" : error));
+        return false;
+    }
+    Project read;
+    while (reader.Next(line)) {
+        const std::string at = where + std::to_string(reader.LineNumber()) + ": ";
+        if (reader.Overlong()) {
+            messages.push_back(
+                at + "the line is longer than " + std::to_string(reader.LongestLine()) + " bytes");
+            continue;
+        }
+        if (line.empty())
+            continue;
+        ProjectCap cap;
+        if (ReadCapRow(line, map, read.caps.size() + 1, cap, error))
+            read.caps.push_back(std::move(cap));
+        else
+            messages.push_back(at + error);
+    }
+    if (reader.ReadFailed())
+        messages.push_back(where + " reading failed");
+    if (!messages.empty())
+        return false;
+    project = std::move(read);
+    return true;
+}

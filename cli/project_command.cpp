@@ -1,0 +1,93 @@
+#include "cli/project_command.h"
+
+#include "cli/batch_project.h"
+#include "cli/message_text.h"
+#include "cli/number_text.h"
+#include "cli/program.h"
+#include "document/cap_schedule.h"
+
+#include <fstream>
+
+namespace {
+
+void Report(std::ostream& err, std::string_view path, std::string_view reason)
+{
+    err << kProgramName << ": " << PrintableText(path) << ": " << reason << "\n";
+}
+
+int MakeProjectFromBatch(const ProjectOptions& options, const ProjectStreams& streams)
+{
+    const bool fromStandardInput = options.fromBatchPath == "-";
+    std::ifstream file;
+    if (!fromStandardInput) {
+        file.open(options.fromBatchPath, std::ios::binary);
+        if (!file) {
+            Report(streams.err, options.fromBatchPath, "cannot be read");
+            return kExitFailed;
+        }
+    }
+    Project project;
+    std::vector<std::string> messages;
+    const std::string inputName = fromStandardInput ? "<stdin>" : options.fromBatchPath;
+    if (!ReadBatchProject(fromStandardInput ? streams.in : file, inputName, project, messages)) {
+        for (const std::string& message : messages)
+            streams.err << kProgramName << ": " << message << "\n";
+        streams.err << kProgramName << ": " << PrintableText(options.outputPath)
+                    << ": not written, as not every row could be read\n";
+        return kExitFailed;
+    }
+    std::string error;
+    if (!SaveProject(options.outputPath, project, error)) {
+        Report(streams.err, options.outputPath, error);
+        return kExitFailed;
+    }
+    return kExitOk;
+}
+
+bool WriteSchedule(
+    const ProjectOptions& options, const Project& project, const ProjectStreams& streams)
+{
+    if (options.schedulePath == "-") {
+        streams.out << ScheduleCsv(project);
+        return true;
+    }
+    std::string error;
+    if (WriteScheduleCsv(options.schedulePath, project, error))
+        return true;
+    Report(streams.err, options.schedulePath, error);
+    return false;
+}
+
+} // namespace
+
+std::string ProjectSummaryLine(const ProjectCap& cap)
+{
+    const ScheduleRow row = EvaluateScheduleRow(cap);
+    std::string line = PrintableText(cap.name) + " x" + std::to_string(cap.count) + ": h0 "
+        + ScheduleCell(row, ScheduleColumn::H0Governing) + " m, chosen "
+        + ScheduleCell(row, ScheduleColumn::H0Chosen) + " m, Asx "
+        + ScheduleCell(row, ScheduleColumn::Asx) + " mm2, Asy "
+        + ScheduleCell(row, ScheduleColumn::Asy) + " mm2, largest utilisation "
+        + ScheduleCell(row, ScheduleColumn::Utilisation);
+    return line + (row.summary.holds ? ", holds" : ", FAILS");
+}
+
+int RunProjectCommand(const ProjectOptions& options, const ProjectStreams& streams)
+{
+    if (!options.fromBatchPath.empty())
+        return MakeProjectFromBatch(options, streams);
+    Project project;
+    std::string error;
+    if (!LoadProject(options.projectPath, project, error)) {
+        Report(streams.err, options.projectPath, error);
+        return kExitFailed;
+    }
+    const bool anyOutput
+        = !options.schedulePath.empty() || !options.bookPath.empty() || !options.dxfPath.empty();
+    if (!anyOutput) {
+        for (const ProjectCap& cap : project.caps)
+            streams.out << ProjectSummaryLine(cap) << "\n";
+    }
+    const bool written = options.schedulePath.empty() || WriteSchedule(options, project, streams);
+    return written ? kExitOk : kExitFailed;
+}

@@ -1,0 +1,26 @@
+// kelmora-calc project: a project's schedule, book and drawing, or a project from a batch.
+#pragma once
+
+#include "cli/command_line.h"
+#include "document/project.h"
+
+#include <ostream>
+#include <string>
+
+//! The streams of the command: standard input for a batch from "-", standard output for the
+//! summary and a schedule to "-", messages on err.
+struct ProjectStreams {
+    std::istream& in;
+    std::ostream& out;
+    std::ostream& err;
+};
+
+//! Runs the project command: reads the project (refusing a bad file with its message) and
+//! writes each output asked for; without outputs prints one line per cap. With --from-batch, reads
+//! the batch and saves the project, only when every row was read. Returns the exit status (kExitOk,
+//! or kExitFailed when a file could not be read or written).
+int RunProjectCommand(const ProjectOptions& options, const ProjectStreams& streams);
+
+//! The summary line of one cap: name, count, h0 governing and chosen [m], Asx and Asy [mm2],
+//! the largest utilisation and "holds" or "FAILS".
+std::string ProjectSummaryLine(const ProjectCap& cap);

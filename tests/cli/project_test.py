@@ -1,0 +1,153 @@
+#!/usr/bin/env python3
+"""kelmora-calc's project command end to end: a batch made into a project, the project's
+schedule against every cap calculated alone, and the messages for files that are not
+projects. Usage: project_test.py KELMORA_CALC"""
+import csv
+import io
+import json
+import os
+import random
+import subprocess
+import sys
+import tempfile
+
+FORMS = [2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 14, 16]
+GRADES = ["C15", "C20", "C25", "C30", "C35", "C40", "C45", "C50", "C55", "C60"]
+
+
+def run(calc, *arguments, check=True):
+    result = subprocess.run([calc, *arguments], capture_output=True, text=True)
+    if check and result.returncode != 0:
+        raise AssertionError(f"{arguments}: exit {result.returncode}: {result.stderr}")
+    return result
+
+
+def random_cases(count, seed):
+    """Cases a project may hold: every form and grade, sizes an engineer types."""
+    generator = random.Random(seed)
+    cases = []
+    for i in range(count):
+        cases.append({
+            "name": f"CT-{i + 1}" if i % 5 else "",  # every fifth takes the default name
+            "pile": generator.choice(["round", "square"]),
+            "form": str(FORMS[i % len(FORMS)]),
+            "grade": generator.choice(GRADES),
+            "d": generator.choice(["0.4", "0.5", "0.6", "0.8"]),
+            "D_ratio": generator.choice(["3", "3.5", "4"]),
+            "c_ratio": generator.choice(["1", "1.2"]),
+            "b": f"{generator.uniform(0.4, 1.2):.3f}",
+            "h": f"{generator.uniform(0.4, 1.2):.3f}",
+            "R": f"{generator.uniform(500, 5000):.1f}",
+        })
+    return cases
+
+
+def write_batch(path, cases):
+    # The name column last and the others shuffled: the header says where each stands.
+    columns = ["R", "pile", "form", "grade", "d", "D_ratio", "c_ratio", "b", "h", "name"]
+    with open(path, "w", encoding="utf-8", newline="") as out:
+        out.write("\ufeff" + ",".join(columns) + "\r\n")
+        for case in cases:
+            out.write(",".join(case[column] for column in columns) + "\r\n")
+
+
+def single_case(calc, case, h0=None):
+    arguments = ["--json", "--pile", case["pile"], "--form", str(case["form"]), "--grade",
+                 case["grade"], "--d", case["d"], "--D-ratio", case["D_ratio"], "--c-ratio",
+                 case["c_ratio"], "--b", case["b"], "--h", case["h"], "--R", case["R"]]
+    if h0 is not None:
+        arguments += ["--h0", repr(h0)]
+    return json.loads(run(calc, *arguments).stdout)["results"]
+
+
+def fixed(value, decimals):
+    return "—" if value is None else f"{value:.{decimals}f}"
+
+
+def check_schedule_against_single_cases(calc, folder):
+    cases = random_cases(60, seed=15)
+    write_batch(os.path.join(folder, "caps.csv"), cases)
+    project = os.path.join(folder, "building.kelmora")
+    run(calc, "project", "--from-batch", os.path.join(folder, "caps.csv"), "-o", project)
+    with open(project, encoding="utf-8") as file:
+        document = json.load(file)
+    assert document["format"] == "kelmora-project" and document["version"] == 1
+    names = [cap["name"] for cap in document["caps"]]
+    assert names == [case["name"] or f"CT-{i + 1}" for i, case in enumerate(cases)], names
+
+    # The engineer overrules the depth of a few caps.
+    chosen = {3: 1.25, 17: 0.8, 40: 2.5}
+    for index, h0 in chosen.items():
+        document["caps"][index]["h0"] = h0
+    with open(project, "w", encoding="utf-8") as file:
+        json.dump(document, file, ensure_ascii=False, indent=2)
+
+    schedule = os.path.join(folder, "schedule.csv")
+    run(calc, "project", project, "--schedule", schedule)
+    with open(schedule, "rb") as file:
+        raw = file.read()
+    assert raw.startswith(b"\xef\xbb\xbf"), raw[:10]
+    assert raw.count(b"\r\n") == len(cases) + 1
+    rows = list(csv.DictReader(io.StringIO(raw.decode("utf-8-sig"), newline="")))
+    assert len(rows) == len(cases)
+    for index, (case, row) in enumerate(zip(cases, rows)):
+        alone = single_case(calc, case, chosen.get(index))
+        expected = {
+            "计算h0 (m)": fixed(alone["h0_governing"], 3),
+            "选定h0 (m)": fixed(alone["h0_selected"], 3),
+            "Asx (mm²)": fixed(alone["Asx"], 1),
+            "Asy (mm²)": fixed(alone["Asy"], 1),
+            "桩型": "圆桩" if case["pile"] == "round" else "方桩",
+            "混凝土": case["grade"],
+            "R (kN)": case["R"].rstrip("0").rstrip("."),
+        }
+        got = {key: row[key] for key in expected}
+        assert got == expected, (index, case, got, expected)
+        if index in chosen and chosen[index] < alone["h0_governing"]:
+            assert row["结论"] == "不满足", (index, row)
+
+
+def check_refusals(calc, folder):
+    bad = os.path.join(folder, "bad.kelmora")
+    cases = [
+        ("not a project", '{"format": "other"}',
+         "不是承台计算的工程文件（缺少 \"format\": \"kelmora-project\"）。"),
+        ("newer", '{"format": "kelmora-project", "version": 9, "caps": []}',
+         "该工程文件由较新版本的承台计算保存（文件格式版本 9），本程序只能读到版本 1。请用新版本的程序打开。"),
+        ("bad field", '{"format": "kelmora-project", "version": 1, "caps": [{"name": "CT-9", '
+         '"case": {"pile": "round", "form": 4, "grade": "C30", "d": 0.5, "D_ratio": 3.5, '
+         '"c_ratio": 1, "b": 0.6, "h": "0.6", "R": 2000}}]}',
+         "第 1 个承台（CT-9）的“case”的“h”：应为正数，而不是文本 \"0.6\"。"),
+    ]
+    for name, text, message in cases:
+        with open(bad, "w", encoding="utf-8") as file:
+            file.write(text)
+        schedule = os.path.join(folder, "refused.csv")
+        result = run(calc, "project", bad, "--schedule", schedule, check=False)
+        assert result.returncode == 1, (name, result.returncode)
+        assert result.stderr == f"kelmora-calc: {bad}: {message}\n", (name, result.stderr)
+        assert not os.path.exists(schedule), name
+    # A batch with a bad row makes no project, and leaves an existing one as it was.
+    batch = os.path.join(folder, "bad.csv")
+    with open(batch, "w", encoding="utf-8") as file:
+        file.write("pile,form,grade,d,D_ratio,c_ratio,b,h,R\nround,3,C30,0.5,3.5,1,0.6,0.6,2000\n"
+                   "round,15,C30,0.5,3.5,1,0.6,0.6,2000\n")
+    with open(bad, "w", encoding="utf-8") as file:
+        file.write("kept")
+    result = run(calc, "project", "--from-batch", batch, "-o", bad, check=False)
+    assert result.returncode == 1
+    assert f"{batch}:3: field \"form\": \"15\" is not a cap form" in result.stderr, result.stderr
+    with open(bad, encoding="utf-8") as file:
+        assert file.read() == "kept"
+
+
+def main():
+    calc = sys.argv[1]
+    with tempfile.TemporaryDirectory() as folder:
+        check_schedule_against_single_cases(calc, folder)
+        check_refusals(calc, folder)
+    print("project: the schedule agrees with every cap alone; bad files are refused")
+
+
+if __name__ == "__main__":
+    main()
