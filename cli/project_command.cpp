@@ -1,12 +1,15 @@
 #include "cli/project_command.h"
 
 #include "cli/batch_project.h"
+#include "cli/file_roles.h"
 #include "cli/message_text.h"
 #include "cli/number_text.h"
 #include "cli/program.h"
 #include "document/cap_schedule.h"
 
 #include <fstream>
+#include <optional>
+#include <unistd.h>
 
 namespace {
 
@@ -58,6 +61,29 @@ bool WriteSchedule(
     return false;
 }
 
+FileRole OutputRole(std::string role, const std::string& path)
+{
+    return path == "-" ? StreamRole(std::move(role), STDOUT_FILENO, "<stdout>")
+                       : PathRole(std::move(role), path);
+}
+
+//! The files of the run: a schedule written over its own project file would lose the project.
+std::optional<std::string> SharedProjectFile(const ProjectOptions& options)
+{
+    std::vector<FileRole> roles;
+    if (!options.fromBatchPath.empty()) {
+        roles.push_back(options.fromBatchPath == "-"
+                ? StreamRole("the batch", STDIN_FILENO, "<stdin>")
+                : PathRole("the batch", options.fromBatchPath));
+        roles.push_back(PathRole("the project file", options.outputPath));
+        return FindSharedFile(roles);
+    }
+    roles.push_back(PathRole("the project file", options.projectPath));
+    if (!options.schedulePath.empty())
+        roles.push_back(OutputRole("the schedule", options.schedulePath));
+    return FindSharedFile(roles);
+}
+
 } // namespace
 
 std::string ProjectSummaryLine(const ProjectCap& cap)
@@ -74,6 +100,10 @@ std::string ProjectSummaryLine(const ProjectCap& cap)
 
 int RunProjectCommand(const ProjectOptions& options, const ProjectStreams& streams)
 {
+    if (const std::optional<std::string> shared = SharedProjectFile(options)) {
+        streams.err << kProgramName << ": " << *shared << "; nothing was done\n";
+        return kExitUsage;
+    }
     if (!options.fromBatchPath.empty())
         return MakeProjectFromBatch(options, streams);
     Project project;

@@ -139,6 +139,17 @@ def check_refusals(calc, folder):
     assert f"{batch}:3: field \"form\": \"15\" is not a cap form" in result.stderr, result.stderr
     with open(bad, encoding="utf-8") as file:
         assert file.read() == "kept"
+    # The schedule written over its own project file (through a link) would lose the project.
+    project = os.path.join(folder, "building.kelmora")
+    with open(project, "rb") as file:
+        before = file.read()
+    link = os.path.join(folder, "link.csv")
+    os.symlink(project, link)
+    result = run(calc, "project", project, "--schedule", link, check=False)
+    assert result.returncode == 2, result.returncode
+    assert "nothing was done" in result.stderr, result.stderr
+    with open(project, "rb") as file:
+        assert file.read() == before
 
 
 def main():
