@@ -86,6 +86,16 @@ void CKelmoraDoc::OnPileSquare()
     m_ui.RedrawPlan();
 }
 
+void CKelmoraDoc::LoadCase(const DesignCase& designCase)
+{
+    m_roundCase = designCase;
+    m_roundCase.pileKind = PileKind::Round;
+    m_squareCase = designCase;
+    m_squareCase.pileKind = PileKind::Square;
+    m_nPileKind = static_cast<int>(designCase.pileKind);
+    m_ui.RedrawPlan();
+}
+
 void CKelmoraDoc::OnCapForm()
 {
     if (m_ui.ShowInputDialog(CurrentPileKind(), CurrentCaseForEdit()) == kIdOk)
@@ -99,7 +109,9 @@ void CKelmoraDoc::RunCalculation()
         m_ui.ShowMessage(*problem);
         return;
     }
-    CapResultRecord record { designCase, EvaluateDesign(designCase) };
+    const bool preset = m_presetDepth && !FindSelectedDepthProblem(designCase, *m_presetDepth);
+    CapResultRecord record { designCase,
+        preset ? EvaluateDesign(designCase, *m_presetDepth) : EvaluateDesign(designCase) };
     if (const std::optional<std::string> problem = FindResultProblem(record.evaluation)) {
         m_ui.ShowMessage(*problem);
         return;

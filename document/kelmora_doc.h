@@ -6,6 +6,7 @@
 #include "document/ui_operations.h"
 #include "engine/design_case.h"
 
+#include <optional>
 #include <string>
 
 //! Command ids of the menu and accelerators, fixed by the resources.
@@ -38,6 +39,14 @@ public:
     void OnResultFileNew();
     void OnResultFileOpen();
     void OnResultFileClose();
+
+    //! Makes designCase the current case: its pile kind current and both kinds' inputs its
+    //! inputs, so that choosing the other pile kind changes only the kind. Asks for a redraw.
+    void LoadCase(const DesignCase& designCase);
+    //! The depth [m] the next calculations evaluate at instead of the governing one (the
+    //! chosen depth of a project's cap), or nothing. A depth the bars of the case cannot be
+    //! computed for is passed over, as the results dialog would refuse it.
+    void SetPresetDepth(std::optional<double> h0) { m_presetDepth = h0; }
 
     //! 888 round, 900 square (any value but 888 counts as square).
     int PileKindCode() const { return m_nPileKind; }
@@ -72,6 +81,7 @@ private:
     std::string m_strFilePath;
     CapResultRecord m_result;
     bool m_bHasResult = false;
+    std::optional<double> m_presetDepth;
     DesignCase m_squareCase;
     DesignCase m_roundCase;
     int m_nPileKind = static_cast<int>(PileKind::Round);

@@ -221,3 +221,46 @@ TEST_F(DocumentTest, LeavingTheResultsDialogShowsNothingMore)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(DocumentTest, ALoadedCaseKeepsItsInputsWhicheverPileKindIsChosen)
+{
+    DesignCase cap;
+    cap.pileKind = PileKind::Square;
+    cap.capForm = 6;
+    cap.d = 0.8;
+    cap.R = 3100;
+    m_doc.LoadCase(cap);
+    EXPECT_EQ(m_doc.CurrentCase(), cap);
+    EXPECT_EQ(m_ui.calls, Calls { "redraw" });
+    // The pile kind commands then change the kind of this case and nothing else.
+    m_doc.OnPileRound();
+    DesignCase round = cap;
+    round.pileKind = PileKind::Round;
+    EXPECT_EQ(m_doc.CurrentCase(), round);
+    m_doc.OnPileSquare();
+    EXPECT_EQ(m_doc.CurrentCase(), cap);
+}
+
+TEST_F(DocumentTest, APresetDepthIsWhereTheCalculationEvaluatesAndOnlyAUsableOne)
+{
+    m_ui.resultAnswer = kIdCancel;
+    m_doc.SetPresetDepth(1.3);
+    m_doc.RunCalculation();
+    const DesignEvaluation governing = EvaluateDesign(m_doc.CurrentCase());
+    EXPECT_EQ(m_doc.LastResult().evaluation.h0Evaluated, 1.3);
+    EXPECT_EQ(m_doc.LastResult().evaluation.h0Governing, governing.h0Governing);
+    EXPECT_EQ(m_doc.LastResult().evaluation.steel.Asx,
+        EvaluateDesign(m_doc.CurrentCase(), 1.3).steel.Asx);
+    // A depth the bars cannot be computed for would only give a refusal: the governing one.
+    m_doc.SetPresetDepth(1e-320);
+    m_doc.RunCalculation();
+    EXPECT_EQ(m_doc.LastResult().evaluation.h0Evaluated, governing.h0Governing);
+    m_doc.SetPresetDepth(std::nullopt);
+    m_doc.RunCalculation();
+    EXPECT_EQ(m_doc.LastResult().evaluation.h0Evaluated, governing.h0Governing);
+    EXPECT_TRUE(m_ui.messages.empty());
+}
+
+} // namespace
