@@ -10,6 +10,28 @@ inline constexpr int kIdExportSheet = 32775;
 inline constexpr int kIdPrintSheet = 32776;
 inline constexpr int kIdExportPlan = 32777;
 
+//! The project commands of the File menu; the recent projects take consecutive ids.
+inline constexpr int kIdProjectNew = 32780;
+inline constexpr int kIdProjectOpen = 32781;
+inline constexpr int kIdProjectSave = 32782;
+inline constexpr int kIdProjectSaveAs = 32783;
+inline constexpr int kIdRecentProjects = 32784; //!< the submenu of recent projects
+inline constexpr int kIdRecentProjectFirst = 32790;
+
+//! The project menu: undo and redo of every project edit, and the cap commands.
+inline constexpr int kIdEditUndo = 32800;
+inline constexpr int kIdEditRedo = 32801;
+inline constexpr int kIdCapAdd = 32802;
+inline constexpr int kIdCapDuplicate = 32803;
+inline constexpr int kIdCapRename = 32804;
+inline constexpr int kIdCapDelete = 32805;
+inline constexpr int kIdCapMoveUp = 32806;
+inline constexpr int kIdCapMoveDown = 32807;
+inline constexpr int kIdShowSchedule = 32808;
+
+//! The project's outputs in the output menu.
+inline constexpr int kIdExportScheduleCsv = 32810;
+
 //! Anything that carries menu and accelerator commands.
 class CommandTarget {
 public:

@@ -3,6 +3,7 @@
 #include "ui/shell/about_dlg.h"
 #include "ui/shell/command_line.h"
 #include "ui/shell/main_frame.h"
+#include "ui/shell/project_shell.h"
 #include "ui/view/kelmora_view.h"
 
 #include <QIcon>
@@ -107,6 +108,9 @@ std::optional<int> CKelmoraApp::InitInstance()
     SetIconAfterFirstPaint(*m_pMainWnd->GetView()->PlanCanvas());
     m_pMainWnd->show();
     m_pMainWnd->activateWindow();
+    // Once the window is up: a project an earlier run left unsaved is offered back.
+    QTimer::singleShot(
+        0, m_pMainWnd.get(), [this] { m_pMainWnd->GetProjectShell().OfferRecovery(); });
     return std::nullopt;
 }
 

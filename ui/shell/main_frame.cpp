@@ -3,10 +3,12 @@
 #include "document/kelmora_doc.h"
 #include "ui/shell/key_state_pane.h"
 #include "ui/shell/main_menu.h"
+#include "ui/shell/project_shell.h"
 #include "ui/shell/qt_document_ui.h"
 #include "ui/view/kelmora_view.h"
 
 #include <QAction>
+#include <QCloseEvent>
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QMenu>
@@ -32,6 +34,7 @@ CMainFrame::CMainFrame(const DocumentUiFactory& makeUi, QWidget* parent)
 {
     setObjectName(QStringLiteral("mainFrame"));
     setWindowTitle(FrameTitle());
+    m_projectShell = new CProjectShell(*m_document, *this);
     CreateMenus();
     CreateAccelerators();
     CreateStatusBar();
@@ -58,7 +61,11 @@ QString CMainFrame::FrameTitle()
 
 bool CMainFrame::OnCommand(int id)
 {
-    if (m_document->OnCommand(id) || m_outputCommands.OnCommand(id))
+    if (m_document->OnCommand(id)) {
+        m_projectShell->AfterDocumentCommand(id);
+        return true;
+    }
+    if (m_outputCommands.OnCommand(id) || m_projectShell->OnCommand(id))
         return true;
     if (id == kIdAppExit) {
         close();
@@ -67,6 +74,14 @@ bool CMainFrame::OnCommand(int id)
     if (auto* application = dynamic_cast<CommandTarget*>(QCoreApplication::instance()))
         return application->OnCommand(id);
     return false;
+}
+
+void CMainFrame::closeEvent(QCloseEvent* event)
+{
+    if (m_projectShell->MayClose())
+        event->accept();
+    else
+        event->ignore();
 }
 
 bool CMainFrame::event(QEvent* event)
@@ -108,6 +123,7 @@ void CMainFrame::CreateMenus()
     connect(bar, &QMenuBar::hovered, this,
         [this](QAction* action) { ShowPrompt(action->menu() ? QString() : action->statusTip()); });
     bar->installEventFilter(this);
+    QHash<int, QAction*> projectActions;
     for (const MenuBarEntry& item : MainMenu()) {
         if (item.id != 0) {
             AddCommand(bar, item.id, item.title, item.prompt);
@@ -119,12 +135,21 @@ void CMainFrame::CreateMenus()
                 menu->addSeparator();
                 continue;
             }
+            if (entry.id == kIdRecentProjects) {
+                QMenu* recent = menu->addMenu(QString::fromUtf8(entry.caption));
+                recent->menuAction()->setStatusTip(QString::fromUtf8(entry.prompt));
+                connect(recent, &QMenu::aboutToShow, this,
+                    [this, recent] { m_projectShell->FillRecentMenu(*recent); });
+                continue;
+            }
             QAction* action = AddCommand(menu, entry.id, entry.caption, entry.prompt);
+            projectActions.insert(entry.id, action);
             // The menu draws the first shortcut in its own column, where the caption's text
             // after the tab stood; the others work unnamed.
             action->setShortcuts(entry.shortcuts);
         }
     }
+    m_projectShell->WatchActions(projectActions);
 }
 
 void CMainFrame::CreateAccelerators()

@@ -11,6 +11,7 @@
 
 class CKelmoraDoc;
 class CKelmoraView;
+class CProjectShell;
 class QAction;
 class QLabel;
 class QStatusBar;
@@ -38,11 +39,15 @@ public:
     CKelmoraDoc& GetDocument() const { return *m_document; }
     CKelmoraView* GetView() const { return m_view; }
     QStatusBar* GetStatusBar() const { return m_wndStatusBar; }
+    //! The project and its cap list beside the plan.
+    CProjectShell& GetProjectShell() const { return *m_projectShell; }
 
     //! The untitled document, a dash and the application title.
     static QString FrameTitle();
 
 protected:
+    //! Closing with unsaved project edits asks first, and may be cancelled.
+    void closeEvent(QCloseEvent* event) override;
     //! Shows a highlighted entry's prompt, and the idle message once nothing is highlighted.
     bool event(QEvent* event) override;
     //! Leaving the menu bar ends the highlight of its commands.
@@ -58,6 +63,7 @@ private:
     std::unique_ptr<DocumentUi> m_documentUi;
     std::unique_ptr<CKelmoraDoc> m_document;
     COutputCommands m_outputCommands;
+    CProjectShell* m_projectShell = nullptr;
     CKelmoraView* m_view = nullptr;
     QStatusBar* m_wndStatusBar = nullptr;
 };

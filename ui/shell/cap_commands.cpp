@@ -1,0 +1,152 @@
+#include "ui/shell/cap_commands.h"
+
+#include "document/kelmora_doc.h"
+#include "ui/framework/message_box.h"
+#include "ui/shell/project_document.h"
+
+#include <QInputDialog>
+#include <QUndoStack>
+#include <cmath>
+
+namespace {
+
+QString NameOf(const ProjectCap& cap)
+{
+    return QString::fromStdString(cap.name);
+}
+
+} // namespace
+
+CCapCommands::CCapCommands(CProjectDocument& project, CKelmoraDoc& document, QWidget* parent)
+    : QObject(parent)
+    , m_project(project)
+    , m_document(document)
+    , m_parent(parent)
+{
+    connect(&m_project, &CProjectDocument::currentChanged, this, &CCapCommands::LoadCurrentCap);
+}
+
+bool CCapCommands::OnCommand(int id)
+{
+    switch (id) {
+    case kIdEditUndo:
+        m_project.UndoStack().undo();
+        return true;
+    case kIdEditRedo:
+        m_project.UndoStack().redo();
+        return true;
+    case kIdCapAdd:
+        OnCapAdd();
+        return true;
+    case kIdCapDuplicate:
+        OnCapDuplicate();
+        return true;
+    case kIdCapRename:
+        OnCapRename();
+        return true;
+    case kIdCapDelete:
+        OnCapDelete();
+        return true;
+    case kIdCapMoveUp:
+        OnCapMove(-1);
+        return true;
+    case kIdCapMoveDown:
+        OnCapMove(+1);
+        return true;
+    default:
+        return false;
+    }
+}
+
+void CCapCommands::LoadCurrentCap()
+{
+    const ProjectCap* cap = m_project.CurrentCap();
+    if (cap == nullptr) {
+        m_document.SetPresetDepth(std::nullopt);
+        return;
+    }
+    m_document.LoadCase(cap->designCase);
+    m_document.SetPresetDepth(cap->h0);
+}
+
+void CCapCommands::OnCapAdd()
+{
+    const ProjectCap* current = m_project.CurrentCap();
+    ProjectCap cap;
+    cap.designCase = m_document.CurrentCase();
+    cap.name = m_project.FreeCapName(current ? NameOf(*current) : QString()).toStdString();
+    const int at = current ? m_project.CurrentIndex() + 1 : m_project.CapCount();
+    m_project.AddCap(at, cap, tr("添加承台 %1").arg(NameOf(cap)));
+}
+
+void CCapCommands::OnCapDuplicate()
+{
+    const ProjectCap* current = m_project.CurrentCap();
+    if (current == nullptr)
+        return;
+    ProjectCap copy = *current;
+    copy.name = m_project.FreeCapName(NameOf(*current)).toStdString();
+    m_project.AddCap(m_project.CurrentIndex() + 1, copy,
+        tr("复制承台 %1 为 %2").arg(NameOf(*current), NameOf(copy)));
+}
+
+void CCapCommands::OnCapRename()
+{
+    const ProjectCap* current = m_project.CurrentCap();
+    if (current == nullptr)
+        return;
+    bool ok = false;
+    const QString name = QInputDialog::getText(
+        m_parent, tr("重命名承台"), tr("承台编号："), QLineEdit::Normal, NameOf(*current), &ok)
+                             .trimmed();
+    if (!ok || name == NameOf(*current))
+        return;
+    if (const std::optional<std::string> problem = FindCapNameProblem(name.toStdString())) {
+        ShowKelmoraMessage(m_parent, QString::fromStdString(*problem) + tr("。"));
+        return;
+    }
+    if (m_project.IsNameTaken(name, m_project.CurrentIndex())) {
+        ShowKelmoraMessage(m_parent, tr("已有承台“%1”，请换一个编号。").arg(name));
+        return;
+    }
+    ProjectCap after = *current;
+    after.name = name.toStdString();
+    m_project.ReplaceCap(
+        m_project.CurrentIndex(), after, tr("重命名承台 %1 为 %2").arg(NameOf(*current), name));
+}
+
+void CCapCommands::OnCapDelete()
+{
+    if (m_project.CurrentCap() != nullptr)
+        m_project.RemoveCap(m_project.CurrentIndex());
+}
+
+void CCapCommands::OnCapMove(int step)
+{
+    const int from = m_project.CurrentIndex();
+    const int to = from + step;
+    if (from >= 0 && to >= 0 && to < m_project.CapCount())
+        m_project.MoveCap(from, to);
+}
+
+void CCapCommands::AfterDocumentCommand(int id)
+{
+    const ProjectCap* current = m_project.CurrentCap();
+    if (current == nullptr)
+        return;
+    ProjectCap after = *current;
+    after.designCase = m_document.CurrentCase();
+    QString text = tr("修改承台 %1").arg(NameOf(*current));
+    // The depth the results dialog closed with is the cap's chosen depth when it is not the
+    // governing one; the governing depth typed back clears the choice.
+    const CapResultRecord& result = m_document.LastResult();
+    if (id == kIdRunCalculation && m_document.HasResult()
+        && result.designCase == after.designCase) {
+        const DesignEvaluation& evaluation = result.evaluation;
+        const bool chosen = evaluation.h0Evaluated != evaluation.h0Governing
+            && std::isfinite(evaluation.h0Evaluated);
+        after.h0 = chosen ? std::optional<double>(evaluation.h0Evaluated) : std::nullopt;
+        text = tr("选定承台 %1 的 h0").arg(NameOf(*current));
+    }
+    m_project.ReplaceCap(m_project.CurrentIndex(), after, text);
+}

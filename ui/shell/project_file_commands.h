@@ -1,0 +1,58 @@
+// The File menu's project commands: new, open, save, save as and the recent projects; the
+// window title with the project's name and its unsaved mark; the question before unsaved
+// changes would be lost.
+#pragma once
+
+#include "ui/shell/command_ids.h"
+
+#include <QObject>
+#include <QString>
+#include <QStringList>
+
+class CProjectDocument;
+class QMenu;
+class QWidget;
+
+//! The file type of projects in the file dialogs, and the name a new one is offered.
+inline constexpr const char* kProjectFileFilter = "承台计算工程 (*.kelmora)";
+inline constexpr const char* kProjectFileName = "工程.kelmora";
+//! How many projects the recent list keeps, as the framework's recent-file list does.
+inline constexpr int kRecentProjectCount = 4;
+
+class CProjectFileCommands final : public QObject, public CommandTarget {
+    Q_OBJECT
+public:
+    //! window: where the dialogs open and whose title shows the project.
+    CProjectFileCommands(CProjectDocument& document, QWidget* window);
+
+    bool OnCommand(int id) override;
+
+    void OnProjectNew();
+    void OnProjectOpen();
+    //! Saves to the project's file, or asks for one when it has none; false when not saved.
+    bool OnProjectSave();
+    bool OnProjectSaveAs();
+    void OnRecentProject(int index);
+
+    //! Opens the project at path, after the question about unsaved changes; false when it was
+    //! not opened (cancelled, or refused with a message).
+    bool OpenProject(const QString& path);
+    //! Before the project goes (new, open, exit): true when it may go, after saving it if the
+    //! engineer asked to; false when the engineer cancelled or the save failed.
+    bool MaybeSave();
+
+    //! The recent projects, newest first, as the settings keep them.
+    static QStringList RecentProjects();
+    //! Fills menu with the recent projects, or one greyed entry when there are none.
+    void FillRecentMenu(QMenu& menu);
+    //! "工程名 - 承台计算", with a * after the name while there are unsaved edits.
+    QString WindowTitle() const;
+    void UpdateTitle();
+
+private:
+    bool SaveTo(const QString& path);
+    void RememberRecent(const QString& path);
+
+    CProjectDocument& m_document;
+    QWidget* m_window;
+};
