@@ -171,7 +171,25 @@ void TestShell::menuBarHoldsTheCommandsInOrder()
         QStringLiteral("  &O打开...\tCtrl+O = 57601"),
         QStringLiteral("  &C关闭 = 57602"),
         QStringLiteral("  ----"),
+        QStringLiteral("  &W新建工程\tCtrl+N = 32780"),
+        QStringLiteral("  &K打开工程...\tCtrl+Shift+O = 32781"),
+        QStringLiteral("  &S保存工程\tCtrl+S = 32782"),
+        QStringLiteral("  &A工程另存为...\tCtrl+Shift+S = 32783"),
+        QStringLiteral("  &R最近的工程 = 0"),
+        QStringLiteral("  ----"),
         QStringLiteral("  &E退出 = 57665"),
+        QStringLiteral("&G工程"),
+        QStringLiteral("  撤销\tCtrl+Z = 32800"),
+        QStringLiteral("  重做\tCtrl+Y = 32801"),
+        QStringLiteral("  ----"),
+        QStringLiteral("  添加承台 = 32802"),
+        QStringLiteral("  复制承台 = 32803"),
+        QStringLiteral("  重命名承台...\tF2 = 32804"),
+        QStringLiteral("  删除承台 = 32805"),
+        QStringLiteral("  上移承台 = 32806"),
+        QStringLiteral("  下移承台 = 32807"),
+        QStringLiteral("  ----"),
+        QStringLiteral("  承台表... = 32808"),
         QStringLiteral("桩型"),
         QStringLiteral("  圆桩 = 32771"),
         QStringLiteral("  方桩 = 32772"),
@@ -181,6 +199,8 @@ void TestShell::menuBarHoldsTheCommandsInOrder()
         QStringLiteral("  导出计算书... = 32775"),
         QStringLiteral("  打印计算书... = 32776"),
         QStringLiteral("  导出平面图... = 32777"),
+        QStringLiteral("  ----"),
+        QStringLiteral("  导出承台表(CSV)... = 32810"),
         QStringLiteral("帮助"),
         QStringLiteral("  关于承台计算 = 57664"),
     };
@@ -189,13 +209,24 @@ void TestShell::menuBarHoldsTheCommandsInOrder()
 
 void TestShell::noCommandIsCheckedOrGreyed()
 {
+    // The commands of the results file, the pile kind, the case, the calculation, the output
+    // and About: always available. The project's undo and cap commands grey while they have
+    // nothing to work on.
+    const QList<int> legacy = { kIdResultFileNew, kIdResultFileOpen, kIdResultFileClose, kIdAppExit,
+        kIdPileRound, kIdPileSquare, kIdCapForm, kIdRunCalculation, kIdExportSheet, kIdPrintSheet,
+        kIdExportPlan, kIdAppAbout };
     const QList<QAction*> actions
         = m_frame->menuBar()->findChildren<QAction*>() + m_frame->findChildren<QAction*>();
-    QVERIFY(!actions.isEmpty());
+    QList<int> seen;
     for (const QAction* action : actions) {
+        if (!legacy.contains(action->data().toInt()))
+            continue;
+        seen << action->data().toInt();
         QVERIFY2(action->isEnabled(), qPrintable(action->text()));
         QVERIFY2(!action->isCheckable(), qPrintable(action->text()));
     }
+    for (int id : legacy)
+        QVERIFY2(seen.contains(id), qPrintable(QString::number(id)));
 }
 
 void TestShell::menuCommandsReachTheDocument()
@@ -405,8 +436,8 @@ void TestShell::commandLine_data()
                             << QStringLiteral("--version");
     QTest::newRow("-h") << QStringList { "kelmora", "-h" } << int(Action::ShowHelp)
                         << QStringLiteral("--help");
-    QTest::newRow("--help-all") << QStringList { "kelmora", "--help-all" }
-                                << int(Action::ShowHelp) << QStringLiteral("--version");
+    QTest::newRow("--help-all") << QStringList { "kelmora", "--help-all" } << int(Action::ShowHelp)
+                                << QStringLiteral("--version");
     QTest::newRow("--version") << QStringList { "kelmora", "--version" } << int(Action::ShowVersion)
                                << QStringLiteral("承台计算 " KELMORA_VERSION "\n");
     QTest::newRow("unknown option") << QStringList { "kelmora", "--frobnicate" }

@@ -1,0 +1,453 @@
+// The project in the main window: the cap list and the current design case, undo and redo
+// of every kind of edit, saving, closing and reopening, a refused file, autosave and its
+// recovery, and the schedule window.
+#include "document/kelmora_doc.h"
+#include "support/modal_answer.h"
+#include "support/modal_watchdog.h"
+#include "ui/shell/cap_list_dock.h"
+#include "ui/shell/command_ids.h"
+#include "ui/shell/kelmora_app.h"
+#include "ui/shell/main_frame.h"
+#include "ui/shell/project_autosave.h"
+#include "ui/shell/project_document.h"
+#include "ui/shell/project_file_commands.h"
+#include "ui/shell/project_shell.h"
+#include "ui/shell/schedule_window.h"
+
+#include <QDir>
+#include <QFile>
+#include <QInputDialog>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QSettings>
+#include <QSortFilterProxyModel>
+#include <QSpinBox>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QUndoStack>
+
+namespace {
+
+//! An engineer who types the edit the test sets into the input dialog and, in the results
+//! dialog, recomputes at the depth the test sets before leaving it.
+class ScriptedUi final : public DocumentUi {
+public:
+    int ShowInputDialog(PileKind, DesignCase& designCase) override
+    {
+        if (edit)
+            edit(designCase);
+        return kIdOk;
+    }
+    int ShowResultDialog(CapResultRecord& record) override
+    {
+        if (depth)
+            record.evaluation = EvaluateDesign(record.designCase, *depth);
+        return kIdCancel;
+    }
+    void ShowMessage(const std::string& text) override { messages.push_back(text); }
+    void RedrawPlan() override { ++redraws; }
+    std::optional<std::string> ChooseResultFile() override { return std::nullopt; }
+
+    std::function<void(DesignCase&)> edit;
+    std::optional<double> depth;
+    std::vector<std::string> messages;
+    int redraws = 0;
+};
+
+ProjectCap Cap(const char* name, CapForm form, double R)
+{
+    ProjectCap cap;
+    cap.name = name;
+    cap.designCase.capForm = form;
+    cap.designCase.R = R;
+    return cap;
+}
+
+Project ThreeCaps()
+{
+    Project project;
+    project.caps = { Cap("CT-1", 3, 2000), Cap("CT-2", 4, 2500), Cap("CT-3", 9, 3000) };
+    project.caps[2].designCase.pileKind = PileKind::Square;
+    return project;
+}
+
+QByteArray ReadFile(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+//! Answers the next message box by pressing the button with caption.
+void PressInNextBox(const QString& caption, QString* text = nullptr)
+{
+    AnswerNextModal([caption, text](QWidget* modal) {
+        if (text)
+            if (auto* box = qobject_cast<QMessageBox*>(modal))
+                *text = box->text();
+        if (QWidget* button = FindButtonByText(modal, caption))
+            QTest::mouseClick(button, Qt::LeftButton);
+        else
+            QTest::qFail("no such button in the box", __FILE__, __LINE__), modal->close();
+    });
+}
+
+enum class Edit {
+    Add,
+    Duplicate,
+    Rename,
+    Delete,
+    MoveDown,
+    Count,
+    Remark,
+    CaseInputs,
+    PileKind,
+    ChosenDepth
+};
+
+} // namespace
+
+Q_DECLARE_METATYPE(Edit)
+
+class TestProject : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { SetApplicationIdentity(*qApp); }
+    void init();
+    void cleanup();
+    void selectingACapMakesItTheCurrentCase();
+    void everyKindOfEditUndoesAndRedoes_data();
+    void everyKindOfEditUndoesAndRedoes();
+    void savedClosedAndReopenedTheCapsAreTheSame();
+    void closingWithUnsavedEditsAsksAndMayStayOpen();
+    void aBadFileIsRefusedWithTheCapAndFieldNamed();
+    void theAutosaveFollowsTheEditsAndGoesWithASave();
+    void anAutosaveLeftByACrashIsOfferedAtTheNextStart();
+    void theScheduleSortsAndSelectsItsCaps();
+
+private:
+    CProjectShell& Shell() { return m_frame->GetProjectShell(); }
+    CProjectDocument& Project() { return Shell().Project(); }
+    void MakeFrame();
+    void Perform(Edit edit);
+    QString Path(const char* name) const { return m_folder->filePath(QString::fromUtf8(name)); }
+
+    ModalWatchdog m_watchdog;
+    std::unique_ptr<QTemporaryDir> m_folder;
+    ScriptedUi* m_ui = nullptr; // owned by the frame
+    std::unique_ptr<CMainFrame> m_frame;
+};
+
+void TestProject::MakeFrame()
+{
+    m_frame = std::make_unique<CMainFrame>([this](QWidget*, std::function<void()>) {
+        auto ui = std::make_unique<ScriptedUi>();
+        m_ui = ui.get();
+        return ui;
+    });
+    m_frame->show();
+    QVERIFY(QTest::qWaitForWindowActive(m_frame.get()));
+}
+
+void TestProject::init()
+{
+    m_folder = std::make_unique<QTemporaryDir>();
+    QSettings().clear();
+    MakeFrame();
+}
+
+void TestProject::cleanup()
+{
+    QCOMPARE(PendingAnswerCount(), 0);
+    ClearPendingAnswers();
+    // Nothing to ask about at the end of a test: the frame goes as a discarded project.
+    if (m_frame && Project().IsModified())
+        Project().Reset({}, {}, false);
+    m_frame.reset();
+    m_folder.reset();
+}
+
+void TestProject::selectingACapMakesItTheCurrentCase()
+{
+    Project().Reset(ThreeCaps(), {}, false);
+    QCOMPARE(Project().CurrentIndex(), 0);
+    QListWidget* list = Shell().CapList()->List();
+    QCOMPARE(list->count(), 3);
+    QVERIFY(list->item(0)->text().startsWith(QStringLiteral("CT-1  ×1  三桩承台")));
+    const int redraws = m_ui->redraws;
+    list->setCurrentRow(2);
+    QCOMPARE(Project().CurrentIndex(), 2);
+    QCOMPARE(m_frame->GetDocument().CurrentCase(), ThreeCaps().caps[2].designCase);
+    QVERIFY(m_ui->redraws > redraws);
+    // The existing commands now edit this cap: the legacy calculation runs on it.
+    m_ui->depth.reset();
+    m_frame->OnCommand(kIdRunCalculation);
+    QCOMPARE(m_frame->GetDocument().LastResult().designCase, ThreeCaps().caps[2].designCase);
+    QVERIFY2(!Project().IsModified(), "a calculation at the governing depth changes nothing");
+}
+
+void TestProject::everyKindOfEditUndoesAndRedoes_data()
+{
+    QTest::addColumn<Edit>("edit");
+    QTest::newRow("add") << Edit::Add;
+    QTest::newRow("duplicate") << Edit::Duplicate;
+    QTest::newRow("rename") << Edit::Rename;
+    QTest::newRow("delete") << Edit::Delete;
+    QTest::newRow("move down") << Edit::MoveDown;
+    QTest::newRow("count") << Edit::Count;
+    QTest::newRow("remark") << Edit::Remark;
+    QTest::newRow("case inputs") << Edit::CaseInputs;
+    QTest::newRow("pile kind") << Edit::PileKind;
+    QTest::newRow("chosen depth") << Edit::ChosenDepth;
+}
+
+void TestProject::Perform(Edit edit)
+{
+    CCapListDock& dock = *Shell().CapList();
+    switch (edit) {
+    case Edit::Add:
+        m_frame->OnCommand(kIdCapAdd);
+        break;
+    case Edit::Duplicate:
+        m_frame->OnCommand(kIdCapDuplicate);
+        break;
+    case Edit::Rename:
+        AnswerNextModal([](QWidget* modal) {
+            auto* dialog = qobject_cast<QInputDialog*>(modal);
+            QVERIFY(dialog);
+            QCOMPARE(dialog->textValue(), QStringLiteral("CT-2"));
+            dialog->setTextValue(QStringLiteral("承台-乙"));
+            dialog->accept();
+        });
+        m_frame->OnCommand(kIdCapRename);
+        break;
+    case Edit::Delete:
+        m_frame->OnCommand(kIdCapDelete);
+        break;
+    case Edit::MoveDown:
+        m_frame->OnCommand(kIdCapMoveDown);
+        break;
+    case Edit::Count:
+        dock.CountBox()->setValue(7);
+        break;
+    case Edit::Remark:
+        dock.RemarkEdit()->setText(QStringLiteral("A轴"));
+        emit dock.RemarkEdit()->editingFinished();
+        break;
+    case Edit::CaseInputs:
+        m_ui->edit = [](DesignCase& designCase) { designCase.R = 4321; };
+        m_frame->OnCommand(kIdCapForm);
+        break;
+    case Edit::PileKind:
+        m_frame->OnCommand(kIdPileSquare);
+        break;
+    case Edit::ChosenDepth:
+        m_ui->depth = 1.75;
+        m_frame->OnCommand(kIdRunCalculation);
+        break;
+    }
+}
+
+void TestProject::everyKindOfEditUndoesAndRedoes()
+{
+    QFETCH(Edit, edit);
+    Project().Reset(ThreeCaps(), {}, false);
+    Project().SetCurrent(1);
+    const ::Project before = Project().GetProject();
+    Perform(edit);
+    const ::Project after = Project().GetProject();
+    QVERIFY2(after != before, "the edit changed nothing");
+    QVERIFY(Project().IsModified());
+    QVERIFY(m_frame->windowTitle().startsWith(QStringLiteral("无标题*")));
+    QCOMPARE(Project().UndoStack().count(), 1);
+
+    m_frame->OnCommand(kIdEditUndo);
+    QVERIFY(Project().GetProject() == before);
+    QVERIFY(!Project().IsModified());
+    // The plan and the commands are back on the cap as it was.
+    QCOMPARE(Project().CurrentIndex(), 1);
+    QCOMPARE(m_frame->GetDocument().CurrentCase(), before.caps[1].designCase);
+    m_frame->OnCommand(kIdEditRedo);
+    QVERIFY(Project().GetProject() == after);
+    if (Project().CurrentCap())
+        QCOMPARE(m_frame->GetDocument().CurrentCase(), Project().CurrentCap()->designCase);
+
+    const std::vector<ProjectCap>& caps = after.caps;
+    switch (edit) {
+    case Edit::Add:
+    case Edit::Duplicate:
+        QCOMPARE(caps.size(), std::size_t { 4 });
+        QCOMPARE(caps[2].name, std::string("CT-4")); // after CT-3, the name no cap has
+        QCOMPARE(caps[2].designCase, before.caps[1].designCase);
+        break;
+    case Edit::Rename:
+        QCOMPARE(caps[1].name, std::string("承台-乙"));
+        break;
+    case Edit::Delete:
+        QCOMPARE(caps.size(), std::size_t { 2 });
+        QCOMPARE(caps[1].name, std::string("CT-3"));
+        break;
+    case Edit::MoveDown:
+        QCOMPARE(caps[2].name, std::string("CT-2"));
+        QCOMPARE(Project().CurrentIndex(), 2);
+        break;
+    case Edit::Count:
+        QCOMPARE(caps[1].count, 7);
+        break;
+    case Edit::Remark:
+        QCOMPARE(caps[1].remark, std::string("A轴"));
+        break;
+    case Edit::CaseInputs:
+        QCOMPARE(caps[1].designCase.R, 4321.0);
+        break;
+    case Edit::PileKind:
+        QCOMPARE(caps[1].designCase.pileKind, PileKind::Square);
+        break;
+    case Edit::ChosenDepth:
+        QCOMPARE(caps[1].h0, std::optional<double>(1.75));
+        break;
+    }
+}
+
+void TestProject::savedClosedAndReopenedTheCapsAreTheSame()
+{
+    Project().Reset(ThreeCaps(), {}, false);
+    Project().SetCurrent(0);
+    m_ui->edit = [](DesignCase& designCase) { designCase.b = 0.8; };
+    m_frame->OnCommand(kIdCapForm);
+    const ::Project edited = Project().GetProject();
+    AnswerNextFileDialog(Path("building"));
+    m_frame->OnCommand(kIdProjectSave); // untitled: asks for a file
+    QCOMPARE(Project().FilePath(), Path("building.kelmora"));
+    QCOMPARE(m_frame->windowTitle(), QStringLiteral("building - 承台计算"));
+    m_frame->close();
+    QVERIFY2(!m_frame->isVisible(), "saved: closing asks nothing");
+
+    m_frame.reset();
+    MakeFrame();
+    QCOMPARE(CProjectFileCommands::RecentProjects(), QStringList { Path("building.kelmora") });
+    m_frame->OnCommand(kIdRecentProjectFirst);
+    QVERIFY(Project().GetProject() == edited);
+    QCOMPARE(m_frame->GetDocument().CurrentCase(), edited.caps[0].designCase);
+    QVERIFY(!Project().IsModified());
+
+    // A second save keeps the first version beside the file.
+    const QByteArray first = ReadFile(Path("building.kelmora"));
+    m_frame->OnCommand(kIdCapDelete);
+    m_frame->OnCommand(kIdProjectSave);
+    QCOMPARE(ReadFile(Path("building.kelmora~")), first);
+    QCOMPARE(m_frame->windowTitle(), QStringLiteral("building - 承台计算"));
+}
+
+void TestProject::closingWithUnsavedEditsAsksAndMayStayOpen()
+{
+    m_frame->OnCommand(kIdCapAdd);
+    QString question;
+    PressInNextBox(QStringLiteral("取消"), &question);
+    m_frame->close();
+    QCOMPARE(question, QStringLiteral("工程“无标题”有未保存的修改。是否先保存？"));
+    QVERIFY(m_frame->isVisible());
+    QCOMPARE(Project().CapCount(), 1);
+    PressInNextBox(QStringLiteral("不保存"));
+    m_frame->close();
+    QVERIFY(!m_frame->isVisible());
+}
+
+void TestProject::aBadFileIsRefusedWithTheCapAndFieldNamed()
+{
+    Project().Reset(ThreeCaps(), {}, false);
+    QFile bad(Path("bad.kelmora"));
+    QVERIFY(bad.open(QIODevice::WriteOnly));
+    bad.write(R"({"format": "kelmora-project", "version": 1, "caps": [{"name": "CT-5", "count": 0,)"
+              R"( "case": {}}]})");
+    bad.close();
+    QString text;
+    AnswerNextFileDialog(Path("bad.kelmora"));
+    AcceptNextMessageBox(&text);
+    m_frame->OnCommand(kIdProjectOpen);
+    QCOMPARE(text,
+        QStringLiteral("无法打开工程文件“%1”：第 1 个承台（CT-5）的“count”：应为从 1 到 100000 "
+                       "的整数，而不是数 0。")
+            .arg(QDir::toNativeSeparators(Path("bad.kelmora"))));
+    QVERIFY(Project().GetProject() == ThreeCaps());
+}
+
+void TestProject::theAutosaveFollowsTheEditsAndGoesWithASave()
+{
+    Project().Reset(ThreeCaps(), Path("site.kelmora"), false);
+    CProjectAutosave& autosave = Shell().Autosave();
+    const QString autosavePath = Path(".site.kelmora.autosave");
+    QCOMPARE(autosave.AutosavePath(), autosavePath);
+    QVERIFY(autosave.WriteNow());
+    QVERIFY2(!QFile::exists(autosavePath), "nothing unsaved, nothing to autosave");
+
+    m_frame->OnCommand(kIdCapDuplicate);
+    QVERIFY(autosave.WriteNow());
+    ::Project written;
+    std::string error;
+    QVERIFY(LoadProject(QFile::encodeName(autosavePath).toStdString(), written, error));
+    QVERIFY(written == Project().GetProject());
+    QVERIFY(QFile::exists(autosavePath + QStringLiteral(".lock")));
+
+    m_frame->OnCommand(kIdProjectSave);
+    QVERIFY(QFile::exists(Path("site.kelmora")));
+    QVERIFY2(!QFile::exists(autosavePath), "saved: the autosave goes");
+}
+
+void TestProject::anAutosaveLeftByACrashIsOfferedAtTheNextStart()
+{
+    // What a killed instance leaves: its autosave of unsaved edits, named in the settings.
+    ::Project edited = ThreeCaps();
+    edited.caps[1].count = 12;
+    const QString autosavePath = Path(".site.kelmora.autosave");
+    std::string error;
+    QVERIFY(WriteProjectFile(QFile::encodeName(autosavePath).toStdString(), edited, error));
+    QSettings().setValue(QStringLiteral("autosaves"),
+        QStringList { autosavePath + QLatin1Char('\n') + Path("site.kelmora") });
+
+    QString question;
+    PressInNextBox(QStringLiteral("&Yes"), &question);
+    Shell().OfferRecovery();
+    QVERIFY(question.startsWith(QStringLiteral("工程“site”有未保存的修改")));
+    QVERIFY(Project().GetProject() == edited);
+    QCOMPARE(Project().FilePath(), Path("site.kelmora"));
+    QVERIFY2(Project().IsModified(), "recovered edits are still to be saved");
+    QVERIFY(m_frame->windowTitle().startsWith(QStringLiteral("site*")));
+    // This instance holds the autosave now: another start would not offer it.
+    CProjectDocument other;
+    CProjectAutosave second(other, nullptr);
+    QVERIFY(!second.OfferRecovery());
+}
+
+void TestProject::theScheduleSortsAndSelectsItsCaps()
+{
+    Project().Reset(ThreeCaps(), {}, false);
+    m_frame->OnCommand(kIdShowSchedule);
+    CScheduleWindow* schedule = Shell().Schedule();
+    QVERIFY(schedule && schedule->isVisible());
+    QTableView* table = schedule->Table();
+    QCOMPARE(table->model()->rowCount(), 3);
+    // Sorted by the governing depth, largest first: the nine-pile cap under 3000 kN.
+    const std::vector<ScheduleColumnInfo>& columns = ScheduleTableColumns();
+    const auto h0 = std::find_if(columns.begin(), columns.end(),
+        [](const ScheduleColumnInfo& c) { return c.column == ScheduleColumn::H0Governing; });
+    const int column = static_cast<int>(h0 - columns.begin());
+    table->sortByColumn(column, Qt::DescendingOrder);
+    QCOMPARE(table->model()->index(0, 0).data().toString(), QStringLiteral("CT-3"));
+    double previous = 1e9;
+    for (int row = 0; row < 3; ++row) {
+        const double depth = table->model()->index(row, column).data().toString().toDouble();
+        QVERIFY(depth <= previous);
+        previous = depth;
+    }
+    // A double click on a row selects its cap; an edit shows in the schedule at once.
+    emit table->doubleClicked(table->model()->index(0, 0));
+    QCOMPARE(Project().CurrentIndex(), 2);
+    m_frame->OnCommand(kIdCapDelete);
+    QCOMPARE(table->model()->rowCount(), 2);
+}
+
+QTEST_MAIN(TestProject)
+#include "tst_project.moc"
