@@ -85,7 +85,7 @@ bool ParseCaseRow(std::string_view row, DesignCase& designCase, std::string& err
         return FieldError(0, fields[0], "is not a pile kind (round or square)", error);
     if (!ParseCapForm(fields[1], parsed.capForm))
         return FieldError(1, fields[1], "is not a cap form (" + CapFormList() + ")", error);
-    parsed.gradeIndex = FindGradeRow(fields[2]);
+    parsed.gradeIndex = FindConcreteGrade(fields[2]);
     if (parsed.gradeIndex < 0)
         return FieldError(2, fields[2], "is not a concrete grade (" + GradeList() + ")", error);
     double* const numbers[]

@@ -18,15 +18,6 @@ bool ParsePileKind(std::string_view text, PileKind& kind)
     return true;
 }
 
-int FindGradeRow(std::string_view text)
-{
-    for (int row = 0; row < kConcreteGradeCount; ++row) {
-        if (text == kConcreteGrades[row].name)
-            return row;
-    }
-    return -1;
-}
-
 bool ParseCapForm(std::string_view text, CapForm& form)
 {
     int code = 0;

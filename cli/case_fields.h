@@ -12,9 +12,6 @@ const char* PileKindName(PileKind kind);
 //! Reads "round" or "square" (lower case, as written by PileKindName).
 bool ParsePileKind(std::string_view text, PileKind& kind);
 
-//! The row of the concrete grade named text ("C30" gives 3), or -1.
-int FindGradeRow(std::string_view text);
-
 //! Reads a cap form code: one of the thirteen, in decimal digits.
 bool ParseCapForm(std::string_view text, CapForm& form);
 

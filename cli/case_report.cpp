@@ -2,6 +2,8 @@
 
 #include "cli/case_fields.h"
 #include "cli/number_text.h"
+#include "document/app_title.h"
+#include "document/number_entry.h"
 
 #include <cmath>
 #include <limits>
@@ -28,7 +30,7 @@ std::string WithUnit(double value, std::string_view unit)
 {
     if (std::isnan(value))
         return "none";
-    std::string text = ReadableText(value);
+    std::string text = FormatEntryNumber(value);
     if (!unit.empty())
         text.append(" ").append(unit);
     return text;
@@ -201,7 +203,7 @@ void AppendJsonResults(std::string& out, const CaseReport& report)
 
 std::string FormatSummary(const CaseReport& report)
 {
-    std::string out = "Kelmora pile cap design (承台计算)\n\n";
+    std::string out = std::string("Kelmora pile cap design (") + kAppTitle + ")\n\n";
     AppendInputs(out, report.designCase);
     AppendDerived(out, report.derived);
     AppendDepths(out, report);

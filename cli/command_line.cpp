@@ -3,7 +3,8 @@
 #include "cli/case_fields.h"
 #include "cli/message_text.h"
 #include "cli/number_text.h"
-#include "cli/plan_output.h"
+#include "document/number_entry.h"
+#include "plan/plan_file_types.h"
 
 #include <cmath>
 
@@ -99,7 +100,7 @@ bool ParseForm(std::string_view value, CaseOptions& options, std::string& error)
 
 bool ParseGrade(std::string_view value, CaseOptions& options, std::string& error)
 {
-    const int row = FindGradeRow(value);
+    const int row = FindConcreteGrade(value);
     if (row < 0)
         return BadValue("--grade", value, "is not a concrete grade (" + GradeList() + ")", error);
     options.designCase.gradeIndex = row;
@@ -134,7 +135,7 @@ bool ParseLockWait(std::string_view value, std::chrono::milliseconds& wait, std:
         return BadValue("--wait", value, reason, error);
     if (!(seconds >= 0 && seconds <= kLongestLockWait))
         return BadValue("--wait", value,
-            "is not a number of seconds from 0 to " + ReadableText(kLongestLockWait), error);
+            "is not a number of seconds from 0 to " + FormatEntryNumber(kLongestLockWait), error);
     wait = std::chrono::milliseconds(std::llround(seconds * 1000));
     return true;
 }
@@ -146,16 +147,17 @@ bool ParseCaseLockWait(std::string_view value, CaseOptions& options, std::string
 
 bool ParsePlanPath(std::string_view value, CaseOptions& options, std::string& error)
 {
-    if (!IsPlanFormat(value))
+    if (FindPlanFileType(value) == nullptr)
         return BadValue("--plan", value,
-            "is not a drawing the plan can be written as (" + PlanFormatList() + ")", error);
+            "is not a drawing the plan can be written as (" + PlanFileTypeList() + ")", error);
     options.planPath = value;
     return true;
 }
 
 bool ParseSheetPath(std::string_view value, CaseOptions& options, std::string& error)
 {
-    if (!IsSheetFormat(value))
+    // PDF is the calculation sheet's one format.
+    if (LowerCaseExtension(value) != "pdf")
         return BadValue("--sheet", value, "is not a PDF file name (.pdf)", error);
     options.sheetPath = value;
     return true;
@@ -241,7 +243,8 @@ bool ParseBatchArgument(
 bool ProjectOutputPath(std::string_view option, std::string_view value, std::string_view extension,
     std::string& path, std::string& error)
 {
-    if (value.empty() || (value != "-" && !LowerCaseExtension(value).ends_with(extension)))
+    // extension with its dot (".csv"); LowerCaseExtension gives it without.
+    if (value.empty() || (value != "-" && "." + LowerCaseExtension(value) != extension))
         return BadValue(
             option, value, "is not a file name ending in " + std::string(extension), error);
     path = value;

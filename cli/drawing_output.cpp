@@ -1,11 +1,11 @@
 #include "cli/drawing_output.h"
 
-#include "cli/plan_output.h"
 #include "cli/program.h"
 #include "output/calculation_sheet.h"
 #include "output/plan_export.h"
 #include "output/plan_painting.h"
 #include "output/sheet_content.h"
+#include "plan/plan_file_types.h"
 
 #include <QDate>
 #include <QFile>
@@ -83,8 +83,8 @@ DrawingSession::~DrawingSession()
 bool WritePlan(const std::string& path, const DesignCase& designCase, std::string& error)
 {
     // SVG and DXF keep their texts as characters; the others draw them in the font.
-    const std::string extension = LowerCaseExtension(path);
-    if ((extension == ".png" || extension == ".pdf") && RefuseWithoutChineseFont(path, error))
+    const PlanFileType* type = FindPlanFileType(path);
+    if (type != nullptr && type->paintedByQt && RefuseWithoutChineseFont(path, error))
         return false;
     QString message;
     if (ExportPlan(QFile::decodeName(path.c_str()), designCase.pileKind, designCase, message))

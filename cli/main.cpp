@@ -9,6 +9,7 @@
 #include "cli/program.h"
 #include "cli/project_command.h"
 #include "cli/result_appender.h"
+#include "document/app_title.h"
 #include "document/standard_streams.h"
 
 #include <iostream>
@@ -113,7 +114,7 @@ int main(int argc, char** argv)
         std::cout << UsageText();
         return std::cout.flush() ? kExitOk : kExitFailed;
     case Command::Version:
-        std::cout << kProgramName << " (Kelmora 承台计算) " << KELMORA_VERSION << "\n";
+        std::cout << kProgramName << " (Kelmora " << kAppTitle << ") " << KELMORA_VERSION << "\n";
         return std::cout.flush() ? kExitOk : kExitFailed;
     case Command::Batch:
         return RunBatchCommand(commandLine.batchOptions);

@@ -2,6 +2,7 @@
 
 #include "cli/number_text.h"
 #include "cli/program.h"
+#include "document/number_entry.h"
 
 namespace {
 
@@ -100,7 +101,7 @@ std::string BusyReason(std::chrono::milliseconds lockWait)
     if (lockWait.count() == 0)
         return "busy: another Kelmora program holds it";
     return "busy: another Kelmora program held it for "
-        + ReadableText(static_cast<double>(lockWait.count()) / 1000)
+        + FormatEntryNumber(static_cast<double>(lockWait.count()) / 1000)
         + " s (--wait sets how long to wait)";
 }
 

@@ -73,14 +73,3 @@ std::string ShortestText(double value)
     AppendShortest(text, value);
     return text;
 }
-
-std::string ReadableText(double value)
-{
-    if (!std::isfinite(value))
-        return ShortestText(value);
-    // %.15g of a double needs at most 22 characters ("-1.23456789012345e-308").
-    char digits[32];
-    const auto [end, status] = std::to_chars(
-        digits, digits + sizeof digits, value, std::chars_format::general, 15);
-    return std::string(digits, status == std::errc() ? end : digits);
-}

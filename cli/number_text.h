@@ -23,8 +23,3 @@ void AppendShortest(std::string& out, double value);
 
 //! The shortest round-trip decimal of value as a string.
 std::string ShortestText(double value);
-
-//! value with at most 15 significant digits, as printf's "%.15g" in the "C" locale writes
-//! it: what a reader expects of a summary (3139.2, not the 3139.2000000000003 that reads
-//! back exactly), and what the desktop dialogs show.
-std::string ReadableText(double value);

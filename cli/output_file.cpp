@@ -1,6 +1,7 @@
 #include "cli/output_file.h"
 
 #include "cli/message_text.h"
+#include "document/file_io.h"
 #include "document/file_lock.h"
 
 #include <array>
@@ -63,36 +64,6 @@ std::string SystemReason(int error)
     return std::strerror(error);
 }
 
-//! The file a symbolic link leads to, so that the link stays and its file is replaced; path
-//! itself for anything else, and for a link that leads nowhere.
-std::string FollowLinks(const std::string& path)
-{
-    struct stat status { };
-    if (::lstat(path.c_str(), &status) != 0 || !S_ISLNK(status.st_mode))
-        return path;
-    char* resolved = ::realpath(path.c_str(), nullptr);
-    if (resolved == nullptr)
-        return path;
-    std::string target = resolved;
-    std::free(resolved);
-    return target;
-}
-
-//! The permissions a new file gets from open(2): 0666 less the umask, which can only be read
-//! by setting it (done before any thread starts).
-mode_t NewFileMode()
-{
-    const mode_t mask = ::umask(0);
-    ::umask(mask);
-    return 0666 & ~mask;
-}
-
-//! The temporary name beside target: "out.csv.kelmora-XXXXXX".
-std::string TemporaryPattern(const std::string& target)
-{
-    return target + ".kelmora-XXXXXX";
-}
-
 } // namespace
 
 DescriptorBuffer::int_type DescriptorBuffer::overflow(int_type ch)
@@ -105,19 +76,12 @@ DescriptorBuffer::int_type DescriptorBuffer::overflow(int_type ch)
 
 std::streamsize DescriptorBuffer::xsputn(const char* text, std::streamsize count)
 {
-    std::streamsize done = 0;
-    while (done < count && m_error == 0) {
-        const ssize_t written
-            = ::write(m_fd, text + done, static_cast<std::size_t>(count - done));
-        if (written < 0 && errno == EINTR)
-            continue;
-        if (written < 0)
-            m_error = errno;
-        else
-            done += written;
-    }
-    m_written += static_cast<std::size_t>(done);
-    return done;
+    // After a failed write nothing more is written: the output is discarded.
+    if (m_error != 0
+        || !WriteAll(m_fd, std::string_view(text, static_cast<std::size_t>(count)), m_error))
+        return 0;
+    m_written += static_cast<std::size_t>(count);
+    return count;
 }
 
 OutputFile::~OutputFile()
@@ -172,19 +136,29 @@ bool OutputFile::OpenTemporary(
             }
         }
     }
-    m_temporary = TemporaryPattern(m_target);
-    m_fd = ::mkostemp(m_temporary.data(), O_CLOEXEC);
+    // A stop signal between the file's creation and the handler's arming would leave the
+    // file behind: the signals wait until the handler knows it.
+    sigset_t stops, previous;
+    sigemptyset(&stops);
+    for (int signal : kStopSignals)
+        sigaddset(&stops, signal);
+    ::pthread_sigmask(SIG_BLOCK, &stops, &previous);
+    m_fd = CreateTemporaryBeside(m_target, m_temporary);
+    const int createError = errno;
+    if (m_fd >= 0)
+        ArmSignalCleanup(m_temporary);
+    ::pthread_sigmask(SIG_SETMASK, &previous, nullptr);
     if (m_fd < 0) {
-        error = SystemReason(errno) + " (the output is written beside it first)";
-        m_temporary.clear();
+        error = SystemReason(createError) + " (the output is written beside it first)";
         return false;
     }
-    ArmSignalCleanup(m_temporary);
-    // mkstemp makes the file private; the output gets the permissions and owner of the file
-    // it replaces, or what creating it would have given.
-    ::fchmod(m_fd, m_bTargetExisted ? status.st_mode & 07777 : NewFileMode());
-    if (m_bTargetExisted && ::fchown(m_fd, status.st_uid, status.st_gid) != 0) {
-        // Only root may give a file away; the output stays the writer's.
+    // The output gets the permissions and owner of the file it replaces; a new one has what
+    // creating it gives.
+    if (m_bTargetExisted) {
+        ::fchmod(m_fd, status.st_mode & 07777);
+        if (::fchown(m_fd, status.st_uid, status.st_gid) != 0) {
+            // Only root may give a file away; the output stays the writer's.
+        }
     }
     m_buffer.SetDescriptor(m_fd);
     return true;

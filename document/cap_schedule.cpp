@@ -1,6 +1,6 @@
 #include "document/cap_schedule.h"
 
-#include "document/atomic_file.h"
+#include "document/file_io.h"
 #include "document/number_entry.h"
 #include "engine/cap_layout.h"
 
@@ -237,5 +237,5 @@ std::string ScheduleCsv(const Project& project)
 
 bool WriteScheduleCsv(const std::string& path, const Project& project, std::string& error)
 {
-    return WriteFileAtomically(path, ScheduleCsv(project), error);
+    return WriteFileReplacing(path, ScheduleCsv(project), error);
 }

@@ -89,6 +89,9 @@ std::optional<double> ReadOutOfRange(const std::string& number)
 
 std::string FormatEntryNumber(double value)
 {
+    // to_chars writes "-nan" for a NaN with its sign bit set; a missing value has no sign.
+    if (std::isnan(value))
+        return "nan";
     std::array<char, 64> buffer {};
     const auto result = std::to_chars(
         buffer.data(), buffer.data() + buffer.size(), value, std::chars_format::general, 15);

@@ -10,7 +10,9 @@
 inline constexpr const char* kNumberNeededMessage = "请输入一个数字。";
 
 //! The number as printf's %.15g writes it in the C locale: up to 15 significant digits, no
-//! trailing zeros, always '.' as the decimal point (0.5, 2000, 7494.2, 1e+20).
+//! trailing zeros, always '.' as the decimal point (0.5, 2000, 7494.2, 1e+20), "nan" for
+//! any NaN. What the dialogs show and what the command line's summary reads: 3139.2, not
+//! the 3139.2000000000003 that reads back exactly.
 std::string FormatEntryNumber(double value);
 
 //! The number as printf's "%.<decimals>f" writes it in the C locale: the exact binary value

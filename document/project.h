@@ -69,7 +69,7 @@ bool LoadProject(const std::string& path, Project& project, std::string& error);
 std::string ProjectBackupPath(const std::string& path);
 
 //! Saves the project to path. An existing file is first kept as ProjectBackupPath(path),
-//! then the new text replaces it atomically (WriteFileAtomically). False with the system's
+//! then the new text replaces it atomically (WriteFileReplacing). False with the system's
 //! reason in error when either step failed; the file at path is then as it was.
 bool SaveProject(const std::string& path, const Project& project, std::string& error);
 

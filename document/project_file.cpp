@@ -1,5 +1,5 @@
 // The project file on disk: read whole, saved atomically with the previous version kept.
-#include "document/atomic_file.h"
+#include "document/file_io.h"
 #include "document/project.h"
 
 #include <cerrno>
@@ -31,7 +31,7 @@ bool KeepPreviousVersion(const std::string& path, std::string& error)
     // The previous version may be a file of any size that is not a project at all; it is
     // kept as it is, whatever it holds.
     if (!ReadWholeFile(path, static_cast<std::size_t>(-1), previous, error)
-        || !WriteFileAtomically(ProjectBackupPath(path), previous, error)) {
+        || !WriteFileReplacing(ProjectBackupPath(path), previous, error)) {
         error = "无法保留上一版本：" + error;
         return false;
     }
@@ -43,10 +43,10 @@ bool KeepPreviousVersion(const std::string& path, std::string& error)
 bool SaveProject(const std::string& path, const Project& project, std::string& error)
 {
     const std::string text = ProjectText(project);
-    return KeepPreviousVersion(path, error) && WriteFileAtomically(path, text, error);
+    return KeepPreviousVersion(path, error) && WriteFileReplacing(path, text, error);
 }
 
 bool WriteProjectFile(const std::string& path, const Project& project, std::string& error)
 {
-    return WriteFileAtomically(path, ProjectText(project), error);
+    return WriteFileReplacing(path, ProjectText(project), error);
 }

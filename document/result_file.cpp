@@ -1,20 +1,18 @@
 #include "document/result_file.h"
 
+#include "document/file_io.h"
 #include "document/file_lock.h"
+#include "document/text_encoding.h"
 
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
-#include <iconv.h>
 #include <sys/stat.h>
 #include <sys/types.h>
 #include <unistd.h>
 
 namespace {
-
-// Code page 936: the printers and editors the rows are made for read GBK.
-constexpr const char* kFileEncoding = "GBK";
 
 constexpr const char* kFileGoneReason = "该文件已被删除、移走或替换";
 constexpr const char* kBusyReason = "该文件正被另一个承台计算程序使用";
@@ -43,55 +41,10 @@ std::string WithCrLf(const std::string& text)
     return out;
 }
 
-//! UTF-8 to GBK; false with the reason for text that is not valid UTF-8 or has a
-//! character GBK lacks.
-bool ConvertToGbk(const std::string& utf8, std::string& gbk, std::string& error)
-{
-    iconv_t converter = iconv_open(kFileEncoding, "UTF-8");
-    if (converter == reinterpret_cast<iconv_t>(-1)) {
-        error = "无法转换为GBK编码：" + SystemReason(errno);
-        return false;
-    }
-    std::string input = utf8;
-    gbk.assign(input.size() * 2 + 16, '\0'); // GBK never needs more bytes than UTF-8
-    char* in = input.data();
-    std::size_t inLeft = input.size();
-    char* out = gbk.data();
-    std::size_t outLeft = gbk.size();
-    const std::size_t converted = iconv(converter, &in, &inLeft, &out, &outLeft);
-    const int conversionError = errno;
-    iconv_close(converter);
-    if (converted == static_cast<std::size_t>(-1)) {
-        error = "文本无法转换为GBK编码：" + SystemReason(conversionError);
-        return false;
-    }
-    gbk.resize(gbk.size() - outLeft);
-    return true;
-}
-
 //! The bytes a text is written as: GBK, each "\n" as CR LF.
 bool ToFileBytes(const std::string& utf8Text, std::string& bytes, std::string& error)
 {
-    return ConvertToGbk(WithCrLf(utf8Text), bytes, error);
-}
-
-//! write(2) until every byte is out, through interruptions and short writes.
-bool WriteAll(int fd, const std::string& bytes, int& error)
-{
-    const char* next = bytes.data();
-    std::size_t left = bytes.size();
-    while (left > 0) {
-        const ssize_t written = ::write(fd, next, left);
-        if (written < 0) {
-            if (errno == EINTR)
-                continue;
-            error = errno;
-            return false;
-        }
-        next += written;
-        left -= static_cast<std::size_t>(written);
-    }
-    return true;
+    return Utf8ToGbk(WithCrLf(utf8Text), bytes, error);
 }
 
 //! Forces written data onto the disk. Files that cannot be synchronised (devices, pipes)

@@ -1,7 +1,5 @@
 #include "engine/design_case.h"
 
-#include <cstring>
-
 bool IsCapForm(int n)
 {
     for (CapForm form : kCapForms) {
@@ -45,12 +43,10 @@ const char* CapFormCaption(CapForm n)
     }
 }
 
-int FindConcreteGrade(const char* name)
+int FindConcreteGrade(std::string_view name)
 {
-    if (name == nullptr)
-        return -1;
     for (int row = 0; row < kConcreteGradeCount; ++row) {
-        if (std::strcmp(kConcreteGrades[row].name, name) == 0)
+        if (name == kConcreteGrades[row].name)
             return row;
     }
     return -1;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <string_view>
 
 //! Pile kind codes; the values are fixed because the document keeps the kind as an int.
 enum class PileKind : int { Round = 888, Square = 900 };
@@ -43,8 +44,8 @@ inline constexpr std::array<ConcreteGrade, kConcreteGradeCount> kConcreteGrades 
     { "C60", 60, 2200, 26500 },
 } };
 
-//! The row index of a grade name ("C30" gives 3), or -1.
-int FindConcreteGrade(const char* name);
+//! The row index of a grade name exactly as the table writes it ("C30" gives 3), or -1.
+int FindConcreteGrade(std::string_view name);
 
 //! One set of design inputs, as the engineer enters it. Nothing here is range-checked.
 struct DesignCase {

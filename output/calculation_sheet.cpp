@@ -1,5 +1,6 @@
 #include "output/calculation_sheet.h"
 
+#include "document/app_title.h"
 #include "output/drawing_painter.h"
 #include "output/file_output.h"
 #include "output/sheet_content.h"
@@ -248,7 +249,7 @@ QByteArray CalculationSheetPdf(const CapResultRecord& record, const QDate& date)
     buffer.open(QIODevice::WriteOnly);
     QPdfWriter writer(&buffer);
     writer.setTitle(QStringLiteral("桩承台计算书"));
-    writer.setCreator(QStringLiteral("承台计算 " KELMORA_VERSION));
+    writer.setCreator(QString::fromUtf8(kAppTitle) + QStringLiteral(" " KELMORA_VERSION));
     SetUpSheetPage(writer);
     if (!PaintCalculationSheet(writer, record, date))
         return {};
@@ -264,5 +265,5 @@ bool WriteCalculationSheet(
                     .arg(QDir::toNativeSeparators(path));
         return false;
     }
-    return WriteFileReplacing(path, pdf, error);
+    return WriteOutputFile(path, pdf, error);
 }

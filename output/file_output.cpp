@@ -1,7 +1,11 @@
 #include "output/file_output.h"
 
+#include "document/file_io.h"
+
 #include <QDir>
-#include <QSaveFile>
+#include <QFile>
+#include <string>
+#include <string_view>
 
 namespace {
 
@@ -12,21 +16,13 @@ QString WriteError(const QString& path, const QString& reason)
 
 } // namespace
 
-bool WriteFileReplacing(const QString& path, const QByteArray& bytes, QString& error)
+bool WriteOutputFile(const QString& path, const QByteArray& bytes, QString& error)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        error = WriteError(path, file.errorString());
-        return false;
-    }
-    if (file.write(bytes) != bytes.size()) {
-        error = WriteError(path, file.errorString());
-        file.cancelWriting();
-        return false;
-    }
-    if (!file.commit()) {
-        error = WriteError(path, file.errorString());
-        return false;
-    }
-    return true;
+    std::string reason;
+    // The C library takes the file system's bytes of the name.
+    if (WriteFileReplacing(QFile::encodeName(path).toStdString(),
+            std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())), reason))
+        return true;
+    error = WriteError(path, QString::fromLocal8Bit(reason.c_str()));
+    return false;
 }

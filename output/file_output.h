@@ -4,7 +4,8 @@
 #include <QByteArray>
 #include <QString>
 
-//! Writes bytes to path through a temporary file in the same folder that replaces the old
-//! file only when it is complete. False, with the path and the system's reason in error,
-//! when the file could not be written; an existing file is then left as it was.
-bool WriteFileReplacing(const QString& path, const QByteArray& bytes, QString& error);
+//! Writes bytes to path as WriteFileReplacing does (the old file is replaced only by a
+//! complete new one). False, with a message for the user that names the file and the
+//! system's reason in error, when the file could not be written; an existing file is then
+//! left as it was.
+bool WriteOutputFile(const QString& path, const QByteArray& bytes, QString& error);

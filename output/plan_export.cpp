@@ -1,10 +1,12 @@
 #include "output/plan_export.h"
 
+#include "document/app_title.h"
 #include "output/drawing_painter.h"
 #include "output/file_output.h"
 #include "plan/drawing_svg.h"
 #include "plan/plan_drawing.h"
 #include "plan/plan_dxf.h"
+#include "plan/plan_file_types.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -17,8 +19,18 @@
 namespace {
 
 constexpr double kPdfPageMargin = 15; // [mm]
-const QStringList kPlanSuffixes = { QStringLiteral("png"), QStringLiteral("svg"),
-    QStringLiteral("pdf"), QStringLiteral("dxf") };
+
+//! The plan's file types for the engineer: ".png、.svg、.pdf 或 .dxf".
+QString FileTypeWords()
+{
+    QString words;
+    for (std::size_t i = 0; i < kPlanFileTypes.size(); ++i) {
+        if (i > 0)
+            words += i + 1 < kPlanFileTypes.size() ? QStringLiteral("、") : QStringLiteral(" 或 ");
+        words += QLatin1Char('.') + QLatin1String(kPlanFileTypes[i].extension);
+    }
+    return words;
+}
 
 bool EncodePlan(const QString& suffix, PileKind pileKind, const DesignCase& designCase,
     QByteArray& bytes, QString& error)
@@ -38,10 +50,10 @@ bool EncodePlan(const QString& suffix, PileKind pileKind, const DesignCase& desi
         }
         bytes = QByteArray::fromStdString(dxf);
     } else {
-        error
-            = QStringLiteral("不支持的文件类型“%1”，平面图可导出为 .png、.svg、.pdf 或 .dxf 文件。")
-                  .arg(suffix.isEmpty() ? QStringLiteral("（无扩展名）")
-                                        : QLatin1Char('.') + suffix);
+        error = QStringLiteral("不支持的文件类型“%1”，平面图可导出为 %2 文件。")
+                    .arg(suffix.isEmpty() ? QStringLiteral("（无扩展名）")
+                                          : QLatin1Char('.') + suffix,
+                        FileTypeWords());
         return false;
     }
     if (bytes.isEmpty()) {
@@ -55,15 +67,20 @@ bool EncodePlan(const QString& suffix, PileKind pileKind, const DesignCase& desi
 
 QString PlanExportFilter()
 {
-    return QStringLiteral(
-        "PNG 图像 (*.png);;SVG 矢量图 (*.svg);;PDF 文档 (*.pdf);;DXF 图形 (*.dxf)");
+    QStringList filters;
+    for (const PlanFileType& type : kPlanFileTypes) {
+        filters << QStringLiteral("%1 (*.%2)")
+                       .arg(QString::fromUtf8(type.description), QLatin1String(type.extension));
+    }
+    return filters.join(QStringLiteral(";;"));
 }
 
 QString PlanPathForFilter(const QString& path, const QString& selectedFilter)
 {
-    if (kPlanSuffixes.contains(QFileInfo(path).suffix().toLower()))
+    if (FindPlanFileType(path.toStdString()) != nullptr)
         return path;
-    for (const QString& suffix : kPlanSuffixes) {
+    for (const PlanFileType& type : kPlanFileTypes) {
+        const QString suffix = QLatin1String(type.extension);
         if (selectedFilter.contains(QStringLiteral("*.") + suffix))
             return path + QLatin1Char('.') + suffix;
     }
@@ -94,7 +111,7 @@ QByteArray PlanPdf(PileKind pileKind, const DesignCase& designCase)
     buffer.open(QIODevice::WriteOnly);
     QPdfWriter writer(&buffer);
     writer.setTitle(QStringLiteral("承台平面图"));
-    writer.setCreator(QStringLiteral("承台计算 " KELMORA_VERSION));
+    writer.setCreator(QString::fromUtf8(kAppTitle) + QStringLiteral(" " KELMORA_VERSION));
     writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Landscape,
         QMarginsF(kPdfPageMargin, kPdfPageMargin, kPdfPageMargin, kPdfPageMargin),
         QPageLayout::Millimeter));
@@ -121,5 +138,5 @@ bool ExportPlan(
         error = QStringLiteral("无法写入文件“%1”：%2").arg(QDir::toNativeSeparators(path), reason);
         return false;
     }
-    return WriteFileReplacing(path, bytes, error);
+    return WriteOutputFile(path, bytes, error);
 }

@@ -1,5 +1,6 @@
 #include "output/sheet_content.h"
 
+#include "document/app_title.h"
 #include "document/number_entry.h"
 #include "engine/design.h"
 #include "plan/draw_cap_plan.h"
@@ -132,7 +133,7 @@ SheetContent ComposeSheet(const CapResultRecord& record, const QDate& date)
 
     SheetContent sheet;
     sheet.title = QStringLiteral("桩承台计算书");
-    sheet.program = QStringLiteral("承台计算 " KELMORA_VERSION);
+    sheet.program = QString::fromUtf8(kAppTitle) + QStringLiteral(" " KELMORA_VERSION);
     sheet.date = date.toString(Qt::ISODate);
     sheet.inputs = InputRows(designCase, DeriveArguments(designCase));
     sheet.depths = DepthLines(evaluation);

@@ -1,5 +1,6 @@
 #include "plan/plan_drawing.h"
 
+#include "document/number_entry.h"
 #include "plan/draw_cap_plan.h"
 #include "plan/drawing_dimensions.h"
 #include "plan/drawing_font.h"
@@ -158,10 +159,7 @@ void AddLinesBelow(DrawingSketch& sketch, const std::vector<std::string>& lines)
 //! The scale's number in full: 1:1000000, not 1:1e+06.
 std::string ScaleText(double scale)
 {
-    char text[32];
-    const auto result
-        = std::to_chars(text, text + sizeof text, scale, std::chars_format::general, 15);
-    return std::string(text, result.ec == std::errc() ? result.ptr : text);
+    return FormatEntryNumber(scale);
 }
 
 DrawingSketch ComposeAt(double scale, PileKind pileKind, const ExactCapPlan& plan,

@@ -1,15 +1,15 @@
 #include "plan/plan_dxf.h"
 
+#include "document/file_io.h"
+#include "document/text_encoding.h"
+
 #include <algorithm>
 #include <cerrno>
 #include <cmath>
 #include <cstring>
 #include <dxflib/dl_dxf.h>
 #include <filesystem>
-#include <fstream>
-#include <iconv.h>
 #include <memory>
-#include <sstream>
 #include <unistd.h>
 #include <utility>
 #include <vector>
@@ -168,8 +168,8 @@ void WritePath(DL_Dxf& dxf, DL_WriterA& out, const DrawingPath& path)
 bool WriteText(DL_Dxf& dxf, DL_WriterA& out, const PlanDrawing& drawing, const DrawingText& text,
     std::string& error)
 {
-    std::string gbk;
-    if (!Utf8ToGbk(text.utf8, gbk)) {
+    std::string gbk, reason;
+    if (!Utf8ToGbk(text.utf8, gbk, reason)) {
         error = "平面图的文字无法转换为 GBK 编码";
         return false;
     }
@@ -234,37 +234,7 @@ private:
     std::string m_error;
 };
 
-bool ReadWholeFile(const std::string& path, std::string& text)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream buffer;
-    buffer << in.rdbuf();
-    text = buffer.str();
-    return in.good() || in.eof();
-}
-
 } // namespace
-
-bool Utf8ToGbk(const std::string& utf8, std::string& gbk)
-{
-    iconv_t converter = iconv_open("GBK", "UTF-8");
-    if (converter == reinterpret_cast<iconv_t>(-1))
-        return false;
-    std::string input = utf8;
-    std::string output(input.size() * 2 + 4, '\0');
-    char* in = input.data();
-    std::size_t inLeft = input.size();
-    char* out = output.data();
-    std::size_t outLeft = output.size();
-    const bool converted
-        = iconv(converter, &in, &inLeft, &out, &outLeft) != static_cast<std::size_t>(-1);
-    iconv_close(converter);
-    if (!converted || inLeft != 0)
-        return false;
-    output.resize(output.size() - outLeft);
-    gbk = output;
-    return true;
-}
 
 std::string CapPlanDxf(PileKind pileKind, const DesignCase& designCase, std::string& error)
 {
@@ -293,10 +263,10 @@ std::string PlanDrawingDxf(const PlanDrawing& drawing, std::string& error)
     out->close();
     out.reset();
 
-    std::string text;
+    std::string text, reason;
     // A full temporary disk cuts the file short; the end-of-file marker shows that it is whole.
-    if (!ReadWholeFile(temporary.Path(), text)
-        || text.find("EOF", text.size() - 8) == std::string::npos) {
+    if (!ReadWholeFile(temporary.Path(), static_cast<std::size_t>(-1), text, reason)
+        || text.size() < 8 || text.find("EOF", text.size() - 8) == std::string::npos) {
         error = "临时文件写入不完整";
         return {};
     }

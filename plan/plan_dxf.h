@@ -27,6 +27,3 @@ std::string CapPlanDxf(PileKind pileKind, const DesignCase& designCase, std::str
 //! as lines, and the texts in GBK ($DWGCODEPAGE ANSI_936), each scale times its paper size
 //! high. Empty with the reason in error when the file could not be made.
 std::string PlanDrawingDxf(const PlanDrawing& drawing, std::string& error);
-
-//! UTF-8 text as GBK bytes (code page 936); false when a character has no GBK code.
-bool Utf8ToGbk(const std::string& utf8, std::string& gbk);

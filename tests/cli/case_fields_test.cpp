@@ -16,12 +16,8 @@ TEST(CaseFields, ReadsBackThePileKindNames)
         EXPECT_FALSE(ParsePileKind(text, unchanged)) << text;
 }
 
-TEST(CaseFields, FindsEveryGradeAtItsRow)
+TEST(CaseFields, ListsTheGradesInRowOrder)
 {
-    for (int row = 0; row < kConcreteGradeCount; ++row)
-        EXPECT_EQ(FindGradeRow(kConcreteGrades[row].name), row);
-    for (const char* text : { "", "C10", "C65", "c30", "C30 ", "30" })
-        EXPECT_EQ(FindGradeRow(text), -1) << text;
     EXPECT_EQ(GradeList(), "C15, C20, C25, C30, C35, C40, C45, C50, C55, C60");
 }
 

@@ -172,7 +172,7 @@ INSTANTIATE_TEST_SUITE_P(ParseCommandLine, OptionError,
         OptionErrorCase { "FlagWithValue", { "--json=yes" }, "--json takes no value" },
         OptionErrorCase { "EmptyFileName", { "--append=" }, "--append: \"\" is not a file name" },
         OptionErrorCase { "PlanAsJpeg", { "--plan", "cap.jpg" },
-            "--plan: \"cap.jpg\" is not a drawing the plan can be written as (.svg, .png, .pdf, "
+            "--plan: \"cap.jpg\" is not a drawing the plan can be written as (.png, .svg, .pdf, "
             ".dxf)" },
         OptionErrorCase { "SheetNotPdf", { "--sheet", "sheet.svg" },
             "--sheet: \"sheet.svg\" is not a PDF file name (.pdf)" },

@@ -104,17 +104,4 @@ TEST(ShortestText, WritesMissingValuesWithoutSign)
     EXPECT_EQ(ShortestText(std::numeric_limits<double>::infinity()), "inf");
 }
 
-TEST(ReadableText, WritesFifteenSignificantDigitsAsPrintfDoes)
-{
-    // The bars of form 2 at the default case: 3139.2000000000003 reads back exactly, but a
-    // summary shows what the engineer reads off the dialog.
-    EXPECT_EQ(ReadableText(3139.2000000000003), "3139.2");
-    EXPECT_EQ(ReadableText(1.2510000000000001), "1.251");
-    EXPECT_EQ(ReadableText(2000), "2000");
-    EXPECT_EQ(ReadableText(0.1 + 0.2), "0.3");
-    EXPECT_EQ(ReadableText(1e-05), "1e-05");
-    EXPECT_EQ(ReadableText(123456789012345678.0), "1.23456789012346e+17");
-    EXPECT_EQ(ReadableText(std::numeric_limits<double>::quiet_NaN()), "nan");
-}
-
 } // namespace

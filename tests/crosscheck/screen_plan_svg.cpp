@@ -1,8 +1,8 @@
 // Writes the screen's pixel plan of one case as SVG, for the cross-check against the
 // independent model: screen_plan_svg PILE FORM D D/d c/d b h FILE (PILE round or square).
+#include "document/file_io.h"
 #include "plan/draw_cap_plan.h"
 #include "plan/svg_canvas.h"
-#include "plan/text_file.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -24,7 +24,7 @@ int main(int argc, char** argv)
     SvgCanvas canvas(kPlanCanvasWidth, kPlanCanvasHeight);
     DrawCapPlan(canvas, designCase.pileKind, designCase);
     std::string error;
-    if (!WriteTextFile(argv[8], canvas.Document(), error)) {
+    if (!WriteFileReplacing(argv[8], canvas.Document(), error)) {
         std::fprintf(stderr, "%s: %s\n", argv[8], error.c_str());
         return 1;
     }

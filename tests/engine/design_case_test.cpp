@@ -38,10 +38,8 @@ TEST(ConcreteGrades, EndRowsAndLookup)
         EXPECT_EQ(FindConcreteGrade(kConcreteGrades[row].name), row);
     for (int row = 1; row < kConcreteGradeCount; ++row)
         EXPECT_LT(std::strcmp(kConcreteGrades[row - 1].name, kConcreteGrades[row].name), 0);
-    EXPECT_EQ(FindConcreteGrade("C65"), -1);
-    EXPECT_EQ(FindConcreteGrade("c30"), -1);
-    EXPECT_EQ(FindConcreteGrade(""), -1);
-    EXPECT_EQ(FindConcreteGrade(nullptr), -1);
+    for (const char* text : { "", "C10", "C65", "c30", "C30 ", "30" })
+        EXPECT_EQ(FindConcreteGrade(text), -1) << text;
 }
 
 TEST(CapForms, ThirteenCodesWithCaptions)

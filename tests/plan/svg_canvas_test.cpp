@@ -1,6 +1,6 @@
+#include "document/file_io.h"
 #include "plan/draw_cap_plan.h"
 #include "plan/svg_canvas.h"
-#include "plan/text_file.h"
 
 #include <array>
 #include <cstdio>
@@ -100,7 +100,7 @@ TEST(SvgCanvas, DocumentParsesAsXmlWithItsTextsIntact)
     const std::filesystem::path path
         = std::filesystem::path(::testing::TempDir()) / "plan_parse.svg";
     std::string error;
-    ASSERT_TRUE(WriteTextFile(path.string(), canvas.Document(), error)) << error;
+    ASSERT_TRUE(WriteFileReplacing(path.string(), canvas.Document(), error)) << error;
 
     // rect: the page and the column.
     EXPECT_EQ(ParseWithPython(path.string()),

@@ -404,7 +404,9 @@ void TestCapInputDialog::EnterPressesOkAlsoAfterACapFormClick()
     DesignCase designCase;
     AnswerNextModal([](QWidget* modal) {
         QTest::mouseClick(ButtonOf(modal, 2003), Qt::LeftButton); // 四桩承台, which takes the focus
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        // The dialog's own focus widget: the application's is null while a loaded machine has
+        // not yet made the dialog the active window.
+        QTest::keyClick(modal->focusWidget(), Qt::Key_Return);
     });
     QCOMPARE(ui.ShowInputDialog(PileKind::Round, designCase), kIdOk);
     QCOMPARE(designCase.capForm, 4);

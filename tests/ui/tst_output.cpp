@@ -11,7 +11,6 @@
 #include "output/sheet_content.h"
 #include "plan/drawing_font.h"
 #include "plan/plan_drawing.h"
-#include "plan/plan_dxf.h"
 
 #include <QFile>
 #include <QFontInfo>
@@ -120,7 +119,6 @@ private slots:
     void FailedWriteReportsTheSystemsReason();
     void PlanPathTakesTheSelectedFiltersExtension_data();
     void PlanPathTakesTheSelectedFiltersExtension();
-    void Utf8ToGbkGivesCodePage936();
     void SheetMarksChecksAboveFullUtilisation();
     void SheetNumbersAgreeWithTheResultsRow();
     void SheetNamesTheThreePileBars();
@@ -356,16 +354,6 @@ void OutputTest::PlanPathTakesTheSelectedFiltersExtension()
     const QStringList filters = PlanExportFilter().split(QStringLiteral(";;"));
     QCOMPARE(filters.size(), 4);
     QCOMPARE(PlanPathForFilter(path, filters[filter]), expected);
-}
-
-void OutputTest::Utf8ToGbkGivesCodePage936()
-{
-    std::string gbk;
-    QVERIFY(Utf8ToGbk("单桩d=0.5m", gbk));
-    QCOMPARE(QByteArray::fromStdString(gbk),
-        QByteArray("\xB5\xA5\xD7\xAE"
-                   "d=0.5m"));
-    QVERIFY(!Utf8ToGbk("\xF0\x9F\x99\x82", gbk)); // an emoji has no GBK code
 }
 
 void OutputTest::SheetMarksChecksAboveFullUtilisation()

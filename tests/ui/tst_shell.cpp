@@ -451,7 +451,7 @@ void TestShell::commandLine()
     QFETCH(QStringList, arguments);
     QFETCH(int, action);
     QFETCH(QString, textHolds);
-    const CommandLineOutcome outcome = ParseCommandLine(arguments);
+    const CommandLineOutcome outcome = ParseDesktopCommandLine(arguments);
     QCOMPARE(int(outcome.action), action);
     QVERIFY2(outcome.text.contains(textHolds), qPrintable(outcome.text));
     QCOMPARE(outcome.text.isEmpty(), textHolds.isEmpty());

@@ -33,10 +33,14 @@ QFont DialogFont()
 }
 
 DialogUnits::DialogUnits(const QFont& font)
+    : DialogUnits(QFontMetrics(font).averageCharWidth(), QFontMetrics(font).height())
 {
-    const QFontMetrics metrics(font);
-    m_nCharWidth = metrics.averageCharWidth();
-    m_nCharHeight = metrics.height();
+}
+
+DialogUnits::DialogUnits(int charWidth, int charHeight)
+    : m_nCharWidth(charWidth)
+    , m_nCharHeight(charHeight)
+{
 }
 
 int DialogUnits::ToPixelsX(int units) const

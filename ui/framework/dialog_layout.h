@@ -19,7 +19,10 @@ QFont DialogFont();
 //! is a quarter of the average character width, a vertical one an eighth of the height.
 class DialogUnits {
 public:
+    //! The units of font: its average character width and its height.
     explicit DialogUnits(const QFont& font);
+    //! The units of a character cell measured otherwise [pixels].
+    DialogUnits(int charWidth, int charHeight);
     int ToPixelsX(int units) const;
     int ToPixelsY(int units) const;
     QRect ToPixels(DialogRect rect) const;

@@ -3,7 +3,7 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
 
-CommandLineOutcome ParseCommandLine(const QStringList& arguments)
+CommandLineOutcome ParseDesktopCommandLine(const QStringList& arguments)
 {
     QCommandLineParser parser;
     parser.setApplicationDescription(

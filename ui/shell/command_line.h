@@ -20,7 +20,7 @@ inline constexpr int kCommandLineError = 2;
 
 //! Reads the arguments (the program name first) as left after QApplication took its own
 //! options (-platform, -display and the like).
-CommandLineOutcome ParseCommandLine(const QStringList& arguments);
+CommandLineOutcome ParseDesktopCommandLine(const QStringList& arguments);
 
 //! True when the arguments hold --help, -h, --help-all, --version or -v, which need no
 //! window; they are answered before the window system is reached.

@@ -1,5 +1,6 @@
 #include "ui/shell/kelmora_app.h"
 
+#include "document/app_title.h"
 #include "ui/shell/about_dlg.h"
 #include "ui/shell/command_line.h"
 #include "ui/shell/main_frame.h"
@@ -33,7 +34,7 @@ CKelmoraApp::CKelmoraApp(int& argc, char** argv)
 void SetApplicationIdentity(QCoreApplication& application)
 {
     application.setOrganizationName(QString::fromUtf8(kSettingsOrganisation));
-    application.setApplicationName(QString::fromUtf8(kApplicationTitle));
+    application.setApplicationName(QString::fromUtf8(kAppTitle));
     application.setApplicationVersion(QStringLiteral(KELMORA_VERSION));
 }
 
@@ -43,7 +44,7 @@ std::optional<int> AnswerWithoutWindow(int& argc, char** argv)
         return std::nullopt;
     QCoreApplication application(argc, argv);
     SetApplicationIdentity(application);
-    return ReportCommandLine(ParseCommandLine(QCoreApplication::arguments()));
+    return ReportCommandLine(ParseDesktopCommandLine(QCoreApplication::arguments()));
 }
 
 std::optional<int> ReportCommandLine(const CommandLineOutcome& outcome)
@@ -101,7 +102,7 @@ void SetIconAfterFirstPaint(QWidget& firstPainted)
 
 std::optional<int> CKelmoraApp::InitInstance()
 {
-    if (const std::optional<int> status = ReportCommandLine(ParseCommandLine(arguments())))
+    if (const std::optional<int> status = ReportCommandLine(ParseDesktopCommandLine(arguments())))
         return status;
     InstallQtChineseTranslation(*this);
     m_pMainWnd = std::make_unique<CMainFrame>();

@@ -13,7 +13,6 @@ class CMainFrame;
 //! Settings live under this organisation and the application title; the program stores
 //! nothing of its own there.
 inline constexpr const char* kSettingsOrganisation = "Local AppWizard-Generated Applications";
-inline constexpr const char* kApplicationTitle = "承台计算";
 
 class CKelmoraApp final : public QApplication, public CommandTarget {
     Q_OBJECT

@@ -1,4 +1,4 @@
-#include "plan/text_file.h"
+#include "document/file_io.h"
 
 #include <cerrno>
 #include <cstdlib>
@@ -8,17 +8,18 @@
 #include <gtest/gtest.h>
 #include <iterator>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
 namespace fs = std::filesystem;
 
 //! A fresh empty folder per test, removed afterwards.
-class WriteTextFileTest : public ::testing::Test {
+class ReplacedFile : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        std::string pattern = (fs::path(::testing::TempDir()) / "plan_file_XXXXXX").string();
+        std::string pattern = (fs::path(::testing::TempDir()) / "file_io_XXXXXX").string();
         ASSERT_NE(mkdtemp(pattern.data()), nullptr) << std::strerror(errno);
         m_folder = pattern;
     }
@@ -41,39 +42,66 @@ protected:
     fs::path m_folder;
 };
 
-TEST_F(WriteTextFileTest, WritesAndReplacesTheWholeText)
+TEST_F(ReplacedFile, WritesAndReplacesTheWholeText)
 {
     const std::string path = PathOf("plan.svg");
     std::string error;
-    ASSERT_TRUE(WriteTextFile(path, "<svg>第一</svg>\n", error)) << error;
+    ASSERT_TRUE(WriteFileReplacing(path, "<svg>第一</svg>\n", error)) << error;
     EXPECT_EQ(Read(path), "<svg>第一</svg>\n");
     // A shorter second text leaves nothing of the first behind.
-    ASSERT_TRUE(WriteTextFile(path, "ab", error)) << error;
+    ASSERT_TRUE(WriteFileReplacing(path, "ab", error)) << error;
     EXPECT_EQ(Read(path), "ab");
     EXPECT_EQ(FolderEntries(), std::vector<std::string> { "plan.svg" });
 }
 
-TEST_F(WriteTextFileTest, ReplacingKeepsThePermissionsOfTheOldFile)
+TEST_F(ReplacedFile, ReplacingKeepsThePermissionsOfTheOldFile)
 {
     const std::string path = PathOf("plan.svg");
     std::string error;
-    ASSERT_TRUE(WriteTextFile(path, "old", error)) << error;
+    ASSERT_TRUE(WriteFileReplacing(path, "old", error)) << error;
     ASSERT_EQ(chmod(path.c_str(), 0640), 0);
-    ASSERT_TRUE(WriteTextFile(path, "new", error)) << error;
+    ASSERT_TRUE(WriteFileReplacing(path, "new", error)) << error;
     struct stat status { };
     ASSERT_EQ(stat(path.c_str(), &status), 0);
     EXPECT_EQ(status.st_mode & 07777, 0640u);
 }
 
-TEST_F(WriteTextFileTest, MissingFolderFailsWithTheSystemReason)
+TEST_F(ReplacedFile, ANewFileGetsThePermissionsTheUmaskLeaves)
+{
+    // The temporary file is created as any new file is, not private to the owner.
+    const mode_t previous = umask(027);
+    std::string error;
+    const bool written = WriteFileReplacing(PathOf("plan.svg"), "new", error);
+    umask(previous);
+    ASSERT_TRUE(written) << error;
+    struct stat status { };
+    ASSERT_EQ(stat(PathOf("plan.svg").c_str(), &status), 0);
+    EXPECT_EQ(status.st_mode & 07777, 0640u);
+}
+
+TEST_F(ReplacedFile, ALinkStaysALinkToTheReplacedFile)
+{
+    const std::string target = PathOf("plan.svg");
+    const std::string link = PathOf("latest.svg");
+    std::string error;
+    ASSERT_TRUE(WriteFileReplacing(target, "old", error)) << error;
+    ASSERT_EQ(symlink("plan.svg", link.c_str()), 0) << std::strerror(errno);
+    ASSERT_TRUE(WriteFileReplacing(link, "new", error)) << error;
+    struct stat status { };
+    ASSERT_EQ(lstat(link.c_str(), &status), 0);
+    EXPECT_TRUE(S_ISLNK(status.st_mode));
+    EXPECT_EQ(Read(target), "new");
+}
+
+TEST_F(ReplacedFile, MissingFolderFailsWithTheSystemReason)
 {
     std::string error;
-    EXPECT_FALSE(WriteTextFile(PathOf("no-such-folder/plan.svg"), "text", error));
+    EXPECT_FALSE(WriteFileReplacing(PathOf("no-such-folder/plan.svg"), "text", error));
     EXPECT_EQ(error, std::strerror(ENOENT));
     EXPECT_TRUE(FolderEntries().empty());
 }
 
-TEST_F(WriteTextFileTest, FailedReplaceLeavesNoPartialFile)
+TEST_F(ReplacedFile, FailedReplaceLeavesNoPartialFile)
 {
     // A folder in the way: the text is written to the temporary file, but the rename fails.
     const std::string path = PathOf("plan.svg");
@@ -81,7 +109,7 @@ TEST_F(WriteTextFileTest, FailedReplaceLeavesNoPartialFile)
     fs::path inside = fs::path(path) / "kept";
     std::ofstream(inside) << "kept";
     std::string error;
-    EXPECT_FALSE(WriteTextFile(path, "text", error));
+    EXPECT_FALSE(WriteFileReplacing(path, "text", error));
     EXPECT_EQ(error, std::strerror(EISDIR));
     EXPECT_EQ(FolderEntries(), std::vector<std::string> { "plan.svg" });
     EXPECT_EQ(Read(inside.string()), "kept");
