@@ -47,7 +47,12 @@ inline constexpr std::array<ConcreteGrade, kConcreteGradeCount> kConcreteGrades 
 //! The row index of a grade name exactly as the table writes it ("C30" gives 3), or -1.
 int FindConcreteGrade(std::string_view name);
 
+//! The code the checks follow: the legacy JGJ 94-94 formulas from the force on one pile
+//! (the default), or JGJ 94-2008 from the column's loads with materials of GB 50010-2010.
+enum class CodeEdition { Jgj94_1994, Jgj94_2008 };
+
 //! One set of design inputs, as the engineer enters it. Nothing here is range-checked.
+//! The legacy edition reads the fields up to R; the current code reads all but R.
 struct DesignCase {
     PileKind pileKind = PileKind::Round;
     CapForm capForm = 3;
@@ -58,6 +63,18 @@ struct DesignCase {
     double b = 0.6;            //!< column width, along x [m]
     double h = 0.6;            //!< column height, along y [m]
     double R = 2000;           //!< design force on one pile [kN]
+
+    CodeEdition edition = CodeEdition::Jgj94_1994;
+    //! Vertical design force of the column at the cap top, basic combination [kN]. The
+    //! default is the legacy default case's load: 2000 kN on each pile of the three-pile cap.
+    double F = 6000;
+    //! Column moments at the cap top [kN*m]: Mx about the plan's x axis, positive when it
+    //! presses the piles up the plan (y > 0) harder; My about the y axis, positive when it
+    //! presses the piles to the right (x > 0) harder.
+    double Mx = 0;
+    double My = 0;
+    int steelIndex = 2; //!< row of kSteelGrades (2 = HRB400)
+    double as = 0.1;    //!< cap bottom to the centroid of the bottom bars [m]; h = h0 + as
 
     //! a, the side of the equivalent square pile [m]: 0.8 d for round piles, d for square.
     double EquivalentPileSide() const;

@@ -10,10 +10,6 @@
 #include <string>
 #include <vector>
 
-//! The code a design is checked to: the legacy formulas with one design force per pile (the
-//! default), or the current code's checks from the column's loads.
-enum class CodeEdition { Jgj94_1994, Jgj94_2008 };
-
 enum class CheckKind { CornerPile, ColumnPunching, Shear };
 
 //! Verdict of one check at the evaluated depth. The legacy depth search stops within 3 % of
