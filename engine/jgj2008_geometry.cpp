@@ -1,0 +1,118 @@
+#include "engine/jgj2008_geometry.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace {
+
+//! Distance from p to the segment from s to e [m].
+double DistanceToSegment(PlanPoint p, PlanPoint s, PlanPoint e)
+{
+    const double dx = e.x - s.x;
+    const double dy = e.y - s.y;
+    const double length2 = dx * dx + dy * dy;
+    double t = 0;
+    if (length2 > 0)
+        t = std::clamp(((p.x - s.x) * dx + (p.y - s.y) * dy) / length2, 0.0, 1.0);
+    return std::hypot(p.x - (s.x + t * dx), p.y - (s.y + t * dy));
+}
+
+//! The chord of the outline along the line u = position, where u and v are the point's
+//! coordinates in that order (u = x for a section across x). The outline is convex, so the
+//! chord runs from the lowest to the highest v where an edge meets the line.
+template <double PlanPoint::*U, double PlanPoint::*V>
+double Chord(std::span<const PlanPoint> outline, double position)
+{
+    if (!std::isfinite(position))
+        return 0;
+    double low = std::numeric_limits<double>::infinity();
+    double high = -low;
+    const auto take = [&](double v) {
+        low = std::min(low, v);
+        high = std::max(high, v);
+    };
+    const std::size_t n = outline.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        const PlanPoint& s = outline[i];
+        const PlanPoint& e = outline[(i + 1) % n];
+        if (position < std::min(s.*U, e.*U) || position > std::max(s.*U, e.*U))
+            continue;
+        if (s.*U == e.*U) { // an edge lying along the line gives both of its ends
+            take(s.*V);
+            take(e.*V);
+        } else {
+            take(s.*V + (position - s.*U) / (e.*U - s.*U) * (e.*V - s.*V));
+        }
+    }
+    return high > low ? high - low : 0;
+}
+
+} // namespace
+
+PileClearance ClearanceToColumn(PlanPoint p, double a, double b, double h)
+{
+    return { std::fabs(p.x) - 0.5 * a - 0.5 * b, std::fabs(p.y) - 0.5 * a - 0.5 * h };
+}
+
+double DistanceToOutline(PlanPoint p, std::span<const PlanPoint> outline)
+{
+    double nearest = std::numeric_limits<double>::infinity();
+    const std::size_t n = outline.size();
+    for (std::size_t i = 0; i < n; ++i)
+        nearest = std::min(nearest, DistanceToSegment(p, outline[i], outline[(i + 1) % n]));
+    return nearest;
+}
+
+double ChordAcrossX(std::span<const PlanPoint> outline, double x)
+{
+    return Chord<&PlanPoint::x, &PlanPoint::y>(outline, x);
+}
+
+double ChordAcrossY(std::span<const PlanPoint> outline, double y)
+{
+    return Chord<&PlanPoint::y, &PlanPoint::x>(outline, y);
+}
+
+double OutlineReach(std::span<const PlanPoint> outline, double ux, double uy)
+{
+    double reach = -std::numeric_limits<double>::infinity();
+    for (const PlanPoint& vertex : outline)
+        reach = std::max(reach, vertex.x * ux + vertex.y * uy);
+    return reach;
+}
+
+double SmallestPileSpacing(std::span<const PlanPoint> piles)
+{
+    double smallest = std::numeric_limits<double>::infinity();
+    for (std::size_t i = 0; i < piles.size(); ++i) {
+        for (std::size_t j = i + 1; j < piles.size(); ++j)
+            smallest
+                = std::min(smallest, std::hypot(piles[i].x - piles[j].x, piles[i].y - piles[j].y));
+    }
+    return smallest;
+}
+
+std::vector<int> CornerPiles(std::span<const PlanPoint> piles, std::span<const PlanPoint> outline)
+{
+    std::vector<bool> corner(piles.size(), false);
+    for (const PlanPoint& vertex : outline) {
+        int nearest = -1;
+        double best = std::numeric_limits<double>::infinity();
+        for (std::size_t i = 0; i < piles.size(); ++i) {
+            const double distance = std::hypot(piles[i].x - vertex.x, piles[i].y - vertex.y);
+            if (distance < best) {
+                best = distance;
+                nearest = static_cast<int>(i);
+            }
+        }
+        if (nearest >= 0)
+            corner[nearest] = true;
+    }
+    std::vector<int> indices;
+    for (std::size_t i = 0; i < piles.size(); ++i) {
+        if (corner[i])
+            indices.push_back(static_cast<int>(i));
+    }
+    return indices;
+}

@@ -1,0 +1,114 @@
+#include "engine/jgj2008_punching.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace {
+
+enum Face { kPlusX, kMinusX, kPlusY, kMinusY };
+
+//! The unit vector pointing out of each face of the column, in the order of Face.
+constexpr double kFaceDirection[4][2] = { { 1, 0 }, { -1, 0 }, { 0, 1 }, { 0, -1 } };
+
+//! The face of the column a pile outside it stands in front of, by the side of its centre;
+//! which of the x or the y faces, the caller decides from the clear distances.
+Face XFace(PlanPoint p)
+{
+    return p.x >= 0 ? kPlusX : kMinusX;
+}
+Face YFace(PlanPoint p)
+{
+    return p.y >= 0 ? kPlusY : kMinusY;
+}
+
+} // namespace
+
+double PunchingSpanRatio(double a, double h0)
+{
+    return std::clamp(a / h0, 0.25, 1.0);
+}
+
+double ColumnPunchingCoefficient(double lambda)
+{
+    return 0.84 / (lambda + 0.2);
+}
+
+double CornerPunchingCoefficient(double lambda)
+{
+    return 0.56 / (lambda + 0.2);
+}
+
+double PunchingDepthFactor(double h)
+{
+    // Straight from 1.0 at 0.8 m to 0.9 at 2.0 m: a drop of 0.1 over 1.2 m.
+    return 1.0 - 0.1 * (std::clamp(h, 0.8, 2.0) - 0.8) / 1.2;
+}
+
+std::vector<int> PilesUnderColumn(std::span<const PlanPoint> piles, double a, double b, double h)
+{
+    std::vector<int> under;
+    for (std::size_t i = 0; i < piles.size(); ++i) {
+        const PileClearance clear = ClearanceToColumn(piles[i], a, b, h);
+        if (clear.ex <= 0 && clear.ey <= 0)
+            under.push_back(static_cast<int>(i));
+    }
+    return under;
+}
+
+PunchingCone ColumnPunchingCone(std::span<const PlanPoint> piles,
+    std::span<const PlanPoint> outline, double a, double b, double h, double h0)
+{
+    constexpr double kNone = std::numeric_limits<double>::infinity();
+    PunchingCone cone { { kNone, kNone, kNone, kNone }, {} };
+    for (std::size_t i = 0; i < piles.size(); ++i) {
+        const PileClearance clear = ClearanceToColumn(piles[i], a, b, h);
+        if (clear.ex <= 0 && clear.ey <= 0) {
+            cone.inside.push_back(static_cast<int>(i));
+            continue;
+        }
+        if (clear.ex >= clear.ey)
+            cone.a0[XFace(piles[i])] = std::min(cone.a0[XFace(piles[i])], clear.ex);
+        if (clear.ey >= clear.ex)
+            cone.a0[YFace(piles[i])] = std::min(cone.a0[YFace(piles[i])], clear.ey);
+    }
+    const double halfSize[4] = { 0.5 * b, 0.5 * b, 0.5 * h, 0.5 * h };
+    for (int face = 0; face < 4; ++face) {
+        if (cone.a0[face] == kNone) {
+            // No pile in front: the cone runs out to the cap edge on that side.
+            cone.a0[face] = OutlineReach(outline, kFaceDirection[face][0], kFaceDirection[face][1])
+                - halfSize[face];
+        }
+        cone.a0[face] = std::min(cone.a0[face], h0);
+    }
+    return cone;
+}
+
+double ColumnPunchingCapacity(
+    const PunchingCone& cone, double b, double h, double h0, double thickness, double ft)
+{
+    const double xFaceLength = h + 0.5 * (cone.a0[kPlusY] + cone.a0[kMinusY]);
+    const double yFaceLength = b + 0.5 * (cone.a0[kPlusX] + cone.a0[kMinusX]);
+    double sum = 0;
+    for (int face = 0; face < 4; ++face) {
+        const double beta0 = ColumnPunchingCoefficient(PunchingSpanRatio(cone.a0[face], h0));
+        sum += beta0 * (face == kPlusX || face == kMinusX ? xFaceLength : yFaceLength);
+    }
+    return sum * PunchingDepthFactor(thickness) * ft * h0;
+}
+
+double RightAngleCornerCapacity(
+    double a1x, double a1y, double c1, double c2, double h0, double thickness, double ft)
+{
+    const double beta1x = CornerPunchingCoefficient(PunchingSpanRatio(a1x, h0));
+    const double beta1y = CornerPunchingCoefficient(PunchingSpanRatio(a1y, h0));
+    return (beta1x * (c2 + 0.5 * a1y) + beta1y * (c1 + 0.5 * a1x)) * PunchingDepthFactor(thickness)
+        * ft * h0;
+}
+
+double TriangleCornerCapacity(
+    double a1, double c, double theta, double h0, double thickness, double ft)
+{
+    const double beta1 = CornerPunchingCoefficient(PunchingSpanRatio(a1, h0));
+    return beta1 * (2 * c + a1) * PunchingDepthFactor(thickness) * std::tan(0.5 * theta) * ft * h0;
+}

@@ -1,0 +1,79 @@
+#include "engine/jgj2008_shear.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+//! Piles whose centres lie closer than this along the axis form one row [m]; the layouts
+//! compute the centres of one row by the same expression, so they agree far closer.
+constexpr double kSameRow = 1e-9;
+
+//! The sections on one side of one axis. u reads a pile's coordinate along the axis, half
+//! the column's size along it; chord gives the cap's width across the axis at a coordinate.
+template <typename Coordinate, typename Width>
+void AddSideSections(std::vector<ShearSection>& sections, bool acrossX, int side,
+    std::span<const double> reactions, std::span<const PlanPoint> piles, double a,
+    double halfColumn, Coordinate u, Width chord)
+{
+    std::vector<double> rows;
+    for (const PlanPoint& p : piles) {
+        if (side * u(p) > halfColumn)
+            rows.push_back(side * u(p));
+    }
+    std::sort(rows.begin(), rows.end());
+    rows.erase(std::unique(rows.begin(), rows.end(),
+                   [](double x, double y) { return std::fabs(x - y) < kSameRow; }),
+        rows.end());
+    for (double row : rows) {
+        ShearSection section { acrossX, side, side * row, row - 0.5 * a - halfColumn, 0, 0, 0 };
+        for (std::size_t i = 0; i < piles.size(); ++i) {
+            if (side * u(piles[i]) > row - kSameRow) {
+                section.V += reactions[i];
+                ++section.piles;
+            }
+        }
+        const double nearFaces = std::max(row - 0.5 * a, halfColumn);
+        section.b0 = std::min(chord(side * halfColumn), chord(side * nearFaces));
+        sections.push_back(section);
+    }
+}
+
+} // namespace
+
+double ShearSpanRatio(double a, double h0)
+{
+    return std::clamp(a / h0, 0.25, 3.0);
+}
+
+double ShearCoefficient(double lambda)
+{
+    return 1.75 / (lambda + 1);
+}
+
+double ShearDepthFactor(double h0)
+{
+    const double millimetres = std::clamp(h0 * 1000, 800.0, 2000.0);
+    return std::pow(800 / millimetres, 0.25);
+}
+
+double ShearSectionCapacity(double a, double b0, double h0, double ft)
+{
+    return ShearDepthFactor(h0) * ShearCoefficient(ShearSpanRatio(a, h0)) * ft * b0 * h0;
+}
+
+std::vector<ShearSection> ShearSections(std::span<const double> reactions,
+    std::span<const PlanPoint> piles, std::span<const PlanPoint> outline, double a, double b,
+    double h)
+{
+    std::vector<ShearSection> sections;
+    const auto x = [](const PlanPoint& p) { return p.x; };
+    const auto y = [](const PlanPoint& p) { return p.y; };
+    const auto widthAcrossX = [&](double at) { return ChordAcrossX(outline, at); };
+    const auto widthAcrossY = [&](double at) { return ChordAcrossY(outline, at); };
+    for (int side : { 1, -1 })
+        AddSideSections(sections, true, side, reactions, piles, a, 0.5 * b, x, widthAcrossX);
+    for (int side : { 1, -1 })
+        AddSideSections(sections, false, side, reactions, piles, a, 0.5 * h, y, widthAcrossY);
+    return sections;
+}
