@@ -19,20 +19,28 @@ enum class CheckVerdict { Holds, HoldsWithinSolverTolerance, Fails };
 
 //! One named intermediate value, for the sheet and the dialog ("λ", 0.375, "").
 struct CheckTerm {
-    std::string symbol;
+    std::string symbol; //!< UTF-8, as the sheet prints it ("λ0x", "βhp")
     double value;
-    std::string unit;
+    std::string unit; //!< "m", "kN", "kN/m2" or "" for a ratio
 };
 
 struct CheckResult {
     CheckKind kind;
-    double h0Required; //!< depth this check requires [m]; NaN when none can be found
+    double h0Required; //!< depth this check requires [m]; NaN when none can be found; 0 when
+                       //!< it needs none (not required, or nothing to carry)
     double demand; //!< force the check must carry [kN] (legacy: R per pile)
     double capacity; //!< resistance at the evaluated depth [kN]
     double utilisation; //!< demand / capacity; NaN when the capacity is not positive
     CheckVerdict verdict;
     std::string clause; //!< code clause ("5.9.7"); empty for the legacy edition
     std::vector<CheckTerm> terms; //!< intermediate values an engineer checks by hand
+    //! Which pile or section governs this check at the evaluated depth, or why the check is not
+    //! required (UTF-8); empty for the legacy edition.
+    std::string detail {};
+    //! False for a check the code does not ask for this cap (the two-pile cap's punching,
+    //! 5.9.7): it holds, needs no depth (h0Required 0), has no demand or capacity (NaN), and
+    //! detail says why. Presenters show it as not required.
+    bool required = true;
 };
 
 struct DesignEvaluation {
@@ -44,10 +52,14 @@ struct DesignEvaluation {
     SteelAreas steel {}; //!< Asx, Asy at h0Evaluated [mm2]
     // Current-code edition only (empty / NaN for the legacy one):
     std::vector<double> reactions; //!< net pile reactions, in the plan's pile order [kN]
-    double Mx = 0; //!< bending moment at the column face across x [kN*m]
-    double My = 0; //!< bending moment at the column face across y [kN*m]
+    //! Bending moments at the column faces [kN*m]: Mx about the x axis, carried by the bars
+    //! along y (Asy); My about the y axis, carried by the bars along x (Asx).
+    double Mx = 0;
+    double My = 0;
+    SteelAreas steelMinimum {}; //!< the least areas of 4.2.3 at the thickness [mm2]
+    std::vector<CheckTerm> bendingTerms; //!< the intermediate values of the bars
     double thickness = 0; //!< h = h0 + a_s, rounded up to 50 mm, >= 0.3 m [m]
-    std::vector<std::string> notes; //!< plausibility notes (not errors)
+    std::vector<std::string> notes; //!< plausibility notes (not errors), UTF-8
 };
 
 //! Evaluates designCase at effective depth h0 [m]: every check's required depth, capacity,

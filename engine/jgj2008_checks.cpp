@@ -1,0 +1,205 @@
+#include "engine/jgj2008_checks.h"
+
+#include "engine/jgj2008_punching.h"
+#include "engine/jgj2008_shear.h"
+#include "engine/jgj2008_text.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace {
+
+//! A length for a label, in metres with three decimals.
+std::string Metres(double value)
+{
+    return Fixed(value, 3) + " m";
+}
+
+//! "桩3": the plan's pile number, counted from 1.
+std::string PileName(int index)
+{
+    return "桩" + std::to_string(index + 1);
+}
+
+//! A clear distance limited to 0 … h0: a column face beyond the pile's inner face makes the
+//! cone line vertical, and the 45° line never reaches further than h0 (5.9.8).
+double Limited(double clear, double h0)
+{
+    return std::clamp(clear, 0.0, h0);
+}
+
+//! a0, λ0 and β0 of one face (or of both faces across one axis when they agree), the
+//! symbols ending in the axis and, for a single face, its side ("a0x", "a0y+").
+void AddFaceTerms(std::vector<CheckTerm>& terms, const std::string& suffix, double a0, double h0)
+{
+    const double lambda = PunchingSpanRatio(a0, h0);
+    terms.push_back({ "a0" + suffix, a0, "m" });
+    terms.push_back({ "λ0" + suffix, lambda, "" });
+    terms.push_back({ "β0" + suffix, ColumnPunchingCoefficient(lambda), "" });
+}
+
+std::vector<CheckTerm> ConeTerms(const Jgj2008Inputs& in, double Fl, double h0)
+{
+    const PunchingCone cone = ColumnPunchingCone(in.piles, in.outline, in.a, in.b, in.h, h0);
+    std::vector<CheckTerm> terms { { "F", in.F, "kN" }, { "Fl", Fl, "kN" } };
+    const char* axes[2] = { "x", "y" };
+    for (int axis = 0; axis < 2; ++axis) {
+        const double plus = cone.a0[2 * axis];
+        const double minus = cone.a0[2 * axis + 1];
+        if (plus == minus) {
+            AddFaceTerms(terms, axes[axis], plus, h0);
+        } else {
+            AddFaceTerms(terms, std::string(axes[axis]) + "+", plus, h0);
+            AddFaceTerms(terms, std::string(axes[axis]) + "−", minus, h0);
+        }
+    }
+    terms.push_back({ "h", h0 + in.as, "m" });
+    terms.push_back({ "βhp", PunchingDepthFactor(h0 + in.as), "" });
+    terms.push_back({ "ft", in.ft, "kN/m2" });
+    return terms;
+}
+
+//! The clear distances a corner pile's check uses, before the limit to 0 … h0.
+PileClearance CornerClearance(const Jgj2008Inputs& in, PlanPoint pile)
+{
+    PileClearance clear = ClearanceToColumn(pile, in.a, in.b, in.h);
+    if (in.rules.cornerPiles == CornerPileRule::PolygonVertex) {
+        // A vertex pile squarely in front of a column side: a right-angled corner with the
+        // same clear distance both ways.
+        if (clear.ex <= 0)
+            clear.ex = clear.ey;
+        else if (clear.ey <= 0)
+            clear.ey = clear.ex;
+    }
+    return clear;
+}
+
+CheckPart RightAngleCornerPart(const Jgj2008Inputs& in, int index)
+{
+    const PileClearance clear = CornerClearance(in, in.piles[index]);
+    const double c = DistanceToOutline(in.piles[index], in.outline) + 0.5 * in.a;
+    const auto capacity = [in, clear, c](double h0) {
+        return RightAngleCornerCapacity(
+            Limited(clear.ex, h0), Limited(clear.ey, h0), c, c, h0, h0 + in.as, in.ft);
+    };
+    const double Nl = in.reactions[index];
+    const auto terms = [in, clear, c, Nl](double h0) {
+        const double a1x = Limited(clear.ex, h0);
+        const double a1y = Limited(clear.ey, h0);
+        const double l1x = PunchingSpanRatio(a1x, h0);
+        const double l1y = PunchingSpanRatio(a1y, h0);
+        return std::vector<CheckTerm> { { "Nl", Nl, "kN" }, { "a1x", a1x, "m" },
+            { "a1y", a1y, "m" }, { "λ1x", l1x, "" }, { "λ1y", l1y, "" },
+            { "β1x", CornerPunchingCoefficient(l1x), "" },
+            { "β1y", CornerPunchingCoefficient(l1y), "" }, { "c1", c, "m" }, { "c2", c, "m" },
+            { "h", h0 + in.as, "m" }, { "βhp", PunchingDepthFactor(h0 + in.as), "" },
+            { "ft", in.ft, "kN/m2" } };
+    };
+    return { PileName(index) + "（角桩）", Nl, capacity, terms };
+}
+
+CheckPart TriangleCornerPart(const Jgj2008Inputs& in, int index)
+{
+    // The apex pile stands on the y axis and punches toward the column along y; the bottom
+    // piles along x (5.9.8-6, -4).
+    const PlanPoint pile = in.piles[index];
+    const bool apex = std::fabs(pile.x) < 1e-9;
+    const PileClearance clear = ClearanceToColumn(pile, in.a, in.b, in.h);
+    const double toColumn = apex ? clear.ey : clear.ex;
+    constexpr double kTheta = std::numbers::pi / 3;
+    // Along the cap edge from the pile's inner face to where the two edges of the 60° corner
+    // meet: the edge distance times cot 30°, plus half the pile.
+    const double c = std::numbers::sqrt3 * DistanceToOutline(pile, in.outline) + 0.5 * in.a;
+    const auto capacity = [in, toColumn, c](double h0) {
+        return TriangleCornerCapacity(Limited(toColumn, h0), c, kTheta, h0, h0 + in.as, in.ft);
+    };
+    const double Nl = in.reactions[index];
+    const auto terms = [in, toColumn, c, apex, Nl](double h0) {
+        const double a1 = Limited(toColumn, h0);
+        const double lambda = PunchingSpanRatio(a1, h0);
+        return std::vector<CheckTerm> { { "Nl", Nl, "kN" }, { apex ? "a12" : "a11", a1, "m" },
+            { apex ? "λ12" : "λ11", lambda, "" },
+            { apex ? "β12" : "β11", CornerPunchingCoefficient(lambda), "" },
+            { apex ? "c2" : "c1", c, "m" }, { "θ", 60, "°" },
+            { "tan(θ/2)", std::tan(kTheta / 2), "" }, { "h", h0 + in.as, "m" },
+            { "βhp", PunchingDepthFactor(h0 + in.as), "" }, { "ft", in.ft, "kN/m2" } };
+    };
+    return { PileName(index) + (apex ? "（顶部角桩）" : "（底部角桩）"), Nl, capacity, terms };
+}
+
+std::string SectionLabel(const ShearSection& section)
+{
+    const char* side = section.acrossX ? (section.side > 0 ? "x向右侧" : "x向左侧")
+                                       : (section.side > 0 ? "y向上侧" : "y向下侧");
+    return std::string(side) + "柱边至" + (section.acrossX ? "x = " : "y = ")
+        + Metres(section.position) + "桩排（" + std::to_string(section.piles) + "根桩）";
+}
+
+} // namespace
+
+CheckModel ColumnPunchingModel(const Jgj2008Inputs& in)
+{
+    CheckModel model { CheckKind::ColumnPunching, "5.9.7", {}, {} };
+    if (in.rules.columnPunching == ColumnPunchingRule::NotRequired) {
+        model.notRequired = "两桩承台按深受弯构件设计，不需进行受柱冲切验算（5.9.7）";
+        return model;
+    }
+    const std::vector<int> under = PilesUnderColumn(in.piles, in.a, in.b, in.h);
+    double inside = 0;
+    std::string label = "柱对承台的冲切";
+    for (int index : under) {
+        inside += in.reactions[index];
+        label += (index == under.front() ? "，锥体内：" : "、") + PileName(index);
+    }
+    const double Fl = in.F - inside;
+    const auto capacity = [in](double h0) {
+        const PunchingCone atDepth = ColumnPunchingCone(in.piles, in.outline, in.a, in.b, in.h, h0);
+        return ColumnPunchingCapacity(atDepth, in.b, in.h, h0, h0 + in.as, in.ft);
+    };
+    const auto terms = [in, Fl](double h0) { return ConeTerms(in, Fl, h0); };
+    model.parts.push_back({ label, Fl, capacity, terms });
+    return model;
+}
+
+CheckModel CornerPileModel(const Jgj2008Inputs& in)
+{
+    CheckModel model { CheckKind::CornerPile, "5.9.8", {}, {} };
+    if (in.rules.cornerPiles == CornerPileRule::NotRequired) {
+        model.notRequired = "两桩承台不需进行角桩冲切验算（5.9.7）";
+        return model;
+    }
+    for (int index : CornerPiles(in.piles, in.outline)) {
+        const PileClearance clear = ClearanceToColumn(in.piles[index], in.a, in.b, in.h);
+        if (clear.ex <= 0 && clear.ey <= 0)
+            continue; // under the column, inside its cone: 5.9.8 is for the piles outside it
+        model.parts.push_back(in.rules.cornerPiles == CornerPileRule::TriangleCorner
+                ? TriangleCornerPart(in, index)
+                : RightAngleCornerPart(in, index));
+    }
+    if (model.parts.empty())
+        model.notRequired = "角桩都在柱下的冲切锥体之内，不需进行角桩冲切验算（5.9.8）";
+    return model;
+}
+
+CheckModel ShearModel(const Jgj2008Inputs& in)
+{
+    CheckModel model { CheckKind::Shear, "5.9.10", {}, {} };
+    for (const ShearSection& section :
+        ShearSections(in.reactions, in.piles, in.outline, in.a, in.b, in.h)) {
+        const auto capacity = [section, in](double h0) {
+            return ShearSectionCapacity(section.a, section.b0, h0, in.ft);
+        };
+        const auto terms = [section, in](double h0) {
+            const double lambda = ShearSpanRatio(section.a, h0);
+            return std::vector<CheckTerm> { { "V", section.V, "kN" },
+                { section.acrossX ? "ax" : "ay", section.a, "m" }, { "λ", lambda, "" },
+                { "α", ShearCoefficient(lambda), "" }, { "βhs", ShearDepthFactor(h0), "" },
+                { "b0", section.b0, "m" }, { "ft", in.ft, "kN/m2" } };
+        };
+        model.parts.push_back({ SectionLabel(section), section.V, capacity, terms });
+    }
+    if (model.parts.empty())
+        model.notRequired = "柱外没有桩，没有需要验算的斜截面（5.9.10）";
+    return model;
+}

@@ -1,0 +1,52 @@
+// The three depth checks of JGJ 94-2008 as the design assembles them: each check is a list
+// of parts (the cone, each corner pile, each section) with a fixed demand and a capacity that
+// grows with the effective depth.
+#pragma once
+
+#include "engine/design_evaluation.h"
+#include "engine/jgj2008_forms.h"
+#include "engine/jgj2008_geometry.h"
+
+#include <functional>
+#include <span>
+#include <string>
+#include <vector>
+
+//! Everything the checks of one design case read. The spans point into the caller's plan.
+struct Jgj2008Inputs {
+    std::span<const PlanPoint> piles; //!< pile centres, in the plan's pile order [m]
+    std::span<const PlanPoint> outline; //!< cap outline, vertices in order [m]
+    std::span<const double> reactions; //!< net pile reactions, in the order of piles [kN]
+    FormRules rules;
+    double F; //!< column force [kN]
+    double a; //!< side of the equivalent square pile (0.8 d for round piles) [m]
+    double b; //!< column width along x [m]
+    double h; //!< column height along y [m]
+    double as; //!< cap bottom to the bar centroid [m]
+    double ft; //!< concrete tensile strength [kN/m2]
+};
+
+//! One part of a check: the punching cone, one corner pile or one inclined section.
+struct CheckPart {
+    std::string label; //!< which part, as the sheet names it (UTF-8)
+    double demand; //!< [kN]
+    std::function<double(double h0)> capacity; //!< [kN] at h0 [m]
+    std::function<std::vector<CheckTerm>(double h0)> terms; //!< its intermediate values
+};
+
+//! One check: its parts, or the reason the code does not ask for it.
+struct CheckModel {
+    CheckKind kind;
+    std::string clause;
+    std::vector<CheckPart> parts;
+    std::string notRequired; //!< non-empty: the check is not required, and why
+};
+
+//! Column punching, 5.9.7: one part, the cone; Fl = F less the reactions inside it.
+CheckModel ColumnPunchingModel(const Jgj2008Inputs& in);
+
+//! Corner-pile punching, 5.9.8: one part per corner pile outside the column, Nl its reaction.
+CheckModel CornerPileModel(const Jgj2008Inputs& in);
+
+//! Shear, 5.9.10: one part per inclined section.
+CheckModel ShearModel(const Jgj2008Inputs& in);

@@ -1,0 +1,186 @@
+#include "engine/jgj2008_design.h"
+
+#include "engine/jgj2008_bending.h"
+#include "engine/jgj2008_checks.h"
+#include "engine/jgj2008_depth.h"
+#include "engine/jgj2008_materials.h"
+#include "engine/jgj2008_notes.h"
+#include "engine/jgj2008_reactions.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <limits>
+#include <numbers>
+
+namespace {
+
+constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+
+//! The required depth of a check: the largest of its parts'. One part that cannot be met, or
+//! whose depth is undefined, leaves the whole check so.
+RequiredDepth RequiredDepthOf(const CheckModel& model)
+{
+    RequiredDepth required { 0, DepthOutcome::NotNeeded };
+    if (!model.notRequired.empty())
+        return required;
+    for (const CheckPart& part : model.parts) {
+        const RequiredDepth depth = SolveRequiredDepth(part.capacity, part.demand);
+        if (depth.outcome == DepthOutcome::Undefined)
+            return depth;
+        if (depth.outcome == DepthOutcome::NotMet)
+            required = depth;
+        else if (required.outcome != DepthOutcome::NotMet && depth.h0 > required.h0)
+            required = depth;
+    }
+    return required;
+}
+
+//! The check at depth h0: the part with the highest utilisation governs. A part whose
+//! utilisation is not a number (no capacity at all) counts as the worst.
+CheckResult ResultAt(const CheckModel& model, const RequiredDepth& required, double h0)
+{
+    CheckResult result { model.kind, required.h0, kNaN, kNaN, kNaN, CheckVerdict::Holds,
+        model.clause, {}, model.notRequired };
+    if (!model.notRequired.empty()) {
+        result.required = false;
+        return result;
+    }
+    const CheckPart* governing = nullptr;
+    double worst = -std::numeric_limits<double>::infinity();
+    for (const CheckPart& part : model.parts) {
+        const double capacity = part.capacity(h0);
+        const double utilisation = capacity > 0 ? part.demand / capacity : kNaN;
+        if (governing == nullptr || std::isnan(utilisation) || utilisation > worst) {
+            governing = &part;
+            worst = std::isnan(utilisation) ? std::numeric_limits<double>::infinity() : utilisation;
+            result.capacity = capacity;
+            result.utilisation = utilisation;
+        }
+    }
+    result.demand = governing->demand;
+    result.verdict
+        = governing->demand <= result.capacity ? CheckVerdict::Holds : CheckVerdict::Fails;
+    result.terms = governing->terms(h0);
+    result.detail = governing->label;
+    return result;
+}
+
+//! The index of the check whose depth governs: the first whose depth is not a number, else the
+//! first of the largest (strict comparison, so a tie keeps the earlier check); -1 when no
+//! check is required.
+int GoverningCheck(std::span<const CheckModel> models, std::span<const RequiredDepth> required)
+{
+    int governing = -1;
+    for (std::size_t i = 0; i < models.size(); ++i) {
+        if (!models[i].notRequired.empty())
+            continue;
+        if (std::isnan(required[i].h0))
+            return static_cast<int>(i);
+        if (governing < 0 || required[i].h0 > required[governing].h0)
+            governing = static_cast<int>(i);
+    }
+    return governing;
+}
+
+//! ft of the case's grade and fy of its steel [kN/m2]; NaN for a row that does not exist.
+struct Strengths {
+    double ft;
+    double fy;
+};
+Strengths StrengthsOf(const DesignCase& designCase)
+{
+    const bool grade = designCase.gradeIndex >= 0 && designCase.gradeIndex < kConcreteGradeCount;
+    const bool steel = designCase.steelIndex >= 0 && designCase.steelIndex < kSteelGradeCount;
+    return { grade ? kConcrete2010[designCase.gradeIndex].ft : kNaN,
+        steel ? kSteelGrades[designCase.steelIndex].fy : kNaN };
+}
+
+//! Moments, bars and least bars at h0 into the evaluation.
+void AddBending(DesignEvaluation& e, const Jgj2008Inputs& in, double fy, double h0)
+{
+    double b0x; // width of the section the bars along x cross [m]
+    double b0y;
+    if (in.rules.bending == BendingRule::ThreePileStrips) {
+        const double Nmax = *std::max_element(in.reactions.begin(), in.reactions.end());
+        const double sa = SmallestPileSpacing(in.piles);
+        e.My = ThreePileStripMoment(Nmax, sa, 1, in.b); // bottom strip, bars along x
+        e.Mx = ThreePileStripMoment(Nmax, sa, 1, in.h); // each waist strip
+        // The strips run from the cap centroid to the edge they are parallel to.
+        b0x = OutlineReach(in.outline, 0, -1);
+        b0y = OutlineReach(in.outline, -0.5 * std::numbers::sqrt3, 0.5);
+    } else {
+        const FaceMoments moments = ColumnFaceMoments(in.reactions, in.piles, in.b, in.h);
+        e.Mx = moments.Mx;
+        e.My = moments.My;
+        b0x = std::max(ChordAcrossX(in.outline, 0.5 * in.b), ChordAcrossX(in.outline, -0.5 * in.b));
+        b0y = std::max(ChordAcrossY(in.outline, 0.5 * in.h), ChordAcrossY(in.outline, -0.5 * in.h));
+    }
+    // A negative moment puts no tension into the bottom bars.
+    e.steel = { BendingBarArea(std::max(e.My, 0.0), fy, h0),
+        BendingBarArea(std::max(e.Mx, 0.0), fy, h0) };
+    e.steelMinimum = { MinimumBarArea(b0x, h0 + in.as), MinimumBarArea(b0y, h0 + in.as) };
+    e.bendingTerms = { { "Mx", e.Mx, "kN·m" }, { "My", e.My, "kN·m" }, { "fy", fy, "kN/m2" },
+        { "h0", h0, "m" }, { "Asx", e.steel.Asx, "mm2" }, { "Asy", e.steel.Asy, "mm2" },
+        { "ρmin", kMinimumBarRatio, "" }, { "b0x", b0x, "m" }, { "b0y", b0y, "m" },
+        { "Asx,min", e.steelMinimum.Asx, "mm2" }, { "Asy,min", e.steelMinimum.Asy, "mm2" } };
+}
+
+DesignEvaluation EmptyEvaluation()
+{
+    DesignEvaluation e;
+    e.edition = CodeEdition::Jgj94_2008;
+    e.governing = -1;
+    e.h0Governing = kNaN;
+    e.h0Evaluated = kNaN;
+    e.steel = { kNaN, kNaN };
+    e.Mx = kNaN;
+    e.My = kNaN;
+    e.steelMinimum = { kNaN, kNaN };
+    e.thickness = kNaN;
+    return e;
+}
+
+} // namespace
+
+double SuggestedThickness(double h0, double as)
+{
+    const double h = h0 + as;
+    if (!std::isfinite(h) || std::fabs(h) > 1e6)
+        return kNaN;
+    // In whole micrometres first, so that 1.000 m + 0.100 m is 1100 mm and not a hair above.
+    const long long micrometres = std::llround(h * 1e6);
+    const long long rounded = (micrometres + 49'999) / 50'000 * 50'000;
+    return std::max(static_cast<double>(rounded) / 1e6, kMinimumCapThickness);
+}
+
+DesignEvaluation EvaluateJgj2008(const DesignCase& designCase, std::span<const PlanPoint> piles,
+    std::span<const PlanPoint> outline, std::optional<double> h0Selected)
+{
+    DesignEvaluation e = EmptyEvaluation();
+    const FormRules* rules = FindFormRules(designCase.capForm);
+    if (rules == nullptr || piles.empty() || outline.size() < 3) {
+        e.notes.push_back("承台形式无效，无法计算。");
+        return e;
+    }
+    e.reactions = PileReactions(designCase.F, designCase.Mx, designCase.My, piles);
+    const Strengths strengths = StrengthsOf(designCase);
+    const Jgj2008Inputs in { piles, outline, e.reactions, *rules, designCase.F,
+        designCase.EquivalentPileSide(), designCase.b, designCase.h, designCase.as, strengths.ft };
+
+    // In the order of the legacy edition: corner pile, column punching, shear.
+    const std::array<CheckModel, 3> models { CornerPileModel(in), ColumnPunchingModel(in),
+        ShearModel(in) };
+    std::array<RequiredDepth, 3> required;
+    for (std::size_t i = 0; i < models.size(); ++i)
+        required[i] = RequiredDepthOf(models[i]);
+    e.governing = GoverningCheck(models, required);
+    e.h0Governing = e.governing < 0 ? 0 : required[e.governing].h0;
+    e.h0Evaluated = h0Selected.value_or(e.h0Governing);
+    for (std::size_t i = 0; i < models.size(); ++i)
+        e.checks.push_back(ResultAt(models[i], required[i], e.h0Evaluated));
+    e.thickness = SuggestedThickness(e.h0Evaluated, designCase.as);
+    AddBending(e, in, strengths.fy, e.h0Evaluated);
+    e.notes = PlausibilityNotes(designCase, in, e, required);
+    return e;
+}

@@ -1,0 +1,25 @@
+// A design case evaluated to JGJ 94-2008 from the column's loads, with materials of
+// GB 50010-2010: reactions, the three depth checks, the governing depth, the bars, notes.
+#pragma once
+
+#include "engine/design_evaluation.h"
+#include "engine/jgj2008_geometry.h"
+
+#include <optional>
+#include <span>
+
+//! The least cap thickness of 4.2.1 [m].
+inline constexpr double kMinimumCapThickness = 0.3;
+
+//! The suggested cap thickness for effective depth h0 and bar centroid as [m]: h0 + as
+//! rounded up to whole 50 mm, at least kMinimumCapThickness; NaN for a depth that is not a
+//! number.
+double SuggestedThickness(double h0, double as);
+
+//! Evaluates the case on its real-size plan: piles are the pile centres in the plan's pile
+//! order and outline the cap outline's vertices in order [m], x along b, y along h, origin
+//! at the column centre. Every check is reported at h0Selected [m] when the engineer gives
+//! one, otherwise at the governing depth. The case's inputs are not range-checked here
+//! (FindInputProblem does that); inputs out of range give NaN results, never a crash.
+DesignEvaluation EvaluateJgj2008(const DesignCase& designCase, std::span<const PlanPoint> piles,
+    std::span<const PlanPoint> outline, std::optional<double> h0Selected = std::nullopt);

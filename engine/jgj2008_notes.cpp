@@ -1,0 +1,92 @@
+#include "engine/jgj2008_notes.h"
+
+#include "engine/jgj2008_design.h"
+#include "engine/jgj2008_text.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace {
+
+//! The pile edge nearest the cap edge may not come closer than this (4.2.1) [m].
+constexpr double kLeastEdgeCover = 0.15;
+//! Distances within this of a limit meet it [m]: the plan's centres and edges are sums of
+//! products, a few units in the last place off the values the engineer typed.
+constexpr double kMeetsLimit = 1e-9;
+
+void AddLayoutNotes(
+    std::vector<std::string>& notes, const DesignCase& designCase, const Jgj2008Inputs& in)
+{
+    const double d = designCase.d;
+    const double spacing = SmallestPileSpacing(in.piles);
+    if (spacing < 3 * d - kMeetsLimit)
+        notes.push_back("最小桩距" + Fixed(spacing, 3) + " m小于3d = " + Fixed(3 * d, 3)
+            + " m（3.3.3，非挤土灌注桩的最小中心距；挤土桩要求更大）。");
+    double edge = std::numeric_limits<double>::infinity();
+    for (const PlanPoint& pile : in.piles)
+        edge = std::min(edge, DistanceToOutline(pile, in.outline));
+    if (edge < d - kMeetsLimit)
+        notes.push_back("边桩中心至承台边的距离" + Fixed(edge, 3) + " m小于桩的直径或边长"
+            + Fixed(d, 3) + " m（4.2.1）。");
+    if (edge - 0.5 * d < kLeastEdgeCover - kMeetsLimit)
+        notes.push_back(
+            "桩的外边缘至承台边的距离" + Fixed(edge - 0.5 * d, 3) + " m小于150 mm（4.2.1）。");
+    if (designCase.capForm == 2)
+        notes.push_back("两桩承台宜按深受弯构件计算受弯、受剪承载力（5.9.7）；此处按5.9.2、5.9.10"
+                        "计算，未作深受弯构件的验算。");
+}
+
+void AddReactionNotes(std::vector<std::string>& notes, const DesignEvaluation& e)
+{
+    if (std::any_of(
+            e.reactions.begin(), e.reactions.end(), [](double n) { return std::isnan(n); })) {
+        notes.push_back(
+            "弯矩无法分配到各桩：桩都在一条轴线上时，不能承受绕该轴线的弯矩（5.1.1）。");
+        return;
+    }
+    for (std::size_t i = 0; i < e.reactions.size(); ++i) {
+        if (e.reactions[i] < 0)
+            notes.push_back("桩" + std::to_string(i + 1) + "受拉，净反力" + Fixed(e.reactions[i], 1)
+                + " kN；承台验算未计拉力桩的抗拔。");
+    }
+}
+
+void AddCheckNotes(std::vector<std::string>& notes, const DesignEvaluation& e,
+    std::span<const RequiredDepth> required)
+{
+    for (std::size_t i = 0; i < e.checks.size() && i < required.size(); ++i) {
+        if (required[i].outcome == DepthOutcome::NotMet)
+            notes.push_back(std::string(CheckName(e.checks[i].kind)) + "验算（" + e.checks[i].clause
+                + "）在" + Fixed(kDepthSearchCeiling, 0) + " m以内的任何有效高度都不能满足。");
+        else if (required[i].outcome == DepthOutcome::Undefined)
+            notes.push_back(std::string(CheckName(e.checks[i].kind)) + "验算（" + e.checks[i].clause
+                + "）求不出所需的有效高度，请检查输入数据。");
+    }
+}
+
+void AddBarNotes(
+    std::vector<std::string>& notes, const DesignCase& designCase, const DesignEvaluation& e)
+{
+    if (e.steel.Asx < e.steelMinimum.Asx)
+        notes.push_back("Asx按计算为" + Fixed(e.steel.Asx, 1) + " mm²，小于最小配筋率0.15%的"
+            + Fixed(e.steelMinimum.Asx, 1) + " mm²（4.2.3），应按后者配置。");
+    if (e.steel.Asy < e.steelMinimum.Asy)
+        notes.push_back("Asy按计算为" + Fixed(e.steel.Asy, 1) + " mm²，小于最小配筋率0.15%的"
+            + Fixed(e.steelMinimum.Asy, 1) + " mm²（4.2.3），应按后者配置。");
+    if (e.h0Evaluated + designCase.as < kMinimumCapThickness)
+        notes.push_back("承台厚度取最小厚度300 mm（4.2.1）。");
+}
+
+} // namespace
+
+std::vector<std::string> PlausibilityNotes(const DesignCase& designCase, const Jgj2008Inputs& in,
+    const DesignEvaluation& e, std::span<const RequiredDepth> required)
+{
+    std::vector<std::string> notes;
+    AddLayoutNotes(notes, designCase, in);
+    AddReactionNotes(notes, e);
+    AddCheckNotes(notes, e, required);
+    AddBarNotes(notes, designCase, e);
+    return notes;
+}

@@ -1,0 +1,238 @@
+// A whole design to JGJ 94-2008: the governing depth, the thickness, the overruled depth,
+// the bars and the notes.
+#include "engine/jgj2008_design.h"
+#include "jgj2008_test_plans.h"
+
+#include <algorithm>
+#include <cmath>
+#include <gtest/gtest.h>
+#include <ostream>
+#include <string>
+
+namespace {
+
+DesignCase SquarePiles(CapForm n, double d, double column, double F, int grade = 3)
+{
+    DesignCase designCase;
+    designCase.edition = CodeEdition::Jgj94_2008;
+    designCase.capForm = n;
+    designCase.pileKind = PileKind::Square;
+    designCase.d = d;
+    designCase.b = column;
+    designCase.h = column;
+    designCase.gradeIndex = grade;
+    designCase.F = F;
+    return designCase;
+}
+
+//! The worked example: nine square piles 400 at 1.2 m, column 500, C25, F = 4050 kN.
+DesignEvaluation WorkedExample(std::optional<double> h0 = std::nullopt)
+{
+    const TestPlan plan = GridPlan({ -1.2, 0, 1.2 }, { 1.2, 0, -1.2 }, 0.4);
+    return EvaluateJgj2008(SquarePiles(9, 0.4, 0.5, 4050, 2), plan.piles, plan.outline, h0);
+}
+
+bool HasNoteWith(const DesignEvaluation& e, const std::string& text)
+{
+    return std::any_of(e.notes.begin(), e.notes.end(),
+        [&](const std::string& note) { return note.find(text) != std::string::npos; });
+}
+
+TEST(Jgj2008Design, WorkedExampleIsGovernedByColumnPunchingToTheMillimetre)
+{
+    // Column punching needs Fl = 3600 kN ≤ 5·β0·βhp·1270·h0 with a0 = 0.75 m, the column
+    // 0.5 m and βhp at h = h0 + 0.1. At h0 = 0.786: λ = 0.954198, β0 = 0.727778, βhp =
+    // 0.992833: 3606.4 kN, enough; at 0.785: β0 0.727011, βhp 0.992917: 3598.3 kN, short.
+    // Corner piles (450 kN each) need 0.458 m, shear (1350 kN) 0.484 m.
+    const DesignEvaluation e = WorkedExample();
+    ASSERT_EQ(e.checks.size(), 3u);
+    EXPECT_EQ(e.checks[1].kind, CheckKind::ColumnPunching);
+    EXPECT_EQ(e.governing, 1);
+    EXPECT_EQ(e.h0Governing, 0.786);
+    EXPECT_EQ(e.h0Evaluated, 0.786);
+    EXPECT_EQ(e.checks[0].h0Required, 0.458);
+    EXPECT_EQ(e.checks[2].h0Required, 0.484);
+    // 0.786 + 0.1 = 0.886 m rounds up to 0.9 m.
+    EXPECT_EQ(e.thickness, 0.9);
+    EXPECT_EQ(e.checks[1].verdict, CheckVerdict::Holds);
+    EXPECT_NEAR(e.checks[1].capacity, 3606.379, 1e-3);
+    const DesignEvaluation shallower = WorkedExample(0.785);
+    EXPECT_EQ(shallower.checks[1].verdict, CheckVerdict::Fails);
+    EXPECT_GT(shallower.checks[1].utilisation, 1.0);
+    // Every pile's reaction is F/9 = 450 kN.
+    ASSERT_EQ(e.reactions.size(), 9u);
+    for (double N : e.reactions)
+        EXPECT_NEAR(N, 450, 1e-9);
+}
+
+TEST(Jgj2008Design, AnOverruledDepthReportsEveryCheckThere)
+{
+    // At the worked example's own h0 = 1.0 m: the published 5474 kN for the column, the
+    // corner piles [2·0.589474·(0.6 + 0.375)]·0.975·1270 = 1423.336 kN, shear 3843.494 kN;
+    // the governing depth stays what the checks require.
+    const DesignEvaluation e = WorkedExample(1.0);
+    EXPECT_EQ(e.h0Evaluated, 1.0);
+    EXPECT_EQ(e.h0Governing, 0.786);
+    EXPECT_EQ(e.governing, 1);
+    EXPECT_NEAR(e.checks[0].capacity, 1423.335789, 1e-5);
+    EXPECT_NEAR(e.checks[1].capacity, 5474.368421, 1e-5);
+    EXPECT_NEAR(e.checks[2].capacity, 3843.493899, 1e-5);
+    for (const CheckResult& check : e.checks)
+        EXPECT_EQ(check.verdict, CheckVerdict::Holds);
+    EXPECT_EQ(e.thickness, 1.1);
+}
+
+TEST(Jgj2008Design, ThicknessIsRoundedUpToFiftyMillimetresAndAtLeast300)
+{
+    EXPECT_EQ(SuggestedThickness(1.0, 0.1), 1.1);
+    EXPECT_EQ(SuggestedThickness(1.001, 0.1), 1.15);
+    EXPECT_EQ(SuggestedThickness(0.786, 0.1), 0.9);
+    EXPECT_EQ(SuggestedThickness(0.05, 0.1), 0.3);
+    EXPECT_TRUE(std::isnan(SuggestedThickness(std::nan(""), 0.1)));
+}
+
+struct BendingRow {
+    const char* name;
+    TestPlan (*plan)();
+    DesignCase designCase;
+    double h0;
+    double Mx, My; //!< [kN*m]
+    double Asx, Asy; //!< [mm2]
+    double AsxMin, AsyMin;
+};
+
+void PrintTo(const BendingRow& row, std::ostream* out)
+{
+    *out << row.name;
+}
+
+class Jgj2008Bending : public ::testing::TestWithParam<BendingRow> { };
+
+TEST_P(Jgj2008Bending, MomentsAndBarsMatchTheHandCalculation)
+{
+    const BendingRow& row = GetParam();
+    const TestPlan plan = row.plan();
+    const DesignEvaluation e = EvaluateJgj2008(row.designCase, plan.piles, plan.outline, row.h0);
+    // Hand values carried to 1e-6; the engine's sums differ by rounding only.
+    EXPECT_NEAR(e.Mx, row.Mx, 1e-5);
+    EXPECT_NEAR(e.My, row.My, 1e-5);
+    EXPECT_NEAR(e.steel.Asx, row.Asx, 1e-3);
+    EXPECT_NEAR(e.steel.Asy, row.Asy, 1e-3);
+    EXPECT_NEAR(e.steelMinimum.Asx, row.AsxMin, 1e-3);
+    EXPECT_NEAR(e.steelMinimum.Asy, row.AsyMin, 1e-3);
+}
+
+TestPlan FourPiles()
+{
+    return GridPlan({ -0.8, 0.8 }, { 0.8, -0.8 }, 0.4);
+}
+TestPlan ThreePiles()
+{
+    return TrianglePlan(1.5, 0.4);
+}
+TestPlan SevenPiles()
+{
+    return HexagonPlan(1.5, 0.5);
+}
+TestPlan FourteenPiles()
+{
+    return OctagonPlan(1.2, 0.5);
+}
+
+INSTANTIATE_TEST_SUITE_P(Hand, Jgj2008Bending,
+    ::testing::Values(
+        // Rectangle: two piles of 1000 kN beyond each face at 0.8 − 0.2 = 0.6 m: 1200 kN·m;
+        // As = 1200/(0.9·360000·0.6) = 6172.8395 mm²; least 0.15 %·2.4·0.7 = 2520 mm².
+        BendingRow { "FourPileRectangle", FourPiles, SquarePiles(4, 0.4, 0.4, 4000), 0.6, 1200,
+            1200, 6172.839506, 6172.839506, 2520, 2520 },
+        // Triangle, 5.9.2-3: Nmax = 1000, sa = 1.5, column 0.4: 1000/3·(1.5 − √3/4·0.4) =
+        // 442.264973 kN·m for the bottom strip (Asx) and each waist strip (Asy); As =
+        // 442.264973/(0.9·360000·0.8) = 1706.269 mm²; the strips are 0.433013 + 0.4 =
+        // 0.833013 m wide: 0.15 %·0.833013·0.9 = 1124.567 mm².
+        BendingRow { "ThreePileStrips", ThreePiles, SquarePiles(3, 0.4, 0.4, 3000), 0.8, 442.264973,
+            442.264973, 1706.269195, 1706.269195, 1124.567148, 1124.567148 },
+        // Hexagon: My = 1000·(1.5 − 0.25) + 2·1000·(0.75 − 0.25) = 2250; Mx = 2·1000·
+        // (1.299038 − 0.25) = 2098.076211; As over 0.9·360000·0.9 = 291600 kN/m: 7716.0494
+        // and 7195.0487 mm². Widths at the column faces: across x √3·2.077350 = 3.598076,
+        // across y 2·(2.077350 − 0.25/√3) = 3.866025; ×1.0 m×0.15 %: 5397.114, 5799.038.
+        BendingRow { "SevenPileHexagon", SevenPiles, SquarePiles(7, 0.5, 0.5, 7000), 0.9,
+            2098.076211, 2250, 7716.049383, 7195.048735, 5397.114317, 5799.038106 },
+        // Octagon: My = 1000·(2·0.3 + 2·0.9 + 2·1.5) = 5400; Mx = 1000·(4·0.3 + 3·1.339230) =
+        // 5217.691454; As over 0.9·360000·1.0: 16666.667, 16103.986 mm². Widths: across x
+        // 2·2.139230 = 4.278461, across y 4.754701; ×1.1 m×0.15 %: 7059.461, 7845.256.
+        BendingRow { "FourteenPileOctagon", FourteenPiles, SquarePiles(14, 0.4, 0.6, 14000), 1.0,
+            5217.691454, 5400, 16666.666667, 16103.985969, 7059.460605, 7845.255960 }),
+    [](const ::testing::TestParamInfo<BendingRow>& info) { return std::string(info.param.name); });
+
+TEST(Jgj2008Design, TheTwoPileCapSaysItsPunchingChecksAreNotRequired)
+{
+    // Two piles 400 at ±0.6 m, column 400, F = 2000 kN.
+    const TestPlan plan = GridPlan({ -0.6, 0.6 }, { 0 }, 0.6);
+    const DesignEvaluation e
+        = EvaluateJgj2008(SquarePiles(2, 0.4, 0.4, 2000), plan.piles, plan.outline);
+    ASSERT_EQ(e.checks.size(), 3u);
+    for (int i : { 0, 1 }) {
+        EXPECT_FALSE(e.checks[i].required);
+        EXPECT_EQ(e.checks[i].verdict, CheckVerdict::Holds);
+        EXPECT_TRUE(std::isnan(e.checks[i].demand));
+        EXPECT_EQ(e.checks[i].h0Required, 0);
+        EXPECT_NE(e.checks[i].detail.find("5.9.7"), std::string::npos);
+    }
+    EXPECT_EQ(e.governing, 2);
+    EXPECT_EQ(e.h0Governing, e.checks[2].h0Required);
+    EXPECT_TRUE(HasNoteWith(e, "深受弯构件"));
+}
+
+TEST(Jgj2008Design, NotesTellWhatToLookAtAgain)
+{
+    // My = 5000 kN·m pulls the three piles at x = −1.2 m (piles 1, 4, 7):
+    // 450 − 5000·1.2/8.64 = −244.4 kN.
+    const TestPlan plan = GridPlan({ -1.2, 0, 1.2 }, { 1.2, 0, -1.2 }, 0.4);
+    DesignCase designCase = SquarePiles(9, 0.4, 0.5, 4050, 2);
+    designCase.My = 5000;
+    const DesignEvaluation tension = EvaluateJgj2008(designCase, plan.piles, plan.outline);
+    EXPECT_NEAR(tension.reactions[0], 450 - 5000 * 1.2 / 8.64, 1e-9);
+    EXPECT_TRUE(HasNoteWith(tension, "桩1受拉"));
+    EXPECT_TRUE(HasNoteWith(tension, "桩7受拉"));
+    // Spacing 1.2 m with piles of 0.5 m: below 3d = 1.5 m; edge 0.4 m below d = 0.5 m, and the
+    // pile's edge 0.15 m from the cap's edge passes.
+    designCase = SquarePiles(9, 0.5, 0.5, 4050, 2);
+    const DesignEvaluation tight = EvaluateJgj2008(designCase, plan.piles, plan.outline);
+    EXPECT_TRUE(HasNoteWith(tight, "3.3.3"));
+    EXPECT_TRUE(HasNoteWith(tight, "小于桩的直径或边长"));
+    EXPECT_FALSE(HasNoteWith(tight, "150 mm"));
+    // The worked example itself: spacing exactly 3d, edge exactly d: no note on either.
+    EXPECT_FALSE(HasNoteWith(WorkedExample(), "3.3.3"));
+    EXPECT_FALSE(HasNoteWith(WorkedExample(), "4.2.1"));
+}
+
+TEST(Jgj2008Design, ACheckNoDepthCanMeetIsReportedNotInvented)
+{
+    // 10^8 kN on nine piles: no cap up to 10 m carries it.
+    const TestPlan plan = GridPlan({ -1.2, 0, 1.2 }, { 1.2, 0, -1.2 }, 0.4);
+    const DesignEvaluation e
+        = EvaluateJgj2008(SquarePiles(9, 0.4, 0.5, 1e8, 2), plan.piles, plan.outline);
+    ASSERT_GE(e.governing, 0);
+    EXPECT_TRUE(std::isnan(e.h0Governing));
+    EXPECT_TRUE(std::isnan(e.checks[e.governing].h0Required));
+    EXPECT_TRUE(std::isnan(e.thickness));
+    EXPECT_TRUE(HasNoteWith(e, "任何有效高度都不能满足"));
+    // At a depth the engineer gives, every check is still reported, and fails.
+    const DesignEvaluation at
+        = EvaluateJgj2008(SquarePiles(9, 0.4, 0.5, 1e8, 2), plan.piles, plan.outline, 2.0);
+    for (const CheckResult& check : at.checks)
+        EXPECT_EQ(check.verdict, CheckVerdict::Fails);
+}
+
+TEST(Jgj2008Design, AMomentThePilesCannotShareLeavesTheDesignUndone)
+{
+    // Two piles on the x axis cannot carry Mx: no reactions, no depths, and a note.
+    const TestPlan plan = GridPlan({ -0.6, 0.6 }, { 0 }, 0.6);
+    DesignCase designCase = SquarePiles(2, 0.4, 0.4, 2000);
+    designCase.Mx = 100;
+    const DesignEvaluation e = EvaluateJgj2008(designCase, plan.piles, plan.outline);
+    EXPECT_TRUE(std::isnan(e.h0Governing));
+    EXPECT_TRUE(HasNoteWith(e, "5.1.1"));
+}
+
+} // namespace

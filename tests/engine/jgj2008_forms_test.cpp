@@ -1,0 +1,119 @@
+// The table of which piles and sections each check uses for each cap form, and the plan
+// rules it relies on: the corner piles and the section widths.
+#include "engine/jgj2008_forms.h"
+#include "engine/jgj2008_geometry.h"
+#include "jgj2008_test_plans.h"
+
+#include <cstring>
+#include <gtest/gtest.h>
+#include <string>
+
+namespace {
+
+TEST(Jgj2008FormRules, OneRowForEachCapFormInDialogOrder)
+{
+    ASSERT_EQ(kJgj2008FormRules.size(), kCapForms.size());
+    for (std::size_t i = 0; i < kCapForms.size(); ++i) {
+        EXPECT_EQ(kJgj2008FormRules[i].form, kCapForms[i]);
+        EXPECT_EQ(FindFormRules(kCapForms[i]), &kJgj2008FormRules[i]);
+    }
+    for (int n : { 0, 1, 13, 15, 17 })
+        EXPECT_EQ(FindFormRules(n), nullptr) << n;
+}
+
+TEST(Jgj2008FormRules, TheDecisionsTheClausesLeaveOpen)
+{
+    // 5.9.7: the two-pile cap is a deep beam, with no punching check of either kind.
+    EXPECT_EQ(FindFormRules(2)->columnPunching, ColumnPunchingRule::NotRequired);
+    EXPECT_EQ(FindFormRules(2)->cornerPiles, CornerPileRule::NotRequired);
+    // The triangle has its own corner and bending formulas (5.9.8-4/-6, 5.9.2-3).
+    EXPECT_EQ(FindFormRules(3)->cornerPiles, CornerPileRule::TriangleCorner);
+    EXPECT_EQ(FindFormRules(3)->bending, BendingRule::ThreePileStrips);
+    // Hexagons and the octagon take every vertex pile as a right-angled corner.
+    for (int n : { 7, 10, 14 })
+        EXPECT_EQ(FindFormRules(n)->cornerPiles, CornerPileRule::PolygonVertex) << n;
+    // Every other form: four right-angled corners, the rectangular cone, face moments.
+    for (int n : { 4, 5, 6, 8, 9, 11, 12, 16 }) {
+        const FormRules* rules = FindFormRules(n);
+        EXPECT_EQ(rules->cornerPiles, CornerPileRule::RightAngleCorner) << n;
+        EXPECT_EQ(rules->columnPunching, ColumnPunchingRule::RectangularCone) << n;
+        EXPECT_EQ(rules->bending, BendingRule::ColumnFaces) << n;
+    }
+}
+
+TEST(Jgj2008FormRules, EveryRuleIsDescribedInBothLanguages)
+{
+    for (Wording wording : { Wording::Chinese, Wording::English }) {
+        for (const FormRules& rules : kJgj2008FormRules) {
+            EXPECT_GT(std::strlen(DescribeRule(rules.columnPunching, wording)), 20u) << rules.form;
+            EXPECT_GT(std::strlen(DescribeRule(rules.cornerPiles, wording)), 20u) << rules.form;
+            EXPECT_GT(std::strlen(DescribeRule(rules.bending, wording)), 20u) << rules.form;
+        }
+        EXPECT_GT(std::strlen(DescribeShearSections(wording)), 20u);
+    }
+    // The Chinese texts name the clause they apply.
+    EXPECT_NE(
+        std::string(DescribeRule(CornerPileRule::TriangleCorner, Wording::Chinese)).find("5.9.8-4"),
+        std::string::npos);
+}
+
+struct CornerRow {
+    const char* name;
+    TestPlan (*plan)();
+    std::vector<int> corners; //!< indices into the plan's piles
+};
+
+class Jgj2008CornerPiles : public ::testing::TestWithParam<CornerRow> { };
+
+TEST_P(Jgj2008CornerPiles, ThePileNearestEachCornerOfTheOutline)
+{
+    const TestPlan plan = GetParam().plan();
+    EXPECT_EQ(CornerPiles(plan.piles, plan.outline), GetParam().corners);
+}
+
+INSTANTIATE_TEST_SUITE_P(Hand, Jgj2008CornerPiles,
+    ::testing::Values(
+        // Nine piles row by row: the four corners, not the edge or centre piles.
+        CornerRow { "NinePileRectangle",
+            [] {
+                return GridPlan({ -1.2, 0, 1.2 }, { 1.2, 0, -1.2 }, 0.4);
+            },
+            { 0, 2, 6, 8 } },
+        // The triangle's six outline vertices are two at each pile.
+        CornerRow { "ThreePileTriangle", [] { return TrianglePlan(1.5, 0.4); }, { 0, 1, 2 } },
+        // The hexagon's six outer piles; the centre pile (index 3) is none.
+        CornerRow {
+            "SevenPileHexagon", [] { return HexagonPlan(1.5, 0.5); }, { 0, 1, 2, 4, 5, 6 } },
+        // The octagon: the outer rows' end piles and the inner rows' end piles; the middle
+        // piles of each row stand on an edge, not at a corner.
+        CornerRow { "FourteenPileOctagon", [] { return OctagonPlan(1.2, 0.5); },
+            { 0, 2, 3, 5, 6, 9, 10, 13 } }),
+    [](const ::testing::TestParamInfo<CornerRow>& info) { return std::string(info.param.name); });
+
+TEST(Jgj2008Geometry, WidthsEdgesAndReachOfTheOutline)
+{
+    // Hexagon of radius 2.077350 (D = 1.5, c = 0.5), corners on the x axis: full height
+    // √3·2.077350 = 3.598076 for |x| up to 1.038675, then 2·(2.077350 − x)·√3; the width
+    // across y at y: 2·(2.077350 − y/√3).
+    const TestPlan hexagon = HexagonPlan(1.5, 0.5);
+    const double radius = 1.5 + 1 / std::sqrt(3.0);
+    EXPECT_NEAR(ChordAcrossX(hexagon.outline, 0.25), std::sqrt(3.0) * radius, 1e-12);
+    EXPECT_NEAR(ChordAcrossX(hexagon.outline, 1.25), 2 * (radius - 1.25) * std::sqrt(3.0), 1e-12);
+    EXPECT_NEAR(ChordAcrossY(hexagon.outline, -0.6), 2 * (radius - 0.6 / std::sqrt(3.0)), 1e-12);
+    EXPECT_EQ(ChordAcrossX(hexagon.outline, 3.0), 0);
+    // Every outer pile stands c = 0.5 m inside the nearest edge; the outline reaches the
+    // radius along x.
+    EXPECT_NEAR(DistanceToOutline(hexagon.piles[4], hexagon.outline), 0.5, 1e-12);
+    EXPECT_NEAR(DistanceToOutline(hexagon.piles[0], hexagon.outline), 0.5, 1e-12);
+    EXPECT_NEAR(OutlineReach(hexagon.outline, 1, 0), radius, 1e-12);
+    // A rectangle 3.2 m square: chords along its edges are the full side.
+    const TestPlan square = GridPlan({ -1.2, 0, 1.2 }, { 1.2, 0, -1.2 }, 0.4);
+    EXPECT_NEAR(ChordAcrossX(square.outline, 1.6), 3.2, 1e-12);
+    EXPECT_NEAR(SmallestPileSpacing(square.piles), 1.2, 1e-12);
+    // Clear distances of the pile (1.2, 0) to a column 0.5 × 0.5 with 0.4 m piles.
+    const PileClearance clear = ClearanceToColumn({ 1.2, 0 }, 0.4, 0.5, 0.5);
+    EXPECT_NEAR(clear.ex, 0.75, 1e-12);
+    EXPECT_NEAR(clear.ey, -0.45, 1e-12);
+}
+
+} // namespace
