@@ -7,11 +7,18 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 //! The message for the first input the calculation cannot design for, in the order of the
-//! input dialog (d, D/d, c/d, b, h, R): a value that is zero, negative or not finite. Also
-//! a cap form or grade row that does not exist. Nothing when every input is usable.
+//! input dialog (d, D/d, c/d, b, h, then R for the legacy edition; F, Mx, My, steel, as for
+//! JGJ 94-2008): a size or force that is zero, negative or not finite, a moment that is not
+//! finite, a moment Mx on the two-pile cap, which cannot carry it. Also a cap form, grade,
+//! steel row or code edition that does not exist. Nothing when every input is usable.
 std::optional<std::string> FindInputProblem(const DesignCase& designCase);
+
+//! The message for a bar grade name the calculation does not know (exact names only:
+//! "HPB300", "HRB335", "HRB400", "HRB500"); nothing for a known one.
+std::optional<std::string> FindSteelGradeProblem(std::string_view name);
 
 //! The message for a result that must not be shown: the first check whose depth search
 //! failed (named as CheckName names it, in the evaluation's order), or bars that cannot be

@@ -88,6 +88,101 @@ TEST(InputCheck, RefusesCapFormsAndGradesThatDoNotExist)
     }
 }
 
+//! A case of the current code: the legacy defaults with JGJ 94-2008 chosen.
+DesignCase CurrentCode()
+{
+    DesignCase designCase;
+    designCase.edition = CodeEdition::Jgj94_2008;
+    return designCase;
+}
+
+struct CurrentCodeInput {
+    const char* name;
+    void (*spoil)(DesignCase&);
+    const char* message;
+};
+
+void PrintTo(const CurrentCodeInput& row, std::ostream* out)
+{
+    *out << row.name;
+}
+
+class CurrentCodeBadInput : public ::testing::TestWithParam<CurrentCodeInput> { };
+
+TEST_P(CurrentCodeBadInput, NamesTheInput)
+{
+    DesignCase designCase = CurrentCode();
+    GetParam().spoil(designCase);
+    EXPECT_EQ(FindInputProblem(designCase), std::optional<std::string>(GetParam().message));
+}
+
+INSTANTIATE_TEST_SUITE_P(InputCheck, CurrentCodeBadInput,
+    ::testing::Values(CurrentCodeInput { "ZeroForce", [](DesignCase& c) { c.F = 0; },
+                          "柱底竖向力设计值F必须为正数。" },
+        CurrentCodeInput {
+            "NegativeForce", [](DesignCase& c) { c.F = -4050; }, "柱底竖向力设计值F必须为正数。" },
+        CurrentCodeInput {
+            "NaNForce", [](DesignCase& c) { c.F = kNaN; }, "柱底竖向力设计值F必须为正数。" },
+        CurrentCodeInput { "InfiniteForce", [](DesignCase& c) { c.F = kInfinity; },
+            "柱底竖向力设计值F必须为正数。" },
+        CurrentCodeInput {
+            "NaNMomentX", [](DesignCase& c) { c.Mx = kNaN; }, "弯矩Mx必须为有限的数。" },
+        CurrentCodeInput {
+            "InfiniteMomentY", [](DesignCase& c) { c.My = -kInfinity; }, "弯矩My必须为有限的数。" },
+        CurrentCodeInput { "SteelRowThatDoesNotExist", [](DesignCase& c) { c.steelIndex = 4; },
+            "钢筋牌号无效，请重新选择钢筋牌号。" },
+        CurrentCodeInput { "ZeroCover", [](DesignCase& c) { c.as = 0; },
+            "钢筋合力点至承台底的距离as必须为正数。" },
+        CurrentCodeInput { "MomentAboutTheTwoPileLine",
+            [](DesignCase& c) {
+                c.capForm = 2;
+                c.Mx = 50;
+            },
+            "二桩承台的两根桩都在x轴上，不能承受绕x轴的弯矩Mx，请将Mx设为0。" },
+        // The sizes come first, with the legacy messages, in both editions.
+        CurrentCodeInput { "SizeBeforeForce",
+            [](DesignCase& c) {
+                c.b = 0;
+                c.F = 0;
+            },
+            "柱宽b必须为正数。" },
+        CurrentCodeInput { "EditionThatDoesNotExist",
+            [](DesignCase& c) { c.edition = static_cast<CodeEdition>(7); },
+            "规范版本无效，请重新选择规范版本。" }),
+    [](const ::testing::TestParamInfo<CurrentCodeInput>& info) {
+        return std::string(info.param.name);
+    });
+
+TEST(InputCheck, EachEditionChecksOnlyTheForcesItReads)
+{
+    // The current code takes the column's loads, not R; the legacy edition the reverse.
+    DesignCase current = CurrentCode();
+    current.R = 0;
+    current.Mx = -300; // moments of either sign
+    current.My = 0;
+    EXPECT_EQ(FindInputProblem(current), std::nullopt);
+    current.capForm = 2;
+    current.Mx = 0;
+    current.My = 300; // the two-pile cap carries My on its arm along x
+    EXPECT_EQ(FindInputProblem(current), std::nullopt);
+    DesignCase legacy;
+    legacy.F = kNaN;
+    legacy.as = -1;
+    legacy.steelIndex = 9;
+    EXPECT_EQ(FindInputProblem(legacy), std::nullopt);
+}
+
+TEST(InputCheck, SteelGradesByTheirExactNames)
+{
+    for (const char* known : { "HPB300", "HRB335", "HRB400", "HRB500" })
+        EXPECT_EQ(FindSteelGradeProblem(known), std::nullopt) << known;
+    EXPECT_EQ(FindSteelGradeProblem("HRB600"),
+        std::optional<std::string>("钢筋牌号“HRB600”无效，请选择HPB300、HRB335、HRB400或HRB500。"));
+    EXPECT_EQ(FindSteelGradeProblem("hrb400"),
+        std::optional<std::string>("钢筋牌号“hrb400”无效，请选择HPB300、HRB335、HRB400或HRB500。"));
+    EXPECT_NE(FindSteelGradeProblem(""), std::nullopt);
+}
+
 //! Square piles, cap form 4, the other inputs at their defaults: every check finds its depth.
 DesignEvaluation CompleteResult()
 {
