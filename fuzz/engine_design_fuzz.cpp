@@ -1,11 +1,14 @@
 // The engine over arbitrary doubles: NaN, infinities, signed zeros, subnormals, huge values
 // and ordinary ones, for every cap form and codes outside them. Every result must be finite
 // or NaN, and no search may make more capacity evaluations than its iteration bound allows.
+// The JGJ 94-2008 evaluation also takes arbitrary plans: any piles, any outline.
 #include "engine/cap_steel.h"
 #include "engine/column_punch.h"
 #include "engine/corner_pile.h"
 #include "engine/depth_solver.h"
 #include "engine/design.h"
+#include "engine/jgj2008_depth.h"
+#include "engine/jgj2008_design.h"
 #include "engine/shear.h"
 #include "fuzz_check.h"
 
@@ -15,6 +18,8 @@
 #include <cstdint>
 #include <fuzzer/FuzzedDataProvider.h>
 #include <limits>
+#include <optional>
+#include <vector>
 
 namespace {
 
@@ -136,14 +141,79 @@ void CheckRoutines(FuzzedDataProvider& data)
         FUZZ_CHECK(std::isnan(steel.Asx) && std::isnan(steel.Asy));
 }
 
+//! A required depth: not a number, or whole millimetres from 0 up to the search's ceiling.
+bool IsSearchedDepth(double h0)
+{
+    return std::isnan(h0) || (h0 >= 0 && h0 <= kDepthSearchCeiling && IsWholeMillimetres(h0));
+}
+
+std::vector<PlanPoint> AnyPoints(
+    FuzzedDataProvider& data, std::size_t least, std::size_t most, double typical)
+{
+    std::vector<PlanPoint> points(data.ConsumeIntegralInRange(least, most));
+    for (PlanPoint& p : points)
+        p = { AnyDouble(data, typical), AnyDouble(data, typical) };
+    return points;
+}
+
+//! The current-code evaluation of an arbitrary case on an arbitrary plan, with or without an
+//! engineer's depth: it ends, and what it reports hangs together.
+void CheckCurrentCode(FuzzedDataProvider& data)
+{
+    DesignCase designCase;
+    designCase.edition = CodeEdition::Jgj94_2008;
+    designCase.pileKind = data.ConsumeBool() ? PileKind::Round : PileKind::Square;
+    designCase.capForm = data.ConsumeBool()
+        ? kCapForms[data.ConsumeIntegralInRange<std::size_t>(0, kCapForms.size() - 1)]
+        : data.ConsumeIntegral<int>();
+    designCase.gradeIndex = data.ConsumeIntegralInRange(-1, kConcreteGradeCount);
+    designCase.steelIndex = data.ConsumeIntegralInRange(-1, 4);
+    designCase.d = AnyDouble(data, 0.5);
+    designCase.b = AnyDouble(data, 0.6);
+    designCase.h = AnyDouble(data, 0.6);
+    designCase.F = AnyDouble(data, 6000);
+    designCase.Mx = AnyDouble(data, 500);
+    designCase.My = AnyDouble(data, 500);
+    designCase.as = AnyDouble(data, 0.1);
+    const std::vector<PlanPoint> piles = AnyPoints(data, 0, 16, 1.5);
+    const std::vector<PlanPoint> outline = AnyPoints(data, 0, 8, 2.5);
+    std::optional<double> h0;
+    if (data.ConsumeBool())
+        h0 = AnyDouble(data, 1);
+
+    const DesignEvaluation e = EvaluateJgj2008(designCase, piles, outline, h0);
+    FUZZ_CHECK(e.edition == CodeEdition::Jgj94_2008);
+    FUZZ_CHECK(e.checks.empty() || e.reactions.size() == piles.size());
+    FUZZ_CHECK(e.governing >= -1 && e.governing < static_cast<int>(e.checks.size()));
+    FUZZ_CHECK(IsSearchedDepth(e.h0Governing));
+    for (const CheckResult& check : e.checks) {
+        FUZZ_CHECK(IsSearchedDepth(check.h0Required));
+        if (check.verdict == CheckVerdict::Holds)
+            FUZZ_CHECK(check.demand <= check.capacity);
+        if (check.verdict != CheckVerdict::NotRequired && e.governing >= 0
+            && !std::isnan(e.h0Governing))
+            FUZZ_CHECK(check.h0Required <= e.h0Governing);
+    }
+    const double thickness = e.thickness;
+    FUZZ_CHECK(std::isnan(thickness)
+        || (thickness >= kMinimumCapThickness && IsWholeMillimetres(thickness)));
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t size)
 {
     FuzzedDataProvider data(bytes, size);
-    if (data.ConsumeBool())
+    switch (data.ConsumeIntegralInRange(0, 2)) {
+    case 0:
         CheckDesign(data);
-    else
+        break;
+    case 1:
         CheckRoutines(data);
+        break;
+    default:
+        CheckCurrentCode(data);
+        break;
+    }
     return 0;
 }
