@@ -1,5 +1,7 @@
 #include "engine/jgj2008_bending.h"
 
+#include "engine/bar_selection.h"
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -50,5 +52,5 @@ double BendingBarArea(double M, double fy, double h0)
 
 double MinimumBarArea(double b0, double h)
 {
-    return kMinimumBarRatio * b0 * h * 1e6;
+    return kJgj2008BarRules.minimumRatio * b0 * h * 1e6;
 }

@@ -28,10 +28,6 @@ double ThreePileStripMoment(double Nmax, double s, double alpha, double c);
 //! fy [kN/m2]. NaN when h0 is not positive.
 double BendingBarArea(double M, double fy, double h0);
 
-//! The least bar area of 4.2.3 for a section b0 wide and h thick [m]: 0.15 % of b0·h
-//! [mm2]. The ratio is taken on the whole section, as GB 50010 measures it for members in
-//! bending.
+//! The least bar area of 4.2.3 for a section b0 wide and h thick [m]: the minimum ratio of
+//! kJgj2008BarRules (0.15 %) of b0·h [mm2], on the whole section as the bar selection takes it.
 double MinimumBarArea(double b0, double h);
-
-//! The least ratio of bottom bars of a cap under one column (4.2.3).
-inline constexpr double kMinimumBarRatio = 0.0015;

@@ -1,5 +1,6 @@
 #include "engine/jgj2008_design.h"
 
+#include "engine/cap_bars.h"
 #include "engine/jgj2008_bending.h"
 #include "engine/jgj2008_checks.h"
 #include "engine/jgj2008_depth.h"
@@ -96,33 +97,56 @@ Strengths StrengthsOf(const DesignCase& designCase)
         steel ? kSteelGrades[designCase.steelIndex].fy : kNaN };
 }
 
-//! Moments, bars and least bars at h0 into the evaluation.
+//! The sections the two bar groups reinforce, across the bars [m], as the bar selection
+//! measures them: the cap's width at the column face, or for the three-pile cap each band
+//! from its innermost bar to the cap edge it runs along.
+struct BarSections {
+    double x; //!< crossed by the bars along x (three-pile cap: the base band)
+    double y; //!< crossed by the bars along y (three-pile cap: each waist band)
+};
+BarSections SectionsOfBars(const Jgj2008Inputs& in)
+{
+    if (in.rules.bending == BendingRule::ThreePileStrips) {
+        double baseLine = 0; // centre to the line of the two bottom piles
+        for (const PlanPoint& pile : in.piles)
+            baseLine = std::max(baseLine, -pile.y);
+        // The cap is equilateral: the waist bands mirror the base band.
+        const double reach = OutlineReach(in.outline, 0, -1);
+        const double band
+            = ThreePileBandStrip(reach, baseLine, in.b, in.h, kBarSideCover).sectionWidth;
+        return { band, band };
+    }
+    const double acrossX
+        = std::max(ChordAcrossX(in.outline, 0.5 * in.b), ChordAcrossX(in.outline, -0.5 * in.b));
+    const double acrossY
+        = std::max(ChordAcrossY(in.outline, 0.5 * in.h), ChordAcrossY(in.outline, -0.5 * in.h));
+    return { CapWidthStrip(acrossX, kBarSideCover).sectionWidth,
+        CapWidthStrip(acrossY, kBarSideCover).sectionWidth };
+}
+
+//! Moments, bars at h0 and the least bars at the cap's thickness into the evaluation.
 void AddBending(DesignEvaluation& e, const Jgj2008Inputs& in, double fy, double h0)
 {
-    double b0x; // width of the section the bars along x cross [m]
-    double b0y;
     if (in.rules.bending == BendingRule::ThreePileStrips) {
         const double Nmax = *std::max_element(in.reactions.begin(), in.reactions.end());
         const double sa = SmallestPileSpacing(in.piles);
-        e.My = ThreePileStripMoment(Nmax, sa, 1, in.b); // bottom strip, bars along x
-        e.Mx = ThreePileStripMoment(Nmax, sa, 1, in.h); // each waist strip
-        // The strips run from the cap centroid to the edge they are parallel to.
-        b0x = OutlineReach(in.outline, 0, -1);
-        b0y = OutlineReach(in.outline, -0.5 * std::numbers::sqrt3, 0.5);
+        e.My = ThreePileStripMoment(Nmax, sa, 1, in.b); // base band, bars along x
+        e.Mx = ThreePileStripMoment(Nmax, sa, 1, in.h); // each waist band
     } else {
         const FaceMoments moments = ColumnFaceMoments(in.reactions, in.piles, in.b, in.h);
         e.Mx = moments.Mx;
         e.My = moments.My;
-        b0x = std::max(ChordAcrossX(in.outline, 0.5 * in.b), ChordAcrossX(in.outline, -0.5 * in.b));
-        b0y = std::max(ChordAcrossY(in.outline, 0.5 * in.h), ChordAcrossY(in.outline, -0.5 * in.h));
     }
     // A negative moment puts no tension into the bottom bars.
     e.steel = { BendingBarArea(std::max(e.My, 0.0), fy, h0),
         BendingBarArea(std::max(e.Mx, 0.0), fy, h0) };
-    e.steelMinimum = { MinimumBarArea(b0x, h0 + in.as), MinimumBarArea(b0y, h0 + in.as) };
+    const BarSections sections = SectionsOfBars(in);
+    e.steelMinimum
+        = { MinimumBarArea(sections.x, e.thickness), MinimumBarArea(sections.y, e.thickness) };
     e.bendingTerms = { { "Mx", e.Mx, "kN·m" }, { "My", e.My, "kN·m" }, { "fy", fy, "kN/m2" },
         { "h0", h0, "m" }, { "Asx", e.steel.Asx, "mm2" }, { "Asy", e.steel.Asy, "mm2" },
-        { "ρmin", kMinimumBarRatio, "" }, { "b0x", b0x, "m" }, { "b0y", b0y, "m" },
+        { "ρmin", kJgj2008BarRules.minimumRatio, "" }, { "b0x", sections.x, "m" },
+        { "b0y", sections.y, "m" }, { "h", e.thickness, "m" },
         { "Asx,min", e.steelMinimum.Asx, "mm2" }, { "Asy,min", e.steelMinimum.Asy, "mm2" } };
 }
 

@@ -76,11 +76,12 @@ const char* DescribeRule(BendingRule rule, Wording wording)
     case BendingRule::ColumnFaces:
         return zh ? "按式(5.9.2-1)、(5.9.2-2)取柱边截面：My = ΣNi·xi配x向钢筋Asx，Mx = ΣNi·yi配y向"
                     "钢筋Asy，xi、yi为桩中心至柱边的距离，取两侧中的较大者；As = M/(0.9fyh0)；"
-                    "最小配筋率0.15%按柱边截面的承台宽度乘厚度计（4.2.3）。"
+                    "最小配筋率0.15%按柱边截面的承台宽度乘建议的承台厚度计（4.2.3）。"
                   : "5.9.2-1, -2 at the column faces: My = ΣNi·xi for the bars along x (Asx), "
                     "Mx = ΣNi·yi for the bars along y (Asy), xi, yi from the pile centres to the "
                     "column face, the larger of the two sides; As = M/(0.9 fy h0); the least ratio "
-                    "0.15 % on the cap width at the column face times the thickness (4.2.3).";
+                    "0.15 % on the cap width at the column face times the suggested cap thickness "
+                    "(4.2.3).";
     case BendingRule::ThreePileStrips:
         return zh
             ? "按式(5.9.2-4)、(5.9.2-5)取α = 1（即式5.9.2-3）：底边板带M = Nmax/3×(sa − √3/4×b)"

@@ -147,14 +147,15 @@ INSTANTIATE_TEST_SUITE_P(Hand, Jgj2008Bending,
             1200, 6172.839506, 6172.839506, 2520, 2520 },
         // Triangle, 5.9.2-3: Nmax = 1000, sa = 1.5, column 0.4: 1000/3·(1.5 − √3/4·0.4) =
         // 442.264973 kN·m for the bottom strip (Asx) and each waist strip (Asy); As =
-        // 442.264973/(0.9·360000·0.8) = 1706.269 mm²; the strips are 0.433013 + 0.4 =
-        // 0.833013 m wide: 0.15 %·0.833013·0.9 = 1124.567 mm².
+        // 442.264973/(0.9·360000·0.8) = 1706.269 mm². Each band runs from its innermost bar,
+        // min(0.4/4, 0.4/(2√3)) = 0.1 m from the centre, to the edge 0.433013 + 0.4 m away:
+        // 0.733013 m; 0.15 %·0.733013·0.9 m (the suggested thickness) = 989.567 mm².
         BendingRow { "ThreePileStrips", ThreePiles, SquarePiles(3, 0.4, 0.4, 3000), 0.8, 442.264973,
-            442.264973, 1706.269195, 1706.269195, 1124.567148, 1124.567148 },
+            442.264973, 1706.269195, 1706.269195, 989.567148, 989.567148 },
         // Hexagon: My = 1000·(1.5 − 0.25) + 2·1000·(0.75 − 0.25) = 2250; Mx = 2·1000·
         // (1.299038 − 0.25) = 2098.076211; As over 0.9·360000·0.9 = 291600 kN/m: 7716.0494
         // and 7195.0487 mm². Widths at the column faces: across x √3·2.077350 = 3.598076,
-        // across y 2·(2.077350 − 0.25/√3) = 3.866025; ×1.0 m×0.15 %: 5397.114, 5799.038.
+        // across y 2·(2.077350 − 0.25/√3) = 3.866025; ×1.0 m (the suggested thickness)×0.15 %: 5397.114, 5799.038.
         BendingRow { "SevenPileHexagon", SevenPiles, SquarePiles(7, 0.5, 0.5, 7000), 0.9,
             2098.076211, 2250, 7716.049383, 7195.048735, 5397.114317, 5799.038106 },
         // Octagon: My = 1000·(2·0.3 + 2·0.9 + 2·1.5) = 5400; Mx = 1000·(4·0.3 + 3·1.339230) =
