@@ -11,7 +11,7 @@ namespace {
 //! The larger moment of the two faces across one axis: each sums Ni times the arm from the
 //! pile centre to that face, over the piles whose centres lie beyond it [kN*m].
 template <typename Coordinate>
-double LargerFaceMoment(std::span<const double> reactions, std::span<const PlanPoint> piles,
+double LargerFaceMoment(std::span<const double> reactions, std::span<const CapPoint> piles,
     double halfColumn, Coordinate u)
 {
     double plus = 0;
@@ -29,10 +29,10 @@ double LargerFaceMoment(std::span<const double> reactions, std::span<const PlanP
 } // namespace
 
 FaceMoments ColumnFaceMoments(
-    std::span<const double> reactions, std::span<const PlanPoint> piles, double b, double h)
+    std::span<const double> reactions, std::span<const CapPoint> piles, double b, double h)
 {
-    const auto x = [](const PlanPoint& p) { return p.x; };
-    const auto y = [](const PlanPoint& p) { return p.y; };
+    const auto x = [](const CapPoint& p) { return p.x; };
+    const auto y = [](const CapPoint& p) { return p.y; };
     return { LargerFaceMoment(reactions, piles, 0.5 * h, y),
         LargerFaceMoment(reactions, piles, 0.5 * b, x) };
 }

@@ -15,7 +15,7 @@ struct FaceMoments {
     double My;
 };
 FaceMoments ColumnFaceMoments(
-    std::span<const double> reactions, std::span<const PlanPoint> piles, double b, double h);
+    std::span<const double> reactions, std::span<const CapPoint> piles, double b, double h);
 
 //! Moment of one bar strip of a three-pile cap [kN*m] (5.9.2-4, -5; with α = 1 it is 5.9.2-3):
 //! Nmax/3·(s − 0.75/√(4 − α²)·c). Nmax is the largest of the three reactions [kN], s the pile

@@ -61,7 +61,7 @@ std::vector<CheckTerm> ConeTerms(const Jgj2008Inputs& in, double Fl, double h0)
 }
 
 //! The clear distances a corner pile's check uses, before the limit to 0 … h0.
-PileClearance CornerClearance(const Jgj2008Inputs& in, PlanPoint pile)
+PileClearance CornerClearance(const Jgj2008Inputs& in, CapPoint pile)
 {
     PileClearance clear = ClearanceToColumn(pile, in.a, in.b, in.h);
     if (in.rules.cornerPiles == CornerPileRule::PolygonVertex) {
@@ -103,7 +103,7 @@ CheckPart TriangleCornerPart(const Jgj2008Inputs& in, int index)
 {
     // The apex pile stands on the y axis and punches toward the column along y; the bottom
     // piles along x (5.9.8-6, -4).
-    const PlanPoint pile = in.piles[index];
+    const CapPoint pile = in.piles[index];
     const bool apex = std::fabs(pile.x) < 1e-9;
     const PileClearance clear = ClearanceToColumn(pile, in.a, in.b, in.h);
     const double toColumn = apex ? clear.ey : clear.ex;

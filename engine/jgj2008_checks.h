@@ -14,8 +14,8 @@
 
 //! Everything the checks of one design case read. The spans point into the caller's plan.
 struct Jgj2008Inputs {
-    std::span<const PlanPoint> piles; //!< pile centres, in the plan's pile order [m]
-    std::span<const PlanPoint> outline; //!< cap outline, vertices in order [m]
+    std::span<const CapPoint> piles; //!< pile centres, in the plan's pile order [m]
+    std::span<const CapPoint> outline; //!< cap outline, vertices in order [m]
     std::span<const double> reactions; //!< net pile reactions, in the order of piles [kN]
     FormRules rules;
     double F; //!< column force [kN]

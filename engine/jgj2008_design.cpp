@@ -1,6 +1,7 @@
 #include "engine/jgj2008_design.h"
 
 #include "engine/cap_bars.h"
+#include "engine/cap_layout.h"
 #include "engine/jgj2008_bending.h"
 #include "engine/jgj2008_checks.h"
 #include "engine/jgj2008_depth.h"
@@ -108,7 +109,7 @@ BarSections SectionsOfBars(const Jgj2008Inputs& in)
 {
     if (in.rules.bending == BendingRule::ThreePileStrips) {
         double baseLine = 0; // centre to the line of the two bottom piles
-        for (const PlanPoint& pile : in.piles)
+        for (const CapPoint& pile : in.piles)
             baseLine = std::max(baseLine, -pile.y);
         // The cap is equilateral: the waist bands mirror the base band.
         const double reach = OutlineReach(in.outline, 0, -1);
@@ -178,8 +179,8 @@ double SuggestedThickness(double h0, double as)
     return std::max(static_cast<double>(rounded) / 1e6, kMinimumCapThickness);
 }
 
-DesignEvaluation EvaluateJgj2008(const DesignCase& designCase, std::span<const PlanPoint> piles,
-    std::span<const PlanPoint> outline, std::optional<double> h0Selected)
+DesignEvaluation EvaluateJgj2008(const DesignCase& designCase, std::span<const CapPoint> piles,
+    std::span<const CapPoint> outline, std::optional<double> h0Selected)
 {
     DesignEvaluation e = EmptyEvaluation();
     const FormRules* rules = FindFormRules(designCase.capForm);
@@ -207,4 +208,10 @@ DesignEvaluation EvaluateJgj2008(const DesignCase& designCase, std::span<const P
     AddBending(e, in, strengths.fy, e.h0Evaluated);
     e.notes = PlausibilityNotes(designCase, in, e, required);
     return e;
+}
+
+DesignEvaluation EvaluateJgj2008(const DesignCase& designCase, std::optional<double> h0Selected)
+{
+    const CapLayout layout = ComputeCapLayout(designCase);
+    return EvaluateJgj2008(designCase, layout.piles, layout.outline, h0Selected);
 }

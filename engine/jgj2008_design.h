@@ -21,5 +21,10 @@ double SuggestedThickness(double h0, double as);
 //! at the column centre. Every check is reported at h0Selected [m] when the engineer gives
 //! one, otherwise at the governing depth. The case's inputs are not range-checked here
 //! (FindInputProblem does that); inputs out of range give NaN results, never a crash.
-DesignEvaluation EvaluateJgj2008(const DesignCase& designCase, std::span<const PlanPoint> piles,
-    std::span<const PlanPoint> outline, std::optional<double> h0Selected = std::nullopt);
+DesignEvaluation EvaluateJgj2008(const DesignCase& designCase, std::span<const CapPoint> piles,
+    std::span<const CapPoint> outline, std::optional<double> h0Selected = std::nullopt);
+
+//! The same on the case's own real-size layout (ComputeCapLayout): the design the dialog, the
+//! sheet and the command line present for the current code.
+DesignEvaluation EvaluateJgj2008(
+    const DesignCase& designCase, std::optional<double> h0Selected = std::nullopt);

@@ -7,7 +7,7 @@
 namespace {
 
 //! Distance from p to the segment from s to e [m].
-double DistanceToSegment(PlanPoint p, PlanPoint s, PlanPoint e)
+double DistanceToSegment(CapPoint p, CapPoint s, CapPoint e)
 {
     const double dx = e.x - s.x;
     const double dy = e.y - s.y;
@@ -21,8 +21,8 @@ double DistanceToSegment(PlanPoint p, PlanPoint s, PlanPoint e)
 //! The chord of the outline along the line u = position, where u and v are the point's
 //! coordinates in that order (u = x for a section across x). The outline is convex, so the
 //! chord runs from the lowest to the highest v where an edge meets the line.
-template <double PlanPoint::*U, double PlanPoint::*V>
-double Chord(std::span<const PlanPoint> outline, double position)
+template <double CapPoint::*U, double CapPoint::*V>
+double Chord(std::span<const CapPoint> outline, double position)
 {
     if (!std::isfinite(position))
         return 0;
@@ -34,8 +34,8 @@ double Chord(std::span<const PlanPoint> outline, double position)
     };
     const std::size_t n = outline.size();
     for (std::size_t i = 0; i < n; ++i) {
-        const PlanPoint& s = outline[i];
-        const PlanPoint& e = outline[(i + 1) % n];
+        const CapPoint& s = outline[i];
+        const CapPoint& e = outline[(i + 1) % n];
         if (position < std::min(s.*U, e.*U) || position > std::max(s.*U, e.*U))
             continue;
         if (s.*U == e.*U) { // an edge lying along the line gives both of its ends
@@ -50,12 +50,12 @@ double Chord(std::span<const PlanPoint> outline, double position)
 
 } // namespace
 
-PileClearance ClearanceToColumn(PlanPoint p, double a, double b, double h)
+PileClearance ClearanceToColumn(CapPoint p, double a, double b, double h)
 {
     return { std::fabs(p.x) - 0.5 * a - 0.5 * b, std::fabs(p.y) - 0.5 * a - 0.5 * h };
 }
 
-double DistanceToOutline(PlanPoint p, std::span<const PlanPoint> outline)
+double DistanceToOutline(CapPoint p, std::span<const CapPoint> outline)
 {
     double nearest = std::numeric_limits<double>::infinity();
     const std::size_t n = outline.size();
@@ -64,25 +64,25 @@ double DistanceToOutline(PlanPoint p, std::span<const PlanPoint> outline)
     return nearest;
 }
 
-double ChordAcrossX(std::span<const PlanPoint> outline, double x)
+double ChordAcrossX(std::span<const CapPoint> outline, double x)
 {
-    return Chord<&PlanPoint::x, &PlanPoint::y>(outline, x);
+    return Chord<&CapPoint::x, &CapPoint::y>(outline, x);
 }
 
-double ChordAcrossY(std::span<const PlanPoint> outline, double y)
+double ChordAcrossY(std::span<const CapPoint> outline, double y)
 {
-    return Chord<&PlanPoint::y, &PlanPoint::x>(outline, y);
+    return Chord<&CapPoint::y, &CapPoint::x>(outline, y);
 }
 
-double OutlineReach(std::span<const PlanPoint> outline, double ux, double uy)
+double OutlineReach(std::span<const CapPoint> outline, double ux, double uy)
 {
     double reach = -std::numeric_limits<double>::infinity();
-    for (const PlanPoint& vertex : outline)
+    for (const CapPoint& vertex : outline)
         reach = std::max(reach, vertex.x * ux + vertex.y * uy);
     return reach;
 }
 
-double SmallestPileSpacing(std::span<const PlanPoint> piles)
+double SmallestPileSpacing(std::span<const CapPoint> piles)
 {
     double smallest = std::numeric_limits<double>::infinity();
     for (std::size_t i = 0; i < piles.size(); ++i) {
@@ -93,10 +93,10 @@ double SmallestPileSpacing(std::span<const PlanPoint> piles)
     return smallest;
 }
 
-std::vector<int> CornerPiles(std::span<const PlanPoint> piles, std::span<const PlanPoint> outline)
+std::vector<int> CornerPiles(std::span<const CapPoint> piles, std::span<const CapPoint> outline)
 {
     std::vector<bool> corner(piles.size(), false);
-    for (const PlanPoint& vertex : outline) {
+    for (const CapPoint& vertex : outline) {
         int nearest = -1;
         double best = std::numeric_limits<double>::infinity();
         for (std::size_t i = 0; i < piles.size(); ++i) {

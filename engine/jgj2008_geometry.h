@@ -2,15 +2,10 @@
 // the column to the piles, edge distances, section widths and the corner piles.
 #pragma once
 
+#include "engine/cap_layout.h"
+
 #include <span>
 #include <vector>
-
-//! A point of the real-size plan [m]: x to the right along the column width b, y up along
-//! the column height h, origin at the column centre (which is the centre of the pile group).
-struct PlanPoint {
-    double x;
-    double y;
-};
 
 //! Clear horizontal distances from the column faces to the near faces of one pile [m]: ex
 //! along x, ey along y. A value of zero or below means the pile reaches the column's extent
@@ -22,23 +17,23 @@ struct PileClearance {
 
 //! The clear distances of a pile centred at p, for a square pile of side a and a column b
 //! wide along x and h high along y [m].
-PileClearance ClearanceToColumn(PlanPoint p, double a, double b, double h);
+PileClearance ClearanceToColumn(CapPoint p, double a, double b, double h);
 
 //! The shortest distance from p to the edges of the closed outline (vertices in order) [m].
-double DistanceToOutline(PlanPoint p, std::span<const PlanPoint> outline);
+double DistanceToOutline(CapPoint p, std::span<const CapPoint> outline);
 
 //! Length of the convex outline cut by the line x = const (a section across x), or by the
 //! line y = const (a section across y) [m]; 0 where the line misses the outline.
-double ChordAcrossX(std::span<const PlanPoint> outline, double x);
-double ChordAcrossY(std::span<const PlanPoint> outline, double y);
+double ChordAcrossX(std::span<const CapPoint> outline, double x);
+double ChordAcrossY(std::span<const CapPoint> outline, double y);
 
 //! How far the outline reaches from the origin in the direction of the unit vector (ux, uy)
 //! [m]: the distance to its supporting line across that direction.
-double OutlineReach(std::span<const PlanPoint> outline, double ux, double uy);
+double OutlineReach(std::span<const CapPoint> outline, double ux, double uy);
 
 //! The smallest centre-to-centre distance between two piles [m]; +inf for fewer than two.
-double SmallestPileSpacing(std::span<const PlanPoint> piles);
+double SmallestPileSpacing(std::span<const CapPoint> piles);
 
 //! The corner piles: for each vertex of the outline the pile nearest to it, each pile once,
 //! in the piles' own order (indices into piles).
-std::vector<int> CornerPiles(std::span<const PlanPoint> piles, std::span<const PlanPoint> outline);
+std::vector<int> CornerPiles(std::span<const CapPoint> piles, std::span<const CapPoint> outline);

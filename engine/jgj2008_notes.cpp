@@ -11,25 +11,30 @@ namespace {
 
 //! The pile edge nearest the cap edge may not come closer than this (4.2.1) [m].
 constexpr double kLeastEdgeCover = 0.15;
-//! Distances within this of a limit meet it [m]: the plan's centres and edges are sums of
-//! products, a few units in the last place off the values the engineer typed.
-constexpr double kMeetsLimit = 1e-9;
+//! True when value falls short of limit by more than the layout's own inexactness: the
+//! layouts place piles and edges with decimal constants (0.866 for √3/2, 1.1547 for 2/√3 …),
+//! so their distances lie up to a few parts in 100 000 off the exact ones. A spacing of
+//! exactly 3d or an edge distance of exactly d, as typed, meets its limit.
+bool FallsShort(double value, double limit)
+{
+    return value < limit - 1e-4 * std::fabs(limit) - 1e-9;
+}
 
 void AddLayoutNotes(
     std::vector<std::string>& notes, const DesignCase& designCase, const Jgj2008Inputs& in)
 {
     const double d = designCase.d;
     const double spacing = SmallestPileSpacing(in.piles);
-    if (spacing < 3 * d - kMeetsLimit)
+    if (FallsShort(spacing, 3 * d))
         notes.push_back("最小桩距" + Fixed(spacing, 3) + " m小于3d = " + Fixed(3 * d, 3)
             + " m（3.3.3，非挤土灌注桩的最小中心距；挤土桩要求更大）。");
     double edge = std::numeric_limits<double>::infinity();
-    for (const PlanPoint& pile : in.piles)
+    for (const CapPoint& pile : in.piles)
         edge = std::min(edge, DistanceToOutline(pile, in.outline));
-    if (edge < d - kMeetsLimit)
+    if (FallsShort(edge, d))
         notes.push_back("边桩中心至承台边的距离" + Fixed(edge, 3) + " m小于桩的直径或边长"
             + Fixed(d, 3) + " m（4.2.1）。");
-    if (edge - 0.5 * d < kLeastEdgeCover - kMeetsLimit)
+    if (FallsShort(edge - 0.5 * d, kLeastEdgeCover))
         notes.push_back(
             "桩的外边缘至承台边的距离" + Fixed(edge - 0.5 * d, 3) + " m小于150 mm（4.2.1）。");
     if (designCase.capForm == 2)
@@ -71,7 +76,8 @@ void AddBarNotes(
     if (e.steel.Asx < e.steelMinimum.Asx)
         notes.push_back("Asx按计算为" + Fixed(e.steel.Asx, 1) + " mm²，小于最小配筋率0.15%的"
             + Fixed(e.steelMinimum.Asx, 1) + " mm²（4.2.3），应按后者配置。");
-    if (e.steel.Asy < e.steelMinimum.Asy)
+    // The two-pile cap's y bars take no moment: they are its cross bars, not a shortfall.
+    if (e.steel.Asy < e.steelMinimum.Asy && designCase.capForm != 2)
         notes.push_back("Asy按计算为" + Fixed(e.steel.Asy, 1) + " mm²，小于最小配筋率0.15%的"
             + Fixed(e.steelMinimum.Asy, 1) + " mm²（4.2.3），应按后者配置。");
     if (e.h0Evaluated + designCase.as < kMinimumCapThickness)

@@ -13,11 +13,11 @@ constexpr double kFaceDirection[4][2] = { { 1, 0 }, { -1, 0 }, { 0, 1 }, { 0, -1
 
 //! The face of the column a pile outside it stands in front of, by the side of its centre;
 //! which of the x or the y faces, the caller decides from the clear distances.
-Face XFace(PlanPoint p)
+Face XFace(CapPoint p)
 {
     return p.x >= 0 ? kPlusX : kMinusX;
 }
-Face YFace(PlanPoint p)
+Face YFace(CapPoint p)
 {
     return p.y >= 0 ? kPlusY : kMinusY;
 }
@@ -45,7 +45,7 @@ double PunchingDepthFactor(double h)
     return 1.0 - 0.1 * (std::clamp(h, 0.8, 2.0) - 0.8) / 1.2;
 }
 
-std::vector<int> PilesUnderColumn(std::span<const PlanPoint> piles, double a, double b, double h)
+std::vector<int> PilesUnderColumn(std::span<const CapPoint> piles, double a, double b, double h)
 {
     std::vector<int> under;
     for (std::size_t i = 0; i < piles.size(); ++i) {
@@ -56,8 +56,8 @@ std::vector<int> PilesUnderColumn(std::span<const PlanPoint> piles, double a, do
     return under;
 }
 
-PunchingCone ColumnPunchingCone(std::span<const PlanPoint> piles,
-    std::span<const PlanPoint> outline, double a, double b, double h, double h0)
+PunchingCone ColumnPunchingCone(std::span<const CapPoint> piles,
+    std::span<const CapPoint> outline, double a, double b, double h, double h0)
 {
     constexpr double kNone = std::numeric_limits<double>::infinity();
     PunchingCone cone { { kNone, kNone, kNone, kNone }, {} };

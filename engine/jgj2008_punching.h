@@ -22,7 +22,7 @@ double PunchingDepthFactor(double h);
 
 //! The piles standing under a column b × h, whose clear distances are both zero or below:
 //! they lie inside the punching cone at any depth (indices into piles). Piles of side a [m].
-std::vector<int> PilesUnderColumn(std::span<const PlanPoint> piles, double a, double b, double h);
+std::vector<int> PilesUnderColumn(std::span<const CapPoint> piles, double a, double b, double h);
 
 //! The punching cone under a rectangular column, from each column face to the near faces of
 //! the piles in front of it. A pile stands in front of the face toward which its clear
@@ -37,8 +37,8 @@ struct PunchingCone {
 };
 
 //! The cone for piles of side a under a column b × h, at effective depth h0 [m].
-PunchingCone ColumnPunchingCone(std::span<const PlanPoint> piles,
-    std::span<const PlanPoint> outline, double a, double b, double h, double h0);
+PunchingCone ColumnPunchingCone(std::span<const CapPoint> piles,
+    std::span<const CapPoint> outline, double a, double b, double h, double h0);
 
 //! Resistance of the cone's four faces [kN]: βhp·ft·h0·Σ β0·(face length at mid-depth), the x
 //! faces h + (a0,+y + a0,−y)/2 long and the y faces b + (a0,+x + a0,−x)/2. For a cone

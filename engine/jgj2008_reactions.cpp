@@ -13,11 +13,11 @@ double MomentShare(double M, double u, double sumOfSquares)
 
 } // namespace
 
-std::vector<double> PileReactions(double F, double Mx, double My, std::span<const PlanPoint> piles)
+std::vector<double> PileReactions(double F, double Mx, double My, std::span<const CapPoint> piles)
 {
     double sumX2 = 0;
     double sumY2 = 0;
-    for (const PlanPoint& p : piles) {
+    for (const CapPoint& p : piles) {
         sumX2 += p.x * p.x;
         sumY2 += p.y * p.y;
     }

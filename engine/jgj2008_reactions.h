@@ -13,4 +13,4 @@
 //! the cap checks. Coordinates are measured from the centre of the pile group [m]. A moment
 //! that the layout cannot share out (Mx with every pile on the x axis, or My with every pile
 //! on the y axis) gives NaN for every pile; so do no piles at all.
-std::vector<double> PileReactions(double F, double Mx, double My, std::span<const PlanPoint> piles);
+std::vector<double> PileReactions(double F, double Mx, double My, std::span<const CapPoint> piles);

@@ -13,11 +13,11 @@ constexpr double kSameRow = 1e-9;
 //! the column's size along it; chord gives the cap's width across the axis at a coordinate.
 template <typename Coordinate, typename Width>
 void AddSideSections(std::vector<ShearSection>& sections, bool acrossX, int side,
-    std::span<const double> reactions, std::span<const PlanPoint> piles, double a,
+    std::span<const double> reactions, std::span<const CapPoint> piles, double a,
     double halfColumn, Coordinate u, Width chord)
 {
     std::vector<double> rows;
-    for (const PlanPoint& p : piles) {
+    for (const CapPoint& p : piles) {
         if (side * u(p) > halfColumn)
             rows.push_back(side * u(p));
     }
@@ -63,12 +63,12 @@ double ShearSectionCapacity(double a, double b0, double h0, double ft)
 }
 
 std::vector<ShearSection> ShearSections(std::span<const double> reactions,
-    std::span<const PlanPoint> piles, std::span<const PlanPoint> outline, double a, double b,
+    std::span<const CapPoint> piles, std::span<const CapPoint> outline, double a, double b,
     double h)
 {
     std::vector<ShearSection> sections;
-    const auto x = [](const PlanPoint& p) { return p.x; };
-    const auto y = [](const PlanPoint& p) { return p.y; };
+    const auto x = [](const CapPoint& p) { return p.x; };
+    const auto y = [](const CapPoint& p) { return p.y; };
     const auto widthAcrossX = [&](double at) { return ChordAcrossX(outline, at); };
     const auto widthAcrossY = [&](double at) { return ChordAcrossY(outline, at); };
     for (int side : { 1, -1 })

@@ -38,5 +38,5 @@ struct ShearSection {
 //! Every section of the cap, across x then across y, each side from the column outward.
 //! reactions are in the order of piles [kN]; piles of side a, column b × h [m].
 std::vector<ShearSection> ShearSections(std::span<const double> reactions,
-    std::span<const PlanPoint> piles, std::span<const PlanPoint> outline, double a, double b,
+    std::span<const CapPoint> piles, std::span<const CapPoint> outline, double a, double b,
     double h);

@@ -147,11 +147,11 @@ bool IsSearchedDepth(double h0)
     return std::isnan(h0) || (h0 >= 0 && h0 <= kDepthSearchCeiling && IsWholeMillimetres(h0));
 }
 
-std::vector<PlanPoint> AnyPoints(
+std::vector<CapPoint> AnyPoints(
     FuzzedDataProvider& data, std::size_t least, std::size_t most, double typical)
 {
-    std::vector<PlanPoint> points(data.ConsumeIntegralInRange(least, most));
-    for (PlanPoint& p : points)
+    std::vector<CapPoint> points(data.ConsumeIntegralInRange(least, most));
+    for (CapPoint& p : points)
         p = { AnyDouble(data, typical), AnyDouble(data, typical) };
     return points;
 }
@@ -175,8 +175,8 @@ void CheckCurrentCode(FuzzedDataProvider& data)
     designCase.Mx = AnyDouble(data, 500);
     designCase.My = AnyDouble(data, 500);
     designCase.as = AnyDouble(data, 0.1);
-    const std::vector<PlanPoint> piles = AnyPoints(data, 0, 16, 1.5);
-    const std::vector<PlanPoint> outline = AnyPoints(data, 0, 8, 2.5);
+    const std::vector<CapPoint> piles = AnyPoints(data, 0, 16, 1.5);
+    const std::vector<CapPoint> outline = AnyPoints(data, 0, 8, 2.5);
     std::optional<double> h0;
     if (data.ConsumeBool())
         h0 = AnyDouble(data, 1);

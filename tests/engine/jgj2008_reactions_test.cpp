@@ -24,7 +24,7 @@ TEST(Jgj2008Reactions, EachPileByTheFormulaAndTheirSumsBalanceTheLoads)
     double aboutX = 0;
     double aboutY = 0;
     for (std::size_t i = 0; i < N.size(); ++i) {
-        const PlanPoint p = plan.piles[i];
+        const CapPoint p = plan.piles[i];
         EXPECT_NEAR(N[i], 400 + 500 * p.y / 8.64 + 300 * p.x / 8.64, 1e-9) << i;
         sum += N[i];
         aboutX += N[i] * p.y;

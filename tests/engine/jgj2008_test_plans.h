@@ -10,8 +10,8 @@
 #include <vector>
 
 struct TestPlan {
-    std::vector<PlanPoint> piles;
-    std::vector<PlanPoint> outline;
+    std::vector<CapPoint> piles;
+    std::vector<CapPoint> outline;
 };
 
 //! Piles at every (x, y) of the two lists, row by row from the top; a rectangular cap
