@@ -2,6 +2,7 @@
 // and ordinary ones, for every cap form and codes outside them. Every result must be finite
 // or NaN, and no search may make more capacity evaluations than its iteration bound allows.
 // The JGJ 94-2008 evaluation also takes arbitrary plans: any piles, any outline.
+#include "engine/cap_layout.h"
 #include "engine/cap_steel.h"
 #include "engine/column_punch.h"
 #include "engine/corner_pile.h"
@@ -175,8 +176,13 @@ void CheckCurrentCode(FuzzedDataProvider& data)
     designCase.Mx = AnyDouble(data, 500);
     designCase.My = AnyDouble(data, 500);
     designCase.as = AnyDouble(data, 0.1);
-    const std::vector<CapPoint> piles = AnyPoints(data, 0, 16, 1.5);
-    const std::vector<CapPoint> outline = AnyPoints(data, 0, 8, 2.5);
+    designCase.spacingRatio = AnyDouble(data, 3.5);
+    designCase.edgeRatio = AnyDouble(data, 1);
+    // The case's own layout, or any piles and any outline at all.
+    const bool ownLayout = data.ConsumeBool();
+    const CapLayout layout = ComputeCapLayout(designCase);
+    const std::vector<CapPoint> piles = ownLayout ? layout.piles : AnyPoints(data, 0, 16, 1.5);
+    const std::vector<CapPoint> outline = ownLayout ? layout.outline : AnyPoints(data, 0, 8, 2.5);
     std::optional<double> h0;
     if (data.ConsumeBool())
         h0 = AnyDouble(data, 1);
