@@ -3,6 +3,7 @@
 #include "engine/column_punch.h"
 #include "engine/corner_pile.h"
 #include "engine/depth_solver.h"
+#include "engine/jgj2008_design.h"
 #include "engine/shear.h"
 
 #include <array>
@@ -78,12 +79,16 @@ DesignEvaluation Evaluate(const DesignArguments& x, const std::array<double, 3>&
 
 DesignEvaluation EvaluateDesign(const DesignCase& designCase, double h0)
 {
+    if (designCase.edition == CodeEdition::Jgj94_2008)
+        return EvaluateJgj2008(designCase, h0);
     const DesignArguments x = DeriveArguments(designCase);
     return Evaluate(x, RequiredDepths(x), h0);
 }
 
 DesignEvaluation EvaluateDesign(const DesignCase& designCase)
 {
+    if (designCase.edition == CodeEdition::Jgj94_2008)
+        return EvaluateJgj2008(designCase);
     const DesignArguments x = DeriveArguments(designCase);
     const std::array<double, 3> depths = RequiredDepths(x);
     const int governing = GoverningIndex(depths);

@@ -64,7 +64,8 @@ struct DesignEvaluation {
 
 //! Evaluates designCase at effective depth h0 [m]: every check's required depth, capacity,
 //! utilisation and verdict there, the governing check (CalculateDesign's rule) and the bars
-//! at h0. A depth that is not positive gives NaN capacities and areas.
+//! at h0. A depth that is not positive gives NaN capacities and areas. A case of the
+//! JGJ 94-2008 edition is evaluated by EvaluateJgj2008 on its own real-size layout.
 DesignEvaluation EvaluateDesign(const DesignCase& designCase, double h0);
 
 //! The same at the governing depth, as the calculation first selects it (NaN, with NaN

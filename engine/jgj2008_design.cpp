@@ -2,6 +2,7 @@
 
 #include "engine/cap_bars.h"
 #include "engine/cap_layout.h"
+#include "engine/design.h"
 #include "engine/jgj2008_bending.h"
 #include "engine/jgj2008_checks.h"
 #include "engine/jgj2008_depth.h"
@@ -51,7 +52,8 @@ CheckResult ResultAt(const CheckModel& model, const RequiredDepth& required, dou
     const CheckPart* governing = nullptr;
     double worst = -std::numeric_limits<double>::infinity();
     for (const CheckPart& part : model.parts) {
-        const double capacity = part.capacity(h0);
+        // The capacities divide by h0: a depth that is not positive has none.
+        const double capacity = h0 > 0 && std::isfinite(h0) ? part.capacity(h0) : kNaN;
         const double utilisation = capacity > 0 ? part.demand / capacity : kNaN;
         if (governing == nullptr || std::isnan(utilisation) || utilisation > worst) {
             governing = &part;
@@ -66,23 +68,6 @@ CheckResult ResultAt(const CheckModel& model, const RequiredDepth& required, dou
     result.terms = governing->terms(h0);
     result.detail = governing->label;
     return result;
-}
-
-//! The index of the check whose depth governs: the first whose depth is not a number, else the
-//! first of the largest (strict comparison, so a tie keeps the earlier check); -1 when no
-//! check is required.
-int GoverningCheck(std::span<const CheckModel> models, std::span<const RequiredDepth> required)
-{
-    int governing = -1;
-    for (std::size_t i = 0; i < models.size(); ++i) {
-        if (!models[i].notRequired.empty())
-            continue;
-        if (std::isnan(required[i].h0))
-            return static_cast<int>(i);
-        if (governing < 0 || required[i].h0 > required[governing].h0)
-            governing = static_cast<int>(i);
-    }
-    return governing;
 }
 
 //! ft of the case's grade and fy of its steel [kN/m2]; NaN for a row that does not exist.
@@ -199,8 +184,13 @@ DesignEvaluation EvaluateJgj2008(const DesignCase& designCase, std::span<const C
     std::array<RequiredDepth, 3> required;
     for (std::size_t i = 0; i < models.size(); ++i)
         required[i] = RequiredDepthOf(models[i]);
-    e.governing = GoverningCheck(models, required);
-    e.h0Governing = e.governing < 0 ? 0 : required[e.governing].h0;
+    // The one governing rule of both editions; a check the code does not ask for needs no
+    // depth (0) and so never governs a check that needs one.
+    std::array<double, 3> depths;
+    for (std::size_t i = 0; i < models.size(); ++i)
+        depths[i] = required[i].h0;
+    e.governing = GoverningIndex(depths);
+    e.h0Governing = e.governing < 0 ? kNaN : depths[e.governing];
     e.h0Evaluated = h0Selected.value_or(e.h0Governing);
     for (std::size_t i = 0; i < models.size(); ++i)
         e.checks.push_back(ResultAt(models[i], required[i], e.h0Evaluated));

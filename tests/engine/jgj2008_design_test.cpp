@@ -213,9 +213,11 @@ TEST(Jgj2008Design, ACheckNoDepthCanMeetIsReportedNotInvented)
     const TestPlan plan = GridPlan({ -1.2, 0, 1.2 }, { 1.2, 0, -1.2 }, 0.4);
     const DesignEvaluation e
         = EvaluateJgj2008(SquarePiles(9, 0.4, 0.5, 1e8, 2), plan.piles, plan.outline);
-    ASSERT_GE(e.governing, 0);
+    // As in the legacy edition, a check without a depth leaves the cap undesigned: no
+    // governing check, no governing depth.
+    EXPECT_EQ(e.governing, -1);
     EXPECT_TRUE(std::isnan(e.h0Governing));
-    EXPECT_TRUE(std::isnan(e.checks[e.governing].h0Required));
+    EXPECT_TRUE(std::isnan(e.checks[1].h0Required));
     EXPECT_TRUE(std::isnan(e.thickness));
     EXPECT_TRUE(HasNoteWith(e, "任何有效高度都不能满足"));
     // At a depth the engineer gives, every check is still reported, and fails.

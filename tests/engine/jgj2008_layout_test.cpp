@@ -1,6 +1,7 @@
 // The current-code design on the program's own layouts of the thirteen cap forms: the worked
 // example from its inputs, and the per-form table applied to every form.
 #include "engine/cap_layout.h"
+#include "engine/design_evaluation.h"
 #include "engine/jgj2008_design.h"
 #include "engine/jgj2008_forms.h"
 
@@ -37,6 +38,11 @@ TEST(Jgj2008Layout, WorkedExampleFromTheEngineersInputs)
     EXPECT_NEAR(e.checks[1].capacity, 5474, 0.5); // printed to whole kN
     EXPECT_NEAR(e.checks[1].capacity, 5474.368421, 1e-5);
     EXPECT_EQ(e.h0Governing, 0.786);
+    // The design result of either edition comes from EvaluateDesign.
+    const DesignEvaluation same = EvaluateDesign(designCase, 1.0);
+    EXPECT_EQ(same.edition, CodeEdition::Jgj94_2008);
+    EXPECT_EQ(same.checks[1].capacity, e.checks[1].capacity);
+    EXPECT_EQ(EvaluateDesign(designCase).h0Evaluated, 0.786);
 }
 
 struct FormRow {
@@ -65,9 +71,10 @@ TEST_P(Jgj2008EveryForm, ReportsEveryCheckOrSaysWhyNot)
         EXPECT_FALSE(check.clause.empty());
         const bool punching = check.kind != CheckKind::Shear;
         if (punching && rules->columnPunching == ColumnPunchingRule::NotRequired) {
-            EXPECT_EQ(check.verdict, CheckVerdict::NotRequired);
+            EXPECT_FALSE(check.required);
             continue;
         }
+        EXPECT_TRUE(check.required);
         EXPECT_EQ(check.verdict, CheckVerdict::Holds) << check.detail;
         EXPECT_GT(check.h0Required, 0) << check.detail;
         EXPECT_LE(check.h0Required, e.h0Governing);
