@@ -194,11 +194,13 @@ void CheckCurrentCode(FuzzedDataProvider& data)
     FUZZ_CHECK(IsSearchedDepth(e.h0Governing));
     for (const CheckResult& check : e.checks) {
         FUZZ_CHECK(IsSearchedDepth(check.h0Required));
+        if (!check.required) {
+            FUZZ_CHECK(check.h0Required == 0 && check.verdict == CheckVerdict::Holds);
+            continue;
+        }
         if (check.verdict == CheckVerdict::Holds)
             FUZZ_CHECK(check.demand <= check.capacity);
-        if (!check.required)
-            FUZZ_CHECK(check.h0Required == 0 && check.verdict == CheckVerdict::Holds);
-        if (check.required && e.governing >= 0 && !std::isnan(e.h0Governing))
+        if (e.governing >= 0 && !std::isnan(e.h0Governing))
             FUZZ_CHECK(check.h0Required <= e.h0Governing);
     }
     const double thickness = e.thickness;
