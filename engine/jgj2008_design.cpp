@@ -83,31 +83,20 @@ Strengths StrengthsOf(const DesignCase& designCase)
         steel ? kSteelGrades[designCase.steelIndex].fy : kNaN };
 }
 
-//! The sections the two bar groups reinforce, across the bars [m], as the bar selection
-//! measures them: the cap's width at the column face, or for the three-pile cap each band
-//! from its innermost bar to the cap edge it runs along.
+//! The widths of the sections the two bar groups reinforce [m], across the bars: those of
+//! the bar selection's strips (CapBarStripsOf), so that both take the same minimum.
 struct BarSections {
     double x; //!< crossed by the bars along x (three-pile cap: the base band)
     double y; //!< crossed by the bars along y (three-pile cap: each waist band)
 };
 BarSections SectionsOfBars(const Jgj2008Inputs& in)
 {
-    if (in.rules.bending == BendingRule::ThreePileStrips) {
-        double baseLine = 0; // centre to the line of the two bottom piles
-        for (const CapPoint& pile : in.piles)
-            baseLine = std::max(baseLine, -pile.y);
-        // The cap is equilateral: the waist bands mirror the base band.
-        const double reach = OutlineReach(in.outline, 0, -1);
-        const double band
-            = ThreePileBandStrip(reach, baseLine, in.b, in.h, kBarSideCover).sectionWidth;
-        return { band, band };
-    }
-    const double acrossX
-        = std::max(ChordAcrossX(in.outline, 0.5 * in.b), ChordAcrossX(in.outline, -0.5 * in.b));
-    const double acrossY
-        = std::max(ChordAcrossY(in.outline, 0.5 * in.h), ChordAcrossY(in.outline, -0.5 * in.h));
-    return { CapWidthStrip(acrossX, kBarSideCover).sectionWidth,
-        CapWidthStrip(acrossY, kBarSideCover).sectionWidth };
+    CapLayout layout;
+    layout.n = in.rules.form;
+    layout.piles.assign(in.piles.begin(), in.piles.end());
+    layout.outline.assign(in.outline.begin(), in.outline.end());
+    const CapBarStrips strips = CapBarStripsOf(layout, in.b, in.h, kBarSideCover);
+    return { strips.x.sectionWidth, strips.y.sectionWidth };
 }
 
 //! Moments, bars at h0 and the least bars at the cap's thickness into the evaluation.
