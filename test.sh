@@ -8,4 +8,4 @@ source scripts/setup.sh
 kelmora_install_packages
 kelmora_install_node_modules
 kelmora_build "$preset"
-ctest --preset "$preset" -j "$(nproc)"
+ctest --preset "$preset" -j "${KELMORA_JOBS:-$(nproc)}"

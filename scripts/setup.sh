@@ -55,5 +55,5 @@ kelmora_install_node_modules() {
 kelmora_build() {
   local preset=$1
   cmake --preset "$preset" >/dev/null
-  cmake --build --preset "$preset" -j "$(nproc)"
+  cmake --build --preset "$preset" -j "${KELMORA_JOBS:-$(nproc)}"
 }
