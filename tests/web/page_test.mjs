@@ -146,7 +146,7 @@ async function openPage(browser, url) {
 
 const kSession = [
   "new kelmora.rst", "pile round", "input 4 4 0.6 3 1 0.7 0.5 2500", "calculate 1.2 save",
-  "pile square", "input 6 3 0.45 3.5 1.2 0.6 0.6 1800", "calculate - save",
+  "pile square", "input 6 3 0.45 3.5 1.2 0.6 0.6 1800", "calculate 1.5 save",
 ];
 
 // Two designs saved, the first at an overruled h0; then a reload, and the download must be the
@@ -178,7 +178,16 @@ async function designSession(driver, shots) {
   await driver.command("pileSquare");
   await driver.inputs({ form: 6, grade: 3, d: "0.45", D: "3.5", c: "1.2", b: "0.6", h: "0.6", R: "1800" });
   await driver.calculate();
-  await page.keyboard.press("Enter"); // the default button, 计算结果存盘
+  // Enter in the depth recomputes, as 确定 does, and leaves the dialog open; the row then
+  // saved holds that depth and its bars.
+  const before = await driver.resultFields();
+  await driver.type("#result-h0", "1.5");
+  await page.keyboard.press("Enter");
+  await page.waitForFunction((asx) => document.querySelector("#result-asx").value !== asx, {}, before["result-asx"]);
+  const entered = await driver.resultFields();
+  check(await page.$eval("#result-dialog", (dialog) => dialog.open) && entered["result-h0"] === "1.5"
+    && entered["result-shear"] === before["result-shear"], `Enter in h0 recomputes: ${JSON.stringify(entered)}`);
+  await page.click("#result-save");
   await page.waitForSelector("#result-dialog:not([open])");
 
   await page.reload();

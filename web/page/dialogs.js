@@ -203,11 +203,13 @@ window.KelmoraDialogs = (() => {
       };
       onClick("result-save", save);
       onClick("result-leave", () => finish("cancel"));
+      // Enter in the depth recomputes the bars, as 确定 beside it does; elsewhere it presses
+      // the default button, 计算结果存盘, as in the desktop dialog.
       dialog.onkeydown = (event) => {
-        if (event.key === "Enter" && event.target.tagName !== "BUTTON") {
-          event.preventDefault();
-          save();
-        }
+        if (event.key !== "Enter" || event.target.tagName === "BUTTON") return;
+        event.preventDefault();
+        if (event.target.id === "result-h0") $("result-recompute").click();
+        else save();
       };
       setTimeout(() => focusAndSelect($("result-h0")));
     });
