@@ -12,7 +12,12 @@
 #include "engine/design.h"
 #include "engine/design_case.h"
 #include "engine/design_evaluation.h"
+#include "engine/evaluation_bars.h"
+#include "engine/jgj2008_forms.h"
+#include "engine/jgj2008_materials.h"
 #include "plan/draw_cap_plan.h"
+#include "plan/drawing_svg.h"
+#include "plan/plan_drawing.h"
 #include "plan/svg_canvas.h"
 #include "web/cap_form_sketch.h"
 #include "web/gbk_encoding.h"
@@ -94,9 +99,192 @@ val Messages()
     return messages;
 }
 
+int EditionCode(const DesignCase& designCase)
+{
+    return designCase.edition == CodeEdition::Jgj94_2008 ? 2008 : 1994;
+}
+
+void SetEditionCode(DesignCase& designCase, int code)
+{
+    designCase.edition = code == 2008 ? CodeEdition::Jgj94_2008 : CodeEdition::Jgj94_1994;
+}
+
+val SteelGradeNames()
+{
+    val names = val::array();
+    for (const SteelGrade& grade : kSteelGrades)
+        names.call<void>("push", std::string(grade.name));
+    return names;
+}
+
+const char* CheckKindName(CheckKind kind)
+{
+    switch (kind) {
+    case CheckKind::CornerPile:
+        return "corner";
+    case CheckKind::ColumnPunching:
+        return "column";
+    case CheckKind::Shear:
+        break;
+    }
+    return "shear";
+}
+
+const char* VerdictName(CheckVerdict verdict)
+{
+    switch (verdict) {
+    case CheckVerdict::Holds:
+        return "holds";
+    case CheckVerdict::HoldsWithinSolverTolerance:
+        return "holdsWithinTolerance";
+    case CheckVerdict::Fails:
+        break;
+    }
+    return "fails";
+}
+
+template <typename Item, typename Convert>
+val ArrayOf(const std::vector<Item>& items, Convert convert)
+{
+    val array = val::array();
+    for (const Item& item : items)
+        array.call<void>("push", convert(item));
+    return array;
+}
+
+val TermOf(const CheckTerm& term)
+{
+    val object = val::object();
+    object.set("symbol", term.symbol);
+    object.set("value", term.value);
+    object.set("unit", term.unit);
+    return object;
+}
+
+val CheckOf(const CheckResult& check)
+{
+    val object = val::object();
+    object.set("kind", std::string(CheckKindName(check.kind)));
+    object.set("h0Required", check.h0Required);
+    object.set("demand", check.demand);
+    object.set("capacity", check.capacity);
+    object.set("utilisation", check.utilisation);
+    object.set("verdict", std::string(VerdictName(check.verdict)));
+    object.set("clause", check.clause);
+    object.set("terms", ArrayOf(check.terms, TermOf));
+    object.set("detail", check.detail);
+    object.set("required", check.required);
+    return object;
+}
+
+const char* BarRunName(BarRun run)
+{
+    switch (run) {
+    case BarRun::AlongX:
+        return "alongX";
+    case BarRun::AlongY:
+        return "alongY";
+    case BarRun::BaseBand:
+        return "baseBand";
+    case BarRun::LeftWaistBand:
+        return "leftWaistBand";
+    case BarRun::RightWaistBand:
+        break;
+    }
+    return "rightWaistBand";
+}
+
+const char* BarStatusName(BarStatus status)
+{
+    switch (status) {
+    case BarStatus::Chosen:
+        return "chosen";
+    case BarStatus::NothingFits:
+        return "nothingFits";
+    case BarStatus::NotComputable:
+        break;
+    }
+    return "notComputable";
+}
+
+const char* BarBasisName(BarBasis basis)
+{
+    switch (basis) {
+    case BarBasis::Bending:
+        return "bending";
+    case BarBasis::MinimumRatio:
+        return "minimumRatio";
+    case BarBasis::BarLimits:
+        return "barLimits";
+    case BarBasis::ColumnCoversPiles:
+        return "columnCoversPiles";
+    case BarBasis::TwoPileCrossBars:
+        break;
+    }
+    return "twoPileCrossBars";
+}
+
+val BarGroupOf(const BarGroup& group)
+{
+    const BarChoice& bars = group.bars;
+    val object = val::object();
+    object.set("run", std::string(BarRunName(group.run)));
+    object.set("status", std::string(BarStatusName(bars.status)));
+    object.set("basis", std::string(BarBasisName(bars.basis)));
+    object.set("required", bars.required);
+    object.set("minimum", bars.minimum);
+    object.set("count", bars.count);
+    object.set("diameter", bars.diameter);
+    object.set("spacing", bars.spacing);
+    object.set("provided", bars.provided);
+    object.set("ratio", bars.ratio);
+    object.set("text", BarDisplayText(bars));
+    return object;
+}
+
+val AreasOf(const SteelAreas& areas)
+{
+    val object = val::object();
+    object.set("Asx", areas.Asx);
+    object.set("Asy", areas.Asy);
+    return object;
+}
+
+//! The engine's evaluation as the page presents it, with the bars to place at its depth.
+val EvaluationOf(const DesignCase& designCase, const DesignEvaluation& evaluation)
+{
+    val object = val::object();
+    object.set("edition", evaluation.edition == CodeEdition::Jgj94_2008 ? 2008 : 1994);
+    object.set("checks", ArrayOf(evaluation.checks, CheckOf));
+    object.set("governing", evaluation.governing);
+    object.set("h0Governing", evaluation.h0Governing);
+    object.set("h0Evaluated", evaluation.h0Evaluated);
+    object.set("steel", AreasOf(evaluation.steel));
+    object.set("reactions", ArrayOf(evaluation.reactions, [](double value) { return val(value); }));
+    object.set("Mx", evaluation.Mx);
+    object.set("My", evaluation.My);
+    object.set("steelMinimum", AreasOf(evaluation.steelMinimum));
+    object.set("bendingTerms", ArrayOf(evaluation.bendingTerms, TermOf));
+    object.set("thickness", evaluation.thickness);
+    object.set("notes", ArrayOf(evaluation.notes, [](const std::string& note) { return val(note); }));
+    object.set("bars", ArrayOf(CapBarsOf(designCase, evaluation), BarGroupOf));
+    return object;
+}
+
+//! The engine's evaluation of designCase at h0 [m], or at the governing depth when h0 is
+//! null.
+val Evaluate(const DesignCase& designCase, val h0)
+{
+    const DesignEvaluation evaluation = h0.isNull() || h0.isUndefined()
+        ? EvaluateDesign(designCase)
+        : EvaluateDesign(designCase, h0.as<double>());
+    return EvaluationOf(designCase, evaluation);
+}
+
 //! The calculation command's checks and the calculation: {message} when the inputs or the
-//! result cannot be used, else {message: "", result} for the results dialog, the result
-//! being the engine's evaluation of the case at the governing depth.
+//! result cannot be used, else {message: "", evaluation} for the results dialog, the
+//! engine's evaluation of the case at the governing depth, and for the legacy edition also
+//! its results row's six values as result.
 val Calculate(const DesignCase& designCase)
 {
     val outcome = val::object();
@@ -106,8 +294,53 @@ val Calculate(const DesignCase& designCase)
     }
     const DesignEvaluation evaluation = EvaluateDesign(designCase);
     outcome.set("message", Message(FindResultProblem(evaluation)));
-    outcome.set("result", LegacyResult(evaluation));
+    outcome.set("evaluation", EvaluationOf(designCase, evaluation));
+    if (evaluation.edition == CodeEdition::Jgj94_1994)
+        outcome.set("result", LegacyResult(evaluation));
     return outcome;
+}
+
+//! The words of the current code's rules for cap form n: {columnPunching, cornerPiles,
+//! bending, shear}, or null for a code that is not a cap form.
+val FormRuleTexts(int n, bool english)
+{
+    const FormRules* rules = FindFormRules(n);
+    if (rules == nullptr)
+        return val::null();
+    const Wording wording = english ? Wording::English : Wording::Chinese;
+    val texts = val::object();
+    texts.set("columnPunching", std::string(DescribeRule(rules->columnPunching, wording)));
+    texts.set("cornerPiles", std::string(DescribeRule(rules->cornerPiles, wording)));
+    texts.set("bending", std::string(DescribeRule(rules->bending, wording)));
+    texts.set("shear", std::string(DescribeShearSections(wording)));
+    return texts;
+}
+
+//! The materials of the case's edition: {ft, fc} [kN/m2], and fy [kN/m2] for JGJ 94-2008;
+//! null for a case the calculation refuses.
+val MaterialsOf(const DesignCase& designCase)
+{
+    if (FindInputProblem(designCase))
+        return val::null();
+    val materials = val::object();
+    if (designCase.edition == CodeEdition::Jgj94_2008) {
+        const Concrete2010& concrete = kConcrete2010[static_cast<std::size_t>(designCase.gradeIndex)];
+        materials.set("ft", concrete.ft);
+        materials.set("fc", concrete.fc);
+        materials.set("fy", kSteelGrades[static_cast<std::size_t>(designCase.steelIndex)].fy);
+    } else {
+        materials.set("ft", designCase.Grade().ft);
+        materials.set("fc", designCase.Grade().fc);
+    }
+    return materials;
+}
+
+//! The plan as the calculation sheet prints it: dimensioned at a true scale that fits a
+//! frame of width × height [mm], as SVG.
+std::string PlanDrawingSvgOf(const DesignCase& designCase, double width, double height)
+{
+    return PlanDrawingSvg(
+        ComposePlanDrawing(designCase.pileKind, designCase, { width, height, true, false }));
 }
 
 //! The bars of designCase at the depth h0 [m] the engineer selected.
@@ -183,7 +416,13 @@ EMSCRIPTEN_BINDINGS(kelmora)
         .field("edgeRatio", &DesignCase::edgeRatio)
         .field("b", &DesignCase::b)
         .field("h", &DesignCase::h)
-        .field("R", &DesignCase::R);
+        .field("R", &DesignCase::R)
+        .field("edition", &EditionCode, &SetEditionCode)
+        .field("F", &DesignCase::F)
+        .field("Mx", &DesignCase::Mx)
+        .field("My", &DesignCase::My)
+        .field("steelIndex", &DesignCase::steelIndex)
+        .field("as", &DesignCase::as);
     value_object<DesignResult>("DesignResult")
         .field("Asx", &DesignResult::Asx)
         .field("Asy", &DesignResult::Asy)
@@ -203,6 +442,12 @@ EMSCRIPTEN_BINDINGS(kelmora)
     function("defaultCase", &DefaultCase);
     function("calculate", &Calculate);
     function("capSteel", &CapSteelAt);
+    function("evaluate", &Evaluate);
+    function("steelGradeNames", &SteelGradeNames);
+    function("formRules", &FormRuleTexts);
+    function("materials", &MaterialsOf);
+    function("formatFixed", &FormatFixedNumber);
+    function("planDrawingSvg", &PlanDrawingSvgOf);
     function("selectedDepthProblem", &SelectedDepthProblem);
     function("parseNumber", &ParseNumber);
     function("formatNumber", &FormatEntryNumber);

@@ -80,8 +80,9 @@ function resultFile(kelmora, csv) {
     const f = line.split(",");
     const result = { h0Corner: +f[9], h0Column: +f[10], h0Shear: +f[11], h0Selected: +f[12], Asx: +f[13], Asy: +f[14] };
     if (!Object.values(result).every(Number.isFinite)) continue;
-    const designCase = { pileKind: f[0] === "round" ? 888 : 900, capForm: +f[1], gradeIndex: grades.indexOf(f[2]),
-      d: +f[3], spacingRatio: +f[4], edgeRatio: +f[5], b: +f[6], h: +f[7], R: +f[8] };
+    const pileKind = f[0] === "round" ? 888 : 900;
+    const designCase = Object.assign(kelmora.defaultCase(pileKind), { capForm: +f[1], gradeIndex: grades.indexOf(f[2]),
+      d: +f[3], spacingRatio: +f[4], edgeRatio: +f[5], b: +f[6], h: +f[7], R: +f[8] });
     parts.push(kelmora.resultRow(designCase, result).bytes);
   }
   return Buffer.concat(parts.map((part) => Buffer.from(part)));
