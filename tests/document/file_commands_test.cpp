@@ -1,6 +1,6 @@
 #include "document/kelmora_doc.h"
 #include "expected_bytes.h"
-#include "fake_ui.h"
+#include "scripted_document_ui.h"
 #include "temp_folder.h"
 
 #include <cerrno>
@@ -36,8 +36,11 @@ std::string ExpectedRowGbk(const CapResultRecord& record)
     return word + " " + number + kPileCharGbk + rest + "\r\n";
 }
 
-class FileCommandTest : public ::testing::Test {
+class FileCommands : public ::testing::Test {
 protected:
+    //! A file dialog the script had no answer for is one the document should not have opened.
+    void TearDown() override { EXPECT_EQ(m_ui.unexpectedFileDialogs, 0); }
+
     void SetUp() override { ASSERT_TRUE(m_folder.IsValid()); }
 
     void ChooseOnNextDialog(const std::string& path) { m_ui.fileChoices.push_back(path); }
@@ -68,12 +71,12 @@ protected:
     }
 
     TempFolder m_folder;
-    FakeUi m_ui;
+    ScriptedDocumentUi m_ui;
     std::unique_ptr<CKelmoraDoc> m_doc = std::make_unique<CKelmoraDoc>(m_ui);
     std::string m_path = m_folder.File("kelmora.rst");
 };
 
-TEST_F(FileCommandTest, NewCreatesTheFileWithItsHeader)
+TEST_F(FileCommands, NewCreatesTheFileWithItsHeader)
 {
     NewFile(m_path);
     EXPECT_TRUE(m_doc->IsFileOpen());
@@ -82,7 +85,7 @@ TEST_F(FileCommandTest, NewCreatesTheFileWithItsHeader)
     EXPECT_EQ(m_ui.calls, Calls { "choose" });
 }
 
-TEST_F(FileCommandTest, SavingTheSquareFourPileCapWritesThePublishedRow)
+TEST_F(FileCommands, SavingTheSquareFourPileCapWritesThePublishedRow)
 {
     NewFile(m_path);
     m_doc->OnPileSquare();
@@ -92,7 +95,7 @@ TEST_F(FileCommandTest, SavingTheSquareFourPileCapWritesThePublishedRow)
     EXPECT_EQ(ReadBytes(m_path), kHeaderGbk + kExampleRowGbk);
 }
 
-TEST_F(FileCommandTest, RowsOfBothKindsFollowEachOtherAtOnce)
+TEST_F(FileCommands, RowsOfBothKindsFollowEachOtherAtOnce)
 {
     NewFile(m_path);
     const CapResultRecord round = CalculateAndSave();
@@ -103,7 +106,7 @@ TEST_F(FileCommandTest, RowsOfBothKindsFollowEachOtherAtOnce)
     EXPECT_EQ(ReadBytes(m_path).substr(kHeaderGbk.size(), 4), kRoundWordGbk);
 }
 
-TEST_F(FileCommandTest, TheRowTakesWhatTheResultsDialogHoldsWhenItCloses)
+TEST_F(FileCommands, TheRowTakesWhatTheResultsDialogHoldsWhenItCloses)
 {
     NewFile(m_path);
     // The engineer types another depth and saves without recomputing the bars.
@@ -114,7 +117,7 @@ TEST_F(FileCommandTest, TheRowTakesWhatTheResultsDialogHoldsWhenItCloses)
     EXPECT_EQ(ReadBytes(m_path), kHeaderGbk + ExpectedRowGbk(saved));
 }
 
-TEST_F(FileCommandTest, LeavingTheResultsDialogWritesNothing)
+TEST_F(FileCommands, LeavingTheResultsDialogWritesNothing)
 {
     NewFile(m_path);
     m_ui.resultAnswer = kIdCancel;
@@ -122,7 +125,7 @@ TEST_F(FileCommandTest, LeavingTheResultsDialogWritesNothing)
     EXPECT_EQ(ReadBytes(m_path), kHeaderGbk);
 }
 
-TEST_F(FileCommandTest, AResultSavedWithoutAFileIsNotWrittenLater)
+TEST_F(FileCommands, AResultSavedWithoutAFileIsNotWrittenLater)
 {
     CalculateAndSave();
     EXPECT_EQ(m_ui.messages, Calls { kNoFileMessage });
@@ -130,7 +133,7 @@ TEST_F(FileCommandTest, AResultSavedWithoutAFileIsNotWrittenLater)
     EXPECT_EQ(ReadBytes(m_path), kHeaderGbk);
 }
 
-TEST_F(FileCommandTest, NewEmptiesAnExistingFileWithoutAsking)
+TEST_F(FileCommands, NewEmptiesAnExistingFileWithoutAsking)
 {
     WriteBytes(m_path, "rows of last week\r\n");
     NewFile(m_path);
@@ -138,7 +141,7 @@ TEST_F(FileCommandTest, NewEmptiesAnExistingFileWithoutAsking)
     EXPECT_EQ(m_ui.calls, Calls { "choose" });
 }
 
-TEST_F(FileCommandTest, OpenAppendsAfterTheLastByteWithoutAHeader)
+TEST_F(FileCommands, OpenAppendsAfterTheLastByteWithoutAHeader)
 {
     WriteBytes(m_path, "not a results file");
     OpenFile(m_path);
@@ -147,7 +150,7 @@ TEST_F(FileCommandTest, OpenAppendsAfterTheLastByteWithoutAHeader)
     EXPECT_EQ(ReadBytes(m_path), "not a results file" + ExpectedRowGbk(saved));
 }
 
-TEST_F(FileCommandTest, OpenGivesAnEmptyFileItsHeaderFirst)
+TEST_F(FileCommands, OpenGivesAnEmptyFileItsHeaderFirst)
 {
     // An empty file is what a program stopped between creating the file and writing its
     // header leaves; rows without the header would follow.
@@ -159,7 +162,7 @@ TEST_F(FileCommandTest, OpenGivesAnEmptyFileItsHeaderFirst)
     EXPECT_EQ(m_ui.messages, Calls {});
 }
 
-TEST_F(FileCommandTest, OpenOnAMissingFileCreatesItWithTheHeader)
+TEST_F(FileCommands, OpenOnAMissingFileCreatesItWithTheHeader)
 {
     OpenFile(m_path);
     EXPECT_TRUE(m_doc->IsFileOpen());
@@ -167,7 +170,7 @@ TEST_F(FileCommandTest, OpenOnAMissingFileCreatesItWithTheHeader)
     EXPECT_EQ(m_ui.messages, Calls {});
 }
 
-TEST_F(FileCommandTest, NewOrOpenClosesTheOpenFileFirst)
+TEST_F(FileCommands, NewOrOpenClosesTheOpenFileFirst)
 {
     const std::string other = m_folder.File("other.rst");
     NewFile(m_path);
@@ -182,7 +185,7 @@ TEST_F(FileCommandTest, NewOrOpenClosesTheOpenFileFirst)
     EXPECT_EQ(m_ui.messages, Calls {});
 }
 
-TEST_F(FileCommandTest, CancelInTheFileDialogChangesNothing)
+TEST_F(FileCommands, CancelInTheFileDialogChangesNothing)
 {
     NewFile(m_path);
     m_ui.fileChoices.push_back(std::nullopt);
@@ -195,14 +198,14 @@ TEST_F(FileCommandTest, CancelInTheFileDialogChangesNothing)
     EXPECT_EQ(ReadBytes(m_path), kHeaderGbk + ExpectedRowGbk(saved));
 }
 
-TEST_F(FileCommandTest, CloseWithoutAFileDoesNothingVisible)
+TEST_F(FileCommands, CloseWithoutAFileDoesNothingVisible)
 {
     m_doc->OnResultFileClose();
     EXPECT_EQ(m_ui.calls, Calls {});
     EXPECT_FALSE(m_doc->IsFileOpen());
 }
 
-TEST_F(FileCommandTest, CloseReleasesTheFileAndLaterSavesFindNoFile)
+TEST_F(FileCommands, CloseReleasesTheFileAndLaterSavesFindNoFile)
 {
     NewFile(m_path);
     m_doc->OnResultFileClose();
@@ -213,7 +216,7 @@ TEST_F(FileCommandTest, CloseReleasesTheFileAndLaterSavesFindNoFile)
     EXPECT_EQ(ReadBytes(m_path), kHeaderGbk);
 }
 
-TEST_F(FileCommandTest, DestroyingTheDocumentClosesTheFile)
+TEST_F(FileCommands, DestroyingTheDocumentClosesTheFile)
 {
     NewFile(m_path);
     const CapResultRecord saved = CalculateAndSave();
@@ -235,8 +238,7 @@ void PrintTo(const RefusedFile& row, std::ostream* out)
     *out << row.name;
 }
 
-class RefusedFileTable : public FileCommandTest,
-                         public ::testing::WithParamInterface<RefusedFile> { };
+class RefusedFileTable : public FileCommands, public ::testing::WithParamInterface<RefusedFile> { };
 
 TEST_P(RefusedFileTable, NamesTheFileAndTheReasonAndStaysClosed)
 {
@@ -261,7 +263,7 @@ INSTANTIATE_TEST_SUITE_P(FileCommand, RefusedFileTable,
         RefusedFile { "OpenOnFolderName", true, ".", EISDIR }),
     [](const ::testing::TestParamInfo<RefusedFile>& info) { return std::string(info.param.name); });
 
-TEST_F(FileCommandTest, AFileHeldByAnotherInstanceIsRefusedAndKeepsItsRows)
+TEST_F(FileCommands, AFileHeldByAnotherInstanceIsRefusedAndKeepsItsRows)
 {
     WriteBytes(m_path, "rows of the other instance\r\n");
     ResultFile otherInstance;
@@ -276,7 +278,7 @@ TEST_F(FileCommandTest, AFileHeldByAnotherInstanceIsRefusedAndKeepsItsRows)
     EXPECT_EQ(ReadBytes(m_path), "rows of the other instance\r\n");
 }
 
-TEST_F(FileCommandTest, ARowThatCannotBeWrittenIsReportedAsNotSaved)
+TEST_F(FileCommands, ARowThatCannotBeWrittenIsReportedAsNotSaved)
 {
     if (!FileExists("/dev/full"))
         GTEST_SKIP() << "this system has no /dev/full";
@@ -290,7 +292,7 @@ TEST_F(FileCommandTest, ARowThatCannotBeWrittenIsReportedAsNotSaved)
     EXPECT_TRUE(m_doc->HasResult());
 }
 
-TEST_F(FileCommandTest, AHeaderThatCannotBeWrittenLeavesTheStateClosed)
+TEST_F(FileCommands, AHeaderThatCannotBeWrittenLeavesTheStateClosed)
 {
     if (!FileExists("/dev/full"))
         GTEST_SKIP() << "this system has no /dev/full";

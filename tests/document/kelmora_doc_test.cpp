@@ -2,7 +2,7 @@
 #include "engine/cap_steel.h"
 #include "engine/design.h"
 #include "engine/design_evaluation.h"
-#include "fake_ui.h"
+#include "scripted_document_ui.h"
 
 #include <gtest/gtest.h>
 #include <limits>
@@ -14,8 +14,11 @@ namespace {
 
 using Calls = std::vector<std::string>;
 
-class DocumentTest : public ::testing::Test {
+class DocumentCommands : public ::testing::Test {
 protected:
+    //! A file dialog the script had no answer for is one the document should not have opened.
+    void TearDown() override { EXPECT_EQ(m_ui.unexpectedFileDialogs, 0); }
+
     //! Opens the current kind's input dialog and lets the user edit the case and press OK.
     void EditCurrentCase(std::function<void(DesignCase&)> edit)
     {
@@ -25,7 +28,7 @@ protected:
         m_ui.calls.clear();
     }
 
-    FakeUi m_ui;
+    ScriptedDocumentUi m_ui;
     CKelmoraDoc m_doc { m_ui };
 };
 
@@ -36,7 +39,7 @@ DesignCase DefaultCase(PileKind kind)
     return designCase;
 }
 
-TEST_F(DocumentTest, StartsWithDefaultsRoundPilesNoResultAndNoFile)
+TEST_F(DocumentCommands, StartsWithDefaultsRoundPilesNoResultAndNoFile)
 {
     EXPECT_EQ(m_doc.PileKindCode(), 888);
     EXPECT_EQ(m_doc.CurrentPileKind(), PileKind::Round);
@@ -50,7 +53,7 @@ TEST_F(DocumentTest, StartsWithDefaultsRoundPilesNoResultAndNoFile)
     EXPECT_EQ(m_ui.calls, Calls {});
 }
 
-TEST_F(DocumentTest, PileKindCommandsSwitchTheCaseAndRedraw)
+TEST_F(DocumentCommands, PileKindCommandsSwitchTheCaseAndRedraw)
 {
     EXPECT_TRUE(m_doc.OnCommand(kIdPileSquare));
     EXPECT_EQ(m_doc.PileKindCode(), 900);
@@ -61,7 +64,7 @@ TEST_F(DocumentTest, PileKindCommandsSwitchTheCaseAndRedraw)
     EXPECT_EQ(m_ui.calls, (Calls { "redraw", "redraw" }));
 }
 
-TEST_F(DocumentTest, EachKindKeepsItsOwnInputs)
+TEST_F(DocumentCommands, EachKindKeepsItsOwnInputs)
 {
     m_doc.OnPileSquare();
     EditCurrentCase([](DesignCase& designCase) { designCase.d = 0.4; });
@@ -75,7 +78,7 @@ TEST_F(DocumentTest, EachKindKeepsItsOwnInputs)
     EXPECT_EQ(m_ui.inputKinds, (std::vector<PileKind> { PileKind::Square, PileKind::Round }));
 }
 
-TEST_F(DocumentTest, CapFormRedrawsOnOkOnly)
+TEST_F(DocumentCommands, CapFormRedrawsOnOkOnly)
 {
     m_doc.OnCommand(kIdCapForm);
     EXPECT_EQ(m_ui.calls, (Calls { "input", "redraw" }));
@@ -85,7 +88,7 @@ TEST_F(DocumentTest, CapFormRedrawsOnOkOnly)
     EXPECT_EQ(m_ui.calls, Calls { "input" });
 }
 
-TEST_F(DocumentTest, CarriesOnlyItsSevenCommands)
+TEST_F(DocumentCommands, CarriesOnlyItsSevenCommands)
 {
     // 57664 About belongs to the application, 57665 Exit to the framework.
     for (int id : { 0, 32770, 32775, 57603, 57664, 57665 })
@@ -105,7 +108,7 @@ void PrintTo(const CommandCase& row, std::ostream* out)
     *out << row.name;
 }
 
-class CommandTable : public DocumentTest, public ::testing::WithParamInterface<CommandCase> { };
+class CommandTable : public DocumentCommands, public ::testing::WithParamInterface<CommandCase> { };
 
 TEST_P(CommandTable, RunsItsHandler)
 {
@@ -125,7 +128,7 @@ INSTANTIATE_TEST_SUITE_P(Document, CommandTable,
         CommandCase { "ResultFileClose", 57602, {} }),
     [](const ::testing::TestParamInfo<CommandCase>& info) { return std::string(info.param.name); });
 
-TEST_F(DocumentTest, DefaultCalculationRunsOnTheRoundSetAndChangesNothing)
+TEST_F(DocumentCommands, DefaultCalculationRunsOnTheRoundSetAndChangesNothing)
 {
     m_doc.RunCalculation();
     ASSERT_EQ(m_ui.calls, Calls { "result" });
@@ -138,7 +141,7 @@ TEST_F(DocumentTest, DefaultCalculationRunsOnTheRoundSetAndChangesNothing)
     EXPECT_EQ(m_doc.SquareCase(), DefaultCase(PileKind::Square));
 }
 
-TEST_F(DocumentTest, SquareFourPileCapGivesThePublishedResults)
+TEST_F(DocumentCommands, SquareFourPileCapGivesThePublishedResults)
 {
     m_doc.OnPileSquare();
     EditCurrentCase([](DesignCase& designCase) { designCase.capForm = 4; });
@@ -156,7 +159,7 @@ TEST_F(DocumentTest, SquareFourPileCapGivesThePublishedResults)
     EXPECT_EQ(m_ui.shownResults[0].designCase.pileKind, PileKind::Square);
 }
 
-TEST_F(DocumentTest, TheResultsDialogEditsTheKeptRecord)
+TEST_F(DocumentCommands, TheResultsDialogEditsTheKeptRecord)
 {
     m_ui.editResult = [](CapResultRecord& record) {
         record.evaluation = EvaluateDesign(record.designCase, 1.5);
@@ -170,7 +173,7 @@ TEST_F(DocumentTest, TheResultsDialogEditsTheKeptRecord)
     EXPECT_EQ(kept.h0Corner, LegacyResult(m_ui.shownResults[0].evaluation).h0Corner);
 }
 
-TEST_F(DocumentTest, BadInputGetsOneMessageAndNothingRuns)
+TEST_F(DocumentCommands, BadInputGetsOneMessageAndNothingRuns)
 {
     m_doc.RunCalculation();
     const CapResultRecord before = m_doc.LastResult();
@@ -183,7 +186,7 @@ TEST_F(DocumentTest, BadInputGetsOneMessageAndNothingRuns)
     EXPECT_EQ(m_doc.CurrentCase().d, 0.0);
 }
 
-TEST_F(DocumentTest, ACheckWithoutADepthGetsItsNameAndNoResultsDialog)
+TEST_F(DocumentCommands, ACheckWithoutADepthGetsItsNameAndNoResultsDialog)
 {
     // 10^12 kN drives every trial depth to infinity; corner-pile punching runs first.
     EditCurrentCase([](DesignCase& designCase) { designCase.R = 1e12; });
@@ -193,7 +196,7 @@ TEST_F(DocumentTest, ACheckWithoutADepthGetsItsNameAndNoResultsDialog)
     EXPECT_FALSE(m_doc.HasResult());
 }
 
-TEST_F(DocumentTest, BarsThatCannotBeComputedGetAMessageAndNoResultsDialog)
+TEST_F(DocumentCommands, BarsThatCannotBeComputedGetAMessageAndNoResultsDialog)
 {
     // So small a force needs no depth at all, and no bars can be computed at h0 = 0.
     EditCurrentCase([](DesignCase& designCase) { designCase.R = 1e-9; });
@@ -204,7 +207,7 @@ TEST_F(DocumentTest, BarsThatCannotBeComputedGetAMessageAndNoResultsDialog)
     EXPECT_FALSE(m_doc.HasResult());
 }
 
-TEST_F(DocumentTest, SavingWithoutAFileShowsTheMessageAndKeepsNothing)
+TEST_F(DocumentCommands, SavingWithoutAFileShowsTheMessageAndKeepsNothing)
 {
     m_ui.resultAnswer = kIdOk;
     m_doc.RunCalculation();
@@ -213,7 +216,7 @@ TEST_F(DocumentTest, SavingWithoutAFileShowsTheMessageAndKeepsNothing)
     EXPECT_FALSE(m_doc.IsFileOpen());
 }
 
-TEST_F(DocumentTest, LeavingTheResultsDialogShowsNothingMore)
+TEST_F(DocumentCommands, LeavingTheResultsDialogShowsNothingMore)
 {
     m_ui.resultAnswer = kIdCancel;
     m_doc.RunCalculation();
@@ -224,7 +227,7 @@ TEST_F(DocumentTest, LeavingTheResultsDialogShowsNothingMore)
 
 namespace {
 
-TEST_F(DocumentTest, ALoadedCaseKeepsItsInputsWhicheverPileKindIsChosen)
+TEST_F(DocumentCommands, ALoadedCaseKeepsItsInputsWhicheverPileKindIsChosen)
 {
     DesignCase cap;
     cap.pileKind = PileKind::Square;
@@ -243,7 +246,7 @@ TEST_F(DocumentTest, ALoadedCaseKeepsItsInputsWhicheverPileKindIsChosen)
     EXPECT_EQ(m_doc.CurrentCase(), cap);
 }
 
-TEST_F(DocumentTest, APresetDepthIsWhereTheCalculationEvaluatesAndOnlyAUsableOne)
+TEST_F(DocumentCommands, APresetDepthIsWhereTheCalculationEvaluatesAndOnlyAUsableOne)
 {
     m_ui.resultAnswer = kIdCancel;
     m_doc.SetPresetDepth(1.3);

@@ -5,7 +5,7 @@
 #include "child_process.h"
 #include "document/kelmora_doc.h"
 #include "expected_bytes.h"
-#include "fake_ui.h"
+#include "scripted_document_ui.h"
 #include "temp_folder.h"
 
 #include <cerrno>
@@ -66,8 +66,11 @@ public:
     CKelmoraDoc& Doc() { return *m_doc; }
     std::vector<std::string>& Messages() { return m_ui.messages; }
 
+    //! A file dialog the script had no answer for is one the document should not have opened.
+    ~Session() { EXPECT_EQ(m_ui.unexpectedFileDialogs, 0); }
+
 private:
-    FakeUi m_ui;
+    ScriptedDocumentUi m_ui;
     std::unique_ptr<CKelmoraDoc> m_doc = std::make_unique<CKelmoraDoc>(m_ui);
 };
 

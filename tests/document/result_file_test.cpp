@@ -30,7 +30,7 @@ std::string Reason(int error)
     return std::strerror(error);
 }
 
-class ResultFileTest : public ::testing::Test {
+class ResultFileOnDisk : public ::testing::Test {
 protected:
     void SetUp() override { ASSERT_TRUE(m_folder.IsValid()); }
 
@@ -39,7 +39,7 @@ protected:
     std::string m_error;
 };
 
-TEST_F(ResultFileTest, WritesGbkWithCrLfAndEachTextReachesTheFileAtOnce)
+TEST_F(ResultFileOnDisk, WritesGbkWithCrLfAndEachTextReachesTheFileAtOnce)
 {
     ResultFile file;
     ASSERT_TRUE(file.Open(m_path, ResultFile::Mode::CreateAndWrite, m_error)) << m_error;
@@ -51,7 +51,7 @@ TEST_F(ResultFileTest, WritesGbkWithCrLfAndEachTextReachesTheFileAtOnce)
     EXPECT_FALSE(file.IsOpen());
 }
 
-TEST_F(ResultFileTest, CreateAndWriteEmptiesAnExistingFile)
+TEST_F(ResultFileOnDisk, CreateAndWriteEmptiesAnExistingFile)
 {
     WriteBytes(m_path, "old rows\r\n");
     ResultFile file;
@@ -60,7 +60,7 @@ TEST_F(ResultFileTest, CreateAndWriteEmptiesAnExistingFile)
     EXPECT_EQ(file.Path(), m_path);
 }
 
-TEST_F(ResultFileTest, SeekToEndAppendsAfterTheLastByteOfAnyFile)
+TEST_F(ResultFileOnDisk, SeekToEndAppendsAfterTheLastByteOfAnyFile)
 {
     WriteBytes(m_path, "not a results file, no line break");
     ResultFile file;
@@ -70,7 +70,7 @@ TEST_F(ResultFileTest, SeekToEndAppendsAfterTheLastByteOfAnyFile)
     EXPECT_EQ(ReadBytes(m_path), "not a results file, no line break" + kPileCharGbk + "\r\n\r\n");
 }
 
-TEST_F(ResultFileTest, WriteExistingNeitherOpensNorCreatesAMissingFile)
+TEST_F(ResultFileOnDisk, WriteExistingNeitherOpensNorCreatesAMissingFile)
 {
     ResultFile file;
     EXPECT_FALSE(file.Open(m_path, ResultFile::Mode::WriteExisting, m_error));
@@ -92,7 +92,7 @@ void PrintTo(const OpenFailure& row, std::ostream* out)
     *out << row.name;
 }
 
-class OpenFailureTable : public ResultFileTest,
+class OpenFailureTable : public ResultFileOnDisk,
                          public ::testing::WithParamInterface<OpenFailure> { };
 
 TEST_P(OpenFailureTable, GivesTheSystemsReasonAndStaysClosed)
@@ -114,7 +114,7 @@ INSTANTIATE_TEST_SUITE_P(ResultFile, OpenFailureTable,
         OpenFailure { "ExistingOnFolderName", ResultFile::Mode::WriteExisting, ".", EISDIR }),
     [](const ::testing::TestParamInfo<OpenFailure>& info) { return std::string(info.param.name); });
 
-TEST_F(ResultFileTest, ReadOnlyFolderRefusesCreation)
+TEST_F(ResultFileOnDisk, ReadOnlyFolderRefusesCreation)
 {
     if (::geteuid() == 0)
         GTEST_SKIP() << "permission bits do not stop root";
@@ -139,7 +139,7 @@ TEST(ResultFileDevice, FullDiskFailsTheWriteWithTheReasonAndKeepsTheFileOpen)
     EXPECT_TRUE(file.Close(error)) << error;
 }
 
-TEST_F(ResultFileTest, ASecondHolderIsRefusedAndEmptiesNothing)
+TEST_F(ResultFileOnDisk, ASecondHolderIsRefusedAndEmptiesNothing)
 {
     ResultFile first;
     ASSERT_TRUE(first.Open(m_path, ResultFile::Mode::CreateAndWrite, m_error)) << m_error;
@@ -158,7 +158,7 @@ TEST_F(ResultFileTest, ASecondHolderIsRefusedAndEmptiesNothing)
     EXPECT_TRUE(second.Open(m_path, ResultFile::Mode::WriteExisting, m_error)) << m_error;
 }
 
-TEST_F(ResultFileTest, ALockHeldByAnotherProcessIsRefused)
+TEST_F(ResultFileOnDisk, ALockHeldByAnotherProcessIsRefused)
 {
     int ready[2];
     int release[2];
@@ -195,7 +195,7 @@ TEST_F(ResultFileTest, ALockHeldByAnotherProcessIsRefused)
     ::close(release[1]);
 }
 
-TEST_F(ResultFileTest, DestructionClosesAndReleasesTheLock)
+TEST_F(ResultFileOnDisk, DestructionClosesAndReleasesTheLock)
 {
     {
         ResultFile file;
@@ -205,7 +205,7 @@ TEST_F(ResultFileTest, DestructionClosesAndReleasesTheLock)
     EXPECT_TRUE(next.Open(m_path, ResultFile::Mode::WriteExisting, m_error)) << m_error;
 }
 
-TEST_F(ResultFileTest, TextGbkCannotHoldIsRefusedWhole)
+TEST_F(ResultFileOnDisk, TextGbkCannotHoldIsRefusedWhole)
 {
     ResultFile file;
     ASSERT_TRUE(file.Open(m_path, ResultFile::Mode::CreateAndWrite, m_error)) << m_error;
@@ -242,7 +242,7 @@ private:
     bool m_bActive = false;
 };
 
-TEST_F(ResultFileTest, AFailedWriteLeavesNoPartOfTheRowAndTheFileUsable)
+TEST_F(ResultFileOnDisk, AFailedWriteLeavesNoPartOfTheRowAndTheFileUsable)
 {
     ResultFile file;
     ASSERT_TRUE(file.Open(m_path, ResultFile::Mode::CreateAndWrite, m_error)) << m_error;
@@ -258,7 +258,7 @@ TEST_F(ResultFileTest, AFailedWriteLeavesNoPartOfTheRowAndTheFileUsable)
     EXPECT_EQ(ReadBytes(m_path), kHeaderGbk + kExampleRowGbk);
 }
 
-TEST_F(ResultFileTest, WritesTheSameBytesUnderACommaDecimalLocale)
+TEST_F(ResultFileOnDisk, WritesTheSameBytesUnderACommaDecimalLocale)
 {
     LocaleGuard locale(kCommaDecimalLocale);
     if (!locale.IsActive())

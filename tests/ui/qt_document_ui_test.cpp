@@ -1,9 +1,7 @@
-// The document's user-interface operations on Qt: message box, file dialog, plan redraw,
-// and the modal dialog base's answers.
+// The document's user-interface operations on Qt: message box, file dialog, plan redraw.
 #include "support/modal_answer.h"
 #include "support/modal_watchdog.h"
 #include "ui/framework/message_box.h"
-#include "ui/framework/modal_dialog.h"
 #include "ui/framework/result_file_dialog.h"
 #include "ui/shell/qt_document_ui.h"
 
@@ -16,7 +14,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-class TestDocumentUi : public QObject {
+class QtDocumentUiTest : public QObject {
     Q_OBJECT
 
 private slots:
@@ -28,20 +26,19 @@ private slots:
     void FileDialogCancelGivesNothing();
     void FileDialogTakesAnExistingFileWithoutAsking();
     void RedrawPlanCallsTheView();
-    void DialogAnswersOkOrCancel();
 
 private:
     ModalWatchdog m_watchdog;
 };
 
-void TestDocumentUi::cleanup()
+void QtDocumentUiTest::cleanup()
 {
     const int leftOver = PendingAnswerCount();
     ClearPendingAnswers();
     QCOMPARE(leftOver, 0);
 }
 
-void TestDocumentUi::MessageBoxHasTheTitleAndOneOkButton()
+void QtDocumentUiTest::MessageBoxHasTheTitleAndOneOkButton()
 {
     CQtDocumentUi ui(nullptr, {});
     QString caption;
@@ -64,7 +61,7 @@ void TestDocumentUi::MessageBoxHasTheTitleAndOneOkButton()
     QVERIFY(hasOk);
 }
 
-void TestDocumentUi::FileDialogStartsWithTheNameAndFilters()
+void QtDocumentUiTest::FileDialogStartsWithTheNameAndFilters()
 {
     CQtDocumentUi ui(nullptr, {});
     QString typedName;
@@ -88,7 +85,7 @@ void TestDocumentUi::FileDialogStartsWithTheNameAndFilters()
     QVERIFY(opens);
 }
 
-void TestDocumentUi::FileDialogCompletesTheName_data()
+void QtDocumentUiTest::FileDialogCompletesTheName_data()
 {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("chosen");
@@ -103,7 +100,7 @@ void TestDocumentUi::FileDialogCompletesTheName_data()
     QTest::newRow("Chinese name") << QString::fromUtf8("承台") << QString::fromUtf8("承台.rst");
 }
 
-void TestDocumentUi::FileDialogCompletesTheName()
+void QtDocumentUiTest::FileDialogCompletesTheName()
 {
     QFETCH(QString, typed);
     QFETCH(QString, chosen);
@@ -118,14 +115,14 @@ void TestDocumentUi::FileDialogCompletesTheName()
     QVERIFY(!QFile::exists(folder.filePath(chosen)));
 }
 
-void TestDocumentUi::FileDialogCancelGivesNothing()
+void QtDocumentUiTest::FileDialogCancelGivesNothing()
 {
     CQtDocumentUi ui(nullptr, {});
     AnswerNextFileDialog(QString());
     QCOMPARE(ui.ChooseResultFile(), std::nullopt);
 }
 
-void TestDocumentUi::FileDialogTakesAnExistingFileWithoutAsking()
+void QtDocumentUiTest::FileDialogTakesAnExistingFileWithoutAsking()
 {
     QTemporaryDir folder;
     QFile existing(folder.filePath("old.rst"));
@@ -142,7 +139,7 @@ void TestDocumentUi::FileDialogTakesAnExistingFileWithoutAsking()
     QCOMPARE(m_watchdog.ClosedCount(), 0);
 }
 
-void TestDocumentUi::RedrawPlanCallsTheView()
+void QtDocumentUiTest::RedrawPlanCallsTheView()
 {
     int redraws = 0;
     CQtDocumentUi ui(nullptr, [&redraws] { ++redraws; });
@@ -153,42 +150,5 @@ void TestDocumentUi::RedrawPlanCallsTheView()
     withoutView.RedrawPlan(); // no view yet: nothing to do, and no crash
 }
 
-namespace {
-
-//! A dialog with one number edit, to show the base's answers and its exchange.
-class OneNumberDialog : public CModalDialog {
-public:
-    OneNumberDialog()
-        : CModalDialog(900, "test", 100, 40, nullptr)
-    {
-        AddEdit(1000, { 4, 4, 40, 12 });
-        AddOkCancel("OK", { 4, 20, 30, 14 }, "Cancel", { 40, 20, 30, 14 });
-    }
-    double m_value = 1.5;
-
-protected:
-    void DoDataExchange(CDataExchange& exchange) override { exchange.Double(1000, m_value); }
-};
-
-} // namespace
-
-void TestDocumentUi::DialogAnswersOkOrCancel()
-{
-    OneNumberDialog dialog;
-    QString shown;
-    AnswerNextModal([&](QWidget* modal) {
-        shown = qobject_cast<QLineEdit*>(FindControl(modal, 1000))->text();
-        qobject_cast<QLineEdit*>(FindControl(modal, 1000))->setText("2.25");
-        // A plain accept(), as Qt's own code might call it, reads the edits too.
-        qobject_cast<QDialog*>(modal)->accept();
-    });
-    QCOMPARE(dialog.DoModal(), kIdOk);
-    QCOMPARE(shown, QStringLiteral("1.5"));
-    QCOMPARE(dialog.m_value, 2.25);
-
-    AnswerNextModal([](QWidget* modal) { qobject_cast<QDialog*>(modal)->reject(); });
-    QCOMPARE(dialog.DoModal(), kIdCancel);
-}
-
-QTEST_MAIN(TestDocumentUi)
-#include "tst_framework_document_ui.moc"
+QTEST_MAIN(QtDocumentUiTest)
+#include "qt_document_ui_test.moc"

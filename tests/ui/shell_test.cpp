@@ -1,6 +1,7 @@
 // The application shell: the menu with its captions, ids and order, the accelerators, the
 // status-bar prompts, the title, the About box, settings, the command line, the translation.
 #include "document/kelmora_doc.h"
+#include "scripted_document_ui.h"
 #include "support/modal_answer.h"
 #include "support/modal_watchdog.h"
 #include "ui/shell/about_dlg.h"
@@ -26,29 +27,6 @@
 #include <cstdlib>
 
 namespace {
-
-//! Answers every file dialog with one path and records what the document asked for.
-class ScriptedUi final : public DocumentUi {
-public:
-    int ShowInputDialog(PileKind kind, DesignCase&) override
-    {
-        inputDialogs.push_back(kind);
-        return kIdCancel;
-    }
-    int ShowResultDialog(CapResultRecord&) override
-    {
-        ++resultDialogs;
-        return kIdCancel;
-    }
-    void ShowMessage(const std::string&) override { }
-    void RedrawPlan() override { ++redraws; }
-    std::optional<std::string> ChooseResultFile() override { return path; }
-
-    std::string path;
-    std::vector<PileKind> inputDialogs;
-    int resultDialogs = 0;
-    int redraws = 0;
-};
 
 //! A menu as it reads on screen: captions with their shortcut text, and the ids.
 QStringList DescribeMenuBar(QMenuBar* bar)
@@ -110,59 +88,61 @@ void WriteFile(const QString& path, const QByteArray& bytes)
 
 } // namespace
 
-class TestShell : public QObject {
+class ShellTest : public QObject {
     Q_OBJECT
 private slots:
     void init();
     void cleanup();
-    void menuBarHoldsTheCommandsInOrder();
-    void noCommandIsCheckedOrGreyed();
-    void menuCommandsReachTheDocument();
-    void acceleratorsRunTheirCommands_data();
-    void acceleratorsRunTheirCommands();
-    void highlightedItemShowsItsPrompt_data();
-    void highlightedItemShowsItsPrompt();
-    void statusBarHasTheKeyPanesAfterTheMessage();
-    void lockKeyPanesFollowTheLastKeyEvent();
-    void titleNamesTheUntitledDocumentAndTheProgram();
-    void aboutCommandShowsTheAboutBox();
-    void destroyingTheFrameClosesTheResultsFile();
-    void settingsLiveUnderTheWizardKeyAndHoldNothing();
-    void commandLine_data();
-    void commandLine();
-    void informationOptionsNeedNoWindow();
-    void argumentsAreReadFirstWhereThereIsNoDisplay();
-    void standardDialogsReadChinese();
-    void iconFollowsTheFirstPaint();
-    void numbersUseThePointWhateverTheLocale();
+    void MenuBarHoldsTheCommandsInOrder();
+    void NoCommandIsCheckedOrGreyed();
+    void MenuCommandsReachTheDocument();
+    void AcceleratorsRunTheirCommands_data();
+    void AcceleratorsRunTheirCommands();
+    void HighlightedItemShowsItsPrompt_data();
+    void HighlightedItemShowsItsPrompt();
+    void StatusBarHasTheKeyPanesAfterTheMessage();
+    void LockKeyPanesFollowTheLastKeyEvent();
+    void TitleNamesTheUntitledDocumentAndTheProgram();
+    void AboutCommandShowsTheAboutBox();
+    void DestroyingTheFrameClosesTheResultsFile();
+    void SettingsLiveUnderTheWizardKeyAndHoldNothing();
+    void CommandLine_data();
+    void CommandLine();
+    void InformationOptionsNeedNoWindow();
+    void ArgumentsAreReadFirstWhereThereIsNoDisplay();
+    void StandardDialogsReadChinese();
+    void IconFollowsTheFirstPaint();
+    void NumbersUseThePointWhateverTheLocale();
 
 private:
     ModalWatchdog m_watchdog;
     std::unique_ptr<QTemporaryDir> m_folder;
-    ScriptedUi* m_ui = nullptr; // owned by the frame
+    ScriptedDocumentUi* m_ui = nullptr; // owned by the frame
     std::unique_ptr<CMainFrame> m_frame;
 };
 
-void TestShell::init()
+void ShellTest::init()
 {
     m_folder = std::make_unique<QTemporaryDir>();
     m_frame = std::make_unique<CMainFrame>([this](QWidget*, std::function<void()>) {
-        auto ui = std::make_unique<ScriptedUi>();
+        auto ui = std::make_unique<ScriptedDocumentUi>();
+        // An engineer who leaves the input dialogs and always picks the one results file.
+        ui->inputAnswer = kIdCancel;
         m_ui = ui.get();
         return ui;
     });
-    m_ui->path = m_folder->filePath(QStringLiteral("results.rst")).toStdString();
+    m_ui->everyFileChoice = m_folder->filePath(QStringLiteral("results.rst")).toStdString();
     m_frame->show();
     QVERIFY(QTest::qWaitForWindowActive(m_frame.get()));
 }
 
-void TestShell::cleanup()
+void ShellTest::cleanup()
 {
     m_frame.reset();
     m_folder.reset();
 }
 
-void TestShell::menuBarHoldsTheCommandsInOrder()
+void ShellTest::MenuBarHoldsTheCommandsInOrder()
 {
     const QStringList expected = {
         QStringLiteral("&F文件"),
@@ -207,7 +187,7 @@ void TestShell::menuBarHoldsTheCommandsInOrder()
     QCOMPARE(DescribeMenuBar(m_frame->menuBar()), expected);
 }
 
-void TestShell::noCommandIsCheckedOrGreyed()
+void ShellTest::NoCommandIsCheckedOrGreyed()
 {
     // The commands of the results file, the pile kind, the case, the calculation, the output
     // and About: always available. The project's undo and cap commands grey while they have
@@ -229,21 +209,21 @@ void TestShell::noCommandIsCheckedOrGreyed()
         QVERIFY2(seen.contains(id), qPrintable(QString::number(id)));
 }
 
-void TestShell::menuCommandsReachTheDocument()
+void ShellTest::MenuCommandsReachTheDocument()
 {
     QMenuBar* bar = m_frame->menuBar();
     FindCommand(bar, kIdPileSquare)->trigger();
     QCOMPARE(m_frame->GetDocument().CurrentPileKind(), PileKind::Square);
-    QCOMPARE(m_ui->redraws, 1);
+    QCOMPARE(m_ui->Count("redraw"), 1);
     FindCommand(bar, kIdCapForm)->trigger();
-    QCOMPARE(m_ui->inputDialogs, std::vector<PileKind> { PileKind::Square });
+    QCOMPARE(m_ui->inputKinds, std::vector<PileKind> { PileKind::Square });
     FindCommand(bar, kIdRunCalculation)->trigger();
-    QCOMPARE(m_ui->resultDialogs, 1);
+    QCOMPARE(m_ui->Count("result"), 1);
     FindCommand(bar, kIdPileRound)->trigger();
     QCOMPARE(m_frame->GetDocument().CurrentPileKind(), PileKind::Round);
 }
 
-void TestShell::acceleratorsRunTheirCommands_data()
+void ShellTest::AcceleratorsRunTheirCommands_data()
 {
     QTest::addColumn<int>("key");
     QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
@@ -261,13 +241,13 @@ void TestShell::acceleratorsRunTheirCommands_data()
                                  << false << false;
 }
 
-void TestShell::acceleratorsRunTheirCommands()
+void ShellTest::AcceleratorsRunTheirCommands()
 {
     QFETCH(int, key);
     QFETCH(Qt::KeyboardModifiers, modifiers);
     QFETCH(bool, fileOpenAfter);
     QFETCH(bool, headerWritten);
-    const QString path = QString::fromStdString(m_ui->path);
+    const QString path = QString::fromStdString(*m_ui->everyFileChoice);
     WriteFile(path, "old");
     if (!fileOpenAfter)
         m_frame->GetDocument().OnResultFileOpen();
@@ -280,7 +260,7 @@ void TestShell::acceleratorsRunTheirCommands()
     QCOMPARE(content.contains("\r\n"), headerWritten);
 }
 
-void TestShell::highlightedItemShowsItsPrompt_data()
+void ShellTest::HighlightedItemShowsItsPrompt_data()
 {
     QTest::addColumn<int>("id");
     QTest::addColumn<QString>("prompt");
@@ -303,7 +283,7 @@ void TestShell::highlightedItemShowsItsPrompt_data()
     row(kIdAppAbout, "Display program information, version number and copyright");
 }
 
-void TestShell::highlightedItemShowsItsPrompt()
+void ShellTest::HighlightedItemShowsItsPrompt()
 {
     QFETCH(int, id);
     QFETCH(QString, prompt);
@@ -338,7 +318,7 @@ void TestShell::highlightedItemShowsItsPrompt()
     QTRY_COMPARE(status->currentMessage(), QStringLiteral("Ready"));
 }
 
-void TestShell::statusBarHasTheKeyPanesAfterTheMessage()
+void ShellTest::StatusBarHasTheKeyPanesAfterTheMessage()
 {
     QStringList names;
     QList<CKeyStatePane*> panes = m_frame->GetStatusBar()->findChildren<CKeyStatePane*>();
@@ -352,7 +332,7 @@ void TestShell::statusBarHasTheKeyPanesAfterTheMessage()
     QVERIFY(panes.first()->x() > m_frame->width() / 2);
 }
 
-void TestShell::lockKeyPanesFollowTheLastKeyEvent()
+void ShellTest::LockKeyPanesFollowTheLastKeyEvent()
 {
     QStatusBar* status = m_frame->GetStatusBar();
     const auto paneText = [status](const char* key) {
@@ -375,12 +355,12 @@ void TestShell::lockKeyPanesFollowTheLastKeyEvent()
     QCOMPARE(paneText("NUM"), QString());
 }
 
-void TestShell::titleNamesTheUntitledDocumentAndTheProgram()
+void ShellTest::TitleNamesTheUntitledDocumentAndTheProgram()
 {
     QCOMPARE(m_frame->windowTitle(), QStringLiteral("无标题 - 承台计算"));
 }
 
-void TestShell::aboutCommandShowsTheAboutBox()
+void ShellTest::AboutCommandShowsTheAboutBox()
 {
     QString title;
     QStringList lines;
@@ -400,9 +380,9 @@ void TestShell::aboutCommandShowsTheAboutBox()
     QVERIFY(!QApplication::activeModalWidget());
 }
 
-void TestShell::destroyingTheFrameClosesTheResultsFile()
+void ShellTest::DestroyingTheFrameClosesTheResultsFile()
 {
-    const QString path = QString::fromStdString(m_ui->path);
+    const QString path = QString::fromStdString(*m_ui->everyFileChoice);
     QTest::keyClick(m_frame.get(), Qt::Key_N, Qt::AltModifier);
     QVERIFY(m_frame->GetDocument().IsFileOpen());
     // Exit closes the window; destroying the frame takes the document and its file along.
@@ -414,7 +394,7 @@ void TestShell::destroyingTheFrameClosesTheResultsFile()
     QVERIFY(header.endsWith("Asy\r\n"));
 }
 
-void TestShell::settingsLiveUnderTheWizardKeyAndHoldNothing()
+void ShellTest::SettingsLiveUnderTheWizardKeyAndHoldNothing()
 {
     FindCommand(m_frame->menuBar(), kIdPileSquare)->trigger();
     m_frame.reset();
@@ -425,7 +405,7 @@ void TestShell::settingsLiveUnderTheWizardKeyAndHoldNothing()
     QVERIFY(!QFile::exists(settings.fileName()));
 }
 
-void TestShell::commandLine_data()
+void ShellTest::CommandLine_data()
 {
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<int>("action");
@@ -446,7 +426,7 @@ void TestShell::commandLine_data()
                                  << QStringLiteral("caps.rst");
 }
 
-void TestShell::commandLine()
+void ShellTest::CommandLine()
 {
     QFETCH(QStringList, arguments);
     QFETCH(int, action);
@@ -457,7 +437,7 @@ void TestShell::commandLine()
     QCOMPARE(outcome.text.isEmpty(), textHolds.isEmpty());
 }
 
-void TestShell::informationOptionsNeedNoWindow()
+void ShellTest::InformationOptionsNeedNoWindow()
 {
     const auto asks = [](std::vector<const char*> arguments) {
         arguments.insert(arguments.begin(), "kelmora");
@@ -472,7 +452,7 @@ void TestShell::informationOptionsNeedNoWindow()
     QVERIFY(!asks({ "-platform", "offscreen" }));
 }
 
-void TestShell::argumentsAreReadFirstWhereThereIsNoDisplay()
+void ShellTest::ArgumentsAreReadFirstWhereThereIsNoDisplay()
 {
     const auto noWindowSystem = [](std::vector<const char*> arguments) {
         arguments.insert(arguments.begin(), "kelmora");
@@ -502,7 +482,7 @@ void TestShell::argumentsAreReadFirstWhereThereIsNoDisplay()
     QVERIFY(!withDisplayVariable);
 }
 
-void TestShell::standardDialogsReadChinese()
+void ShellTest::StandardDialogsReadChinese()
 {
     QVERIFY(InstallQtChineseTranslation(*qApp));
     QDialogButtonBox buttons(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
@@ -510,7 +490,7 @@ void TestShell::standardDialogsReadChinese()
     QCOMPARE(buttons.button(QDialogButtonBox::Cancel)->text(), QStringLiteral("取消"));
 }
 
-void TestShell::iconFollowsTheFirstPaint()
+void ShellTest::IconFollowsTheFirstPaint()
 {
     const QList<QSize> sizes = { { 16, 16 }, { 22, 22 }, { 24, 24 }, { 32, 32 }, { 48, 48 },
         { 64, 64 }, { 128, 128 }, { 256, 256 } };
@@ -523,7 +503,7 @@ void TestShell::iconFollowsTheFirstPaint()
     QTRY_COMPARE(QApplication::windowIcon().availableSizes(), sizes);
 }
 
-void TestShell::numbersUseThePointWhateverTheLocale()
+void ShellTest::NumbersUseThePointWhateverTheLocale()
 {
     // main() starts the application under a comma-decimal locale when one is installed.
     char text[16];
@@ -538,8 +518,8 @@ int main(int argc, char* argv[])
     // A comma-decimal locale where one is installed, so that the test above can fail.
     setenv("LC_ALL", "de_DE.UTF-8", 1);
     CKelmoraApp application(argc, argv);
-    TestShell test;
+    ShellTest test;
     return QTest::qExec(&test, argc, argv);
 }
 
-#include "tst_shell.moc"
+#include "shell_test.moc"

@@ -49,18 +49,18 @@ template <typename Draw> void Paint(QImage& image, Draw draw)
 
 Q_DECLARE_METATYPE(CanvasBox)
 
-class TestQtCanvas : public QObject {
+class QtCanvasTest : public QObject {
     Q_OBJECT
 private slots:
-    void boxesCoverExactlyTheirPixels_data();
-    void boxesCoverExactlyTheirPixels();
-    void polygonPassesThroughItsVertices();
-    void textIsAnchoredAtItsTopOnAnOpaqueBackground_data();
-    void textIsAnchoredAtItsTopOnAnOpaqueBackground();
-    void shapesAreOutlinesInThePenColour();
+    void BoxesCoverExactlyTheirPixels_data();
+    void BoxesCoverExactlyTheirPixels();
+    void PolygonPassesThroughItsVertices();
+    void TextIsAnchoredAtItsTopOnAnOpaqueBackground_data();
+    void TextIsAnchoredAtItsTopOnAnOpaqueBackground();
+    void ShapesAreOutlinesInThePenColour();
 };
 
-void TestQtCanvas::boxesCoverExactlyTheirPixels_data()
+void QtCanvasTest::BoxesCoverExactlyTheirPixels_data()
 {
     QTest::addColumn<bool>("circle");
     QTest::addColumn<CanvasBox>("box");
@@ -74,7 +74,7 @@ void TestQtCanvas::boxesCoverExactlyTheirPixels_data()
     QTest::newRow("form-4 cap outline") << false << CanvasBox { 30, 50, 167, 187 };
 }
 
-void TestQtCanvas::boxesCoverExactlyTheirPixels()
+void QtCanvasTest::BoxesCoverExactlyTheirPixels()
 {
     QFETCH(bool, circle);
     QFETCH(CanvasBox, box);
@@ -86,7 +86,7 @@ void TestQtCanvas::boxesCoverExactlyTheirPixels()
     QCOMPARE(InkBounds(image, kRed), CoveredPixels(box));
 }
 
-void TestQtCanvas::polygonPassesThroughItsVertices()
+void QtCanvasTest::PolygonPassesThroughItsVertices()
 {
     // The start-up hexagon.
     const std::vector<CanvasPoint> hexagon
@@ -99,7 +99,7 @@ void TestQtCanvas::polygonPassesThroughItsVertices()
     QCOMPARE(image.pixel(117, 150), kWhite); // hollow
 }
 
-void TestQtCanvas::textIsAnchoredAtItsTopOnAnOpaqueBackground_data()
+void QtCanvasTest::TextIsAnchoredAtItsTopOnAnOpaqueBackground_data()
 {
     QTest::addColumn<bool>("centred");
     QTest::addColumn<QPoint>("anchor");
@@ -112,7 +112,7 @@ void TestQtCanvas::textIsAnchoredAtItsTopOnAnOpaqueBackground_data()
         << true << QPoint(117, 165) << QStringLiteral("bxh=0.6mx0.6m");
 }
 
-void TestQtCanvas::textIsAnchoredAtItsTopOnAnOpaqueBackground()
+void QtCanvasTest::TextIsAnchoredAtItsTopOnAnOpaqueBackground()
 {
     QFETCH(bool, centred);
     QFETCH(QPoint, anchor);
@@ -137,7 +137,7 @@ void TestQtCanvas::textIsAnchoredAtItsTopOnAnOpaqueBackground()
     QVERIFY(cell.contains(ink));
 }
 
-void TestQtCanvas::shapesAreOutlinesInThePenColour()
+void QtCanvasTest::ShapesAreOutlinesInThePenColour()
 {
     QImage image = BlankImage(kWhite);
     Paint(image, [](Canvas& canvas) {
@@ -152,5 +152,5 @@ void TestQtCanvas::shapesAreOutlinesInThePenColour()
     QCOMPARE(image.pixel(220, 120), kWhite);
 }
 
-QTEST_MAIN(TestQtCanvas)
-#include "tst_canvas.moc"
+QTEST_MAIN(QtCanvasTest)
+#include "qt_canvas_test.moc"

@@ -47,7 +47,7 @@ int CountBlobs(const QImage& image, QRgb colour)
 
 } // namespace
 
-class TestCapFormPictures : public QObject {
+class CapFormPicturesTest : public QObject {
     Q_OBJECT
 
 private slots:
@@ -56,7 +56,7 @@ private slots:
     void RoundAndSquarePilesLookDifferent();
 };
 
-void TestCapFormPictures::SketchesTheCapForm_data()
+void CapFormPicturesTest::SketchesTheCapForm_data()
 {
     QTest::addColumn<PileKind>("kind");
     QTest::addColumn<int>("index");
@@ -67,7 +67,7 @@ void TestCapFormPictures::SketchesTheCapForm_data()
     }
 }
 
-void TestCapFormPictures::SketchesTheCapForm()
+void CapFormPicturesTest::SketchesTheCapForm()
 {
     QFETCH(PileKind, kind);
     QFETCH(int, index);
@@ -97,7 +97,7 @@ void TestCapFormPictures::SketchesTheCapForm()
     QVERIFY(yellowNearCentre >= 8);
 }
 
-void TestCapFormPictures::RoundAndSquarePilesLookDifferent()
+void CapFormPicturesTest::RoundAndSquarePilesLookDifferent()
 {
     for (const CapFormButton& entry : kCapFormButtons) {
         const QImage round = DrawCapFormPicture(PileKind::Round, entry.code, entry.size);
@@ -106,5 +106,5 @@ void TestCapFormPictures::RoundAndSquarePilesLookDifferent()
     }
 }
 
-QTEST_MAIN(TestCapFormPictures)
-#include "tst_dialog_pictures.moc"
+QTEST_MAIN(CapFormPicturesTest)
+#include "cap_form_pictures_test.moc"

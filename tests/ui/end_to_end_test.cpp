@@ -97,16 +97,16 @@ void Click(QWidget* button)
 
 } // namespace
 
-class TestEndToEnd : public QObject {
+class EndToEndTest : public QObject {
     Q_OBJECT
 private slots:
-    void squareForm4SessionSavesTheExampleRow();
+    void SquareForm4SessionSavesTheExampleRow();
 
 private:
     ModalWatchdog m_watchdog;
 };
 
-void TestEndToEnd::squareForm4SessionSavesTheExampleRow()
+void EndToEndTest::SquareForm4SessionSavesTheExampleRow()
 {
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("caps.rst"));
@@ -145,5 +145,5 @@ void TestEndToEnd::squareForm4SessionSavesTheExampleRow()
     QCOMPARE(file.readAll(), ToGbkFile(QByteArray(kHeader) + kSquareForm4Row));
 }
 
-QTEST_MAIN(TestEndToEnd)
-#include "tst_endtoend.moc"
+QTEST_MAIN(EndToEndTest)
+#include "end_to_end_test.moc"

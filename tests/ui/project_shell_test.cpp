@@ -2,6 +2,7 @@
 // of every kind of edit, saving, closing and reopening, a refused file, autosave and its
 // recovery, and the schedule window.
 #include "document/kelmora_doc.h"
+#include "scripted_document_ui.h"
 #include "support/modal_answer.h"
 #include "support/modal_watchdog.h"
 #include "ui/shell/cap_list_dock.h"
@@ -30,32 +31,6 @@
 #include <QUndoStack>
 
 namespace {
-
-//! An engineer who types the edit the test sets into the input dialog and, in the results
-//! dialog, recomputes at the depth the test sets before leaving it.
-class ScriptedUi final : public DocumentUi {
-public:
-    int ShowInputDialog(PileKind, DesignCase& designCase) override
-    {
-        if (edit)
-            edit(designCase);
-        return kIdOk;
-    }
-    int ShowResultDialog(CapResultRecord& record) override
-    {
-        if (depth)
-            record.evaluation = EvaluateDesign(record.designCase, *depth);
-        return kIdCancel;
-    }
-    void ShowMessage(const std::string& text) override { messages.push_back(text); }
-    void RedrawPlan() override { ++redraws; }
-    std::optional<std::string> ChooseResultFile() override { return std::nullopt; }
-
-    std::function<void(DesignCase&)> edit;
-    std::optional<double> depth;
-    std::vector<std::string> messages;
-    int redraws = 0;
-};
 
 ProjectCap Cap(const char* name, CapForm form, double R)
 {
@@ -111,21 +86,21 @@ enum class Edit {
 
 Q_DECLARE_METATYPE(Edit)
 
-class TestProject : public QObject {
+class ProjectShellTest : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase() { SetApplicationIdentity(*qApp); }
     void init();
     void cleanup();
-    void selectingACapMakesItTheCurrentCase();
-    void everyKindOfEditUndoesAndRedoes_data();
-    void everyKindOfEditUndoesAndRedoes();
-    void savedClosedAndReopenedTheCapsAreTheSame();
-    void closingWithUnsavedEditsAsksAndMayStayOpen();
-    void aBadFileIsRefusedWithTheCapAndFieldNamed();
-    void theAutosaveFollowsTheEditsAndGoesWithASave();
-    void anAutosaveLeftByACrashIsOfferedAtTheNextStart();
-    void theScheduleSortsAndSelectsItsCaps();
+    void SelectingACapMakesItTheCurrentCase();
+    void EveryKindOfEditUndoesAndRedoes_data();
+    void EveryKindOfEditUndoesAndRedoes();
+    void SavedClosedAndReopenedTheCapsAreTheSame();
+    void ClosingWithUnsavedEditsAsksAndMayStayOpen();
+    void ABadFileIsRefusedWithTheCapAndFieldNamed();
+    void TheAutosaveFollowsTheEditsAndGoesWithASave();
+    void AnAutosaveLeftByACrashIsOfferedAtTheNextStart();
+    void TheScheduleSortsAndSelectsItsCaps();
 
 private:
     CProjectShell& Shell() { return m_frame->GetProjectShell(); }
@@ -136,14 +111,20 @@ private:
 
     ModalWatchdog m_watchdog;
     std::unique_ptr<QTemporaryDir> m_folder;
-    ScriptedUi* m_ui = nullptr; // owned by the frame
+    ScriptedDocumentUi* m_ui = nullptr; // owned by the frame
+    std::optional<double> m_depth; //!< the depth the results dialog selects [m]
     std::unique_ptr<CMainFrame> m_frame;
 };
 
-void TestProject::MakeFrame()
+void ProjectShellTest::MakeFrame()
 {
     m_frame = std::make_unique<CMainFrame>([this](QWidget*, std::function<void()>) {
-        auto ui = std::make_unique<ScriptedUi>();
+        auto ui = std::make_unique<ScriptedDocumentUi>();
+        // The results dialog overrules the depth with m_depth, when the test sets one.
+        ui->editResult = [this](CapResultRecord& record) {
+            if (m_depth)
+                record.evaluation = EvaluateDesign(record.designCase, *m_depth);
+        };
         m_ui = ui.get();
         return ui;
     });
@@ -151,14 +132,14 @@ void TestProject::MakeFrame()
     QVERIFY(QTest::qWaitForWindowActive(m_frame.get()));
 }
 
-void TestProject::init()
+void ProjectShellTest::init()
 {
     m_folder = std::make_unique<QTemporaryDir>();
     QSettings().clear();
     MakeFrame();
 }
 
-void TestProject::cleanup()
+void ProjectShellTest::cleanup()
 {
     QCOMPARE(PendingAnswerCount(), 0);
     ClearPendingAnswers();
@@ -169,26 +150,26 @@ void TestProject::cleanup()
     m_folder.reset();
 }
 
-void TestProject::selectingACapMakesItTheCurrentCase()
+void ProjectShellTest::SelectingACapMakesItTheCurrentCase()
 {
     Project().Reset(ThreeCaps(), {}, false);
     QCOMPARE(Project().CurrentIndex(), 0);
     QListWidget* list = Shell().CapList()->List();
     QCOMPARE(list->count(), 3);
     QVERIFY(list->item(0)->text().startsWith(QStringLiteral("CT-1  ×1  三桩承台")));
-    const int redraws = m_ui->redraws;
+    const int redraws = m_ui->Count("redraw");
     list->setCurrentRow(2);
     QCOMPARE(Project().CurrentIndex(), 2);
     QCOMPARE(m_frame->GetDocument().CurrentCase(), ThreeCaps().caps[2].designCase);
-    QVERIFY(m_ui->redraws > redraws);
+    QVERIFY(m_ui->Count("redraw") > redraws);
     // The existing commands now edit this cap: the legacy calculation runs on it.
-    m_ui->depth.reset();
+    m_depth.reset();
     m_frame->OnCommand(kIdRunCalculation);
     QCOMPARE(m_frame->GetDocument().LastResult().designCase, ThreeCaps().caps[2].designCase);
     QVERIFY2(!Project().IsModified(), "a calculation at the governing depth changes nothing");
 }
 
-void TestProject::everyKindOfEditUndoesAndRedoes_data()
+void ProjectShellTest::EveryKindOfEditUndoesAndRedoes_data()
 {
     QTest::addColumn<Edit>("edit");
     QTest::newRow("add") << Edit::Add;
@@ -203,7 +184,7 @@ void TestProject::everyKindOfEditUndoesAndRedoes_data()
     QTest::newRow("chosen depth") << Edit::ChosenDepth;
 }
 
-void TestProject::Perform(Edit edit)
+void ProjectShellTest::Perform(Edit edit)
 {
     CCapListDock& dock = *Shell().CapList();
     switch (edit) {
@@ -237,20 +218,20 @@ void TestProject::Perform(Edit edit)
         emit dock.RemarkEdit()->editingFinished();
         break;
     case Edit::CaseInputs:
-        m_ui->edit = [](DesignCase& designCase) { designCase.R = 4321; };
+        m_ui->editInputs = [](DesignCase& designCase) { designCase.R = 4321; };
         m_frame->OnCommand(kIdCapForm);
         break;
     case Edit::PileKind:
         m_frame->OnCommand(kIdPileSquare);
         break;
     case Edit::ChosenDepth:
-        m_ui->depth = 1.75;
+        m_depth = 1.75;
         m_frame->OnCommand(kIdRunCalculation);
         break;
     }
 }
 
-void TestProject::everyKindOfEditUndoesAndRedoes()
+void ProjectShellTest::EveryKindOfEditUndoesAndRedoes()
 {
     QFETCH(Edit, edit);
     Project().Reset(ThreeCaps(), {}, false);
@@ -311,11 +292,11 @@ void TestProject::everyKindOfEditUndoesAndRedoes()
     }
 }
 
-void TestProject::savedClosedAndReopenedTheCapsAreTheSame()
+void ProjectShellTest::SavedClosedAndReopenedTheCapsAreTheSame()
 {
     Project().Reset(ThreeCaps(), {}, false);
     Project().SetCurrent(0);
-    m_ui->edit = [](DesignCase& designCase) { designCase.b = 0.8; };
+    m_ui->editInputs = [](DesignCase& designCase) { designCase.b = 0.8; };
     m_frame->OnCommand(kIdCapForm);
     const ::Project edited = Project().GetProject();
     AnswerNextFileDialog(Path("building"));
@@ -341,7 +322,7 @@ void TestProject::savedClosedAndReopenedTheCapsAreTheSame()
     QCOMPARE(m_frame->windowTitle(), QStringLiteral("building - 承台计算"));
 }
 
-void TestProject::closingWithUnsavedEditsAsksAndMayStayOpen()
+void ProjectShellTest::ClosingWithUnsavedEditsAsksAndMayStayOpen()
 {
     m_frame->OnCommand(kIdCapAdd);
     QString question;
@@ -355,7 +336,7 @@ void TestProject::closingWithUnsavedEditsAsksAndMayStayOpen()
     QVERIFY(!m_frame->isVisible());
 }
 
-void TestProject::aBadFileIsRefusedWithTheCapAndFieldNamed()
+void ProjectShellTest::ABadFileIsRefusedWithTheCapAndFieldNamed()
 {
     Project().Reset(ThreeCaps(), {}, false);
     QFile bad(Path("bad.kelmora"));
@@ -374,7 +355,7 @@ void TestProject::aBadFileIsRefusedWithTheCapAndFieldNamed()
     QVERIFY(Project().GetProject() == ThreeCaps());
 }
 
-void TestProject::theAutosaveFollowsTheEditsAndGoesWithASave()
+void ProjectShellTest::TheAutosaveFollowsTheEditsAndGoesWithASave()
 {
     Project().Reset(ThreeCaps(), Path("site.kelmora"), false);
     CProjectAutosave& autosave = Shell().Autosave();
@@ -396,7 +377,7 @@ void TestProject::theAutosaveFollowsTheEditsAndGoesWithASave()
     QVERIFY2(!QFile::exists(autosavePath), "saved: the autosave goes");
 }
 
-void TestProject::anAutosaveLeftByACrashIsOfferedAtTheNextStart()
+void ProjectShellTest::AnAutosaveLeftByACrashIsOfferedAtTheNextStart()
 {
     // What a killed instance leaves: its autosave of unsaved edits, named in the settings.
     ::Project edited = ThreeCaps();
@@ -421,7 +402,7 @@ void TestProject::anAutosaveLeftByACrashIsOfferedAtTheNextStart()
     QVERIFY(!second.OfferRecovery());
 }
 
-void TestProject::theScheduleSortsAndSelectsItsCaps()
+void ProjectShellTest::TheScheduleSortsAndSelectsItsCaps()
 {
     Project().Reset(ThreeCaps(), {}, false);
     m_frame->OnCommand(kIdShowSchedule);
@@ -449,5 +430,5 @@ void TestProject::theScheduleSortsAndSelectsItsCaps()
     QCOMPARE(table->model()->rowCount(), 2);
 }
 
-QTEST_MAIN(TestProject)
-#include "tst_project.moc"
+QTEST_MAIN(ProjectShellTest)
+#include "project_shell_test.moc"

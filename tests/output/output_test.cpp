@@ -2,6 +2,7 @@
 // as librsvg draws the SVG), the drawing font, safe file writing, and
 // the calculation sheet's content and printing. The files themselves are read back by independent
 // tools in tests/output.
+#include "document/number_entry.h"
 #include "document/result_row.h"
 #include "engine/design.h"
 #include "output/calculation_sheet.h"
@@ -22,8 +23,10 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QXmlStreamReader>
 #include <clocale>
 #include <cmath>
+#include <limits>
 #include <string>
 
 Q_DECLARE_METATYPE(DesignCase)
@@ -127,6 +130,9 @@ private slots:
     void SheetPrintsOnAPrinter();
     void PaperOutlinesScaleWithTheReplayedPage();
     void ResultRecordTakesAnOverruledDepth();
+    void ExportsThePlanWhateverTheDialogAccepted_data();
+    void ExportsThePlanWhateverTheDialogAccepted();
+    void WritesTheSheetForAnyDepthTheResultsDialogAccepts();
 };
 
 void OutputTest::ScreenPlanImageKeepsTheScreensPixels()
@@ -511,5 +517,92 @@ void OutputTest::ResultRecordTakesAnOverruledDepth()
     QVERIFY(std::isnan(CalculateResultRecord(designCase, 0.0).evaluation.steel.Asy));
 }
 
+namespace {
+
+//! A PDF file as a reader takes it: the header, and the end-of-file marker at its end.
+bool IsWholePdf(const QByteArray& bytes)
+{
+    return bytes.startsWith("%PDF-") && bytes.right(32).contains("%%EOF");
+}
+
+//! An SVG document that an XML reader reads to its end, with its texts' legend in it.
+bool IsWholeSvg(const QByteArray& bytes)
+{
+    QXmlStreamReader reader(bytes);
+    bool svg = false;
+    while (!reader.atEnd()) {
+        if (reader.readNext() == QXmlStreamReader::StartElement && !svg)
+            svg = reader.name() == QLatin1String("svg");
+    }
+    return svg && !reader.hasError() && bytes.contains("单桩承载力设计值");
+}
+
+} // namespace
+
+void OutputTest::ExportsThePlanWhateverTheDialogAccepted_data()
+{
+    QTest::addColumn<DesignCase>("designCase");
+    // Every input at once, and the pile size alone (which scales the whole drawing), at the
+    // extremes the input dialog lets through; the view test takes each input on its own.
+    const double extremes[] = { 0.0, -1, std::numeric_limits<double>::denorm_min(),
+        std::numeric_limits<double>::max(), -std::numeric_limits<double>::max() };
+    for (PileKind kind : { PileKind::Round, PileKind::Square }) {
+        for (CapForm n : kCapForms) {
+            for (bool allInputs : { true, false }) {
+                for (double value : extremes) {
+                    DesignCase designCase;
+                    designCase.pileKind = kind;
+                    designCase.capForm = n;
+                    for (double DesignCase::*member :
+                        { &DesignCase::d, &DesignCase::spacingRatio, &DesignCase::edgeRatio,
+                            &DesignCase::b, &DesignCase::h, &DesignCase::R }) {
+                        if (allInputs || member == &DesignCase::d)
+                            designCase.*member = value;
+                    }
+                    QTest::addRow("%s %d, %s = %s", kind == PileKind::Round ? "round" : "square", n,
+                        allInputs ? "all" : "d", FormatEntryNumber(value).c_str())
+                        << designCase;
+                }
+            }
+        }
+    }
+}
+
+void OutputTest::ExportsThePlanWhateverTheDialogAccepted()
+{
+    QFETCH(DesignCase, designCase);
+    const PileKind kind = designCase.pileKind;
+    // Each file reads back: the image decodes with ink on it, the SVG parses with its
+    // legend, the PDF and DXF files are whole.
+    QImage png;
+    QVERIFY(png.loadFromData(PlanPng(kind, designCase), "PNG"));
+    QVERIFY(png.width() > 0 && png.height() > 0);
+    QVERIFY(!InkBounds(png.scaled(png.size().boundedTo(QSize(600, 600)))).isNull());
+    QVERIFY(IsWholeSvg(PlanSvg(kind, designCase)));
+    QVERIFY(IsWholePdf(PlanPdf(kind, designCase)));
+    QTemporaryDir folder;
+    QString error;
+    QVERIFY2(ExportPlan(folder.filePath("plan.dxf"), kind, designCase, error), qPrintable(error));
+    const QByteArray dxf = ReadAll(folder.filePath("plan.dxf"));
+    QVERIFY(dxf.contains("ENTITIES") && dxf.trimmed().endsWith("EOF"));
+}
+
+void OutputTest::WritesTheSheetForAnyDepthTheResultsDialogAccepts()
+{
+    // The results dialog takes any positive depth at which the bars can be computed, up to
+    // the largest double; the sheet prints the capacities and bars at it.
+    for (double h0 : { 1e-4, 1e300, std::numeric_limits<double>::max() }) {
+        for (CapForm n : kCapForms) {
+            DesignCase designCase;
+            designCase.capForm = n;
+            const CapResultRecord record = CalculateResultRecord(designCase, h0);
+            QVERIFY2(IsWholePdf(CalculationSheetPdf(record, QDate(2026, 12, 18))),
+                qPrintable(QString("form %1, h0 = %2")
+                               .arg(n)
+                               .arg(QString::fromStdString(FormatEntryNumber(h0)))));
+        }
+    }
+}
+
 QTEST_MAIN(OutputTest)
-#include "tst_output.moc"
+#include "output_test.moc"

@@ -1,4 +1,6 @@
 // The cap form and dimensions dialogs, driven as a user drives them.
+#include "document/kelmora_doc.h"
+#include "support/bad_input.h"
 #include "support/dialog_fixtures.h"
 #include "support/layout_check.h"
 #include "support/modal_answer.h"
@@ -15,18 +17,13 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QTest>
+#include <cmath>
 #include <map>
 #include <memory>
 
 Q_DECLARE_METATYPE(PileKind)
 
 namespace {
-
-//! The six number edits in each dialog's exchange order.
-const QList<int> kRoundOrder = { kIdcSpacingRatio, kIdcPileForce, kIdcEdgeRatio, kIdcColumnWidth,
-    kIdcColumnHeight, kIdcPileSize };
-const QList<int> kSquareOrder = { kIdcColumnWidth, kIdcColumnHeight, kIdcSpacingRatio,
-    kIdcPileForce, kIdcEdgeRatio, kIdcPileSize };
 
 //! The dialog of the pile kind over designCase, which it edits in place.
 std::unique_ptr<CCapInputDlg> MakeDialog(PileKind kind, DesignCase& designCase)
@@ -41,33 +38,9 @@ QListWidget* GradeListOf(QWidget* dialog)
     return qobject_cast<QListWidget*>(FindControl(dialog, kIdcGradeList));
 }
 
-//! The member of a design case that an edit holds.
-double& Field(DesignCase& designCase, int editId)
-{
-    switch (editId) {
-    case kIdcPileSize:
-        return designCase.d;
-    case kIdcSpacingRatio:
-        return designCase.spacingRatio;
-    case kIdcEdgeRatio:
-        return designCase.edgeRatio;
-    case kIdcColumnWidth:
-        return designCase.b;
-    case kIdcColumnHeight:
-        return designCase.h;
-    default:
-        return designCase.R;
-    }
-}
-
-//! New values a user types, one per edit, none equal to a default.
-const std::map<int, QString> kTyped
-    = { { kIdcPileSize, "0.4" }, { kIdcSpacingRatio, "3" }, { kIdcEdgeRatio, "1.25" },
-          { kIdcColumnWidth, "0.8" }, { kIdcColumnHeight, "0.7" }, { kIdcPileForce, "1500" } };
-
 void TypeEverything(QWidget* dialog)
 {
-    for (const auto& [id, text] : kTyped)
+    for (const auto& [id, text] : kTypedValues)
         EditOf(dialog, id)->setText(text);
 }
 
@@ -88,7 +61,7 @@ void AddKindRows()
 
 } // namespace
 
-class TestCapInputDialog : public QObject {
+class CapInputDlgTest : public QObject {
     Q_OBJECT
 
 private slots:
@@ -103,6 +76,8 @@ private slots:
     void OkStoresEveryField();
     void RefusedOkKeepsWhatCameBeforeTheBadEdit_data();
     void RefusedOkKeepsWhatCameBeforeTheBadEdit();
+    void AnUnusableNumberIsTakenAndRefusedByTheCalculation_data();
+    void AnUnusableNumberIsTakenAndRefusedByTheCalculation();
     void GradeAndForceOutliveARefusedOkAndCancel();
     void CancelReadsNothing_data();
     void CancelReadsNothing();
@@ -115,14 +90,14 @@ private:
     ModalWatchdog m_watchdog;
 };
 
-void TestCapInputDialog::cleanup()
+void CapInputDlgTest::cleanup()
 {
     const int leftOver = PendingAnswerCount();
     ClearPendingAnswers();
     QCOMPARE(leftOver, 0);
 }
 
-void TestCapInputDialog::OpensWithTheCaseAndNoButtonPressed()
+void CapInputDlgTest::OpensWithTheCaseAndNoButtonPressed()
 {
     QFETCH(PileKind, kind);
     DesignCase designCase;
@@ -134,7 +109,7 @@ void TestCapInputDialog::OpensWithTheCaseAndNoButtonPressed()
     int checked = -1;
     int focus = 0;
     AnswerNextModal([&](QWidget* modal) {
-        for (const int id : kRoundOrder)
+        for (const int id : kRoundExchangeOrder)
             shown[id] = EditOf(modal, id)->text();
         for (int row = 0; row < GradeListOf(modal)->count(); ++row)
             grades << GradeListOf(modal)->item(row)->text();
@@ -157,7 +132,7 @@ void TestCapInputDialog::OpensWithTheCaseAndNoButtonPressed()
     QCOMPARE(designCase.capForm, 4);
 }
 
-void TestCapInputDialog::KeepsTheTemplatesTitleSizeAndCaptions()
+void CapInputDlgTest::KeepsTheTemplatesTitleSizeAndCaptions()
 {
     QFETCH(PileKind, kind);
     DesignCase edited;
@@ -199,7 +174,7 @@ void TestCapInputDialog::KeepsTheTemplatesTitleSizeAndCaptions()
     QVERIFY2(problems.isEmpty(), qPrintable(problems.join('\n')));
 }
 
-void TestCapInputDialog::TabsThroughTheEditsInTemplateOrder()
+void CapInputDlgTest::TabsThroughTheEditsInTemplateOrder()
 {
     QFETCH(PileKind, kind);
     DesignCase edited;
@@ -221,7 +196,7 @@ void TestCapInputDialog::TabsThroughTheEditsInTemplateOrder()
             kIdcColumnWidth, kIdcColumnHeight, kIdcPileForce }));
 }
 
-void TestCapInputDialog::OkStoresEveryField()
+void CapInputDlgTest::OkStoresEveryField()
 {
     QFETCH(PileKind, kind);
     CQtDocumentUi ui(nullptr, {});
@@ -250,36 +225,35 @@ void TestCapInputDialog::OkStoresEveryField()
     QCOMPARE(designCase, expected);
 }
 
-void TestCapInputDialog::RefusedOkKeepsWhatCameBeforeTheBadEdit_data()
+void CapInputDlgTest::RefusedOkKeepsWhatCameBeforeTheBadEdit_data()
 {
     QTest::addColumn<PileKind>("kind");
-    QTest::addColumn<QList<int>>("order");
-    QTest::addColumn<int>("badPosition");
-    const QString letters[] = { "D/d", "R", "c/d", "b", "h", "d" };
-    for (int position = 0; position < 6; ++position) {
-        QTest::addRow("round, %s bad", qPrintable(letters[position]))
-            << PileKind::Round << kRoundOrder << position;
+    QTest::addColumn<int>("badId");
+    QTest::addColumn<QString>("text");
+    for (PileKind kind : { PileKind::Round, PileKind::Square }) {
+        for (const EditField& field : kEditFields) {
+            for (const BadText& bad : NotNumbers()) {
+                QTest::addRow(
+                    "%s %s, %s", kind == PileKind::Round ? "round" : "square", field.name, bad.name)
+                    << kind << field.id << bad.text;
+            }
+        }
     }
-    const QString squareNames[] = { "b", "h", "D/d", "R", "c/d", "d" };
-    for (int position = 0; position < 6; ++position)
-        QTest::addRow("square, %s bad", qPrintable(squareNames[position]))
-            << PileKind::Square << kSquareOrder << position;
 }
 
-void TestCapInputDialog::RefusedOkKeepsWhatCameBeforeTheBadEdit()
+void CapInputDlgTest::RefusedOkKeepsWhatCameBeforeTheBadEdit()
 {
     QFETCH(PileKind, kind);
-    QFETCH(QList<int>, order);
-    QFETCH(int, badPosition);
+    QFETCH(int, badId);
+    QFETCH(QString, text);
     DesignCase edited;
     auto dialog = MakeDialog(kind, edited);
-    const int badId = order[badPosition];
     QString message, caption;
     bool stayedOpen = false;
     int focus = 0;
     AnswerNextModal([&](QWidget* modal) {
         TypeEverything(modal);
-        EditOf(modal, badId)->setText("abc");
+        EditOf(modal, badId)->setText(text);
         GradeListOf(modal)->setCurrentRow(5);
         ButtonOf(modal, kIdOk)->click();
         stayedOpen = modal->isVisible();
@@ -293,18 +267,68 @@ void TestCapInputDialog::RefusedOkKeepsWhatCameBeforeTheBadEdit()
     QCOMPARE(caption, QString::fromUtf8(kAppTitle));
     QVERIFY(stayedOpen);
     QCOMPARE(focus, badId);
-    DesignCase& stored = edited;
     const DesignCase defaults;
-    QCOMPARE(stored.gradeIndex, 5); // taken before the numbers
-    for (int position = 0; position < order.size(); ++position) {
-        const int id = order[position];
-        DesignCase copy = defaults;
-        const double expected = position < badPosition ? kTyped.at(id).toDouble() : Field(copy, id);
-        QCOMPARE(Field(stored, id), expected);
+    QCOMPARE(edited.gradeIndex, 5); // taken before the numbers
+    // The exchange stopped at the bad edit: the edits before it were read, the rest not.
+    const QList<int>& order = ExchangeOrder(kind);
+    const qsizetype badPosition = order.indexOf(badId);
+    for (qsizetype position = 0; position < order.size(); ++position) {
+        const EditField& field = FieldOf(order[position]);
+        const double expected = position < badPosition ? kTypedValues.at(field.id).toDouble()
+                                                       : defaults.*field.member;
+        QCOMPARE(edited.*field.member, expected);
     }
 }
 
-void TestCapInputDialog::GradeAndForceOutliveARefusedOkAndCancel()
+void CapInputDlgTest::AnUnusableNumberIsTakenAndRefusedByTheCalculation_data()
+{
+    QTest::addColumn<PileKind>("kind");
+    QTest::addColumn<int>("editId");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<double>("value");
+    for (PileKind kind : { PileKind::Round, PileKind::Square }) {
+        for (const EditField& field : kEditFields) {
+            for (const NumberText& number : Numbers()) {
+                if (!(number.value > 0)) {
+                    QTest::addRow("%s %s, %s", kind == PileKind::Round ? "round" : "square",
+                        field.name, number.name)
+                        << kind << field.id << number.text << number.value;
+                }
+            }
+        }
+    }
+}
+
+void CapInputDlgTest::AnUnusableNumberIsTakenAndRefusedByTheCalculation()
+{
+    QFETCH(PileKind, kind);
+    QFETCH(int, editId);
+    QFETCH(QString, text);
+    QFETCH(double, value);
+    // The dialog takes any number; the calculation refuses it with the field's name, and
+    // no results dialog opens.
+    CQtDocumentUi ui(nullptr, {});
+    CKelmoraDoc doc(ui);
+    if (kind == PileKind::Square)
+        doc.OnPileSquare();
+    AnswerNextModal([&](QWidget* modal) {
+        EditOf(modal, editId)->setText(text);
+        ButtonOf(modal, kIdOk)->click();
+    });
+    doc.OnCapForm();
+    const EditField& field = FieldOf(editId);
+    const double stored = doc.CurrentCase().*field.member;
+    QCOMPARE(stored, value);
+    QCOMPARE(std::signbit(stored), std::signbit(value));
+
+    QString message;
+    AcceptNextMessageBox(&message);
+    doc.RunCalculation();
+    QCOMPARE(message, QString::fromUtf8(field.problemName) + QString::fromUtf8("必须为正数。"));
+    QVERIFY(!doc.HasResult());
+}
+
+void CapInputDlgTest::GradeAndForceOutliveARefusedOkAndCancel()
 {
     // Round piles: C40, R 1500, letters in d, OK (refused), then 取消.
     CQtDocumentUi ui(nullptr, {});
@@ -324,7 +348,7 @@ void TestCapInputDialog::GradeAndForceOutliveARefusedOkAndCancel()
     QCOMPARE(designCase.d, 0.5);
 }
 
-void TestCapInputDialog::CancelReadsNothing_data()
+void CapInputDlgTest::CancelReadsNothing_data()
 {
     QTest::addColumn<PileKind>("kind");
     QTest::addColumn<QString>("how");
@@ -334,7 +358,7 @@ void TestCapInputDialog::CancelReadsNothing_data()
     }
 }
 
-void TestCapInputDialog::CancelReadsNothing()
+void CapInputDlgTest::CancelReadsNothing()
 {
     QFETCH(PileKind, kind);
     QFETCH(QString, how);
@@ -356,7 +380,7 @@ void TestCapInputDialog::CancelReadsNothing()
     QCOMPARE(designCase, before);
 }
 
-void TestCapInputDialog::CapFormClickStaysAfterCancel()
+void CapInputDlgTest::CapFormClickStaysAfterCancel()
 {
     CQtDocumentUi ui(nullptr, {});
     DesignCase designCase;
@@ -369,7 +393,7 @@ void TestCapInputDialog::CapFormClickStaysAfterCancel()
     QCOMPARE(designCase.capForm, 10);
 }
 
-void TestCapInputDialog::CapFormButtonsReleaseEachOther()
+void CapInputDlgTest::CapFormButtonsReleaseEachOther()
 {
     DesignCase edited;
     auto dialog = MakeDialog(PileKind::Round, edited);
@@ -398,7 +422,7 @@ void TestCapInputDialog::CapFormButtonsReleaseEachOther()
     QCOMPARE(edited.capForm, 16);
 }
 
-void TestCapInputDialog::EnterPressesOkAlsoAfterACapFormClick()
+void CapInputDlgTest::EnterPressesOkAlsoAfterACapFormClick()
 {
     CQtDocumentUi ui(nullptr, {});
     DesignCase designCase;
@@ -420,7 +444,7 @@ void TestCapInputDialog::EnterPressesOkAlsoAfterACapFormClick()
     QCOMPARE(designCase.R, 2500.0);
 }
 
-void TestCapInputDialog::RoundAndSquareKeepTheirOwnValues()
+void CapInputDlgTest::RoundAndSquareKeepTheirOwnValues()
 {
     CQtDocumentUi ui(nullptr, {});
     DesignCase roundCase;
@@ -446,5 +470,5 @@ void TestCapInputDialog::RoundAndSquareKeepTheirOwnValues()
     QCOMPARE(squareCase.R, 2400.0);
 }
 
-QTEST_MAIN(TestCapInputDialog)
-#include "tst_dialog_cap_input.moc"
+QTEST_MAIN(CapInputDlgTest)
+#include "cap_input_dlg_test.moc"

@@ -2,6 +2,7 @@
 // refuses.
 #include "engine/cap_steel.h"
 #include "engine/design_evaluation.h"
+#include "support/bad_input.h"
 #include "support/dialog_fixtures.h"
 #include "support/layout_check.h"
 #include "support/modal_answer.h"
@@ -32,7 +33,7 @@ Shown ReadShown(QWidget* dialog)
 
 } // namespace
 
-class TestCapResultDialog : public QObject {
+class CapResultDlgTest : public QObject {
     Q_OBJECT
 
 private slots:
@@ -48,19 +49,21 @@ private slots:
     void LeavingReadsNothing();
     void RecomputeLastsAfterLeaving();
     void DepthsTheSolverMissedDoNotBlockSaving();
+    void TakesALongTextThatIsANumber();
+    void ReadOnlyEditsTakeNoTyping();
 
 private:
     ModalWatchdog m_watchdog;
 };
 
-void TestCapResultDialog::cleanup()
+void CapResultDlgTest::cleanup()
 {
     const int leftOver = PendingAnswerCount();
     ClearPendingAnswers();
     QCOMPARE(leftOver, 0);
 }
 
-void TestCapResultDialog::ShowsTheResultsReadOnlyButTheDepth()
+void CapResultDlgTest::ShowsTheResultsReadOnlyButTheDepth()
 {
     CapResultRecord record = FourPileRecord();
     CCapResultDlg dialog(record);
@@ -94,7 +97,7 @@ void TestCapResultDialog::ShowsTheResultsReadOnlyButTheDepth()
     QVERIFY2(problems.isEmpty(), qPrintable(problems.join('\n')));
 }
 
-void TestCapResultDialog::RecomputeReplacesOnlyTheAreas()
+void CapResultDlgTest::RecomputeReplacesOnlyTheAreas()
 {
     CapResultRecord record = FourPileRecord();
     CCapResultDlg dialog(record);
@@ -116,7 +119,7 @@ void TestCapResultDialog::RecomputeReplacesOnlyTheAreas()
     QCOMPARE(after.shear, QStringLiteral("0.643"));
 }
 
-void TestCapResultDialog::TwoPileCapHasNoYBars()
+void CapResultDlgTest::TwoPileCapHasNoYBars()
 {
     DesignCase twoPiles = FourPileCase();
     twoPiles.capForm = 2;
@@ -133,30 +136,31 @@ void TestCapResultDialog::TwoPileCapHasNoYBars()
     QCOMPARE(asy, QStringLiteral("0"));
 }
 
-void TestCapResultDialog::RefusesADepthThatIsNotPositive_data()
+void CapResultDlgTest::RefusesADepthThatIsNotPositive_data()
 {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<int>("button");
     QTest::addColumn<QString>("message");
     const QString notANumber = QString::fromUtf8(kNumberNeededMessage);
     const QString notPositive = QString::fromUtf8(kDepthMustBePositiveMessage);
-    const struct {
-        const char* name;
-        const char* typed;
-        QString message;
-    } rows[] = { { "zero", "0", notPositive }, { "negative zero", "-0", notPositive },
-        { "negative", "-0.5", notPositive }, { "letters", "abc", notANumber },
-        { "empty", "", notANumber }, { "nan", "nan", notANumber }, { "inf", "inf", notANumber },
-        { "beyond double", "1e400", notANumber } };
-    for (const auto& row : rows) {
-        QTest::addRow("%s on recompute", row.name)
-            << QString::fromLatin1(row.typed) << kIdcRecompute << row.message;
-        QTest::addRow("%s on save", row.name)
-            << QString::fromLatin1(row.typed) << kIdOk << row.message;
+    const QString tooSmall = QString::fromUtf8(kDepthTooSmallMessage);
+    for (int button : { kIdcRecompute, kIdOk }) {
+        const char* buttonName = button == kIdOk ? "save" : "recompute";
+        // Positive, but the bars would need more than 2^31 tenths of a mm2.
+        for (const char* tiny : { "1e-9", "4.9e-324" })
+            QTest::addRow("%s on %s", tiny, buttonName) << QString(tiny) << button << tooSmall;
+        for (const BadText& bad : NotNumbers())
+            QTest::addRow("%s on %s", bad.name, buttonName) << bad.text << button << notANumber;
+        for (const NumberText& number : Numbers()) {
+            if (!(number.value > 0)) {
+                QTest::addRow("%s on %s", number.name, buttonName)
+                    << number.text << button << notPositive;
+            }
+        }
     }
 }
 
-void TestCapResultDialog::RefusesADepthThatIsNotPositive()
+void CapResultDlgTest::RefusesADepthThatIsNotPositive()
 {
     QFETCH(QString, typed);
     QFETCH(int, button);
@@ -192,7 +196,7 @@ void TestCapResultDialog::RefusesADepthThatIsNotPositive()
     QCOMPARE(LegacyResult(record.evaluation), LegacyResult(before.evaluation));
 }
 
-void TestCapResultDialog::SavingATypedDepthSavesItsOwnAreas()
+void CapResultDlgTest::SavingATypedDepthSavesItsOwnAreas()
 {
     CQtDocumentUi ui(nullptr, {});
     CapResultRecord record = FourPileRecord();
@@ -209,7 +213,7 @@ void TestCapResultDialog::SavingATypedDepthSavesItsOwnAreas()
     QCOMPARE(saved.h0Shear, 0.643);
 }
 
-void TestCapResultDialog::SavingUntouchedKeepsEveryValueExactly()
+void CapResultDlgTest::SavingUntouchedKeepsEveryValueExactly()
 {
     CQtDocumentUi ui(nullptr, {});
     CapResultRecord record = FourPileRecord();
@@ -224,7 +228,7 @@ void TestCapResultDialog::SavingUntouchedKeepsEveryValueExactly()
     QVERIFY(LegacyResult(record.evaluation) == LegacyResult(before.evaluation));
 }
 
-void TestCapResultDialog::LeavingReadsNothing_data()
+void CapResultDlgTest::LeavingReadsNothing_data()
 {
     QTest::addColumn<QString>("how");
     QTest::newRow("退出") << "button";
@@ -232,7 +236,7 @@ void TestCapResultDialog::LeavingReadsNothing_data()
     QTest::newRow("close box") << "close box";
 }
 
-void TestCapResultDialog::LeavingReadsNothing()
+void CapResultDlgTest::LeavingReadsNothing()
 {
     QFETCH(QString, how);
     CQtDocumentUi ui(nullptr, {});
@@ -251,7 +255,7 @@ void TestCapResultDialog::LeavingReadsNothing()
     QCOMPARE(LegacyResult(record.evaluation), LegacyResult(before.evaluation));
 }
 
-void TestCapResultDialog::RecomputeLastsAfterLeaving()
+void CapResultDlgTest::RecomputeLastsAfterLeaving()
 {
     CQtDocumentUi ui(nullptr, {});
     CapResultRecord record = FourPileRecord();
@@ -265,7 +269,7 @@ void TestCapResultDialog::RecomputeLastsAfterLeaving()
     QCOMPARE(record.evaluation.steel.Asx, CapSteel(2000, 4, 0.6, 0.8, 1.75, 1.2).Asx);
 }
 
-void TestCapResultDialog::DepthsTheSolverMissedDoNotBlockSaving()
+void CapResultDlgTest::DepthsTheSolverMissedDoNotBlockSaving()
 {
     // 10^8 kN on a two-pile cap of 0.1 m piles: the corner-pile search finds no depth, so
     // the governing depth and the areas are NaN. The user types a depth and saves; the
@@ -292,5 +296,42 @@ void TestCapResultDialog::DepthsTheSolverMissedDoNotBlockSaving()
     QCOMPARE(saved.h0Column, before.h0Column);
 }
 
-QTEST_MAIN(TestCapResultDialog)
-#include "tst_dialog_cap_result.moc"
+void CapResultDlgTest::TakesALongTextThatIsANumber()
+{
+    CQtDocumentUi ui(nullptr, {});
+    CapResultRecord record = FourPileRecord();
+    AnswerNextModal([](QWidget* modal) {
+        EditOf(modal, kIdcH0Selected)->setText(LongText("1.2", '0'));
+        ButtonOf(modal, kIdOk)->click();
+    });
+    QCOMPARE(ui.ShowResultDialog(record), kIdOk);
+    QCOMPARE(record.evaluation.h0Evaluated, 1.2);
+    QCOMPARE(record.evaluation.steel.Asx, CapSteel(2000, 4, 0.6, 0.8, 1.75, 1.2).Asx);
+}
+
+void CapResultDlgTest::ReadOnlyEditsTakeNoTyping()
+{
+    CQtDocumentUi ui(nullptr, {});
+    CapResultRecord record = FourPileRecord();
+    const CapResultRecord before = record;
+    QStringList changed;
+    AnswerNextModal([&](QWidget* modal) {
+        for (int id : { kIdcAsx, kIdcAsy, kIdcH0Corner, kIdcH0Shear, kIdcH0Column }) {
+            QLineEdit* edit = EditOf(modal, id);
+            const QString shown = edit->text();
+            edit->setFocus();
+            QTest::keyClick(edit, Qt::Key_End);
+            QTest::keyClicks(edit, "abc-1e400");
+            QTest::keyClick(edit, Qt::Key_Backspace);
+            if (edit->text() != shown)
+                changed << QString::number(id);
+        }
+        ButtonOf(modal, kIdOk)->click();
+    });
+    QCOMPARE(ui.ShowResultDialog(record), kIdOk);
+    QVERIFY2(changed.isEmpty(), qPrintable(changed.join(' ')));
+    QCOMPARE(LegacyResult(record.evaluation), LegacyResult(before.evaluation));
+}
+
+QTEST_MAIN(CapResultDlgTest)
+#include "cap_result_dlg_test.moc"

@@ -1,6 +1,7 @@
 // The output menu of the main window: the calculation sheet of the last calculation as PDF
 // and in the print preview, the plan of the current case in the save dialog's file type.
 #include "document/kelmora_doc.h"
+#include "scripted_document_ui.h"
 #include "support/modal_answer.h"
 #include "support/modal_watchdog.h"
 #include "ui/shell/main_frame.h"
@@ -21,28 +22,6 @@
 #include <QTest>
 
 namespace {
-
-//! An engineer who types the inputs the test sets and, in the results dialog, overrules the
-//! depth with selectedDepth before leaving it.
-class ScriptedUi final : public DocumentUi {
-public:
-    int ShowInputDialog(PileKind, DesignCase& designCase) override
-    {
-        designCase.capForm = capFormToType;
-        return kIdOk;
-    }
-    int ShowResultDialog(CapResultRecord& record) override
-    {
-        record.evaluation = EvaluateDesign(record.designCase, selectedDepth);
-        return kIdCancel;
-    }
-    void ShowMessage(const std::string&) override { }
-    void RedrawPlan() override { }
-    std::optional<std::string> ChooseResultFile() override { return std::nullopt; }
-
-    CapForm capFormToType = 4;
-    double selectedDepth = 1.1; // [m]
-};
 
 QByteArray ReadFile(const QString& path)
 {
@@ -88,19 +67,19 @@ void AnswerSaveDialog(const QString& name, int filterIndex = 0, QStringList* see
 
 } // namespace
 
-class TestShellOutput : public QObject {
+class OutputCommandsTest : public QObject {
     Q_OBJECT
 private slots:
     void init();
     void cleanup();
-    void sheetCommandsAskForACalculationFirst_data();
-    void sheetCommandsAskForACalculationFirst();
-    void exportedSheetIsTheLastCalculationWithItsSelectedDepth();
-    void sheetDialogOffersKelmoraPdf();
-    void printCommandPreviewsTheSheet();
-    void planIsWrittenInTheChosenFileType_data();
-    void planIsWrittenInTheChosenFileType();
-    void failedWriteNamesTheFileAndTheReason();
+    void SheetCommandsAskForACalculationFirst_data();
+    void SheetCommandsAskForACalculationFirst();
+    void ExportedSheetIsTheLastCalculationWithItsSelectedDepth();
+    void SheetDialogOffersKelmoraPdf();
+    void PrintCommandPreviewsTheSheet();
+    void PlanIsWrittenInTheChosenFileType_data();
+    void PlanIsWrittenInTheChosenFileType();
+    void FailedWriteNamesTheFileAndTheReason();
 
 private:
     void Trigger(int id);
@@ -109,15 +88,21 @@ private:
 
     ModalWatchdog m_watchdog;
     std::unique_ptr<QTemporaryDir> m_folder;
-    ScriptedUi* m_ui = nullptr; // owned by the frame
+    ScriptedDocumentUi* m_ui = nullptr; // owned by the frame
     std::unique_ptr<CMainFrame> m_frame;
 };
 
-void TestShellOutput::init()
+void OutputCommandsTest::init()
 {
     m_folder = std::make_unique<QTemporaryDir>();
     m_frame = std::make_unique<CMainFrame>([this](QWidget*, std::function<void()>) {
-        auto ui = std::make_unique<ScriptedUi>();
+        auto ui = std::make_unique<ScriptedDocumentUi>();
+        // An engineer who types cap form 4 and, in the results dialog, overrules the depth
+        // with 1.1 m before leaving it.
+        ui->editInputs = [](DesignCase& designCase) { designCase.capForm = 4; };
+        ui->editResult = [](CapResultRecord& record) {
+            record.evaluation = EvaluateDesign(record.designCase, 1.1);
+        };
         m_ui = ui.get();
         return ui;
     });
@@ -125,7 +110,7 @@ void TestShellOutput::init()
     QVERIFY(QTest::qWaitForWindowActive(m_frame.get()));
 }
 
-void TestShellOutput::cleanup()
+void OutputCommandsTest::cleanup()
 {
     QCOMPARE(PendingAnswerCount(), 0);
     ClearPendingAnswers();
@@ -133,7 +118,7 @@ void TestShellOutput::cleanup()
     m_folder.reset();
 }
 
-void TestShellOutput::Trigger(int id)
+void OutputCommandsTest::Trigger(int id)
 {
     for (QAction* top : m_frame->menuBar()->actions()) {
         if (!top->menu())
@@ -148,7 +133,7 @@ void TestShellOutput::Trigger(int id)
     QFAIL("no menu item carries the command");
 }
 
-void TestShellOutput::CalculateSquareForm4()
+void OutputCommandsTest::CalculateSquareForm4()
 {
     CKelmoraDoc& document = m_frame->GetDocument();
     document.OnPileSquare();
@@ -157,14 +142,14 @@ void TestShellOutput::CalculateSquareForm4()
     QVERIFY(document.HasResult());
 }
 
-void TestShellOutput::sheetCommandsAskForACalculationFirst_data()
+void OutputCommandsTest::SheetCommandsAskForACalculationFirst_data()
 {
     QTest::addColumn<int>("id");
     QTest::newRow("export") << kIdExportSheet;
     QTest::newRow("print") << kIdPrintSheet;
 }
 
-void TestShellOutput::sheetCommandsAskForACalculationFirst()
+void OutputCommandsTest::SheetCommandsAskForACalculationFirst()
 {
     QFETCH(int, id);
     QString text, caption;
@@ -178,7 +163,7 @@ void TestShellOutput::sheetCommandsAskForACalculationFirst()
     QCOMPARE(QDir(m_folder->path()).entryList(QDir::Files), QStringList());
 }
 
-void TestShellOutput::exportedSheetIsTheLastCalculationWithItsSelectedDepth()
+void OutputCommandsTest::ExportedSheetIsTheLastCalculationWithItsSelectedDepth()
 {
     CalculateSquareForm4();
     // The inputs change after the calculation; the sheet keeps those it was computed from.
@@ -197,7 +182,7 @@ void TestShellOutput::exportedSheetIsTheLastCalculationWithItsSelectedDepth()
         QVERIFY2(text.contains(QString::fromUtf8(part)), part);
 }
 
-void TestShellOutput::sheetDialogOffersKelmoraPdf()
+void OutputCommandsTest::SheetDialogOffersKelmoraPdf()
 {
     CalculateSquareForm4();
     QStringList seen;
@@ -215,7 +200,7 @@ void TestShellOutput::sheetDialogOffersKelmoraPdf()
     QCOMPARE(QDir(m_folder->path()).entryList(QDir::Files), QStringList());
 }
 
-void TestShellOutput::printCommandPreviewsTheSheet()
+void OutputCommandsTest::PrintCommandPreviewsTheSheet()
 {
     CalculateSquareForm4();
     int pages = -1;
@@ -236,7 +221,7 @@ void TestShellOutput::printCommandPreviewsTheSheet()
     QCOMPARE(pages, 1); // the sheet of a four-pile cap fits one A4 page
 }
 
-void TestShellOutput::planIsWrittenInTheChosenFileType_data()
+void OutputCommandsTest::PlanIsWrittenInTheChosenFileType_data()
 {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<int>("filter"); // position in the dialog's list: PNG, SVG, PDF, DXF
@@ -249,7 +234,7 @@ void TestShellOutput::planIsWrittenInTheChosenFileType_data()
     QTest::newRow("typed extension") << "plan.svg" << 0 << "plan.svg" << QByteArray("<?xml");
 }
 
-void TestShellOutput::planIsWrittenInTheChosenFileType()
+void OutputCommandsTest::PlanIsWrittenInTheChosenFileType()
 {
     QFETCH(QString, typed);
     QFETCH(int, filter);
@@ -276,7 +261,7 @@ void TestShellOutput::planIsWrittenInTheChosenFileType()
         QVERIFY(bytes.contains("$DWGCODEPAGE\n  3\nANSI_936"));
 }
 
-void TestShellOutput::failedWriteNamesTheFileAndTheReason()
+void OutputCommandsTest::FailedWriteNamesTheFileAndTheReason()
 {
     CalculateSquareForm4();
     const QString path = m_folder->filePath(QStringLiteral("no such folder/sheet.pdf"));
@@ -289,5 +274,5 @@ void TestShellOutput::failedWriteNamesTheFileAndTheReason()
     QVERIFY(!QFile::exists(path));
 }
 
-QTEST_MAIN(TestShellOutput)
-#include "tst_shell_output.moc"
+QTEST_MAIN(OutputCommandsTest)
+#include "output_commands_test.moc"

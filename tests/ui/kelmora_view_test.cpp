@@ -1,0 +1,255 @@
+// The plan view draws the document's current case through the Qt canvas at every repaint,
+// also for every number the input dialog lets through.
+#include "document/kelmora_doc.h"
+#include "output/plan_painting.h"
+#include "output/qt_canvas.h"
+#include "plan/cap_plan.h"
+#include "scripted_document_ui.h"
+#include "ui/framework/dialog_number.h"
+#include "ui/view/kelmora_view.h"
+
+#include <QImage>
+#include <QPainter>
+#include <QTest>
+#include <limits>
+
+Q_DECLARE_METATYPE(PileKind)
+
+namespace {
+
+constexpr QRgb kWhite = 0xffffffff;
+constexpr QRgb kGrey = 0xff808080;
+constexpr QRgb kRed = 0xffff0000;
+constexpr QRgb kBlue = 0xff0000ff;
+constexpr QRgb kBlack = 0xff000000;
+
+//! Every pixel of exactly that colour inside window, bounded; null if there is none.
+QRect InkBounds(const QImage& image, QRgb colour, QRect window)
+{
+    QRect bounds;
+    window &= image.rect();
+    for (int y = window.top(); y <= window.bottom(); ++y)
+        for (int x = window.left(); x <= window.right(); ++x)
+            if (image.pixel(x, y) == colour)
+                bounds |= QRect(x, y, 1, 1);
+    return bounds;
+}
+
+//! The pixels of the box (left, top, right, bottom), right and bottom exclusive.
+QRect Covered(int left, int top, int right, int bottom)
+{
+    return QRect(QPoint(left, top), QPoint(right - 1, bottom - 1));
+}
+
+//! What the view's canvas shows on screen, through its own paint event.
+QImage Screen(const CKelmoraView& view)
+{
+    return view.PlanCanvas()->grab().toImage().convertToFormat(QImage::Format_ARGB32);
+}
+
+} // namespace
+
+class KelmoraViewTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void CanvasIsTheWhitePlanExtent();
+    void StartUpPlanCoversExactlyItsPixels();
+    void TextsAreAnchoredAtTheirTops();
+    void RepaintReadsThePileKindAfresh();
+    void RepaintReadsTheCapFormAfresh();
+    void ScreenShowsThePlanImageOfTheExports();
+    void PaintsWhateverTheDialogAccepted_data();
+    void PaintsWhateverTheDialogAccepted();
+
+private:
+    std::unique_ptr<ScriptedDocumentUi> m_ui;
+    std::unique_ptr<CKelmoraDoc> m_document;
+    std::unique_ptr<CKelmoraView> m_view;
+};
+
+void KelmoraViewTest::init()
+{
+    m_ui = std::make_unique<ScriptedDocumentUi>();
+    m_document = std::make_unique<CKelmoraDoc>(*m_ui);
+    m_view = std::make_unique<CKelmoraView>(*m_document);
+    m_view->OnInitialUpdate();
+}
+
+void KelmoraViewTest::cleanup()
+{
+    m_view.reset();
+    m_document.reset();
+    m_ui.reset();
+}
+
+void KelmoraViewTest::CanvasIsTheWhitePlanExtent()
+{
+    QCOMPARE(m_view->PlanCanvas()->size(), QSize(1800, 1200));
+    const QImage screen = Screen(*m_view);
+    QCOMPARE(screen.pixel(1799, 1199), kWhite);
+    QCOMPARE(screen.pixel(900, 600), kWhite);
+}
+
+void KelmoraViewTest::StartUpPlanCoversExactlyItsPixels()
+{
+    // The start-up case: round piles, form 3, the dialog defaults.
+    const QImage screen = Screen(*m_view);
+    for (const QRect pile :
+        { Covered(60, 163, 85, 188), Covered(148, 163, 173, 188), Covered(104, 87, 129, 112) })
+        QCOMPARE(InkBounds(screen, kRed, pile.adjusted(-4, -4, 4, 4)), pile);
+    QCOMPARE(InkBounds(screen, kBlue, screen.rect()), Covered(102, 135, 132, 165));
+    for (const QPoint vertex : { QPoint(189, 175), QPoint(175, 200), QPoint(58, 200),
+             QPoint(44, 175), QPoint(102, 74), QPoint(131, 75) })
+        QCOMPARE(screen.pixel(vertex), kBlack);
+}
+
+void KelmoraViewTest::TextsAreAnchoredAtTheirTops()
+{
+    // On grey the white text backgrounds show where each text lies.
+    QImage image(400, 300, QImage::Format_ARGB32);
+    image.fill(kGrey);
+    {
+        QPainter painter(&image);
+        QtCanvas canvas(painter);
+        m_view->OnDraw(canvas);
+    }
+    // The legend line starts at (10, 10).
+    QCOMPARE(image.pixel(10, 10), kWhite);
+    QCOMPARE(image.pixel(9, 10), kGrey);
+    QCOMPARE(image.pixel(10, 9), kGrey);
+    // The pile-size label hangs from (73, 188), centred, under the circle's bottom pixel.
+    QCOMPARE(image.pixel(73, 188), kWhite);
+    QVERIFY(image.pixel(73, 187) != kWhite);
+    const QRect label = InkBounds(image, kWhite, QRect(40, 188, 70, 1));
+    QVERIFY(qAbs(label.left() + label.right() - 2 * 73) <= 1);
+}
+
+void KelmoraViewTest::RepaintReadsThePileKindAfresh()
+{
+    // A circle leaves its box's corner blank; a square lights it.
+    QCOMPARE(Screen(*m_view).pixel(60, 163), kWhite);
+    m_document->OnPileSquare();
+    QCOMPARE(m_ui->Count("redraw"), 1);
+    const QImage square = Screen(*m_view);
+    QCOMPARE(square.pixel(60, 163), kRed);
+    QCOMPARE(InkBounds(square, kRed, QRect(50, 150, 45, 45)), Covered(60, 163, 85, 188));
+    m_document->OnPileRound();
+    QCOMPARE(Screen(*m_view).pixel(60, 163), kWhite);
+}
+
+void KelmoraViewTest::RepaintReadsTheCapFormAfresh()
+{
+    m_ui->editInputs = [](DesignCase& designCase) { designCase.capForm = 4; };
+    m_document->OnCapForm();
+    const QImage screen = Screen(*m_view);
+    for (const QRect pile : { Covered(42, 62, 67, 87), Covered(130, 62, 155, 87),
+             Covered(42, 150, 67, 175), Covered(130, 150, 155, 175) })
+        QCOMPARE(InkBounds(screen, kRed, pile.adjusted(-4, -4, 4, 4)), pile);
+    // The cap rectangle (30, 50, 167, 187).
+    QCOMPARE(screen.pixel(30, 50), kBlack);
+    QCOMPARE(screen.pixel(166, 186), kBlack);
+    QCOMPARE(screen.pixel(167, 187), kWhite);
+    QCOMPARE(screen.pixel(31, 51), kWhite);
+}
+
+void KelmoraViewTest::ScreenShowsThePlanImageOfTheExports()
+{
+    // The same shapes and the texts in the same font: the PNG export is this picture cropped.
+    m_document->OnPileSquare();
+    const QImage exported
+        = RenderPlanImage(m_document->CurrentPileKind(), m_document->CurrentCase())
+              .convertToFormat(QImage::Format_ARGB32);
+    QCOMPARE(Screen(*m_view), exported);
+}
+
+namespace {
+
+struct Field {
+    const char* name;
+    double DesignCase::*member;
+};
+
+constexpr Field kFields[] = {
+    { "d", &DesignCase::d },
+    { "D/d", &DesignCase::spacingRatio },
+    { "c/d", &DesignCase::edgeRatio },
+    { "b", &DesignCase::b },
+    { "h", &DesignCase::h },
+    { "R", &DesignCase::R },
+};
+
+//! Every kind of number the dialogs read: NaN and infinities never get through them.
+constexpr double kAccepted[] = { 0.0, -0.0, -1, std::numeric_limits<double>::denorm_min(), 1e-300,
+    1e-9, 1e6, 1e300, std::numeric_limits<double>::max(), -std::numeric_limits<double>::max() };
+
+//! The box the cap's outline spans on the canvas [pixels].
+QRect CapBox(const CapPlan& plan)
+{
+    if (!plan.outlineIsPolygon) {
+        const auto [left, top, right, bottom] = plan.outlineRect;
+        return QRect(QPoint(left, top), QPoint(right - 1, bottom - 1)).normalized();
+    }
+    QRect box;
+    for (int i = 0; i < plan.outlineVertexCount; ++i)
+        box |= QRect(plan.outline[i].x, plan.outline[i].y, 1, 1);
+    return box;
+}
+
+//! Whether any pixel of area is not white, in an image of 32-bit pixels.
+bool HasInk(const QImage& image, const QRect& area)
+{
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        const QRgb* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        for (int x = area.left(); x <= area.right(); ++x) {
+            if ((row[x] & 0xffffff) != 0xffffff)
+                return true;
+        }
+    }
+    return false;
+}
+
+} // namespace
+
+void KelmoraViewTest::PaintsWhateverTheDialogAccepted_data()
+{
+    QTest::addColumn<PileKind>("kind");
+    QTest::addColumn<int>("capForm");
+    for (PileKind kind : { PileKind::Round, PileKind::Square }) {
+        for (CapForm n : kCapForms)
+            QTest::addRow("%s %d", kind == PileKind::Round ? "round" : "square", n) << kind << n;
+    }
+}
+
+void KelmoraViewTest::PaintsWhateverTheDialogAccepted()
+{
+    QFETCH(PileKind, kind);
+    QFETCH(int, capForm);
+    if (kind == PileKind::Square)
+        m_document->OnPileSquare();
+    for (const Field& field : kFields) {
+        for (double value : kAccepted) {
+            DesignCase entered;
+            entered.pileKind = kind;
+            entered.capForm = capForm;
+            entered.*field.member = value;
+            m_ui->editInputs = [&entered](DesignCase& designCase) { designCase = entered; };
+            m_document->OnCapForm();
+            const QString what = QString("%1 = %2").arg(field.name, FormatDialogNumber(value));
+            // A painter lost in the numbers would hang here, until the test's timeout.
+            const QImage screen = m_view->PlanCanvas()->grab().toImage();
+            QCOMPARE(screen.depth(), 32);
+            QCOMPARE(screen.size(), QSize(1800, 1200));
+            // The legend line restates the inputs from (10, 10), whatever they are.
+            QVERIFY2(HasInk(screen, QRect(10, 10, 120, 12)), qPrintable(what));
+            // A cap that lies on the canvas with a size is drawn there: its outline at least.
+            const QRect cap = CapBox(ComputeCapPlan(entered));
+            if (screen.rect().contains(cap) && cap.width() > 2 && cap.height() > 2)
+                QVERIFY2(HasInk(screen, cap), qPrintable(what + " inside the cap"));
+        }
+    }
+}
+
+QTEST_MAIN(KelmoraViewTest)
+#include "kelmora_view_test.moc"
