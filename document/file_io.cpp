@@ -149,6 +149,28 @@ bool WriteFileReplacing(const std::string& path, std::string_view bytes, std::st
     return true;
 }
 
+bool ReplaceWithFile(const std::string& temporary, const std::string& path, std::string& error)
+{
+    const std::string target = FollowLinks(path);
+    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CLOEXEC);
+    int failure = errno;
+    bool ok = fd >= 0 && WriteAndClose(fd, target, {}, failure);
+    if (ok && std::rename(temporary.c_str(), target.c_str()) != 0) {
+        failure = errno;
+        ok = false;
+    }
+    if (!ok) {
+        ::unlink(temporary.c_str());
+        error = SystemReason(failure);
+        return false;
+    }
+    if (!SyncFolder(FolderOf(target))) {
+        error = SystemReason(errno);
+        return false;
+    }
+    return true;
+}
+
 bool ReadWholeFile(
     const std::string& path, std::size_t maxBytes, std::string& bytes, std::string& error)
 {

@@ -30,6 +30,13 @@ int CreateTemporaryBeside(const std::string& target, std::string& temporary);
 //! not be written; path is then as it was and no temporary file is left.
 bool WriteFileReplacing(const std::string& path, std::string_view bytes, std::string& error);
 
+//! Puts the complete file at temporary, made in path's folder (CreateTemporaryBeside), in
+//! place of path as WriteFileReplacing does: given the permissions of the file it replaces,
+//! forced onto the disk, renamed over path, the folder synced. For files that a library
+//! writes only to a name (qpdf). False with the system's reason in error; temporary is then
+//! removed and path is as it was.
+bool ReplaceWithFile(const std::string& temporary, const std::string& path, std::string& error);
+
 //! Reads the whole regular file at path, refusing one larger than maxBytes. False with the
 //! reason in error (the system's, or that it is a folder, or too large).
 bool ReadWholeFile(

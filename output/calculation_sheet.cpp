@@ -51,9 +51,9 @@ bool SynthesisedBoldSmears(QPagedPaintDevice& device)
 //! Lays the sheet out from top to bottom, starting a new page when a block does not fit.
 class SheetLayout {
 public:
-    SheetLayout(QPainter& painter, QPagedPaintDevice& device)
+    SheetLayout(QPainter& painter, QPagedPaintDevice& device, const std::function<void()>& newPage)
         : m_painter(painter)
-        , m_device(device)
+        , m_newPage(newPage)
         , m_bold(!SynthesisedBoldSmears(device))
         , m_width(device.width() * 25.4 * kUnitsPerMm / device.logicalDpiX())
         , m_height(device.height() * 25.4 * kUnitsPerMm / device.logicalDpiY())
@@ -197,13 +197,19 @@ private:
     void Reserve(double height)
     {
         if (m_y > 0 && m_y + height > m_height) {
-            m_device.newPage();
+            m_newPage();
+            ++m_pages;
             m_y = 0;
         }
     }
 
+public:
+    int Pages() const { return m_pages; }
+
+private:
     QPainter& m_painter;
-    QPagedPaintDevice& m_device;
+    const std::function<void()>& m_newPage;
+    int m_pages = 1;
     bool m_bold; //!< headings, the table header and exceeded checks in bold
     double m_width; //!< paintable width [0.1 mm]
     double m_height; //!< paintable height [0.1 mm]
@@ -218,15 +224,13 @@ void SetUpSheetPage(QPagedPaintDevice& device)
         QMarginsF(kPageMargin, kPageMargin, kPageMargin, kPageMargin), QPageLayout::Millimeter));
 }
 
-bool PaintCalculationSheet(
-    QPagedPaintDevice& device, const CapResultRecord& record, const QDate& date)
+int PaintCalculationSheetPages(QPainter& painter, QPagedPaintDevice& device,
+    const std::function<void()>& newPage, const CapResultRecord& record, const QDate& date)
 {
-    QPainter painter;
-    if (!painter.begin(&device))
-        return false;
+    painter.save();
     const SheetContent sheet = ComposeSheet(record, date);
     const DesignCase& source = record.designCase;
-    SheetLayout layout(painter, device);
+    SheetLayout layout(painter, device, newPage);
     layout.Title(sheet);
     layout.Heading(QStringLiteral("一、计算条件"));
     for (const QStringList& row : sheet.inputs)
@@ -239,6 +243,18 @@ bool PaintCalculationSheet(
     layout.Heading(QStringLiteral("五、承台底部配筋"));
     layout.Lines(sheet.steel);
     layout.Paragraph(sheet.basis);
+    painter.restore();
+    return layout.Pages();
+}
+
+bool PaintCalculationSheet(
+    QPagedPaintDevice& device, const CapResultRecord& record, const QDate& date)
+{
+    QPainter painter;
+    if (!painter.begin(&device))
+        return false;
+    PaintCalculationSheetPages(
+        painter, device, [&device] { device.newPage(); }, record, date);
     return painter.end();
 }
 

@@ -6,8 +6,10 @@
 #include <QByteArray>
 #include <QDate>
 #include <QString>
+#include <functional>
 
 class QPagedPaintDevice;
+class QPainter;
 
 //! Sets the sheet's page on a PDF writer or printer: A4 portrait with 20 mm margins.
 void SetUpSheetPage(QPagedPaintDevice& device);
@@ -17,6 +19,13 @@ void SetUpSheetPage(QPagedPaintDevice& device);
 //! when no painter could begin on the device.
 bool PaintCalculationSheet(
     QPagedPaintDevice& device, const CapResultRecord& record, const QDate& date);
+
+//! Paints the sheet of record as one part of a longer document (the calculation book):
+//! with painter, already begun on device, from the top of the device's current page;
+//! newPage starts each further page (the book numbers its pages). The painter's state is as
+//! it was afterwards. Returns the number of pages the sheet took.
+int PaintCalculationSheetPages(QPainter& painter, QPagedPaintDevice& device,
+    const std::function<void()>& newPage, const CapResultRecord& record, const QDate& date);
 
 //! The sheet as a PDF document with its CJK font embedded; empty on failure.
 QByteArray CalculationSheetPdf(const CapResultRecord& record, const QDate& date);
