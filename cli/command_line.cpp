@@ -261,6 +261,8 @@ bool ParseProjectArgument(
     };
     static constexpr Output kOutputs[] = {
         { "--schedule", ".csv", &ProjectOptions::schedulePath },
+        { "--book", ".pdf", &ProjectOptions::bookPath },
+        { "--dxf", ".dxf", &ProjectOptions::dxfPath },
         { "--from-batch", ".csv", &ProjectOptions::fromBatchPath },
         { "-o", ".kelmora", &ProjectOptions::outputPath },
         { "--output", ".kelmora", &ProjectOptions::outputPath },
@@ -301,6 +303,8 @@ bool CheckProjectOptions(const ProjectOptions& options, std::string& error)
     else if (!fromBatch && options.projectPath.empty())
         error
             = "project needs a project file (FILE.kelmora), or --from-batch IN.csv -o FILE.kelmora";
+    else if (options.bookPath == "-" || options.dxfPath == "-")
+        error = "--book and --dxf write files, not standard output";
     return error.empty();
 }
 
@@ -337,8 +341,8 @@ std::string UsageText()
   kelmora-calc [OPTION]...                       calculate one pile cap
   kelmora-calc batch [IN.csv] [-o OUT.csv] [--append FILE] [--wait SECONDS]
                                                  calculate every row of a CSV file
-  kelmora-calc project FILE.kelmora [--schedule OUT.csv]
-                                                 the schedule of a project
+  kelmora-calc project FILE.kelmora [--schedule OUT.csv] [--book OUT.pdf] [--dxf OUT.dxf]
+                                                 the schedule, book and drawing of a project
   kelmora-calc project --from-batch IN.csv -o FILE.kelmora
                                                  make a project of a batch CSV file
 
@@ -391,6 +395,10 @@ Project:
                         largest utilisation and whether the cap holds
   --schedule OUT.csv    the schedule (承台表): every cap at its chosen depth, UTF-8 with a
                         byte-order mark for spreadsheets (- for standard output)
+  --book OUT.pdf        the calculation book: a cover, the contents, the schedule and each
+                        cap's calculation sheet, page-numbered, with PDF bookmarks
+  --dxf OUT.dxf         every cap's plan at real size in a grid, each labelled with its
+                        name and count
   --from-batch IN.csv   the batch's input columns (in any order), and optionally a column
                         name with each cap's name (CT-1, CT-2 ... where it is missing);
                         - for standard input

@@ -4,6 +4,7 @@
 #include "output/calculation_sheet.h"
 #include "output/plan_export.h"
 #include "output/plan_painting.h"
+#include "output/project_book.h"
 #include "output/sheet_content.h"
 #include "plan/plan_file_types.h"
 
@@ -101,6 +102,20 @@ bool WriteSheet(const std::string& path, const DesignCase& designCase, std::opti
     QString message;
     if (WriteCalculationSheet(QFile::decodeName(path.c_str()),
             CalculateResultRecord(designCase, h0), QDate::currentDate(), message))
+        return true;
+    error = message.toStdString();
+    return false;
+}
+
+bool WriteBook(const std::string& path, const Project& project, const std::string& projectName,
+    std::string& error)
+{
+    if (RefuseWithoutChineseFont(path, error))
+        return false;
+    const QString file = QFile::decodeName(path.c_str());
+    QString message;
+    const BookTitle title { QString::fromStdString(projectName), QDate::currentDate() };
+    if (WriteProjectBook(file, project, title, message))
         return true;
     error = message.toStdString();
     return false;

@@ -2,6 +2,7 @@
 // file's extension and the calculation sheet as PDF.
 #pragma once
 
+#include "document/project.h"
 #include "engine/design_case.h"
 
 #include <memory>
@@ -33,6 +34,13 @@ private:
 //! message that names the file in error, also for a PNG or PDF when no font with Chinese
 //! characters is installed. Needs a DrawingSession.
 bool WritePlan(const std::string& path, const DesignCase& designCase, std::string& error);
+
+//! Writes the calculation book of project, dated today, with projectName on its cover, to
+//! path as PDF with bookmarks. False with a message that names the
+//! file in error, also when no font with Chinese characters is installed. Needs a
+//! DrawingSession.
+bool WriteBook(const std::string& path, const Project& project, const std::string& projectName,
+    std::string& error);
 
 //! Writes the calculation sheet of designCase, dated today, to path as PDF: at the
 //! governing depth, or at h0 [m] with the bars recomputed there. False with a message that

@@ -119,7 +119,12 @@ int main(int argc, char** argv)
     case Command::Batch:
         return RunBatchCommand(commandLine.batchOptions);
     case Command::Project:
-        return RunProjectCommand(commandLine.projectOptions, { std::cin, std::cout, std::cerr });
+        return RunProjectCommand(commandLine.projectOptions, { std::cin, std::cout, std::cerr },
+            [](const std::string& path, const Project& project, const std::string& name,
+                std::string& error) {
+                const DrawingSession drawing;
+                return WriteBook(path, project, name, error);
+            });
     case Command::Case:
         break;
     }

@@ -5,7 +5,9 @@
 #include "cli/message_text.h"
 #include "cli/number_text.h"
 #include "cli/program.h"
+#include "document/file_io.h"
 #include "document/cap_schedule.h"
+#include "plan/project_drawing.h"
 
 #include <fstream>
 #include <optional>
@@ -81,7 +83,30 @@ std::optional<std::string> SharedProjectFile(const ProjectOptions& options)
     roles.push_back(PathRole("the project file", options.projectPath));
     if (!options.schedulePath.empty())
         roles.push_back(OutputRole("the schedule", options.schedulePath));
+    if (!options.bookPath.empty())
+        roles.push_back(PathRole("the book", options.bookPath));
+    if (!options.dxfPath.empty())
+        roles.push_back(PathRole("the drawing", options.dxfPath));
     return FindSharedFile(roles);
+}
+
+//! The project file's name without its folder and extension: the book's title.
+std::string ProjectName(const std::string& path)
+{
+    const std::size_t slash = path.rfind('/');
+    std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
+    const std::size_t dot = name.rfind('.');
+    return dot == std::string::npos || dot == 0 ? name : name.substr(0, dot);
+}
+
+bool WriteDrawing(const std::string& path, const Project& project, std::ostream& err)
+{
+    std::string error;
+    const std::string dxf = ProjectDxf(project, error);
+    if (!dxf.empty() && WriteFileReplacing(path, dxf, error))
+        return true;
+    Report(err, path, error);
+    return false;
 }
 
 } // namespace
@@ -98,7 +123,8 @@ std::string ProjectSummaryLine(const ProjectCap& cap)
     return line + (row.summary.holds ? ", holds" : ", FAILS");
 }
 
-int RunProjectCommand(const ProjectOptions& options, const ProjectStreams& streams)
+int RunProjectCommand(
+    const ProjectOptions& options, const ProjectStreams& streams, const BookWriter& writeBook)
 {
     if (const std::optional<std::string> shared = SharedProjectFile(options)) {
         streams.err << kProgramName << ": " << *shared << "; nothing was done\n";
@@ -118,6 +144,13 @@ int RunProjectCommand(const ProjectOptions& options, const ProjectStreams& strea
         for (const ProjectCap& cap : project.caps)
             streams.out << ProjectSummaryLine(cap) << "\n";
     }
-    const bool written = options.schedulePath.empty() || WriteSchedule(options, project, streams);
+    bool written = options.schedulePath.empty() || WriteSchedule(options, project, streams);
+    if (!options.dxfPath.empty())
+        written = WriteDrawing(options.dxfPath, project, streams.err) && written;
+    if (!options.bookPath.empty()
+        && !writeBook(options.bookPath, project, ProjectName(options.projectPath), error)) {
+        streams.err << kProgramName << ": " << error << "\n";
+        written = false;
+    }
     return written ? kExitOk : kExitFailed;
 }

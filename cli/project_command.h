@@ -4,8 +4,14 @@
 #include "cli/command_line.h"
 #include "document/project.h"
 
+#include <functional>
 #include <ostream>
 #include <string>
+
+//! Writes a project's calculation book to a PDF file; false with a message naming the file.
+//! The desktop's painting: kelmora-calc starts Qt for it only when a book is asked for.
+using BookWriter = std::function<bool(const std::string& path, const Project& project,
+    const std::string& projectName, std::string& error)>;
 
 //! The streams of the command: standard input for a batch from "-", standard output for the
 //! summary and a schedule to "-", messages on err.
@@ -16,10 +22,12 @@ struct ProjectStreams {
 };
 
 //! Runs the project command: reads the project (refusing a bad file with its message) and
-//! writes each output asked for; without outputs prints one line per cap. With --from-batch, reads
+//! writes each output asked for, the book through writeBook; without outputs prints one line
+//! per cap. With --from-batch, reads
 //! the batch and saves the project, only when every row was read. Returns the exit status (kExitOk,
 //! or kExitFailed when a file could not be read or written).
-int RunProjectCommand(const ProjectOptions& options, const ProjectStreams& streams);
+int RunProjectCommand(
+    const ProjectOptions& options, const ProjectStreams& streams, const BookWriter& writeBook);
 
 //! The summary line of one cap: name, count, h0 governing and chosen [m], Asx and Asy [mm2],
 //! the largest utilisation and "holds" or "FAILS".

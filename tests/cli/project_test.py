@@ -1,7 +1,9 @@
 #!/usr/bin/env python3
 """kelmora-calc's project command end to end: a batch made into a project, the project's
-schedule against every cap calculated alone, and the messages for files that are not
-projects. Usage: project_test.py KELMORA_CALC"""
+schedule against every cap calculated alone, its calculation book read back with poppler
+(pages, their numbers, the bookmarks) and its drawing with ezdxf, and the messages for files
+that are not projects. Usage: project_test.py KELMORA_CALC (with Debian's python3, which has
+ezdxf)"""
 import csv
 import io
 import json
@@ -9,7 +11,11 @@ import os
 import random
 import subprocess
 import sys
+import re
 import tempfile
+import xml.etree.ElementTree as ElementTree
+
+import ezdxf
 
 FORMS = [2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 14, 16]
 GRADES = ["C15", "C20", "C25", "C30", "C35", "C40", "C45", "C50", "C55", "C60"]
@@ -105,6 +111,92 @@ def check_schedule_against_single_cases(calc, folder):
         assert got == expected, (index, case, got, expected)
         if index in chosen and chosen[index] < alone["h0_governing"]:
             assert row["结论"] == "不满足", (index, row)
+    return cases
+
+
+def pdf_pages(path):
+    info = subprocess.run(["pdfinfo", path], capture_output=True, text=True, check=True).stdout
+    return int(re.search(r"^Pages:\s+(\d+)$", info, re.M).group(1))
+
+
+def page_text(path, page):
+    return subprocess.run(["pdftotext", "-enc", "UTF-8", "-f", str(page), "-l", str(page),
+                           "-layout", path, "-"], capture_output=True, text=True,
+                          check=True).stdout
+
+
+def bookmarks(path):
+    """The outline as poppler reads it: (title, 1-based page, depth) in order."""
+    xml = subprocess.run(["pdftohtml", "-xml", "-stdout", "-i", "-q", "-f", "1", "-l", "1", path],
+                         capture_output=True, text=True, check=True).stdout
+    root = ElementTree.fromstring(xml)
+    items = []
+
+    def walk(outline, depth):
+        for child in outline:
+            if child.tag == "item":
+                items.append((child.text, int(child.get("page")), depth))
+            elif child.tag == "outline":
+                walk(child, depth + 1)
+    for outline in root.findall("outline"):
+        walk(outline, 0)
+    return items
+
+
+def check_book(calc, folder, names):
+    project = os.path.join(folder, "building.kelmora")
+    book = os.path.join(folder, "book.pdf")
+    run(calc, "project", project, "--book", book)
+    pages = pdf_pages(book)
+    marks = bookmarks(book)
+    top = [(title, page) for title, page, depth in marks if depth == 0]
+    assert [title for title, _ in top] == ["封面", "目录", "承台表", "计算书"], top
+    caps = [(title, page) for title, page, depth in marks if depth == 1]
+    assert [title.split()[0] for title, _ in caps] == names, caps
+    # 60 caps: the contents' 62 entries take three pages (30 a page), the schedule three (24
+    # caps a page), then the sheets.
+    assert [page for _, page in top] == [1, 2, 5, 8], top
+    assert caps[0][1] == 8
+    starts = [page for _, page in caps] + [pages + 1]
+    for index, (title, page) in enumerate(caps):
+        assert starts[index + 1] > page, (title, page)
+        # Each page of a cap's sheet names the cap above it, and every page its number.
+        for sheet_page in range(page, starts[index + 1]):
+            text = page_text(book, sheet_page)
+            assert f"承台 {names[index]} " in text, (sheet_page, text[:200])
+            assert f"第 {sheet_page} 页 共 {pages} 页" in text, sheet_page
+        assert "桩承台计算书" in page_text(book, page)
+    # The contents give the same pages as the bookmarks.
+    contents = page_text(book, 2) + page_text(book, 3) + page_text(book, 4)
+    for (title, page) in caps:
+        line = next(line for line in contents.splitlines() if line.strip().startswith(title.split()[0] + " "))
+        assert line.rstrip().endswith(f" {page}"), (line, page)
+    schedule = page_text(book, 5)
+    assert "承台表" in schedule and f"{names[0]} " in schedule and f"{names[23]} " in schedule
+    assert f"{names[24]} " not in schedule and f"{names[24]} " in page_text(book, 6)
+
+
+def check_drawing(calc, folder, cases):
+    project = os.path.join(folder, "building.kelmora")
+    drawing = os.path.join(folder, "all.dxf")
+    run(calc, "project", project, "--dxf", drawing)
+    document = ezdxf.readfile(drawing)
+    space = document.modelspace()
+    labels = [entity for entity in space if entity.dxftype() == "TEXT" and " ×" in entity.dxf.text]
+    assert [label.dxf.text for label in labels] == [f"{case['name'] or f'CT-{i + 1}'} ×1" for i, case in enumerate(cases)]
+    outlines = [entity for entity in space if entity.dxftype() == "POLYLINE" and entity.dxf.layer == "CAP"]
+    assert len(outlines) == len(cases), len(outlines)
+    circles = [entity for entity in space if entity.dxftype() == "CIRCLE" and entity.dxf.layer == "PILE"]
+    round_piles = sum(int(case["form"]) for case in cases if case["pile"] == "round")
+    assert len(circles) == round_piles, (len(circles), round_piles)
+    # Each label stands under its own cap: below the cap's outline and within its width.
+    for label, outline in zip(labels, outlines):
+        xs = [vertex.dxf.location.x for vertex in outline.vertices]
+        ys = [vertex.dxf.location.y for vertex in outline.vertices]
+        x, y = label.dxf.align_point.x, label.dxf.align_point.y
+        assert min(xs) <= x <= max(xs) and y < min(ys), (label.dxf.text, x, y, min(xs), max(xs), min(ys))
+        # The plan is at real size: a cap outline in millimetres, as wide as its layout.
+        assert 500 < max(xs) - min(xs) < 20000
 
 
 def check_refusals(calc, folder):
@@ -155,9 +247,13 @@ def check_refusals(calc, folder):
 def main():
     calc = sys.argv[1]
     with tempfile.TemporaryDirectory() as folder:
-        check_schedule_against_single_cases(calc, folder)
+        cases = check_schedule_against_single_cases(calc, folder)
+        names = [case["name"] or f"CT-{i + 1}" for i, case in enumerate(cases)]
+        check_book(calc, folder, names)
+        check_drawing(calc, folder, cases)
         check_refusals(calc, folder)
-    print("project: the schedule agrees with every cap alone; bad files are refused")
+    print("project: the schedule agrees with every cap alone, the book and the drawing read "
+          "back; bad files are refused")
 
 
 if __name__ == "__main__":
