@@ -1,7 +1,8 @@
 // The project in the main window: the cap list and the current design case, undo and redo
 // of every kind of edit, saving, closing and reopening, a refused file, autosave and its
-// recovery, and the schedule window.
+// recovery, the schedule window, and the book in the print preview and as PDF.
 #include "document/kelmora_doc.h"
+#include "output/project_book.h"
 #include "scripted_document_ui.h"
 #include "support/modal_answer.h"
 #include "support/modal_watchdog.h"
@@ -15,13 +16,18 @@
 #include "ui/shell/project_shell.h"
 #include "ui/shell/schedule_window.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPdfWriter>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
 #include <QSettings>
 #include <QSortFilterProxyModel>
 #include <QSpinBox>
@@ -101,6 +107,8 @@ private slots:
     void TheAutosaveFollowsTheEditsAndGoesWithASave();
     void AnAutosaveLeftByACrashIsOfferedAtTheNextStart();
     void TheScheduleSortsAndSelectsItsCaps();
+    void TheBookIsPreviewedAsItIsWritten();
+    void TheBookOfAProjectWithoutCapsIsRefused();
 
 private:
     CProjectShell& Shell() { return m_frame->GetProjectShell(); }
@@ -428,6 +436,69 @@ void ProjectShellTest::TheScheduleSortsAndSelectsItsCaps()
     QCOMPARE(Project().CurrentIndex(), 2);
     m_frame->OnCommand(kIdCapDelete);
     QCOMPARE(table->model()->rowCount(), 2);
+}
+
+void ProjectShellTest::TheBookIsPreviewedAsItIsWritten()
+{
+    ::Project project = ThreeCaps();
+    project.caps[1].h0 = 1.6;
+    Project().Reset(project, Path("site.kelmora"), false);
+    // The book as Qt's PDF writer paints it, with its bookmarks, before qpdf adds them.
+    QByteArray pdf;
+    QBuffer buffer(&pdf);
+    buffer.open(QIODevice::WriteOnly);
+    std::vector<PdfOutlineItem> outline;
+    {
+        QPdfWriter writer(&buffer);
+        QVERIFY(PaintProjectBook(
+            writer, project, { QStringLiteral("site"), QDate(2026, 1, 2) }, &outline));
+    }
+    const int pages = static_cast<int>(pdf.count("/Type /Page\n"));
+    // Cover, one page of contents, one of the schedule, a sheet of one page each.
+    QCOMPARE(pages, 6);
+    QCOMPARE(outline.size(), std::size_t { 4 });
+    QCOMPARE(outline[3].children.size(), std::size_t { 3 });
+    QCOMPARE(outline[3].children[2].page, 5);
+    QCOMPARE(outline[3].children[2].title, std::string("CT-3  八、九桩承台  ×1"));
+
+    int previewed = -1;
+    AnswerNextModal([&](QWidget* modal) {
+        auto* preview = qobject_cast<QPrintPreviewDialog*>(modal);
+        QVERIFY(preview);
+        auto* view = preview->findChild<QPrintPreviewWidget*>();
+        QVERIFY(view);
+        QTRY_VERIFY(view->pageCount() > 0);
+        previewed = view->pageCount();
+        preview->reject();
+    });
+    m_frame->OnCommand(kIdPrintBook);
+    QCOMPARE(previewed, pages);
+
+    // Exported, the book is one PDF with its bookmarks, named after the project.
+    QStringList seen;
+    AnswerNextModal([&](QWidget* modal) {
+        auto* dialog = qobject_cast<QFileDialog*>(modal);
+        QVERIFY(dialog);
+        auto* edit = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        QVERIFY(edit);
+        seen << edit->text();
+        edit->setText(Path("book"));
+        static_cast<QDialog*>(dialog)->accept();
+    });
+    m_frame->OnCommand(kIdExportBook);
+    QCOMPARE(seen, QStringList { QStringLiteral("site-计算书.pdf") });
+    const QByteArray written = ReadFile(Path("book.pdf"));
+    QVERIFY(written.startsWith("%PDF-"));
+}
+
+void ProjectShellTest::TheBookOfAProjectWithoutCapsIsRefused()
+{
+    for (int id : { kIdExportBook, kIdPrintBook, kIdExportProjectDxf }) {
+        QString text;
+        AcceptNextMessageBox(&text);
+        m_frame->OnCommand(id);
+        QCOMPARE(text, QStringLiteral("工程中还没有承台。请先在承台列表中添加承台。"));
+    }
 }
 
 QTEST_MAIN(ProjectShellTest)

@@ -181,6 +181,10 @@ void ShellTest::MenuBarHoldsTheCommandsInOrder()
         QStringLiteral("  导出平面图... = 32777"),
         QStringLiteral("  ----"),
         QStringLiteral("  导出承台表(CSV)... = 32810"),
+        QStringLiteral("  导出承台表(PDF)... = 32811"),
+        QStringLiteral("  导出计算书册(PDF)... = 32812"),
+        QStringLiteral("  打印计算书册... = 32813"),
+        QStringLiteral("  导出工程平面图(DXF)... = 32814"),
         QStringLiteral("帮助"),
         QStringLiteral("  关于承台计算 = 57664"),
     };

@@ -31,6 +31,10 @@ inline constexpr int kIdShowSchedule = 32808;
 
 //! The project's outputs in the output menu.
 inline constexpr int kIdExportScheduleCsv = 32810;
+inline constexpr int kIdExportSchedulePdf = 32811;
+inline constexpr int kIdExportBook = 32812;
+inline constexpr int kIdPrintBook = 32813;
+inline constexpr int kIdExportProjectDxf = 32814;
 
 //! Anything that carries menu and accelerator commands.
 class CommandTarget {

@@ -76,6 +76,13 @@ std::vector<MenuBarEntry> BuildMainMenu()
                 kSeparator,
                 { kIdExportScheduleCsv, "导出承台表(CSV)...",
                     "将工程的承台表存为CSV文件（UTF-8），供电子表格打开。", {} },
+                { kIdExportSchedulePdf, "导出承台表(PDF)...", "将工程的承台表存为PDF文件。", {} },
+                { kIdExportBook, "导出计算书册(PDF)...",
+                    "将工程全部承台的计算书（封面、目录、承台表、各承台计算书）存为一个PDF文件。",
+                    {} },
+                { kIdPrintBook, "打印计算书册...", "预览并打印工程全部承台的计算书。", {} },
+                { kIdExportProjectDxf, "导出工程平面图(DXF)...",
+                    "将工程全部承台的平面图按实际尺寸排列，存为一个DXF文件。", {} },
             } },
         { "帮助", 0, "",
             {

@@ -5,6 +5,7 @@
 #include "ui/shell/project_autosave.h"
 #include "ui/shell/project_document.h"
 #include "ui/shell/project_file_commands.h"
+#include "ui/shell/project_outputs.h"
 #include "ui/shell/schedule_window.h"
 
 #include <QAction>
@@ -20,6 +21,7 @@ CProjectShell::CProjectShell(CKelmoraDoc& document, QMainWindow& frame)
     , m_autosave(new CProjectAutosave(*m_project, &frame))
     , m_capList(new CCapListDock(
           *m_project, [this](int id) { OnCommand(id); }, &frame))
+    , m_outputs(std::make_unique<CProjectOutputs>(*m_project, &frame))
 {
     frame.addDockWidget(Qt::LeftDockWidgetArea, m_capList);
     QUndoStack& stack = m_project->UndoStack();
@@ -44,7 +46,7 @@ bool CProjectShell::OnCommand(int id)
         ExportScheduleCsv(*m_project, &m_frame);
         return true;
     }
-    return m_files->OnCommand(id) || m_caps->OnCommand(id);
+    return m_files->OnCommand(id) || m_caps->OnCommand(id) || m_outputs->OnCommand(id);
 }
 
 void CProjectShell::AfterDocumentCommand(int id)

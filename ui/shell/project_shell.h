@@ -8,6 +8,7 @@
 #include <QHash>
 #include <QObject>
 #include <QPointer>
+#include <memory>
 
 class CCapCommands;
 class CCapListDock;
@@ -15,6 +16,7 @@ class CKelmoraDoc;
 class CProjectAutosave;
 class CProjectDocument;
 class CProjectFileCommands;
+class CProjectOutputs;
 class CScheduleWindow;
 class QAction;
 class QMainWindow;
@@ -59,6 +61,7 @@ private:
     CCapCommands* m_caps;
     CProjectAutosave* m_autosave;
     CCapListDock* m_capList;
+    std::unique_ptr<CProjectOutputs> m_outputs;
     QPointer<CScheduleWindow> m_schedule;
     QHash<int, QAction*> m_actions;
 };

@@ -3,6 +3,7 @@
 #include "ui/framework/file_dialogs.h"
 #include "ui/framework/message_box.h"
 #include "ui/shell/project_document.h"
+#include "ui/shell/project_outputs.h"
 
 #include <QDialogButtonBox>
 #include <QFile>
@@ -107,6 +108,9 @@ CScheduleWindow::CScheduleWindow(CProjectDocument& document, QWidget* parent)
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
     QPushButton* csv = buttons->addButton(tr("导出CSV..."), QDialogButtonBox::ActionRole);
     connect(csv, &QPushButton::clicked, this, &CScheduleWindow::OnExportCsv);
+    QPushButton* pdf = buttons->addButton(tr("导出PDF..."), QDialogButtonBox::ActionRole);
+    connect(pdf, &QPushButton::clicked, this,
+        [this] { CProjectOutputs(m_document, this).OnExportSchedulePdf(); });
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::close);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_table);
