@@ -94,3 +94,8 @@ std::string BarText(const BarChoice& bars);
 
 //! The bars as engineers write them on drawings, "16Φ25@150" (UTF-8); "" unless Chosen.
 std::string BarDisplayText(const BarChoice& bars);
+
+//! Why the bars are not those of the bending area, as the results dialog, the sheet and the
+//! command line say it (UTF-8): "柱截面覆盖桩群，按构造配筋" for a column wider than the pile
+//! group, and so on; "" for Bending.
+const char* BarBasisReason(BarBasis basis);

@@ -214,4 +214,23 @@ TEST(BarText, PlainForFilesAndPhiForDrawings)
     EXPECT_EQ(BarDisplayText(none), "");
 }
 
+TEST(BarBasisReason, SaysWhyBarsAreNotTheBendingOnes)
+{
+    // A column wider than the pile group: the engineer's wording for bars by detailing.
+    const BarChoice covered = SelectBars(-120, { 2.0, 2.1 }, kNaN, kLegacyBarRules);
+    EXPECT_EQ(covered.basis, BarBasis::ColumnCoversPiles);
+    EXPECT_STREQ(BarBasisReason(covered.basis), "柱截面覆盖桩群，按构造配筋");
+    EXPECT_STREQ(BarBasisReason(BarBasis::Bending), "");
+    const BarBasis others[] = { BarBasis::MinimumRatio, BarBasis::BarLimits,
+        BarBasis::ColumnCoversPiles, BarBasis::TwoPileCrossBars };
+    for (BarBasis a : others) {
+        EXPECT_STRNE(BarBasisReason(a), "");
+        for (BarBasis b : others) {
+            if (a != b) {
+                EXPECT_STRNE(BarBasisReason(a), BarBasisReason(b));
+            }
+        }
+    }
+}
+
 } // namespace
