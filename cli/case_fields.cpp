@@ -1,6 +1,7 @@
 #include "cli/case_fields.h"
 
 #include "cli/number_text.h"
+#include "engine/jgj2008_materials.h"
 
 const char* PileKindName(PileKind kind)
 {
@@ -39,6 +40,14 @@ std::string GradeList()
 {
     std::string list;
     for (const ConcreteGrade& grade : kConcreteGrades)
+        list += (list.empty() ? "" : ", ") + std::string(grade.name);
+    return list;
+}
+
+std::string SteelGradeList()
+{
+    std::string list;
+    for (const SteelGrade& grade : kSteelGrades)
         list += (list.empty() ? "" : ", ") + std::string(grade.name);
     return list;
 }

@@ -20,3 +20,6 @@ std::string CapFormList();
 
 //! The grades for messages: "C15, C20, … C60".
 std::string GradeList();
+
+//! The bar grades for messages: "HPB300, HRB335, HRB400, HRB500".
+std::string SteelGradeList();

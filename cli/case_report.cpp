@@ -1,39 +1,21 @@
 #include "cli/case_report.h"
 
+#include "cli/bar_report.h"
 #include "cli/case_fields.h"
-#include "cli/number_text.h"
+#include "cli/current_code_report.h"
+#include "cli/report_text.h"
 #include "document/app_title.h"
-#include "document/number_entry.h"
+#include "engine/evaluation_bars.h"
+#include "engine/jgj2008_materials.h"
 
 #include <cmath>
 #include <limits>
 
 namespace {
 
-// Width of the label column of the summary [characters].
-constexpr std::size_t kLabelWidth = 36;
-// Width of the value column, before the Chinese name [characters].
-constexpr std::size_t kValueWidth = 16;
-
-void Line(
-    std::string& out, std::string_view label, const std::string& value, std::string_view note = {})
+bool IsCurrentCode(const CaseReport& report)
 {
-    out.append("  ").append(label);
-    out.append(label.size() < kLabelWidth ? kLabelWidth - label.size() : 1, ' ');
-    out.append(value);
-    if (!note.empty())
-        out.append(value.size() < kValueWidth ? kValueWidth - value.size() : 1, ' ').append(note);
-    out += '\n';
-}
-
-std::string WithUnit(double value, std::string_view unit)
-{
-    if (std::isnan(value))
-        return "none";
-    std::string text = FormatEntryNumber(value);
-    if (!unit.empty())
-        text.append(" ").append(unit);
-    return text;
+    return report.designCase.edition == CodeEdition::Jgj94_2008;
 }
 
 //! The check whose depth governs, or nullptr when a check found no depth.
@@ -55,9 +37,11 @@ double RequiredDepth(const DesignEvaluation& evaluation, CheckKind kind)
 
 CaseReport EvaluateCase(const DesignCase& designCase, std::optional<double> chosenDepth)
 {
-    return { designCase, DeriveArguments(designCase),
+    CaseReport report { designCase, DeriveArguments(designCase),
         chosenDepth ? EvaluateDesign(designCase, *chosenDepth) : EvaluateDesign(designCase),
-        chosenDepth.has_value() };
+        chosenDepth.has_value(), {} };
+    report.bars = CapBarsOf(designCase, report.evaluation);
+    return report;
 }
 
 namespace {
@@ -65,26 +49,37 @@ namespace {
 void AppendInputs(std::string& out, const DesignCase& designCase)
 {
     out += "Inputs\n";
-    Line(out, "pile kind", PileKindName(designCase.pileKind),
+    SummaryLine(out, "pile kind", PileKindName(designCase.pileKind),
         designCase.pileKind == PileKind::Round ? "圆桩" : "方桩");
-    Line(out, "cap form", std::to_string(designCase.capForm), CapFormCaption(designCase.capForm));
-    Line(out, "concrete grade", designCase.Grade().name, "混凝土");
-    Line(out, "d    pile size", WithUnit(designCase.d, "m"), "桩尺寸");
-    Line(out, "D/d  pile spacing over pile size", WithUnit(designCase.spacingRatio, ""));
-    Line(out, "c/d  edge distance over pile size", WithUnit(designCase.edgeRatio, ""));
-    Line(out, "b    column width", WithUnit(designCase.b, "m"), "柱宽");
-    Line(out, "h    column height", WithUnit(designCase.h, "m"), "柱高");
-    Line(out, "R    design force on one pile", WithUnit(designCase.R, "kN"), "单桩承载力设计值");
+    SummaryLine(
+        out, "cap form", std::to_string(designCase.capForm), CapFormCaption(designCase.capForm));
+    SummaryLine(out, "concrete grade", designCase.Grade().name, "混凝土");
+    SummaryLine(out, "d    pile size", WithUnit(designCase.d, "m"), "桩尺寸");
+    SummaryLine(out, "D/d  pile spacing over pile size", WithUnit(designCase.spacingRatio, ""));
+    SummaryLine(out, "c/d  edge distance over pile size", WithUnit(designCase.edgeRatio, ""));
+    SummaryLine(out, "b    column width", WithUnit(designCase.b, "m"), "柱宽");
+    SummaryLine(out, "h    column height", WithUnit(designCase.h, "m"), "柱高");
+    if (designCase.edition == CodeEdition::Jgj94_2008) {
+        AppendCurrentCodeInputs(out, designCase);
+        return;
+    }
+    SummaryLine(
+        out, "R    design force on one pile", WithUnit(designCase.R, "kN"), "单桩承载力设计值");
 }
 
-void AppendDerived(std::string& out, const DesignArguments& x)
+void AppendDerived(std::string& out, const CaseReport& report)
 {
+    const DesignArguments& x = report.derived;
     out += "\nDerived\n";
-    Line(out, "a    equivalent square pile side", WithUnit(x.a, "m"));
-    Line(out, "D    pile spacing", WithUnit(x.D, "m"), "桩距");
-    Line(out, "c    pile centre to cap edge", WithUnit(x.c, "m"), "承台边距");
-    Line(out, "ft   design tensile strength", WithUnit(x.ft, "kN/m2"));
-    Line(out, "fc   design compressive strength", WithUnit(x.fc, "kN/m2"));
+    SummaryLine(out, "a    equivalent square pile side", WithUnit(x.a, "m"));
+    SummaryLine(out, "D    pile spacing", WithUnit(x.D, "m"), "桩距");
+    SummaryLine(out, "c    pile centre to cap edge", WithUnit(x.c, "m"), "承台边距");
+    if (IsCurrentCode(report)) {
+        AppendCurrentCodeStrengths(out, report.designCase);
+        return;
+    }
+    SummaryLine(out, "ft   design tensile strength", WithUnit(x.ft, "kN/m2"));
+    SummaryLine(out, "fc   design compressive strength", WithUnit(x.fc, "kN/m2"));
 }
 
 void AppendDepths(std::string& out, const CaseReport& report)
@@ -92,61 +87,26 @@ void AppendDepths(std::string& out, const CaseReport& report)
     const DesignEvaluation& evaluation = report.evaluation;
     out += "\nEffective depth h0 required\n";
     for (const CheckResult& check : evaluation.checks) {
-        Line(out, CheckNameInEnglish(check.kind), WithUnit(check.h0Required, "m"),
+        SummaryLine(out, CheckNameInEnglish(check.kind), WithUnit(check.h0Required, "m"),
             CheckName(check.kind));
     }
     const CheckResult* governing = GoverningCheck(evaluation);
-    Line(out, "governing", WithUnit(evaluation.h0Governing, "m"),
+    SummaryLine(out, "governing", WithUnit(evaluation.h0Governing, "m"),
         governing != nullptr ? std::string("(") + CheckNameInEnglish(governing->kind) + ")"
                              : "(a check found no depth)");
     if (report.depthChosen)
-        Line(out, "chosen", WithUnit(evaluation.h0Evaluated, "m"), "选定h0");
+        SummaryLine(out, "chosen", WithUnit(evaluation.h0Evaluated, "m"), "选定h0");
 }
 
-//! What the two areas are: the three-pile cap has bars along its edges instead of along x
-//! and y.
-struct BarMeaning {
-    const char* asx;
-    const char* asy;
-    const char* asxChinese;
-    const char* asyChinese;
-};
-
-BarMeaning BarsOf(CapForm form)
+void AppendAreas(std::string& out, const CaseReport& report)
 {
-    if (form == 3)
-        return { "bars along the bottom edge", "bars along each waist edge", "三桩承台底边钢筋",
-            "三桩承台腰边钢筋" };
-    return { "bars along x", "bars along y", "承台水平钢筋", "承台竖向钢筋" };
-}
-
-void AppendBars(std::string& out, const CaseReport& report)
-{
-    const BarMeaning bars = BarsOf(report.designCase.capForm);
+    const AreaMeaning bars = AreaMeaningOf(report.designCase.capForm);
     const DesignEvaluation& evaluation = report.evaluation;
     out += "\nBottom bars, grade II, at h0 = " + WithUnit(evaluation.h0Evaluated, "m") + "\n";
-    Line(out, std::string("Asx  ") + bars.asx, WithUnit(evaluation.steel.Asx, "mm2"),
+    SummaryLine(out, std::string("Asx  ") + bars.asx, WithUnit(evaluation.steel.Asx, "mm2"),
         bars.asxChinese);
-    Line(out, std::string("Asy  ") + bars.asy, WithUnit(evaluation.steel.Asy, "mm2"),
+    SummaryLine(out, std::string("Asy  ") + bars.asy, WithUnit(evaluation.steel.Asy, "mm2"),
         bars.asyChinese);
-}
-
-void JsonMember(std::string& out, std::string_view indent, std::string_view name,
-    const std::string& value, bool last = false)
-{
-    out.append(indent).append("\"").append(name).append("\": ").append(value);
-    out.append(last ? "\n" : ",\n");
-}
-
-std::string JsonNumber(double value)
-{
-    return std::isfinite(value) ? ShortestText(value) : "null";
-}
-
-std::string JsonString(std::string_view text)
-{
-    // Our strings (names, captions) hold no quote, backslash or control character.
-    return "\"" + std::string(text) + "\"";
 }
 
 void AppendJsonInputs(std::string& out, const DesignCase& c)
@@ -161,18 +121,26 @@ void AppendJsonInputs(std::string& out, const DesignCase& c)
     JsonMember(out, "    ", "c_ratio", JsonNumber(c.edgeRatio));
     JsonMember(out, "    ", "b", JsonNumber(c.b));
     JsonMember(out, "    ", "h", JsonNumber(c.h));
-    JsonMember(out, "    ", "R", JsonNumber(c.R), true);
+    if (c.edition == CodeEdition::Jgj94_2008)
+        AppendJsonCurrentCodeInputs(out, "    ", c);
+    else
+        JsonMember(out, "    ", "R", JsonNumber(c.R), true);
     out += "  },\n";
 }
 
-void AppendJsonDerived(std::string& out, const DesignArguments& x)
+void AppendJsonDerived(std::string& out, const CaseReport& report)
 {
+    const DesignArguments& x = report.derived;
     out += "  \"derived\": {\n";
     JsonMember(out, "    ", "a", JsonNumber(x.a));
     JsonMember(out, "    ", "D", JsonNumber(x.D));
     JsonMember(out, "    ", "c", JsonNumber(x.c));
-    JsonMember(out, "    ", "ft", JsonNumber(x.ft));
-    JsonMember(out, "    ", "fc", JsonNumber(x.fc), true);
+    if (IsCurrentCode(report)) {
+        AppendJsonCurrentCodeStrengths(out, "    ", report.designCase);
+    } else {
+        JsonMember(out, "    ", "ft", JsonNumber(x.ft));
+        JsonMember(out, "    ", "fc", JsonNumber(x.fc), true);
+    }
     out += "  },\n";
 }
 
@@ -193,30 +161,48 @@ void AppendJsonResults(std::string& out, const CaseReport& report)
     JsonMember(out, "    ", "h0_chosen", report.depthChosen ? "true" : "false");
     JsonMember(out, "    ", "Asx", JsonNumber(evaluation.steel.Asx));
     JsonMember(out, "    ", "Asy", JsonNumber(evaluation.steel.Asy));
-    const BarMeaning bars = BarsOf(report.designCase.capForm);
+    const AreaMeaning bars = AreaMeaningOf(report.designCase.capForm);
     JsonMember(out, "    ", "Asx_bars", JsonString(bars.asx));
     JsonMember(out, "    ", "Asy_bars", JsonString(bars.asy), true);
-    out += "  }\n";
+    out += "  },\n";
 }
 
 } // namespace
 
 std::string FormatSummary(const CaseReport& report)
 {
-    std::string out = std::string("Kelmora pile cap design (") + kAppTitle + ")\n\n";
+    std::string out = std::string("Kelmora pile cap design (") + kAppTitle + ")\n";
+    if (IsCurrentCode(report))
+        out += kCurrentCodeHeading;
+    out += '\n';
     AppendInputs(out, report.designCase);
-    AppendDerived(out, report.derived);
-    AppendDepths(out, report);
-    AppendBars(out, report);
+    AppendDerived(out, report);
+    if (IsCurrentCode(report)) {
+        AppendCurrentCodeResults(out, report);
+    } else {
+        AppendDepths(out, report);
+        AppendAreas(out, report);
+    }
+    AppendBarSection(out, report.bars, report.evaluation.h0Evaluated);
+    if (IsCurrentCode(report))
+        AppendCurrentCodeNotes(out, report.evaluation);
     return out;
 }
 
 std::string FormatJson(const CaseReport& report)
 {
     std::string out = "{\n";
+    JsonMember(
+        out, "  ", "code", JsonString(IsCurrentCode(report) ? kCurrentCodeName : "JGJ 94-94"));
     AppendJsonInputs(out, report.designCase);
-    AppendJsonDerived(out, report.derived);
-    AppendJsonResults(out, report);
+    AppendJsonDerived(out, report);
+    if (IsCurrentCode(report))
+        AppendJsonCurrentCodeResults(out, "  ", report);
+    else
+        AppendJsonResults(out, report);
+    AppendJsonBars(out, "  ", report.bars, !IsCurrentCode(report));
+    if (IsCurrentCode(report))
+        AppendJsonNotes(out, "  ", report.evaluation.notes);
     out += "}\n";
     return out;
 }

@@ -1,27 +1,34 @@
-// One design case calculated and reported: the readable summary and the JSON object.
+// One design case calculated and reported: the readable summary and the JSON object, for
+// either code edition.
 #pragma once
 
+#include "engine/cap_bars.h"
 #include "engine/design.h"
 #include "engine/design_case.h"
 #include "engine/design_evaluation.h"
 
 #include <optional>
 #include <string>
+#include <vector>
 
 struct CaseReport {
     DesignCase designCase;
-    DesignArguments derived; //!< a, D, c, ft, fc as the checks take them
+    DesignArguments derived; //!< a, D, c, ft, fc as the legacy checks take them
     //! The engine's evaluation at the chosen depth, or at the governing one.
     DesignEvaluation evaluation;
     bool depthChosen; //!< the bars are at a depth the engineer chose
+    //! The bars to place for the evaluation's areas, under its edition's rules.
+    std::vector<BarGroup> bars;
 };
 
 //! Calculates designCase; with chosenDepth [m] the case is evaluated and the bars computed
 //! at that depth instead of the governing one, as the results dialog recomputes them.
 CaseReport EvaluateCase(const DesignCase& designCase, std::optional<double> chosenDepth);
 
-//! A readable summary: inputs, derived values, the three required depths with their checks'
-//! names, the governing depth and the bars, each with its unit.
+//! A readable summary: the code edition, inputs, derived values, each check with its required
+//! depth (and for JGJ 94-2008 its clause, demand, capacity and utilisation at the selected
+//! depth, the pile reactions, the moments and the notes), the governing depth, the areas and
+//! the bars to place, each with its unit.
 std::string FormatSummary(const CaseReport& report);
 
 //! The same as one JSON object; a value that is not a finite number is null.

@@ -3,7 +3,9 @@
 #include "cli/case_fields.h"
 #include "cli/message_text.h"
 #include "cli/number_text.h"
+#include "document/input_check.h"
 #include "document/number_entry.h"
+#include "engine/jgj2008_materials.h"
 #include "plan/plan_file_types.h"
 
 #include <cmath>
@@ -22,6 +24,8 @@ constexpr NumberOption kNumberOptions[] = {
     { "--b", &DesignCase::b },
     { "--h", &DesignCase::h },
     { "--R", &DesignCase::R },
+    { "--F", &DesignCase::F },
+    { "--as", &DesignCase::as },
 };
 
 //! The arguments one by one; "--name=value" gives the name and keeps the value for
@@ -119,6 +123,55 @@ bool ParseDepth(std::string_view value, CaseOptions& options, std::string& error
     return true;
 }
 
+bool ParseCode(std::string_view value, CaseOptions& options, std::string& error)
+{
+    if (value == "94")
+        options.designCase.edition = CodeEdition::Jgj94_1994;
+    else if (value == "2008")
+        options.designCase.edition = CodeEdition::Jgj94_2008;
+    else
+        return BadValue("--code", value,
+            "is not a code edition (94 for JGJ 94-94, 2008 for JGJ 94-2008)", error);
+    return true;
+}
+
+//! Notes an option only JGJ 94-2008 reads, for CheckCaseOptions.
+void NoteCurrentCodeOption(std::string_view name, CaseOptions& options)
+{
+    if (options.currentCodeOption.empty())
+        options.currentCodeOption = name;
+}
+
+bool ParseMoment(std::string_view name, std::string_view value, double& moment, std::string& error)
+{
+    std::string reason;
+    if (!ParseFiniteNumber(value, moment, reason))
+        return BadValue(name, value, reason, error);
+    return true;
+}
+
+bool ParseMx(std::string_view value, CaseOptions& options, std::string& error)
+{
+    NoteCurrentCodeOption("--Mx", options);
+    return ParseMoment("--Mx", value, options.designCase.Mx, error);
+}
+
+bool ParseMy(std::string_view value, CaseOptions& options, std::string& error)
+{
+    NoteCurrentCodeOption("--My", options);
+    return ParseMoment("--My", value, options.designCase.My, error);
+}
+
+bool ParseSteel(std::string_view value, CaseOptions& options, std::string& error)
+{
+    NoteCurrentCodeOption("--steel", options);
+    const int row = FindSteelGrade(value);
+    if (row < 0)
+        return BadValue("--steel", value, "is not a bar grade (" + SteelGradeList() + ")", error);
+    options.designCase.steelIndex = row;
+    return true;
+}
+
 bool ParseAppendPath(std::string_view value, CaseOptions& options, std::string& error)
 {
     if (value.empty())
@@ -173,6 +226,10 @@ constexpr ValueOption kValueOptions[] = {
     { "--form", ParseForm },
     { "--grade", ParseGrade },
     { "--h0", ParseDepth },
+    { "--code", ParseCode },
+    { "--Mx", ParseMx },
+    { "--My", ParseMy },
+    { "--steel", ParseSteel },
     { "--append", ParseAppendPath },
     { "--wait", ParseCaseLockWait },
     { "--plan", ParsePlanPath },
@@ -199,9 +256,13 @@ bool ParseCaseOption(
     }
     std::string_view value;
     for (const NumberOption& option : kNumberOptions) {
-        if (name == option.name)
-            return list.TakeValue(name, value, error)
-                && ParseNumberOption(option, value, options.designCase, error);
+        if (name != option.name)
+            continue;
+        if (option.field == &DesignCase::F || option.field == &DesignCase::as)
+            NoteCurrentCodeOption(option.name, options);
+        options.forceOnOnePileGiven = options.forceOnOnePileGiven || option.field == &DesignCase::R;
+        return list.TakeValue(name, value, error)
+            && ParseNumberOption(option, value, options.designCase, error);
     }
     for (const ValueOption& option : kValueOptions) {
         if (name == option.name)
@@ -210,6 +271,29 @@ bool ParseCaseOption(
     error = name.starts_with("-") ? "unknown option " + PrintableText(name)
                                   : "unexpected argument " + QuotedText(name, name.size());
     return false;
+}
+
+//! What only the whole command line shows: options of one code edition given for the other,
+//! a current-code case for the legacy results file, and the current code's own limits (a
+//! moment Mx on the two-pile cap).
+bool CheckCaseOptions(const CaseOptions& options, std::string& error)
+{
+    const bool current = options.designCase.edition == CodeEdition::Jgj94_2008;
+    if (!current && !options.currentCodeOption.empty())
+        error = options.currentCodeOption
+            + " is an input of the JGJ 94-2008 edition; give --code 2008 with it (the default "
+              "is --code 94, from the force on one pile --R)";
+    else if (current && options.forceOnOnePileGiven)
+        error = "--R is the force on one pile of JGJ 94-94; --code 2008 designs from the "
+                "column's force --F instead";
+    else if (current && !options.appendPath.empty())
+        error = "--append: the results file holds JGJ 94-94 rows only; a --code 2008 case is "
+                "not appended (--json prints all of its results)";
+    else if (current) {
+        if (const std::optional<std::string> problem = FindInputProblem(options.designCase))
+            error = *problem;
+    }
+    return error.empty();
 }
 
 bool ParseBatchArgument(
@@ -227,6 +311,10 @@ bool ParseBatchArgument(
     if (argument == "--wait")
         return list.TakeValue(argument, value, error)
             && ParseLockWait(value, options.lockWait, error);
+    if (argument == "--bars") {
+        options.bars = true;
+        return list.RefuseValue(argument, error);
+    }
     if (argument.starts_with("-") && argument != "-") {
         error = "unknown option " + PrintableText(argument) + " for batch";
         return false;
@@ -332,6 +420,8 @@ bool ParseCommandLine(
         if (!parsed)
             return false;
     }
+    if (commandLine.command == Command::Case)
+        return CheckCaseOptions(commandLine.caseOptions, error);
     return !project || CheckProjectOptions(commandLine.projectOptions, error);
 }
 
@@ -348,10 +438,14 @@ std::string UsageText()
 
 Kelmora (承台计算) designs the reinforced-concrete cap that carries one column on a group
 of piles: the effective depth h0 that corner-pile punching, column punching and shear each
-require, the governing depth, and the bottom bars Asx and Asy (grade II) at that depth.
+require, the governing depth, the bottom bars Asx and Asy at that depth, and the bars to
+place (diameter 12 to 32 mm, 100 to 200 mm apart, the least steel that holds the area).
 
-One case (without options: a new document's default case; the six numbers must be
+One case (without options: a new document's default case; the six sizes must be
 positive):
+  --code 94|2008        the code: 94 for the legacy JGJ 94-94 formulas from the design force
+                        on one pile --R (the default); 2008 for JGJ 94-2008 with concrete and
+                        bars of GB 50010-2010, from the column's loads --F, --Mx, --My
   --pile round|square   pile kind (round)
   --form N              cap form: 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 14 or 16 (3)
   --grade NAME          concrete grade C15, C20, C25, C30, C35, C40, C45, C50, C55, C60 (C30)
@@ -360,13 +454,23 @@ positive):
   --c-ratio X           pile centre to cap edge over pile size, c/d (1)
   --b X                 column width, along x [m] (0.6)
   --h X                 column height, along y [m] (0.6)
-  --R X                 design force on one pile [kN] (2000)
-  --h0 X                compute the bars at this effective depth [m] instead of the
-                        governing one
+  --R X                 design force on one pile [kN] (2000); --code 94 only
+  --F X                 column's vertical design force at the cap top [kN] (6000); --code
+                        2008 only, as are the four options below
+  --Mx X                column moment about the plan's x axis [kN*m] (0); positive presses
+                        the piles at y > 0 harder; not on the two-pile cap
+  --My X                column moment about the plan's y axis [kN*m] (0); positive presses
+                        the piles at x > 0 harder
+  --steel NAME          bar grade HPB300, HRB335, HRB400 or HRB500 (HRB400)
+  --as X                cap bottom to the centroid of the bottom bars [m] (0.1); the cap
+                        thickness is h0 + as, rounded up to 50 mm, at least 300 mm
+  --h0 X                evaluate every check and compute the bars at this effective depth
+                        [m] instead of the governing one
   --json                print the case and its results as one JSON object
   --append FILE         append the result row to the results file FILE, as the desktop
                         program saves it: a missing or empty FILE gets the header first; a
-                        FILE that does not start with the header is left untouched
+                        FILE that does not start with the header is left untouched; the
+                        results file holds JGJ 94-94 rows only (refused with --code 2008)
   --wait SECONDS        wait up to SECONDS (5) while another Kelmora program writes to
                         FILE, then give up with "busy"; 0 gives up at once
   --plan FILE           write the plan of the cap to FILE, as the file's extension says:
@@ -380,12 +484,18 @@ positive):
 
 Batch:
   IN.csv                input (standard input when missing or -), with the header
-                        pile,form,grade,d,D_ratio,c_ratio,b,h,R
+                        pile,form,grade,d,D_ratio,c_ratio,b,h,R and, after these, any of
+                        code,F,Mx,My,steel,as (a row of code 2008 leaves R empty and gives
+                        F; a row of code 94 or none leaves those columns empty)
   -o, --output OUT.csv  output (standard output when missing or -): each row as it was
                         typed, then h0_corner,h0_column,h0_shear,h0_selected,Asx,Asy
                         (depths in m, areas in mm2; nan where no depth was found);
+                        when the input has any of code,F,Mx,My,steel,as, or with --bars,
+                        also h,Mx_kNm,My_kNm (empty for a JGJ 94-94 row) and
+                        bars_x,Asx_provided,bars_y,Asy_provided (bars as 16D25@150);
                         OUT.csv is replaced only by a complete output
-  --append FILE         append each result to the results file FILE as well
+  --bars                add the bar columns to the output of a file of the nine columns
+  --append FILE         append each JGJ 94-94 result to the results file FILE as well
   --wait SECONDS        as for one case, for FILE and OUT.csv
   The input, the output and FILE must be three different files.
 

@@ -32,6 +32,10 @@ struct CaseOptions {
     std::chrono::milliseconds lockWait = kDefaultLockWait; //!< for the results file
     std::string planPath; //!< drawing of the plan to write, or ""
     std::string sheetPath; //!< PDF calculation sheet to write, or ""
+    //! The first option given that only JGJ 94-2008 reads (--F, --Mx, --My, --steel, --as),
+    //! or "": refused unless --code 2008 is given too.
+    std::string currentCodeOption;
+    bool forceOnOnePileGiven = false; //!< --R, which JGJ 94-2008 does not read
 };
 
 struct BatchOptions {
@@ -39,6 +43,7 @@ struct BatchOptions {
     std::string outputPath; //!< CSV to write, or "" (and "-") for standard output
     std::string appendPath; //!< results file to append the rows to, or ""
     std::chrono::milliseconds lockWait = kDefaultLockWait; //!< for the results and output files
+    bool bars = false; //!< add the bars to the output even of a file of legacy columns only
 };
 
 struct ProjectOptions {

@@ -42,6 +42,12 @@ bool ResultAppender::Open(
 bool ResultAppender::Append(
     const DesignCase& designCase, const DesignResult& result, std::string& error)
 {
+    // The row's columns are those of the legacy edition; a current-code case has no R to
+    // print and its depths come from other formulas.
+    if (designCase.edition != CodeEdition::Jgj94_1994) {
+        error = "the results file holds JGJ 94-94 rows only; a JGJ 94-2008 case was not written";
+        return false;
+    }
     return m_file.WriteString(FormatResultRow(designCase, result), error);
 }
 

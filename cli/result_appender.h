@@ -17,7 +17,8 @@ public:
     //! disk at Close rather than one by one.
     bool Open(const std::string& path, bool manyRows, std::chrono::milliseconds lockWait,
         std::string& error);
-    //! Writes the row of one calculation; the six results must be finite.
+    //! Writes the row of one calculation; the six results must be finite. A case of the
+    //! JGJ 94-2008 edition is refused: the row is the legacy edition's.
     bool Append(
         const DesignCase& designCase, const DesignResult& result, std::string& error) override;
     //! Closes the file; false with the reason when the data could not be written.

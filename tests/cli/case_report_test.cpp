@@ -1,6 +1,9 @@
 #include "cli/case_report.h"
+#include "cli/report_text.h"
+#include "engine/evaluation_bars.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 namespace {
 
@@ -128,6 +131,157 @@ TEST(FormatJson, HoldsTheSameValuesWithNullForMissingOnes)
     EXPECT_TRUE(Contains(missing, "\"governing_check\": null,"));
     EXPECT_TRUE(Contains(missing, "\"Asy\": null,"));
     EXPECT_FALSE(Contains(missing, "nan"));
+}
+
+//! The published nine-pile worked example as the engine's tests take it: square piles
+//! 0.4 m at D/d = 3, c/d = 1, column 0.5 × 0.5 m, C25, F = 4050 kN.
+DesignCase NinePileWorkedExample()
+{
+    DesignCase designCase;
+    designCase.edition = CodeEdition::Jgj94_2008;
+    designCase.pileKind = PileKind::Square;
+    designCase.capForm = 9;
+    designCase.d = 0.4;
+    designCase.spacingRatio = 3;
+    designCase.b = 0.5;
+    designCase.h = 0.5;
+    designCase.gradeIndex = 2;
+    designCase.F = 4050;
+    return designCase;
+}
+
+//! Each bar group of the JSON object is the engine's choice, in the engine's order.
+void ExpectBarsOf(const nlohmann::json& json, const std::vector<BarGroup>& bars)
+{
+    ASSERT_EQ(json.size(), bars.size());
+    for (std::size_t i = 0; i < bars.size(); ++i) {
+        const BarChoice& b = bars[i].bars;
+        ASSERT_EQ(b.status, BarStatus::Chosen);
+        EXPECT_EQ(json[i]["bars"], BarText(b));
+        EXPECT_EQ(json[i]["count"], b.count);
+        EXPECT_EQ(json[i]["diameter_mm"], b.diameter);
+        EXPECT_EQ(json[i]["spacing_mm"], b.spacing);
+        EXPECT_EQ(json[i]["provided_mm2"], b.provided);
+        EXPECT_EQ(json[i]["required_mm2"], b.required);
+        EXPECT_EQ(json[i]["minimum_mm2"], b.minimum);
+    }
+}
+
+TEST(FormatJson, CurrentCodeGivesTheEnginesEvaluationOfTheWorkedExample)
+{
+    const DesignCase designCase = NinePileWorkedExample();
+    const CaseReport report = EvaluateCase(designCase, 1.0);
+    const nlohmann::json json = nlohmann::json::parse(FormatJson(report));
+    const DesignEvaluation e = EvaluateDesign(designCase, 1.0);
+    EXPECT_EQ(json["code"], "JGJ 94-2008");
+    EXPECT_EQ(json["inputs"]["F"], 4050);
+    EXPECT_EQ(json["inputs"]["steel"], "HRB400");
+    EXPECT_EQ(json["reactions_kN"].get<std::vector<double>>(), e.reactions);
+    const char* const keys[] = { "corner_pile", "column_punching", "shear" };
+    ASSERT_EQ(json["checks"].size(), 3u);
+    for (std::size_t i = 0; i < 3; ++i) {
+        const nlohmann::json& check = json["checks"][i];
+        EXPECT_EQ(check["check"], keys[i]);
+        EXPECT_EQ(check["clause"], e.checks[i].clause);
+        EXPECT_EQ(check["demand_kN"], e.checks[i].demand);
+        EXPECT_EQ(check["capacity_kN"], e.checks[i].capacity);
+        EXPECT_EQ(check["utilisation"], e.checks[i].utilisation);
+        EXPECT_EQ(check["h0_required"], e.checks[i].h0Required);
+        EXPECT_EQ(check["verdict"], "holds");
+    }
+    // As published: Fl = 3600 kN against 5474 kN (printed to whole kN, hence 0.5 kN).
+    EXPECT_NEAR(json["checks"][1]["demand_kN"].get<double>(), 3600, 1e-9);
+    EXPECT_NEAR(json["checks"][1]["capacity_kN"].get<double>(), 5474, 0.5);
+    EXPECT_EQ(json["governing_check"], "column_punching");
+    EXPECT_EQ(json["h0_governing"], e.h0Governing);
+    EXPECT_EQ(json["h0_selected"], 1.0);
+    EXPECT_EQ(json["h0_chosen"], true);
+    EXPECT_EQ(json["h"], e.thickness);
+    EXPECT_EQ(json["Mx_kNm"], e.Mx);
+    EXPECT_EQ(json["My_kNm"], e.My);
+    EXPECT_EQ(json["Asx"], e.steel.Asx);
+    EXPECT_EQ(json["Asy"], e.steel.Asy);
+    EXPECT_EQ(json["Asx_min"], e.steelMinimum.Asx);
+    ExpectBarsOf(json["bars"], CapBarsOf(designCase, e));
+}
+
+TEST(FormatSummary, CurrentCodeShowsClausesReactionsAndAFailedCheck)
+{
+    // 1 mm below the depth column punching requires (0.786 m), it fails.
+    const CaseReport report = EvaluateCase(NinePileWorkedExample(), 0.785);
+    ASSERT_EQ(report.evaluation.checks[1].verdict, CheckVerdict::Fails);
+    const std::string summary = FormatSummary(report);
+    for (const std::string& line :
+        std::vector<std::string> { "Code: JGJ 94-2008, concrete and bars of GB 50010-2010\n",
+            "  N9                                  450.0 kN\n",
+            "  column punching, 5.9.7              FAILS           整体冲切\n",
+            "  corner-pile punching, 5.9.8         holds           角桩冲切\n",
+            "    Fl                                3600.0 kN\n",
+            "  governing                           0.786 m         (column punching)\n",
+            "  chosen                              0.785 m         选定h0\n",
+            "  h    cap thickness                  0.9 m           承台厚度\n",
+            "  along x                             " + BarDisplayText(report.bars[0].bars) })
+        EXPECT_TRUE(Contains(summary, line)) << line << "\nin\n" << summary;
+    EXPECT_FALSE(Contains(summary, "  R  "));
+
+    const nlohmann::json json = nlohmann::json::parse(FormatJson(report));
+    EXPECT_EQ(json["checks"][1]["verdict"], "fails");
+    EXPECT_GT(json["checks"][1]["utilisation"].get<double>(), 1.0);
+}
+
+TEST(FormatSummary, CurrentCodeSaysWhichChecksAreNotRequiredAndWhy)
+{
+    DesignCase twoPiles;
+    twoPiles.edition = CodeEdition::Jgj94_2008;
+    twoPiles.capForm = 2;
+    const CaseReport report = EvaluateCase(twoPiles, std::nullopt);
+    const std::string summary = FormatSummary(report);
+    const nlohmann::json json = nlohmann::json::parse(FormatJson(report));
+    for (std::size_t i = 0; i < 2; ++i) {
+        const CheckResult& check = report.evaluation.checks[i];
+        ASSERT_FALSE(check.required);
+        ASSERT_FALSE(check.detail.empty());
+        EXPECT_TRUE(Contains(summary, "not required    " + std::string(CheckName(check.kind))));
+        EXPECT_TRUE(Contains(summary, "    why                               " + check.detail));
+        EXPECT_EQ(json["checks"][i]["required"], false);
+        EXPECT_EQ(json["checks"][i]["verdict"], "not_required");
+        EXPECT_TRUE(json["checks"][i]["demand_kN"].is_null());
+        EXPECT_EQ(json["checks"][i]["detail"], check.detail);
+    }
+    EXPECT_EQ(json["checks"][2]["required"], true);
+    EXPECT_EQ(json["notes"].get<std::vector<std::string>>(), report.evaluation.notes);
+}
+
+TEST(FormatJson, LegacyCaseGivesTheBarsAndWhyWhenByDetailing)
+{
+    // The default three-pile cap: three bands. A column 2 m square over four piles 1.75 m
+    // apart covers them: no pile has a lever arm, the areas are negative.
+    const CaseReport bands = EvaluateCase(DesignCase {}, std::nullopt);
+    nlohmann::json json = nlohmann::json::parse(FormatJson(bands));
+    EXPECT_EQ(json["code"], "JGJ 94-94");
+    ExpectBarsOf(json["bars"], bands.bars);
+    EXPECT_EQ(json["bars"][0]["run"], "base_band");
+    EXPECT_EQ(json["bars"][2]["run"], "right_waist_band");
+    EXPECT_TRUE(json["bars"][0]["reason"].is_null());
+
+    DesignCase wideColumn = SquareFourPiles();
+    wideColumn.b = 2;
+    wideColumn.h = 2;
+    const CaseReport covered = EvaluateCase(wideColumn, std::nullopt);
+    ASSERT_LT(covered.evaluation.steel.Asx, 0);
+    json = nlohmann::json::parse(FormatJson(covered));
+    ExpectBarsOf(json["bars"], covered.bars);
+    EXPECT_EQ(json["bars"][0]["basis"], "column_covers_piles");
+    EXPECT_EQ(json["bars"][1]["reason"], "柱截面覆盖桩群，按构造配筋");
+    // The area stays the engine's, negative, as the results row prints it.
+    EXPECT_EQ(json["results"]["Asx"], covered.evaluation.steel.Asx);
+    EXPECT_TRUE(ContainsLine(FormatSummary(covered), "    by  柱截面覆盖桩群，按构造配筋\n"));
+}
+
+TEST(JsonString, EscapesWhatWouldEndOrBreakTheString)
+{
+    EXPECT_EQ(JsonString("桩5 \"a\\b\"\n\t"), "\"桩5 \\\"a\\\\b\\\"\\u000a\\u0009\"");
+    EXPECT_EQ(nlohmann::json::parse(JsonString("x\x01\"\\")), "x\x01\"\\");
 }
 
 } // namespace

@@ -49,6 +49,29 @@ TEST(ParseCommandLine, SetsEveryFieldOfTheCase)
     EXPECT_EQ(options.sheetPath, "s.pdf");
 }
 
+TEST(ParseCommandLine, SetsTheCurrentCodesInputsInAnyOrder)
+{
+    CommandLine commandLine;
+    std::string error;
+    // The edition may follow the options it reads.
+    ASSERT_TRUE(Parse({ "--F", "4050", "--Mx=-120.5", "--My", "30", "--steel", "HPB300", "--as",
+                          "0.12", "--code", "2008", "--h0", "1" },
+        commandLine, error))
+        << error;
+    DesignCase expected;
+    expected.edition = CodeEdition::Jgj94_2008;
+    expected.F = 4050;
+    expected.Mx = -120.5;
+    expected.My = 30;
+    expected.steelIndex = 0;
+    expected.as = 0.12;
+    EXPECT_EQ(commandLine.caseOptions.designCase, expected);
+
+    CommandLine legacy;
+    ASSERT_TRUE(Parse({ "--code", "2008", "--code", "94", "--R", "1500" }, legacy, error)) << error;
+    EXPECT_EQ(legacy.caseOptions.designCase.edition, CodeEdition::Jgj94_1994);
+}
+
 TEST(ParseCommandLine, LaterOptionOverridesEarlier)
 {
     CommandLine commandLine;
@@ -67,6 +90,9 @@ TEST(ParseCommandLine, ReadsBatchArguments)
     EXPECT_EQ(commandLine.batchOptions.inputPath, "in.csv");
     EXPECT_EQ(commandLine.batchOptions.outputPath, "out.csv");
     EXPECT_EQ(commandLine.batchOptions.appendPath, "r.rst");
+    EXPECT_FALSE(commandLine.batchOptions.bars);
+    ASSERT_TRUE(Parse({ "batch", "--bars" }, commandLine, error)) << error;
+    EXPECT_TRUE(commandLine.batchOptions.bars);
 
     CommandLine streams;
     ASSERT_TRUE(Parse({ "batch" }, streams, error));
@@ -176,6 +202,40 @@ INSTANTIATE_TEST_SUITE_P(ParseCommandLine, OptionError,
             ".dxf)" },
         OptionErrorCase { "SheetNotPdf", { "--sheet", "sheet.svg" },
             "--sheet: \"sheet.svg\" is not a PDF file name (.pdf)" },
+        OptionErrorCase { "UnknownEdition", { "--code", "2010" },
+            "--code: \"2010\" is not a code edition (94 for JGJ 94-94, 2008 for JGJ 94-2008)" },
+        OptionErrorCase { "ColumnForceZero", { "--code", "2008", "--F", "0" },
+            "--F: \"0\" is not a positive number" },
+        OptionErrorCase { "ColumnForceNotFinite", { "--code", "2008", "--F", "inf" },
+            "--F: \"inf\" is not a finite number" },
+        OptionErrorCase { "MomentNotFinite", { "--code", "2008", "--My", "nan" },
+            "--My: \"nan\" is not a finite number" },
+        OptionErrorCase { "BarCoverZero", { "--code", "2008", "--as", "0" },
+            "--as: \"0\" is not a positive number" },
+        OptionErrorCase { "UnknownSteel", { "--code", "2008", "--steel", "hrb400" },
+            "--steel: \"hrb400\" is not a bar grade (HPB300, HRB335, HRB400, HRB500)" },
+        // The first option of the current code names the refusal, whatever follows it.
+        OptionErrorCase { "CurrentCodeOptionWithoutItsEdition",
+            { "--steel", "HRB335", "--F", "4050" },
+            "--steel is an input of the JGJ 94-2008 edition; give --code 2008 with it (the "
+            "default is --code 94, from the force on one pile --R)" },
+        OptionErrorCase { "CurrentCodeOptionWithTheLegacyEdition",
+            { "--code", "94", "--as", "0.1" },
+            "--as is an input of the JGJ 94-2008 edition; give --code 2008 with it (the "
+            "default is --code 94, from the force on one pile --R)" },
+        OptionErrorCase { "ForceOnOnePileWithTheCurrentCode", { "--R", "2000", "--code", "2008" },
+            "--R is the force on one pile of JGJ 94-94; --code 2008 designs from the column's "
+            "force --F instead" },
+        OptionErrorCase { "CurrentCodeCaseToTheResultsFile",
+            { "--code", "2008", "--append", "r.rst" },
+            "--append: the results file holds JGJ 94-94 rows only; a --code 2008 case is not "
+            "appended (--json prints all of its results)" },
+        // The engine's own check of the whole case: two piles on the x axis.
+        OptionErrorCase { "MomentAboutXOnTwoPiles",
+            { "--code", "2008", "--form", "2", "--Mx", "10" },
+            "二桩承台的两根桩都在x轴上，不能承受绕x轴的弯矩Mx，请将Mx设为0。" },
+        OptionErrorCase {
+            "BatchBarsWithValue", { "batch", "--bars=yes" }, "--bars takes no value" },
         OptionErrorCase { "BatchTwoInputs", { "batch", "a.csv", "b.csv" },
             "batch reads one input file, but got a.csv and b.csv" },
         OptionErrorCase {

@@ -1,0 +1,263 @@
+#include "cli/current_code_report.h"
+
+#include "cli/bar_report.h"
+#include "cli/report_text.h"
+#include "engine/jgj2008_materials.h"
+
+#include <algorithm>
+#include <cmath>
+#include <initializer_list>
+
+namespace {
+
+const char* VerdictText(const CheckResult& check)
+{
+    if (!check.required)
+        return "not required";
+    switch (check.verdict) {
+    case CheckVerdict::Holds:
+        return "holds";
+    case CheckVerdict::HoldsWithinSolverTolerance:
+        return "holds (within the depth search's tolerance)";
+    case CheckVerdict::Fails:
+        return "FAILS";
+    }
+    return "";
+}
+
+const char* VerdictKey(const CheckResult& check)
+{
+    if (!check.required)
+        return "not_required";
+    switch (check.verdict) {
+    case CheckVerdict::Holds:
+        return "holds";
+    case CheckVerdict::HoldsWithinSolverTolerance:
+        return "holds_within_solver_tolerance";
+    case CheckVerdict::Fails:
+        return "fails";
+    }
+    return "";
+}
+
+//! An intermediate value rounded for reading: lengths to the millimetre, forces, moments and
+//! areas to one decimal, strengths to whole kN/m2, ratios to three decimals (four below 0.1,
+//! so that the least ratio 0.0015 shows).
+std::string TermValue(const CheckTerm& term)
+{
+    if (term.unit == "kN" || term.unit == "kN·m" || term.unit == "mm2")
+        return FixedWithUnit(term.value, 1, term.unit);
+    if (term.unit == "kN/m2")
+        return FixedWithUnit(term.value, 0, term.unit);
+    if (term.unit.empty() && std::fabs(term.value) < 0.1)
+        return FixedWithUnit(term.value, 4, term.unit);
+    return FixedWithUnit(term.value, 3, term.unit);
+}
+
+//! The terms, but for those whose symbol is in shown (already on a line of their own).
+void AppendTerms(std::string& out, const std::vector<CheckTerm>& terms,
+    std::initializer_list<std::string_view> shown = {})
+{
+    for (const CheckTerm& term : terms) {
+        if (std::find(shown.begin(), shown.end(), term.symbol) == shown.end())
+            SummaryLine(out, "  " + term.symbol, TermValue(term));
+    }
+}
+
+void AppendCheck(std::string& out, const CheckResult& check)
+{
+    SummaryLine(out, std::string(CheckNameInEnglish(check.kind)) + ", " + check.clause,
+        VerdictText(check), CheckName(check.kind));
+    if (!check.required) {
+        SummaryLine(out, "  why", check.detail);
+        return;
+    }
+    SummaryLine(out, "  demand", FixedWithUnit(check.demand, 1, "kN"));
+    SummaryLine(out, "  capacity", FixedWithUnit(check.capacity, 1, "kN"));
+    SummaryLine(out, "  utilisation", FixedWithUnit(check.utilisation, 3, ""));
+    SummaryLine(out, "  h0 required", WithUnit(check.h0Required, "m"));
+    AppendTerms(out, check.terms);
+    if (!check.detail.empty())
+        SummaryLine(out, "  at", check.detail);
+}
+
+void AppendReactions(std::string& out, const std::vector<double>& reactions)
+{
+    out += "\nPile reactions, in the plan's pile order\n";
+    for (std::size_t i = 0; i < reactions.size(); ++i)
+        SummaryLine(out, "N" + std::to_string(i + 1), FixedWithUnit(reactions[i], 1, "kN"));
+}
+
+void AppendChecks(std::string& out, const CaseReport& report)
+{
+    const DesignEvaluation& e = report.evaluation;
+    out += "\nChecks at h0 = " + WithUnit(e.h0Evaluated, "m") + "\n";
+    for (const CheckResult& check : e.checks)
+        AppendCheck(out, check);
+    out += "\nEffective depth and thickness\n";
+    const bool governs = e.governing >= 0;
+    SummaryLine(out, "governing", WithUnit(e.h0Governing, "m"),
+        governs ? std::string("(") + CheckNameInEnglish(e.checks[e.governing].kind) + ")"
+                : "(a check found no depth)");
+    if (report.depthChosen)
+        SummaryLine(out, "chosen", WithUnit(e.h0Evaluated, "m"), "选定h0");
+    SummaryLine(out, "h    cap thickness", WithUnit(e.thickness, "m"), "承台厚度");
+}
+
+void AppendBending(std::string& out, const CaseReport& report)
+{
+    const DesignEvaluation& e = report.evaluation;
+    const AreaMeaning areas = AreaMeaningOf(report.designCase.capForm);
+    out += "\nBending and bottom bars, "
+        + std::string(kSteelGrades[report.designCase.steelIndex].name)
+        + ", at h0 = " + WithUnit(e.h0Evaluated, "m") + "\n";
+    SummaryLine(out, "Mx   moment about x", FixedWithUnit(e.Mx, 1, "kN*m"));
+    SummaryLine(out, "My   moment about y", FixedWithUnit(e.My, 1, "kN*m"));
+    SummaryLine(out, std::string("Asx  ") + areas.asx, FixedWithUnit(e.steel.Asx, 1, "mm2"),
+        areas.asxChinese);
+    SummaryLine(out, std::string("Asy  ") + areas.asy, FixedWithUnit(e.steel.Asy, 1, "mm2"),
+        areas.asyChinese);
+    SummaryLine(out, "Asx  least (0.15 %)", FixedWithUnit(e.steelMinimum.Asx, 1, "mm2"));
+    SummaryLine(out, "Asy  least (0.15 %)", FixedWithUnit(e.steelMinimum.Asy, 1, "mm2"));
+    // The moments, areas and depths have their lines above and in the headings.
+    AppendTerms(out, e.bendingTerms, { "Mx", "My", "Asx", "Asy", "Asx,min", "Asy,min", "h0", "h" });
+}
+
+void AppendJsonTerms(std::string& out, std::string_view indent, std::string_view name,
+    const std::vector<CheckTerm>& terms, bool last)
+{
+    out.append(indent).append("\"").append(name).append("\": [");
+    for (std::size_t i = 0; i < terms.size(); ++i) {
+        out.append(i == 0 ? "" : ", ").append("{ \"symbol\": ").append(JsonString(terms[i].symbol));
+        out.append(", \"value\": ").append(JsonNumber(terms[i].value));
+        out.append(", \"unit\": ").append(JsonString(terms[i].unit)).append(" }");
+    }
+    out.append(last ? "]\n" : "],\n");
+}
+
+void AppendJsonCheck(std::string& out, std::string_view indent, const CheckResult& check)
+{
+    const std::string inner = std::string(indent) + "  ";
+    out.append(indent).append("{\n");
+    JsonMember(out, inner, "check", JsonString(CheckKey(check.kind)));
+    JsonMember(out, inner, "clause", JsonString(check.clause));
+    JsonMember(out, inner, "required", check.required ? "true" : "false");
+    JsonMember(out, inner, "demand_kN", JsonNumber(check.demand));
+    JsonMember(out, inner, "capacity_kN", JsonNumber(check.capacity));
+    JsonMember(out, inner, "utilisation", JsonNumber(check.utilisation));
+    JsonMember(out, inner, "h0_required", JsonNumber(check.h0Required));
+    JsonMember(out, inner, "verdict", JsonString(VerdictKey(check)));
+    JsonMember(out, inner, "detail", JsonString(check.detail));
+    AppendJsonTerms(out, inner, "terms", check.terms, true);
+    out.append(indent).append("}");
+}
+
+void AppendJsonNumbers(std::string& out, std::string_view indent, std::string_view name,
+    const std::vector<double>& values)
+{
+    out.append(indent).append("\"").append(name).append("\": [");
+    for (std::size_t i = 0; i < values.size(); ++i)
+        out.append(i == 0 ? "" : ", ").append(JsonNumber(values[i]));
+    out.append("],\n");
+}
+
+} // namespace
+
+const char* CheckKey(CheckKind kind)
+{
+    switch (kind) {
+    case CheckKind::CornerPile:
+        return "corner_pile";
+    case CheckKind::ColumnPunching:
+        return "column_punching";
+    case CheckKind::Shear:
+        return "shear";
+    }
+    return "";
+}
+
+void AppendCurrentCodeInputs(std::string& out, const DesignCase& c)
+{
+    SummaryLine(out, "F    column force at the cap top", WithUnit(c.F, "kN"), "柱底竖向力设计值");
+    SummaryLine(out, "Mx   column moment about x", WithUnit(c.Mx, "kN*m"), "弯矩Mx");
+    SummaryLine(out, "My   column moment about y", WithUnit(c.My, "kN*m"), "弯矩My");
+    SummaryLine(out, "bar grade", kSteelGrades[c.steelIndex].name, "钢筋牌号");
+    SummaryLine(out, "as   cap bottom to bar centroid", WithUnit(c.as, "m"), "钢筋合力点至承台底");
+}
+
+void AppendCurrentCodeStrengths(std::string& out, const DesignCase& c)
+{
+    const Concrete2010& concrete = kConcrete2010[c.gradeIndex];
+    SummaryLine(out, "ft   design tensile strength", WithUnit(concrete.ft, "kN/m2"));
+    SummaryLine(out, "fc   design compressive strength", WithUnit(concrete.fc, "kN/m2"));
+    SummaryLine(
+        out, "fy   design strength of the bars", WithUnit(kSteelGrades[c.steelIndex].fy, "kN/m2"));
+}
+
+void AppendCurrentCodeResults(std::string& out, const CaseReport& report)
+{
+    AppendReactions(out, report.evaluation.reactions);
+    AppendChecks(out, report);
+    AppendBending(out, report);
+}
+
+void AppendCurrentCodeNotes(std::string& out, const DesignEvaluation& evaluation)
+{
+    if (evaluation.notes.empty())
+        return;
+    out += "\nNotes\n";
+    for (const std::string& note : evaluation.notes)
+        out.append("  - ").append(note).append("\n");
+}
+
+void AppendJsonCurrentCodeInputs(std::string& out, std::string_view indent, const DesignCase& c)
+{
+    JsonMember(out, indent, "F", JsonNumber(c.F));
+    JsonMember(out, indent, "Mx", JsonNumber(c.Mx));
+    JsonMember(out, indent, "My", JsonNumber(c.My));
+    JsonMember(out, indent, "steel", JsonString(kSteelGrades[c.steelIndex].name));
+    JsonMember(out, indent, "as", JsonNumber(c.as), true);
+}
+
+void AppendJsonCurrentCodeStrengths(std::string& out, std::string_view indent, const DesignCase& c)
+{
+    JsonMember(out, indent, "ft", JsonNumber(kConcrete2010[c.gradeIndex].ft));
+    JsonMember(out, indent, "fc", JsonNumber(kConcrete2010[c.gradeIndex].fc));
+    JsonMember(out, indent, "fy", JsonNumber(kSteelGrades[c.steelIndex].fy), true);
+}
+
+void AppendJsonCurrentCodeResults(
+    std::string& out, std::string_view indent, const CaseReport& report)
+{
+    const DesignEvaluation& e = report.evaluation;
+    AppendJsonNumbers(out, indent, "reactions_kN", e.reactions);
+    out.append(indent).append("\"checks\": [\n");
+    const std::string inner = std::string(indent) + "  ";
+    for (std::size_t i = 0; i < e.checks.size(); ++i) {
+        AppendJsonCheck(out, inner, e.checks[i]);
+        out.append(i + 1 < e.checks.size() ? ",\n" : "\n");
+    }
+    out.append(indent).append("],\n");
+    JsonMember(out, indent, "governing_check",
+        e.governing >= 0 ? JsonString(CheckKey(e.checks[e.governing].kind)) : "null");
+    JsonMember(out, indent, "h0_governing", JsonNumber(e.h0Governing));
+    JsonMember(out, indent, "h0_selected", JsonNumber(e.h0Evaluated));
+    JsonMember(out, indent, "h0_chosen", report.depthChosen ? "true" : "false");
+    JsonMember(out, indent, "h", JsonNumber(e.thickness));
+    JsonMember(out, indent, "Mx_kNm", JsonNumber(e.Mx));
+    JsonMember(out, indent, "My_kNm", JsonNumber(e.My));
+    JsonMember(out, indent, "Asx", JsonNumber(e.steel.Asx));
+    JsonMember(out, indent, "Asy", JsonNumber(e.steel.Asy));
+    JsonMember(out, indent, "Asx_min", JsonNumber(e.steelMinimum.Asx));
+    JsonMember(out, indent, "Asy_min", JsonNumber(e.steelMinimum.Asy));
+    AppendJsonTerms(out, indent, "bending_terms", e.bendingTerms, false);
+}
+
+void AppendJsonNotes(
+    std::string& out, std::string_view indent, const std::vector<std::string>& notes)
+{
+    out.append(indent).append("\"notes\": [");
+    for (std::size_t i = 0; i < notes.size(); ++i)
+        out.append(i == 0 ? "\n" : ",\n").append(indent).append("  ").append(JsonString(notes[i]));
+    out.append(notes.empty() ? "]\n" : "\n" + std::string(indent) + "]\n");
+}
