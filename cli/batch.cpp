@@ -1,10 +1,13 @@
 #include "cli/batch.h"
 
+#include "cli/batch_row.h"
 #include "cli/case_fields.h"
 #include "cli/line_reader.h"
 #include "cli/message_text.h"
 #include "cli/number_text.h"
 #include "cli/program.h"
+#include "engine/design_evaluation.h"
+#include "engine/evaluation_bars.h"
 
 #include <algorithm>
 #include <array>
@@ -17,44 +20,8 @@
 
 namespace {
 
-constexpr std::size_t kFieldCount = 9;
-constexpr std::array<std::string_view, kFieldCount> kFieldNames
-    = { "pile", "form", "grade", "d", "D_ratio", "c_ratio", "b", "h", "R" };
 // Spreadsheets often start a UTF-8 CSV with a byte order mark.
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
-
-using Fields = std::array<std::string_view, kFieldCount>;
-
-bool SplitFields(std::string_view row, Fields& fields, std::string& error)
-{
-    std::size_t count = 0;
-    for (;;) {
-        const std::size_t comma = row.find(',');
-        if (count == kFieldCount) {
-            error = "unexpected field after \"R\" (more than " + std::to_string(kFieldCount)
-                + " fields; expected " + std::string(kBatchInputHeader) + ")";
-            return false;
-        }
-        fields[count++] = row.substr(0, comma);
-        if (comma == std::string_view::npos)
-            break;
-        row.remove_prefix(comma + 1);
-    }
-    if (count < kFieldCount) {
-        error = "field \"" + std::string(kFieldNames[count]) + "\" is missing ("
-            + std::to_string(count) + " of " + std::to_string(kFieldCount) + " fields)";
-        return false;
-    }
-    return true;
-}
-
-bool FieldError(
-    std::size_t index, std::string_view text, std::string_view reason, std::string& error)
-{
-    error = "field \"" + std::string(kFieldNames[index]) + "\": " + QuotedText(text) + " "
-        + std::string(reason);
-    return false;
-}
 
 } // namespace
 
@@ -77,26 +44,8 @@ const char* FirstMissingResult(const DesignResult& result)
 
 bool ParseCaseRow(std::string_view row, DesignCase& designCase, std::string& error)
 {
-    Fields fields;
-    if (!SplitFields(row, fields, error))
-        return false;
-    DesignCase parsed;
-    if (!ParsePileKind(fields[0], parsed.pileKind))
-        return FieldError(0, fields[0], "is not a pile kind (round or square)", error);
-    if (!ParseCapForm(fields[1], parsed.capForm))
-        return FieldError(1, fields[1], "is not a cap form (" + CapFormList() + ")", error);
-    parsed.gradeIndex = FindConcreteGrade(fields[2]);
-    if (parsed.gradeIndex < 0)
-        return FieldError(2, fields[2], "is not a concrete grade (" + GradeList() + ")", error);
-    double* const numbers[]
-        = { &parsed.d, &parsed.spacingRatio, &parsed.edgeRatio, &parsed.b, &parsed.h, &parsed.R };
-    std::string reason;
-    for (std::size_t index = 3; index < kFieldCount; ++index) {
-        if (!ParsePositiveNumber(fields[index], *numbers[index - 3], reason))
-            return FieldError(index, fields[index], reason, error);
-    }
-    designCase = parsed;
-    return true;
+    static const BatchColumns kLegacyColumns { {}, false, std::string(kBatchInputHeader) };
+    return ParseBatchRow(row, kLegacyColumns, designCase, error);
 }
 
 void AppendResultFields(std::string& out, const DesignResult& result)
@@ -109,6 +58,43 @@ void AppendResultFields(std::string& out, const DesignResult& result)
 }
 
 namespace {
+
+//! ",16D25@150,7853.98…", or ",,nan" where no bars were chosen.
+void AppendBarFields(std::string& out, const BarChoice& bars)
+{
+    const bool chosen = bars.status == BarStatus::Chosen;
+    out.append(",").append(BarText(bars)).append(",");
+    AppendShortest(out, chosen ? bars.provided : std::nan(""));
+}
+
+//! Calculates one row and appends its results: the six of every batch and, with more, the
+//! thickness, the moments and the bars. Returns the six, for the results file. A legacy row
+//! is calculated as the desktop program's calculation command does, whatever more says.
+DesignResult AppendRowResults(std::string& out, const DesignCase& designCase, bool more)
+{
+    const bool legacy = designCase.edition == CodeEdition::Jgj94_1994;
+    if (!more) {
+        const DesignResult result = CalculateDesign(designCase);
+        AppendResultFields(out, result);
+        return result;
+    }
+    const DesignEvaluation evaluation = EvaluateDesign(designCase);
+    const DesignResult result = legacy ? CalculateDesign(designCase) : LegacyResult(evaluation);
+    AppendResultFields(out, result);
+    if (legacy) {
+        out += ",,,";
+    } else {
+        for (double value : { evaluation.thickness, evaluation.Mx, evaluation.My }) {
+            out += ',';
+            AppendShortest(out, value);
+        }
+    }
+    // x then y; the three-pile cap's base band, then its first waist band (both are alike).
+    const std::vector<BarGroup> bars = CapBarsOf(designCase, evaluation);
+    for (std::size_t i = 0; i < 2; ++i)
+        AppendBarFields(out, i < bars.size() ? bars[i].bars : BarChoice {});
+    return result;
+}
 
 // Rows are calculated in chunks on worker threads and written in input order; a chunk of
 // this many rows keeps each worker busy for milliseconds against a thread start's microseconds.
@@ -159,7 +145,8 @@ void AppendMessage(
 
 //! Reads, calculates and formats the rows of one chunk; runs on a worker thread and touches
 //! nothing but the chunk.
-void ProcessChunk(Chunk& chunk, std::string_view inputName, bool keepRows)
+void ProcessChunk(
+    Chunk& chunk, std::string_view inputName, const BatchColumns& columns, bool keepRows)
 {
     std::string error;
     for (const RowSpan& span : chunk.rows) {
@@ -168,10 +155,10 @@ void ProcessChunk(Chunk& chunk, std::string_view inputName, bool keepRows)
         if (span.overlong) {
             error = "the line is longer than " + std::to_string(kLongestLine)
                 + " bytes; row left out";
-        } else if (ParseCaseRow(row, designCase, error)) {
-            const DesignResult result = CalculateDesign(designCase);
+        } else if (ParseBatchRow(row, columns, designCase, error)) {
             chunk.output.append(row);
-            AppendResultFields(chunk.output, result);
+            const DesignResult result
+                = AppendRowResults(chunk.output, designCase, columns.moreResults);
             chunk.output += '\n';
             if (keepRows)
                 chunk.saved.push_back({ span.line, designCase, result });
@@ -193,11 +180,12 @@ unsigned WorkerCount(unsigned requested)
 
 class BatchRun {
 public:
-    BatchRun(const BatchStreams& streams, ResultSink* sink, unsigned workers)
+    BatchRun(const BatchStreams& streams, ResultSink* sink, unsigned workers, bool bars)
         : m_io(streams)
         , m_reader(streams.in)
         , m_sink(sink)
         , m_chunks(WorkerCount(workers))
+        , m_bars(bars)
     {
     }
     int Run();
@@ -220,6 +208,8 @@ private:
     LineReader m_reader;
     ResultSink* m_sink;
     std::vector<Chunk> m_chunks; //!< one per worker
+    bool m_bars; //!< the output adds the bars even to a file of the nine legacy columns
+    BatchColumns m_columns;
     std::string m_error;
     //! The input line whose result row the output took last: 0 before the header is out, 1
     //! for the header alone.
@@ -231,7 +221,8 @@ int BatchRun::Run()
 {
     if (!ReadHeader())
         return kExitFailed;
-    m_io.out << kBatchInputHeader << kBatchResultHeader << '\n';
+    m_io.out << m_columns.header << kBatchResultHeader
+             << (m_columns.moreResults ? kBatchMoreResultsHeader : "") << '\n';
     if (!m_io.out) {
         ReportWriteFailure();
         return kExitFailed;
@@ -247,7 +238,7 @@ int BatchRun::Run()
             moreInput = FillChunk(chunk);
             running.emplace_back(&chunk,
                 std::async(LaunchPolicy(), ProcessChunk, std::ref(chunk), m_io.inputName,
-                    m_sink != nullptr));
+                    std::cref(m_columns), m_sink != nullptr));
             continue;
         }
         Chunk& done = *running.front().first;
@@ -282,9 +273,9 @@ bool BatchRun::ReadHeader()
     }
     if (header.starts_with(kByteOrderMark))
         header.remove_prefix(kByteOrderMark.size());
-    if (header != kBatchInputHeader) {
-        m_io.err << kProgramName << ": " << m_io.inputName << ":1: the header is "
-                 << QuotedText(header) << ", expected \"" << kBatchInputHeader << "\"\n";
+    std::string error;
+    if (!ReadBatchHeader(header, m_bars, m_columns, error)) {
+        m_io.err << kProgramName << ": " << m_io.inputName << ":1: " << error << "\n";
         return false;
     }
     return true;
@@ -325,7 +316,12 @@ bool BatchRun::WriteChunk(Chunk& chunk)
 void BatchRun::SaveRows(const Chunk& chunk)
 {
     for (const SavedRow& row : chunk.saved) {
-        if (const char* missing = FirstMissingResult(row.result)) {
+        if (row.designCase.edition != CodeEdition::Jgj94_1994) {
+            AppendMessage(m_error, m_io.inputName, row.line,
+                "a row of code 2008 is not saved to " + m_sink->Name()
+                    + ", which holds JGJ 94-94 results only");
+            m_incomplete = true;
+        } else if (const char* missing = FirstMissingResult(row.result)) {
             AppendMessage(m_error, m_io.inputName, row.line,
                 std::string("no finite ") + missing + "; row not saved to " + m_sink->Name());
             m_incomplete = true;
@@ -356,7 +352,7 @@ bool BatchRun::ReportWriteFailure()
 
 } // namespace
 
-int RunBatch(const BatchStreams& streams, ResultSink* sink, unsigned workers)
+int RunBatch(const BatchStreams& streams, ResultSink* sink, unsigned workers, bool bars)
 {
-    return BatchRun(streams, sink, workers).Run();
+    return BatchRun(streams, sink, workers, bars).Run();
 }

@@ -33,8 +33,9 @@ public:
 //! or nullptr when all six are; a result row is saved only when all six are.
 const char* FirstMissingResult(const DesignResult& result);
 
-//! Reads one data row (without its line end) into designCase: the six numbers must be finite
-//! and positive, as for one case. On failure error names the field and says what is wrong.
+//! Reads one data row of the nine legacy columns (without its line end) into designCase: the
+//! six numbers must be finite and positive, as for one case. On failure error names the field
+//! and says what is wrong.
 bool ParseCaseRow(std::string_view row, DesignCase& designCase, std::string& error);
 
 //! Appends the six results, each after a comma, as shortest round-trip decimals.
@@ -50,12 +51,17 @@ struct BatchStreams {
 };
 
 //! Reads the CSV from in and writes the header and one result row per readable row to out.
-//! Each unreadable row is left out with a message on err naming the input, the line and the
-//! field. Every result whose six values are finite also goes to sink when there is one.
+//! The input has the nine columns of kBatchInputHeader and optionally those of JGJ 94-2008
+//! after them (batch_row.h); the output adds the six results and, when the input has any of
+//! those columns or bars is true, the thickness, the moments and the bars. Each unreadable
+//! row is left out with a message on err naming the input, the line and the field. Every
+//! legacy result whose six values are finite also goes to sink when there is one; a row of
+//! code 2008 is not saved, with a message.
 //! Rows are calculated on workers threads (0: as many as help, up to a few; 1: on the calling
 //! thread, without starting one) and written in input order. When out refuses a write the
 //! batch stops, saying after which input line the output holds its last row (exact when out
 //! writes through at once, as the calculator's output does); the rows the output did not take
 //! are not saved either. Returns the exit status: 0 when every row was read (and saved),
 //! else 1.
-int RunBatch(const BatchStreams& streams, ResultSink* sink = nullptr, unsigned workers = 0);
+int RunBatch(const BatchStreams& streams, ResultSink* sink = nullptr, unsigned workers = 0,
+    bool bars = false);

@@ -42,10 +42,10 @@ std::vector<FileRole> BatchRoles(const BatchOptions& options)
 }
 
 int RunBatchToOutput(std::istream& in, std::string_view inputName, OutputFile& output,
-    const std::string& outputName, ResultSink* sink)
+    const std::string& outputName, ResultSink* sink, bool bars)
 {
     const std::string shownName = PrintableText(outputName);
-    int status = RunBatch({ in, inputName, output.Stream(), shownName, std::cerr }, sink);
+    int status = RunBatch({ in, inputName, output.Stream(), shownName, std::cerr }, sink, 0, bars);
     std::string error;
     if (!output.Finish(error)) {
         std::cerr << FileMessage(outputName, error);
@@ -70,13 +70,13 @@ int RunBatchWithFiles(std::istream& in, std::string_view inputName, const BatchO
         return kExitFailed;
     }
     if (options.appendPath.empty())
-        return RunBatchToOutput(in, inputName, output, outputName, nullptr);
+        return RunBatchToOutput(in, inputName, output, outputName, nullptr, options.bars);
     ResultAppender appender;
     if (!appender.Open(options.appendPath, true, options.lockWait, error)) {
         std::cerr << FileMessage(options.appendPath, error);
         return kExitFailed;
     }
-    int status = RunBatchToOutput(in, inputName, output, outputName, &appender);
+    int status = RunBatchToOutput(in, inputName, output, outputName, &appender, options.bars);
     if (!appender.Close(error)) {
         std::cerr << FileMessage(options.appendPath, error + "; the rows may not all be saved");
         status = kExitFailed;

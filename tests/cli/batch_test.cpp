@@ -1,5 +1,9 @@
 #include "cli/batch.h"
+#include "cli/batch_row.h"
 #include "cli/line_reader.h"
+#include "cli/number_text.h"
+#include "engine/design_evaluation.h"
+#include "engine/evaluation_bars.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -28,11 +32,12 @@ struct BatchRunResult {
     std::string err;
 };
 
-BatchRunResult Batch(const std::string& input, ResultSink* sink = nullptr, unsigned workers = 2)
+BatchRunResult Batch(
+    const std::string& input, ResultSink* sink = nullptr, unsigned workers = 2, bool bars = false)
 {
     std::istringstream in(input);
     std::ostringstream out, err;
-    const int status = RunBatch({ in, "cases.csv", out, "<stdout>", err }, sink, workers);
+    const int status = RunBatch({ in, "cases.csv", out, "<stdout>", err }, sink, workers, bars);
     return { status, out.str(), err.str() };
 }
 
@@ -372,5 +377,189 @@ INSTANTIATE_TEST_SUITE_P(RunBatch, FullDisk,
             [](const std::string& output) { return LinesLength(output, 4097) + 10; },
             " after line 4097", 4096 }),
     [](const auto& info) { return std::string(info.param.name); });
+
+// The current code's columns after the nine, and the result columns they bring.
+const std::string kCurrentCodeHeader
+    = "pile,form,grade,d,D_ratio,c_ratio,b,h,R,code,F,Mx,My,steel,as";
+const std::string kMoreResultsHeader
+    = ",h0_corner,h0_column,h0_shear,h0_selected,Asx,Asy,h,Mx_kNm,My_kNm,bars_x,Asx_provided,"
+      "bars_y,Asy_provided\n";
+
+std::vector<std::string> CsvFields(const std::string& row)
+{
+    std::vector<std::string> fields;
+    std::istringstream in(row);
+    std::string field;
+    while (std::getline(in, field, ','))
+        fields.push_back(field);
+    if (!row.empty() && row.back() == ',')
+        fields.emplace_back();
+    return fields;
+}
+
+//! ",bars,provided" of the engine's first two bar groups for the case, as the batch writes them.
+std::string EngineBarFields(const DesignCase& designCase)
+{
+    const std::vector<BarGroup> bars = CapBarsOf(designCase, EvaluateDesign(designCase));
+    std::string fields;
+    for (std::size_t i = 0; i < 2; ++i)
+        fields += "," + BarText(bars[i].bars) + "," + ShortestText(bars[i].bars.provided);
+    return fields;
+}
+
+TEST(RunBatch, CurrentCodeColumnsKeepLegacyResultsAndGiveTheEnginesEvaluation)
+{
+    // The nine-pile worked example of the engine's tests, and four piles under moments both
+    // ways with their own bar grade and cover.
+    DesignCase nine;
+    nine.edition = CodeEdition::Jgj94_2008;
+    nine.pileKind = PileKind::Square;
+    nine.capForm = 9;
+    nine.gradeIndex = 2;
+    nine.d = 0.4;
+    nine.spacingRatio = 3;
+    nine.b = nine.h = 0.5;
+    nine.F = 4050;
+    DesignCase four;
+    four.edition = CodeEdition::Jgj94_2008;
+    four.capForm = 4;
+    four.F = 5000;
+    four.Mx = 100;
+    four.My = -50;
+    four.steelIndex = 1;
+    four.as = 0.12;
+    const std::pair<std::string, DesignCase> rows[] = {
+        { "square,9,C25,0.4,3,1,0.5,0.5,,2008,4050,,,,", nine },
+        { "round,4,C30,0.5,3.5,1,0.6,0.6,,2008,5000,100,-50,HRB335,0.12", four },
+    };
+    const std::string legacy = kRoundThreeRow + ",,,,,,";
+    const BatchRunResult run = Batch(
+        kCurrentCodeHeader + "\n" + legacy + "\n" + rows[0].first + "\n" + rows[1].first + "\n");
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.err, "");
+    std::istringstream output(run.out);
+    std::string line;
+    std::getline(output, line);
+    EXPECT_EQ(line + "\n", kCurrentCodeHeader + kMoreResultsHeader);
+    // The legacy row's six results are today's, and it has no thickness nor moments.
+    std::getline(output, line);
+    EXPECT_EQ(line, legacy + kRoundThreeResults + ",,," + EngineBarFields(DesignCase {}));
+
+    for (const auto& [row, designCase] : rows) {
+        std::getline(output, line);
+        ASSERT_TRUE(line.starts_with(row + ",")) << line;
+        const DesignEvaluation e = EvaluateDesign(designCase);
+        const std::vector<std::string> fields = CsvFields(line.substr(row.size() + 1));
+        ASSERT_EQ(fields.size(), 13u) << line;
+        const double expected[]
+            = { e.checks[0].h0Required, e.checks[1].h0Required, e.checks[2].h0Required,
+                  e.h0Evaluated, e.steel.Asx, e.steel.Asy, e.thickness, e.Mx, e.My };
+        std::string numbers;
+        for (std::size_t i = 0; i < 9; ++i) {
+            EXPECT_EQ(std::stod(fields[i]), expected[i]) << i << " in " << line;
+            numbers += "," + fields[i];
+        }
+        EXPECT_EQ(line, row + numbers + EngineBarFields(designCase));
+    }
+}
+
+TEST(RunBatch, BarsAskedForALegacyFileAddTheColumnsOnly)
+{
+    const BatchRunResult run = Batch(kHeaderLine + kSquareFourRow + "\n", nullptr, 1, true);
+    EXPECT_EQ(run.status, 0);
+    DesignCase square;
+    square.pileKind = PileKind::Square;
+    square.capForm = 4;
+    EXPECT_EQ(run.out,
+        "pile,form,grade,d,D_ratio,c_ratio,b,h,R" + kMoreResultsHeader + kSquareFourRow
+            + kSquareFourResults + ",,," + EngineBarFields(square) + "\n");
+}
+
+TEST(RunBatch, RefusesAnUnknownOrRepeatedColumnAfterTheNine)
+{
+    for (const auto& [header, message] :
+        { std::pair { "pile,form,grade,d,D_ratio,c_ratio,b,h,R,F,Mx,F",
+              "the header's column \"F\" appears twice" },
+            std::pair { "pile,form,grade,d,D_ratio,c_ratio,b,h,R,code,fy",
+                "the header's column \"fy\" is not a batch column" } }) {
+        const BatchRunResult run = Batch(std::string(header) + "\n" + kSquareFourRow + "\n");
+        EXPECT_EQ(run.status, 1);
+        EXPECT_EQ(run.out, "");
+        EXPECT_EQ(run.err,
+            std::string("kelmora-calc: cases.csv:1: ") + message
+                + " (after pile,form,grade,d,D_ratio,c_ratio,b,h,R may come any of "
+                  "code,F,Mx,My,steel,as, each once)\n");
+    }
+}
+
+class CurrentCodeBadRow : public ::testing::TestWithParam<BadRowCase> { };
+
+TEST_P(CurrentCodeBadRow, IsLeftOutWithAMessageNamingLineAndField)
+{
+    const BadRowCase& c = GetParam();
+    const std::string good = "square,9,C25,0.4,3,1,0.5,0.5,,2008,4050,,,,";
+    const BatchRunResult run
+        = Batch(kCurrentCodeHeader + "\n" + good + "\n" + c.row + "\n" + good + "\n");
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(std::count(run.out.begin(), run.out.end(), '\n'), 3) << run.out;
+    EXPECT_EQ(run.err, std::string("kelmora-calc: cases.csv:3: ") + c.message + "; row left out\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(RunBatch, CurrentCodeBadRow,
+    ::testing::Values(
+        BadRowCase { "ForceOnOnePile", "square,9,C25,0.4,3,1,0.5,0.5,2000,2008,4050,,,,",
+            "field \"R\": \"2000\" is a force on one pile, an input of JGJ 94-94 only; a row of "
+            "code 2008 leaves R empty and gives the column's force F" },
+        BadRowCase { "LegacyRowWithTheCurrentCodesInput",
+            "round,3,C30,0.5,3.5,1,0.6,0.6,2000,94,,,,HRB335,",
+            "field \"steel\": \"HRB335\" is an input of JGJ 94-2008, but the row's code is 94" },
+        BadRowCase { "LegacyRowWithoutR", "round,3,C30,0.5,3.5,1,0.6,0.6,,,4050,,,,",
+            "field \"R\": \"\" is empty, expected a number" },
+        BadRowCase { "UnknownEdition", "square,9,C25,0.4,3,1,0.5,0.5,,2010,4050,,,,",
+            "field \"code\": \"2010\" is not a code edition (94 or 2008)" },
+        BadRowCase { "ColumnForceMissing", "square,9,C25,0.4,3,1,0.5,0.5,,2008,,,,,",
+            "field \"F\": \"\" is empty, expected a number" },
+        BadRowCase { "ColumnForceZero", "square,9,C25,0.4,3,1,0.5,0.5,,2008,0,,,,",
+            "field \"F\": \"0\" is not a positive number" },
+        BadRowCase { "MomentNotFinite", "square,9,C25,0.4,3,1,0.5,0.5,,2008,4050,,-inf,,",
+            "field \"My\": \"-inf\" is not a finite number" },
+        BadRowCase { "UnknownSteel", "square,9,C25,0.4,3,1,0.5,0.5,,2008,4050,,,HRB600,",
+            "field \"steel\": \"HRB600\" is not a bar grade (HPB300, HRB335, HRB400, HRB500)" },
+        BadRowCase { "BarCoverNegative", "square,9,C25,0.4,3,1,0.5,0.5,,2008,4050,,,,-0.1",
+            "field \"as\": \"-0.1\" is not a positive number" },
+        BadRowCase { "MomentAboutXOnTwoPiles", "round,2,C30,0.5,3.5,1,0.6,0.6,,2008,4050,10,,,",
+            "二桩承台的两根桩都在x轴上，不能承受绕x轴的弯矩Mx，请将Mx设为0。" },
+        BadRowCase { "TooManyFields", "square,9,C25,0.4,3,1,0.5,0.5,,2008,4050,,,,,",
+            "unexpected field after \"as\" (more than 15 fields; expected "
+            "pile,form,grade,d,D_ratio,c_ratio,b,h,R,code,F,Mx,My,steel,as)" }),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(RunBatch, ACurrentCodeRowNeedsTheForceColumn)
+{
+    const BatchRunResult run = Batch(
+        "pile,form,grade,d,D_ratio,c_ratio,b,h,R,code\nsquare,9,C25,0.4,3,1,0.5,0.5,,2008\n");
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.err,
+        "kelmora-calc: cases.csv:2: a row of code 2008 needs the column's force, but the header "
+        "has no column \"F\"; row left out\n");
+}
+
+TEST(RunBatch, SavesNoCurrentCodeRowToTheResultsFile)
+{
+    RecordingSink sink;
+    const BatchRunResult run = Batch("pile,form,grade,d,D_ratio,c_ratio,b,h,R,code,F\n"
+                                     "square,9,C25,0.4,3,1,0.5,0.5,,2008,4050\n"
+            + kSquareFourRow + ",,\n",
+        &sink);
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.err,
+        "kelmora-calc: cases.csv:2: a row of code 2008 is not saved to results.rst, which holds "
+        "JGJ 94-94 results only\n");
+    ASSERT_EQ(sink.saved.size(), 1u);
+    EXPECT_EQ(sink.saved[0].first.capForm, 4);
+    EXPECT_EQ(sink.saved[0].second.Asx, 7873.6);
+    // Both rows are in the output all the same.
+    EXPECT_EQ(std::count(run.out.begin(), run.out.end(), '\n'), 3);
+}
 
 } // namespace

@@ -1,10 +1,12 @@
 // The built calculator run as a user runs it: arguments, files, standard streams, exit status.
 #include "calc_run.h"
+#include "engine/design_evaluation.h"
 
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
@@ -148,6 +150,72 @@ TEST(KelmoraCalc, AppendsNothingForACaseWithoutDepths)
     EXPECT_EQ(run.status, 1);
     EXPECT_EQ(run.err, "kelmora-calc: results.rst: no finite h0_corner; the row was not saved\n");
     EXPECT_FALSE(FileExists(folder.Path("results.rst")));
+}
+
+TEST(KelmoraCalc, DesignsTheNinePileWorkedExampleToTheCurrentCode)
+{
+    TemporaryFolder folder;
+    const std::vector<std::string> example
+        = { "--code", "2008", "--pile", "square", "--form", "9", "--d", "0.4", "--D-ratio", "3",
+              "--b", "0.5", "--h", "0.5", "--grade", "C25", "--F", "4050", "--h0", "1.0" };
+    std::vector<std::string> arguments = example;
+    arguments.push_back("--json");
+    const CalcRun run = Calc(folder, arguments);
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.err, "");
+    const nlohmann::json json = nlohmann::json::parse(run.out);
+    // As the engine's tests take the example and as it was published: Fl = 3600 kN against a
+    // column punching capacity of 5474 kN at h0 = 1.0 m (printed to whole kN, hence 0.5).
+    const nlohmann::json& column = json["checks"][1];
+    EXPECT_EQ(column["check"], "column_punching");
+    EXPECT_NEAR(column["demand_kN"].get<double>(), 3600, 1e-9);
+    EXPECT_NEAR(column["capacity_kN"].get<double>(), 5474, 0.5);
+    DesignCase designCase;
+    designCase.edition = CodeEdition::Jgj94_2008;
+    designCase.pileKind = PileKind::Square;
+    designCase.capForm = 9;
+    designCase.d = 0.4;
+    designCase.spacingRatio = 3;
+    designCase.b = designCase.h = 0.5;
+    designCase.gradeIndex = 2;
+    designCase.F = 4050;
+    const DesignEvaluation e = EvaluateDesign(designCase, 1.0);
+    EXPECT_EQ(column["capacity_kN"], e.checks[1].capacity);
+    EXPECT_EQ(json["h0_selected"], 1.0);
+    EXPECT_EQ(json["h"], e.thickness);
+    EXPECT_EQ(json["reactions_kN"].size(), 9u);
+    EXPECT_EQ(json["bars"].size(), 2u);
+
+    const CalcRun summary = Calc(folder, example);
+    EXPECT_EQ(summary.status, 0);
+    EXPECT_TRUE(Contains(summary.out, "  column punching, 5.9.7              holds"))
+        << summary.out;
+}
+
+TEST(KelmoraCalc, KeepsCurrentCodeCasesOutOfTheResultsFile)
+{
+    TemporaryFolder folder;
+    CalcRun run = Calc(folder, { "--code", "2008", "--F", "4050", "--append", "results.rst" });
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.out, "");
+    EXPECT_TRUE(Contains(run.err, "--append: the results file holds JGJ 94-94 rows only"))
+        << run.err;
+    EXPECT_FALSE(FileExists(folder.Path("results.rst")));
+
+    WriteFileBytes(folder.Path("in.csv"),
+        "pile,form,grade,d,D_ratio,c_ratio,b,h,R,code,F\n"
+        "square,9,C25,0.4,3,1,0.5,0.5,,2008,4050\nsquare,4,C30,0.5,3.5,1,0.6,0.6,2000,,\n");
+    run = Calc(folder, { "batch", "in.csv", "-o", "out.csv", "--append", "results.rst" });
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.err,
+        "kelmora-calc: in.csv:2: a row of code 2008 is not saved to results.rst, which holds "
+        "JGJ 94-94 results only\n");
+    // The header and the one legacy row: the four piles' example row.
+    const std::string bytes = ReadFileBytes(folder.Path("results.rst"));
+    EXPECT_EQ(std::count(bytes.begin(), bytes.end(), '\n'), 13);
+    EXPECT_TRUE(bytes.ends_with("   0.871   1.047   0.643   1.047    7874    7874\r\n")) << bytes;
+    const std::string output = ReadFileBytes(folder.Path("out.csv"));
+    EXPECT_EQ(std::count(output.begin(), output.end(), '\n'), 3) << output;
 }
 
 // Qt's painting without a window system: no display, no platform named.

@@ -1,0 +1,47 @@
+// The columns of a batch file and one of its rows read into a design case: the nine columns
+// of the legacy edition and, optionally after them, the inputs of JGJ 94-2008.
+#pragma once
+
+#include "engine/design_case.h"
+
+#include <array>
+#include <string>
+#include <string_view>
+#include <vector>
+
+//! The input columns that may follow the nine, each at most once, in any order: the code
+//! edition (94 or 2008; empty is 94), the column's force F [kN] and moments Mx, My [kN*m],
+//! the bar grade and a_s [m].
+inline constexpr std::array<std::string_view, 6> kCurrentCodeColumns
+    = { "code", "F", "Mx", "My", "steel", "as" };
+
+//! The result columns added after the six of every batch when the input has any of the
+//! columns above, or when the bars are asked for: the cap thickness h [m] and the moments at
+//! the column faces [kN*m] (empty for a JGJ 94-94 row), and the bars each way with their
+//! provided areas [mm2]. A three-pile cap's x bars are its base band, its y bars each of
+//! its two waist bands.
+inline constexpr std::string_view kBatchMoreResultsHeader
+    = ",h,Mx_kNm,My_kNm,bars_x,Asx_provided,bars_y,Asy_provided";
+
+//! How the rows of one batch file are laid out.
+struct BatchColumns {
+    //! The columns after the nine, as indices into kCurrentCodeColumns, in the header's order.
+    std::vector<std::size_t> extras;
+    //! The output adds the columns of kBatchMoreResultsHeader.
+    bool moreResults = false;
+    //! The header the rows follow, for messages and the output.
+    std::string header;
+};
+
+//! Reads the header line (without a byte order mark): the nine columns of kBatchInputHeader,
+//! then any of kCurrentCodeColumns. bars: the output adds the bars even to a file of the
+//! nine columns alone. False with the message in error.
+bool ReadBatchHeader(std::string_view header, bool bars, BatchColumns& columns, std::string& error);
+
+//! Reads one data row (without its line end) laid out as columns say into designCase. The
+//! legacy sizes and R must be finite and positive; a row of code 2008 leaves R empty and
+//! gives F (its moments 0, bar grade HRB400 and a_s 0.1 m unless given); a row of code 94
+//! leaves the current code's columns empty. On failure error names the field and says what
+//! is wrong.
+bool ParseBatchRow(
+    std::string_view row, const BatchColumns& columns, DesignCase& designCase, std::string& error);
