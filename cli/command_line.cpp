@@ -289,6 +289,11 @@ bool CheckCaseOptions(const CaseOptions& options, std::string& error)
     else if (current && !options.appendPath.empty())
         error = "--append: the results file holds JGJ 94-94 rows only; a --code 2008 case is "
                 "not appended (--json prints all of its results)";
+    // The drawings still restate the legacy inputs (R) and show the legacy checks.
+    else if (current && (!options.sheetPath.empty() || !options.planPath.empty()))
+        error = std::string(options.sheetPath.empty() ? "--plan" : "--sheet")
+            + ": the drawings show JGJ 94-94 cases only so far; a --code 2008 case is not drawn "
+              "(the summary and --json give all of its results)";
     else if (current) {
         if (const std::optional<std::string> problem = FindInputProblem(options.designCase))
             error = *problem;
@@ -480,7 +485,7 @@ positive):
                         the plan, the depths, the checks at the selected depth and the bars
                         (at --h0 when given)
   --plan and --sheet paint on Qt's offscreen platform, unless QT_QPA_PLATFORM names another,
-  so they need no display.
+  so they need no display; so far they draw --code 94 cases only.
 
 Batch:
   IN.csv                input (standard input when missing or -), with the header
