@@ -1,8 +1,12 @@
 // The whole of kelmora-calc batch over arbitrary bytes after the header line: every
 // non-empty line gives exactly one result row (the line echoed, then six results) or one
 // message, the exit status says whether any row was left out, and a row that was read holds
-// a cap form, a grade and six finite positive numbers.
+// a cap form, a grade and six finite positive numbers. The same bytes after the header with
+// the current code's columns: one row or one message per line, each row its line echoed with
+// the thirteen results, and a current-code row one the engine takes.
 #include "cli/batch.h"
+#include "cli/batch_row.h"
+#include "document/input_check.h"
 #include "fuzz_check.h"
 
 #include <cmath>
@@ -56,11 +60,60 @@ std::string ExpectedOutput(std::string_view row, const DesignCase& designCase)
     return line + '\n';
 }
 
+constexpr std::string_view kCurrentCodeHeader
+    = "pile,form,grade,d,D_ratio,c_ratio,b,h,R,code,F,Mx,My,steel,as";
+
+std::size_t CountCommas(std::string_view text)
+{
+    std::size_t commas = 0;
+    for (char c : text)
+        commas += c == ',';
+    return commas;
+}
+
+//! The batch of data after the header with the current code's columns.
+void CheckCurrentCodeBatch(std::string_view data)
+{
+    std::istringstream in(std::string(kCurrentCodeHeader) + "\n" + std::string(data));
+    std::ostringstream out;
+    std::ostringstream err;
+    const int status = RunBatch({ in, "<fuzz>", out, "<out>", err }, nullptr, 1);
+    BatchColumns columns;
+    std::string error;
+    FUZZ_CHECK(ReadBatchHeader(kCurrentCodeHeader, false, columns, error));
+    const std::string output = out.str();
+    std::istringstream lines(output);
+    std::string line;
+    FUZZ_CHECK(std::getline(lines, line));
+    FUZZ_CHECK(line == std::string(kCurrentCodeHeader) + std::string(kBatchResultHeader)
+            + std::string(kBatchMoreResultsHeader));
+    std::size_t leftOut = 0;
+    for (std::string_view row : DataRows(data)) {
+        DesignCase designCase;
+        if (!ParseBatchRow(row, columns, designCase, error)) {
+            FUZZ_CHECK(!error.empty());
+            ++leftOut;
+            continue;
+        }
+        if (designCase.edition == CodeEdition::Jgj94_2008)
+            FUZZ_CHECK(!FindInputProblem(designCase).has_value());
+        else
+            ExpectedOutput(row, designCase);
+        FUZZ_CHECK(std::getline(lines, line));
+        FUZZ_CHECK(line.starts_with(std::string(row) + ","));
+        FUZZ_CHECK(CountCommas(line) == CountCommas(row) + 13);
+    }
+    FUZZ_CHECK(!std::getline(lines, line));
+    FUZZ_CHECK(CountLines(err.str()) == leftOut);
+    FUZZ_CHECK(status == (leftOut == 0 ? 0 : 1));
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t size)
 {
     const std::string_view data(reinterpret_cast<const char*>(bytes), size);
+    CheckCurrentCodeBatch(data);
     std::istringstream in(std::string(kBatchInputHeader) + "\n" + std::string(data));
     std::ostringstream out;
     std::ostringstream err;
