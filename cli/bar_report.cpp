@@ -85,7 +85,7 @@ void AppendGroup(std::string& out, const BarGroup& group)
     if (std::isfinite(bars.ratio))
         SummaryLine(out, "  ratio", FixedWithUnit(bars.ratio * 100, 3, "%"));
     if (bars.status == BarStatus::NothingFits)
-        SummaryLine(out, "  (32 mm bars at 100 mm hold less than the area)", "");
+        out += "    (32 mm bars at 100 mm hold less than the area)\n";
     else if (bars.status == BarStatus::Chosen && bars.basis != BarBasis::Bending)
         SummaryLine(out, "  by", BarBasisReason(bars.basis));
 }

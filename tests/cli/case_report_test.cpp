@@ -278,6 +278,21 @@ TEST(FormatJson, LegacyCaseGivesTheBarsAndWhyWhenByDetailing)
     EXPECT_TRUE(ContainsLine(FormatSummary(covered), "    by  柱截面覆盖桩群，按构造配筋\n"));
 }
 
+TEST(FormatJson, InventsNoBarsWhereNoneFit)
+{
+    // 5000 kN a pile at h0 = 0.2 m needs over 100000 mm2 each way, beyond 32 mm at 100 mm.
+    DesignCase heavy = SquareFourPiles();
+    heavy.R = 5000;
+    const CaseReport report = EvaluateCase(heavy, 0.2);
+    ASSERT_EQ(report.bars[0].bars.status, BarStatus::NothingFits);
+    const nlohmann::json json = nlohmann::json::parse(FormatJson(report));
+    EXPECT_EQ(json["bars"][0]["status"], "nothing_fits");
+    EXPECT_TRUE(json["bars"][0]["bars"].is_null());
+    EXPECT_TRUE(json["bars"][0]["count"].is_null());
+    EXPECT_EQ(json["bars"][0]["required_mm2"], report.evaluation.steel.Asx);
+    EXPECT_TRUE(ContainsLine(FormatSummary(report), "  along x  nothing fits  承台水平钢筋\n"));
+}
+
 TEST(JsonString, EscapesWhatWouldEndOrBreakTheString)
 {
     EXPECT_EQ(JsonString("桩5 \"a\\b\"\n\t"), "\"桩5 \\\"a\\\\b\\\"\\u000a\\u0009\"");
