@@ -1,9 +1,7 @@
 #include "cli/batch.h"
 
 #include "cli/batch_row.h"
-#include "cli/case_fields.h"
 #include "cli/line_reader.h"
-#include "cli/message_text.h"
 #include "cli/number_text.h"
 #include "cli/program.h"
 #include "engine/design_evaluation.h"

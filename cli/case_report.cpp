@@ -6,9 +6,7 @@
 #include "cli/report_text.h"
 #include "document/app_title.h"
 #include "engine/evaluation_bars.h"
-#include "engine/jgj2008_materials.h"
 
-#include <cmath>
 #include <limits>
 
 namespace {
