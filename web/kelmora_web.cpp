@@ -8,7 +8,6 @@
 #include "document/number_entry.h"
 #include "document/result_row.h"
 #include "document/ui_operations.h"
-#include "engine/cap_steel.h"
 #include "engine/design.h"
 #include "engine/design_case.h"
 #include "engine/design_evaluation.h"
@@ -335,18 +334,34 @@ val MaterialsOf(const DesignCase& designCase)
     return materials;
 }
 
-//! The plan as the calculation sheet prints it: dimensioned at a true scale that fits a
-//! frame of width × height [mm], as SVG.
-std::string PlanDrawingSvgOf(const DesignCase& designCase, double width, double height)
+//! The engine's arguments of a case as the sheet restates them: a, D, c [m], ft, fc [kN/m2];
+//! null for a case the calculation refuses.
+val ArgumentsOf(const DesignCase& designCase)
 {
-    return PlanDrawingSvg(
-        ComposePlanDrawing(designCase.pileKind, designCase, { width, height, true, false }));
+    if (FindInputProblem(designCase))
+        return val::null();
+    const DesignArguments arguments = DeriveArguments(designCase);
+    val object = val::object();
+    object.set("a", arguments.a);
+    object.set("D", arguments.D);
+    object.set("c", arguments.c);
+    object.set("ft", arguments.ft);
+    object.set("fc", arguments.fc);
+    return object;
 }
 
-//! The bars of designCase at the depth h0 [m] the engineer selected.
-SteelAreas CapSteelAt(const DesignCase& designCase, double h0)
+//! The plan as the calculation sheet prints it: dimensioned at a true scale that fits a
+//! frame of width × height [mm], as {svg, title, scale}: the title names the scale 1:scale
+//! for the sheet's heading.
+val PlanDrawingOf(const DesignCase& designCase, double width, double height)
 {
-    return EvaluateDesign(designCase, h0).steel;
+    const PlanDrawing drawing
+        = ComposePlanDrawing(designCase.pileKind, designCase, { width, height, false, false });
+    val object = val::object();
+    object.set("svg", PlanDrawingSvg(drawing));
+    object.set("title", PlanDrawingTitle(drawing.scale));
+    object.set("scale", drawing.scale);
+    return object;
 }
 
 std::string SelectedDepthProblem(const DesignCase& designCase, double h0)
@@ -430,9 +445,6 @@ EMSCRIPTEN_BINDINGS(kelmora)
         .field("h0Selected", &DesignResult::h0Selected)
         .field("h0Shear", &DesignResult::h0Shear)
         .field("h0Column", &DesignResult::h0Column);
-    value_object<SteelAreas>("SteelAreas")
-        .field("Asx", &SteelAreas::Asx)
-        .field("Asy", &SteelAreas::Asy);
 
     function(
         "version", +[] { return std::string(KELMORA_VERSION); });
@@ -441,13 +453,13 @@ EMSCRIPTEN_BINDINGS(kelmora)
     function("messages", &Messages);
     function("defaultCase", &DefaultCase);
     function("calculate", &Calculate);
-    function("capSteel", &CapSteelAt);
     function("evaluate", &Evaluate);
     function("steelGradeNames", &SteelGradeNames);
     function("formRules", &FormRuleTexts);
     function("materials", &MaterialsOf);
+    function("designArguments", &ArgumentsOf);
     function("formatFixed", &FormatFixedNumber);
-    function("planDrawingSvg", &PlanDrawingSvgOf);
+    function("planDrawing", &PlanDrawingOf);
     function("selectedDepthProblem", &SelectedDepthProblem);
     function("parseNumber", &ParseNumber);
     function("formatNumber", &FormatEntryNumber);

@@ -11,8 +11,8 @@ import os from "node:os";
 import path from "node:path";
 import { pathToFileURL } from "node:url";
 import { parseArgs } from "node:util";
-import puppeteer from "puppeteer-core";
 import { serveSite } from "../../web/serve.mjs";
+import { Driver, check, launch, openPage } from "./page_driver.mjs";
 
 const { values: args } = parseArgs({
   options: { site: { type: "string" }, reference: { type: "string" }, calc: { type: "string" },
@@ -20,26 +20,6 @@ const { values: args } = parseArgs({
 });
 const folder = fs.mkdtempSync(path.join(os.tmpdir(), "kelmora-page-"));
 const downloads = path.join(folder, "downloads");
-
-function check(condition, what) {
-  if (!condition) throw new Error(what);
-}
-
-function chromium() {
-  const found = (process.env.PATH ?? "").split(path.delimiter).map((dir) => path.join(dir, "chromium"))
-    .find((file) => fs.existsSync(file));
-  if (!found) throw new Error("chromium is not on PATH (Debian package chromium)");
-  return found;
-}
-
-function launch() {
-  // This machine's network is closed: no background connections, no updates, no sync.
-  const flags = ["--disable-gpu", "--disable-quic", "--no-first-run", "--disable-background-networking",
-    "--disable-component-update", "--disable-sync"];
-  if (process.getuid?.() === 0) flags.push("--no-sandbox"); // Chromium will not start as root with it
-  return puppeteer.launch({ executablePath: chromium(), headless: true, args: flags,
-    userDataDir: path.join(folder, "profile") });
-}
 
 // The desktop document's part: the same commands through CKelmoraDoc, its results file and
 // its messages (session_reference.cpp).
@@ -50,98 +30,6 @@ function reference(name, lines) {
   const messages = execFileSync(path.resolve(args.reference), ["session.txt"], { cwd: work, encoding: "utf8" });
   const rst = path.join(work, "kelmora.rst");
   return { messages: messages.split("\n").filter(Boolean), rst: fs.existsSync(rst) ? fs.readFileSync(rst) : null };
-}
-
-class Driver {
-  constructor(page) {
-    this.page = page;
-    this.messages = [];
-  }
-
-  async command(name) {
-    const item = `[data-command="${name}"]`;
-    const menu = await this.page.$(`details:has(${item}) > summary`);
-    if (menu) await menu.click();
-    await this.page.click(item);
-  }
-
-  //! Types text into a field over what it holds, key by key.
-  async type(selector, text) {
-    await this.page.$eval(selector, (element) => {
-      element.focus();
-      element.select();
-    });
-    await this.page.keyboard.press("Backspace");
-    await this.page.keyboard.type(text);
-  }
-
-  async value(selector) {
-    return this.page.$eval(selector, (element) => element.value);
-  }
-
-  //! The message box's text, after pressing its OK.
-  async message() {
-    await this.page.waitForSelector("#message-box[open]");
-    const text = await this.page.$eval("#message-text", (element) => element.textContent);
-    await this.page.click("#message-ok");
-    await this.page.waitForSelector("#message-box:not([open])");
-    this.messages.push(text);
-    return text;
-  }
-
-  async newFile(name) {
-    await this.command("fileNew");
-    await this.page.waitForSelector("#file-dialog[open]");
-    await this.type("#file-name", name);
-    await this.page.click("#file-ok");
-    await this.page.waitForSelector("#file-dialog:not([open])");
-  }
-
-  //! The cap form and dimensions dialog: a form button, the grade and the six numbers (as
-  //! typed), then OK.
-  async inputs({ form, grade, d, D, c, b, h, R }) {
-    await this.command("capForm");
-    await this.page.waitForSelector("#input-dialog[open]");
-    if (form) await this.page.click(`.cap-form[data-code="${form}"]`);
-    if (grade !== undefined) await this.page.select("#input-grade", ["C15", "C20", "C25", "C30", "C35", "C40", "C45", "C50", "C55", "C60"][grade]);
-    for (const [id, text] of [["d", d], ["DRatio", D], ["cRatio", c], ["b", b], ["h", h], ["R", R]]) {
-      if (text !== undefined) await this.type(`#input-${id}`, String(text));
-    }
-    await this.page.click("#input-ok");
-  }
-
-  async calculate() {
-    await this.command("calculate");
-    await this.page.waitForSelector("#result-dialog[open]");
-  }
-
-  async resultFields() {
-    return this.page.$$eval("#result-dialog input", (inputs) => Object.fromEntries(inputs.map((input) => [input.id, input.value])));
-  }
-
-  async download(command, name) {
-    const file = path.join(downloads, name);
-    fs.rmSync(file, { force: true });
-    await command();
-    for (let waited = 0; waited < 20000 && !fs.existsSync(file); waited += 100) await new Promise((done) => setTimeout(done, 100));
-    check(fs.existsSync(file), `the download ${name} did not arrive`);
-    return fs.readFileSync(file);
-  }
-}
-
-async function openPage(browser, url) {
-  const page = await browser.newPage();
-  page.setDefaultTimeout(20000);
-  const cdp = await page.createCDPSession();
-  await cdp.send("Browser.setDownloadBehavior", { behavior: "allow", downloadPath: downloads });
-  await page.setViewport({ width: 1280, height: 900 });
-  page.requests = [];
-  page.errors = [];
-  page.on("request", (request) => page.requests.push(request.url()));
-  page.on("pageerror", (error) => page.errors.push(error.message));
-  await page.goto(url);
-  await page.waitForSelector("body[data-ready=true]");
-  return page;
 }
 
 const kSession = [
@@ -301,15 +189,15 @@ async function offline(browser, page, server) {
   await closed;
   await page.reload();
   await page.waitForSelector("body[data-ready=true]");
-  const driver = new Driver(page);
+  const driver = new Driver(page, downloads);
   await driver.calculate();
   check((await driver.resultFields())["result-h0"] !== "", "offline, the calculation runs");
   await page.click("#result-leave");
 }
 
 async function fromFolder(browser) {
-  const page = await openPage(browser, pathToFileURL(path.join(args.site, "index.html")).href);
-  const driver = new Driver(page);
+  const page = await openPage(browser, pathToFileURL(path.join(args.site, "index.html")).href, downloads);
+  const driver = new Driver(page, downloads);
   await driver.calculate();
   const fields = await driver.resultFields();
   check(fields["result-h0"] === "1.056" && fields["result-asx"] === "2509.5", `from a folder, the default case: ${JSON.stringify(fields)}`);
@@ -318,10 +206,10 @@ async function fromFolder(browser) {
 
 async function main() {
   const { server, url } = await serveSite(args.site);
-  const browser = await launch();
+  const browser = await launch(folder);
   try {
-    const page = await openPage(browser, url);
-    const driver = new Driver(page);
+    const page = await openPage(browser, url, downloads);
+    const driver = new Driver(page, downloads);
     const bytes = await designSession(driver, args.screenshots);
     await continueUploaded(driver);
     const messages = await badInputs(driver, args.screenshots);

@@ -12,6 +12,8 @@
   const kSquare = 900;
 
   function applyTexts() {
+    document.documentElement.lang = window.KelmoraLanguage === "en" ? "en" : "zh-CN";
+    document.title = t("app.title");
     for (const element of document.querySelectorAll("[data-text]")) element.textContent = t(element.dataset.text);
   }
 
@@ -26,6 +28,13 @@
       && numbers.every((name) => Number.isFinite(stored[name]));
     if (!valid) return designCase;
     for (const name of ["capForm", "gradeIndex", ...numbers]) designCase[name] = stored[name];
+    // The current code's inputs, each kept when it is one the dialog could have produced
+    // (a state saved before they existed has none of them).
+    if ([1994, 2008].includes(stored.edition)) designCase.edition = stored.edition;
+    if (Number.isInteger(stored.steelIndex) && stored.steelIndex >= 0 && stored.steelIndex < kelmora.steelGradeNames().length) {
+      designCase.steelIndex = stored.steelIndex;
+    }
+    for (const name of ["F", "Mx", "My", "as"]) if (Number.isFinite(stored[name])) designCase[name] = stored[name];
     return designCase;
   }
 
@@ -72,9 +81,16 @@
       await dialogs.message(outcome.message);
       return;
     }
-    // The case as calculated, which the results dialog recomputes the bars for and the row
-    // restates.
-    const record = { designCase: { ...designCase }, result: outcome.result };
+    // The case as calculated, which the results dialog recomputes the bars for, the row
+    // restates and the sheet prints.
+    const record = { designCase: { ...designCase }, evaluation: outcome.evaluation, result: outcome.result };
+    state.lastRecord = record;
+    // The current code's results are no row of the results file, whose columns are the
+    // legacy edition's.
+    if (designCase.edition === 2008) {
+      await window.KelmoraEvaluation.showEvaluation(kelmora, record);
+      return;
+    }
     if ((await dialogs.capResult(kelmora, record)) !== "ok") return;
     if (!state.openFile) {
       await dialogs.message(kelmora.messages().noResultFile);
@@ -102,6 +118,8 @@
       fileClose: () => resultFiles.fileClose(),
       fileDownload: () => resultFiles.download(),
       batch: () => window.KelmoraBatch.show(kelmora),
+      sheet: () => (state.lastRecord ? window.KelmoraSheet.show(kelmora, state.lastRecord)
+        : dialogs.message(t("sheet.noCalculation"))),
       about: () => dialogs.about(kelmora.version()),
     };
   }

@@ -33,7 +33,7 @@ window.KelmoraDialogs = (() => {
 
   function box(text, withCancel) {
     const dialog = $("message-box");
-    $("message-text").textContent = text;
+    $("message-text").textContent = window.KelmoraMessage(text);
     $("message-cancel").hidden = !withCancel;
     return runModal(dialog, (finish) => {
       onClick("message-ok", () => finish("ok"));
@@ -75,7 +75,22 @@ window.KelmoraDialogs = (() => {
     900: ["b", "h", "spacingRatio", "R", "edgeRatio", "d"],
   };
   const kEdits = { d: "input-d", spacingRatio: "input-DRatio", edgeRatio: "input-cRatio", b: "input-b",
-    h: "input-h", R: "input-R" };
+    h: "input-h", R: "input-R", F: "input-F", Mx: "input-Mx", My: "input-My", as: "input-as" };
+  // The current code's loads and bars come after the cap's sizes; it has no force per pile.
+  const kCurrentCodeOrder = ["F", "Mx", "My", "as"];
+  const kCurrentCode = 2008;
+
+  //! The numbers the dialog reads for a code edition, in the order it reads them.
+  function exchangeOrder(kind, edition) {
+    const sizes = kExchangeOrder[kind];
+    return edition === kCurrentCode ? [...sizes.filter((member) => member !== "R"), ...kCurrentCodeOrder] : sizes;
+  }
+
+  function showEditionInputs(edition) {
+    const current = edition === kCurrentCode;
+    for (const element of document.querySelectorAll("#input-dialog .legacy-only")) element.hidden = current;
+    for (const element of document.querySelectorAll("#input-dialog .current-only")) element.hidden = !current;
+  }
   const sketches = {};
 
   function capFormButtons(kelmora, kind, designCase) {
@@ -92,7 +107,7 @@ window.KelmoraDialogs = (() => {
       sketches[`${kind}.${form.code}`] ??= kelmora.capFormSketchSvg(kind, form.code);
       sketch.innerHTML = sketches[`${kind}.${form.code}`];
       const caption = document.createElement("span");
-      caption.textContent = form.caption;
+      caption.textContent = window.KelmoraCaption(kelmora, form.code);
       button.append(sketch, caption);
       // A form is stored at once, and stays even if the dialog is then cancelled.
       button.onclick = () => {
@@ -107,13 +122,21 @@ window.KelmoraDialogs = (() => {
     const grades = $("input-grade");
     grades.replaceChildren(...kelmora.gradeNames().map((name) => new Option(name)));
     grades.selectedIndex = designCase.gradeIndex;
+    const steel = $("input-steel");
+    steel.replaceChildren(...kelmora.steelGradeNames().map((name) => new Option(name)));
+    steel.selectedIndex = designCase.steelIndex;
+    $("input-edition").value = String(designCase.edition);
+    $("input-edition").onchange = () => showEditionInputs(Number($("input-edition").value));
+    showEditionInputs(designCase.edition);
     for (const [member, id] of Object.entries(kEdits)) $(id).value = kelmora.formatNumber(designCase[member]);
   }
 
   async function storeInputs(kelmora, kind, designCase) {
     const grade = $("input-grade").selectedIndex;
     if (grade >= 0) designCase.gradeIndex = grade;
-    for (const member of kExchangeOrder[kind]) {
+    designCase.edition = Number($("input-edition").value);
+    if (designCase.edition === kCurrentCode) designCase.steelIndex = $("input-steel").selectedIndex;
+    for (const member of exchangeOrder(kind, designCase.edition)) {
       const value = await readNumber(kelmora, $(kEdits[member]), designCase[member]);
       if (value === null) return false;
       designCase[member] = value;
@@ -146,7 +169,9 @@ window.KelmoraDialogs = (() => {
 
   // The results dialog: the three required depths, the depth the bars are computed for,
   // which the engineer may change, and the bars at that depth.
-  function showResult(kelmora, result) {
+  function showResult(kelmora, record) {
+    const result = record.result;
+    $("result-bars").textContent = window.KelmoraPresent.barLines(record.evaluation).join("\n");
     const show = (id, value) => ($(id).value = kelmora.formatNumber(value));
     show("result-asx", result.Asx);
     show("result-asy", result.Asy);
@@ -168,7 +193,7 @@ window.KelmoraDialogs = (() => {
       h0 = null;
     }
     if (h0 === null) {
-      showResult(kelmora, record.result);
+      showResult(kelmora, record);
       focusAndSelect(edit);
       return false;
     }
@@ -177,9 +202,9 @@ window.KelmoraDialogs = (() => {
   }
 
   function recomputeSteel(kelmora, record) {
-    const areas = kelmora.capSteel(record.designCase, record.result.h0Selected);
-    record.result.Asx = areas.Asx;
-    record.result.Asy = areas.Asy;
+    record.evaluation = kelmora.evaluate(record.designCase, record.result.h0Selected);
+    record.result.Asx = record.evaluation.steel.Asx;
+    record.result.Asy = record.evaluation.steel.Asy;
     record.h0OfAreas = record.result.h0Selected;
   }
 
@@ -187,13 +212,13 @@ window.KelmoraDialogs = (() => {
   function capResult(kelmora, record) {
     const dialog = $("result-dialog");
     record.h0OfAreas = record.result.h0Selected;
-    showResult(kelmora, record.result);
+    showResult(kelmora, record);
     return runModal(dialog, (finish) => {
       // A refused depth leaves the previous one, and the bars are computed at that.
       onClick("result-recompute", async () => {
         await readSelectedDepth(kelmora, record);
         recomputeSteel(kelmora, record);
-        showResult(kelmora, record.result);
+        showResult(kelmora, record);
       });
       // A saved row holds the bars of its own depth, even when 确定 was not pressed.
       const save = async () => {

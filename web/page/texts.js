@@ -1,6 +1,6 @@
-// Every text the page shows, by key, so that another language is one more table beside this
-// one (the desktop's captions, menus and messages are the model). The messages of the checks
-// come from the C++ document, in its words.
+// Every text the page shows, by key, in Chinese and in English (the desktop's captions,
+// menus, messages and their English translations are the model). The messages of the checks
+// come from the C++ document in Chinese; KelmoraMessage gives them in the page's language.
 "use strict";
 
 window.KelmoraTexts = {
@@ -84,11 +84,146 @@ window.KelmoraTexts = {
     "batch.close": "关闭",
     "about.title": "关于承台计算",
     "about.text": "承台计算 {version}（浏览器版）：桩承台冲切、剪切及配筋计算。计算在本浏览器中进行，数据不离开本机。",
+    "menu.output": "输出",
+    "menu.output.sheet": "计算书...",
+    "input.edition": "规范",
+    "input.edition.1994": "JGJ 94-94（单桩承载力R）",
+    "input.edition.2008": "JGJ 94-2008（柱底荷载）",
+    "input.loads": "柱底荷载设计值",
+    "input.F": "竖向力F(kN)",
+    "input.Mx": "弯矩Mx(kN·m)",
+    "input.My": "弯矩My(kN·m)",
+    "input.bars": "钢筋",
+    "input.steel": "牌号",
+    "input.as": "合力点至底as(m)",
+    "result.governingMark": "控制",
+    "evaluation.title": "冲切、剪切、配筋计算结果（JGJ 94-2008）",
+    "evaluation.check": "验算",
+    "evaluation.clause": "条文",
+    "evaluation.demand": "作用(kN)",
+    "evaluation.capacity": "承载力(kN)",
+    "evaluation.utilisation": "作用/承载力",
+    "evaluation.required": "所需h0(m)",
+    "evaluation.verdict": "结论",
+    "evaluation.bars": "钢筋",
+    "evaluation.moment": "弯矩(kN·m)",
+    "evaluation.areaRequired": "计算面积(mm²)",
+    "evaluation.areaMinimum": "最小面积(mm²)",
+    "evaluation.barsChosen": "配筋（实配面积）",
+    "evaluation.basis": "依据",
+    "evaluation.governing": "控制验算：{check}，所需h0 = {h0}",
+    "evaluation.noGoverning": "有一项验算求不出所需的有效高度h0。",
+    "evaluation.thickness": "承台厚度 h = h0 + as = {h0} + {as}，取 {h}（50 mm的倍数，不小于300 mm）",
+    "evaluation.reactions": "桩顶净反力：{values}",
+    "list.separator": "，",
+    "list.sentence": "；",
+    "check.corner": "角桩冲切",
+    "check.column": "整体冲切",
+    "check.shear": "剪切",
+    "verdict.holds": "满足",
+    "verdict.holdsWithinTolerance": "满足（在求解精度内）",
+    "verdict.fails": "不满足",
+    "verdict.notRequired": "不需验算",
+    "bars.alongX": "x向钢筋",
+    "bars.alongY": "y向钢筋",
+    "bars.baseBand": "底边钢筋带",
+    "bars.leftWaistBand": "左腰钢筋带",
+    "bars.rightWaistBand": "右腰钢筋带",
+    "bars.nothingFits": "直径32 mm、间距100 mm的钢筋仍不足，请加大承台",
+    "bars.notComputable": "无法配筋",
+    "bars.line": "{run}：{bars}{basis}",
+    "bars.basis": "（{basis}）",
+    "bars.withArea": "{bars}（{area}）",
+    "basis.bending": "受弯计算",
+    "basis.minimumRatio": "最小配筋率",
+    "basis.barLimits": "最小直径、最大间距",
+    "basis.columnCoversPiles": "柱截面覆盖桩群，按构造配筋",
+    "basis.twoPileCrossBars": "二桩承台横向钢筋，按构造配筋",
+    "sheet.noCalculation": "请先进行冲切、剪切、配筋计算。",
+    "sheet.print": "打印...",
+    "sheet.close": "关闭",
+    "sheet.title": "桩承台计算书",
+    "sheet.program": "程序：承台计算 {version}（浏览器版）",
+    "sheet.date": "日期：{date}",
+    "sheet.number": "{n}、",
+    "sheet.heading.inputs": "{number}计算条件",
+    "sheet.heading.plan": "{number}承台平面图 1:{scale}（尺寸单位：mm）",
+    "sheet.heading.depths": "{number}承台有效高度 h0",
+    "sheet.heading.checks": "{number}选用 h0 = {h0} 时的承载力",
+    "sheet.heading.bars": "{number}承台底部配筋",
+    "sheet.heading.reactions": "{number}桩顶净反力",
+    "sheet.heading.rules": "{number}本承台形式的验算方法",
+    "sheet.heading.notes": "{number}提示",
+    "sheet.pile": "桩型：{kind}",
+    "sheet.form": "承台形式：{n}（{caption}）",
+    "sheet.concrete.1994": "混凝土：{grade}，ft = {ft} kN/m²，fc = {fc} kN/m²",
+    "sheet.concrete.2008": "混凝土：{grade}，ft = {ft} kN/m²，fc = {fc} kN/m²（GB 50010-2010）",
+    "sheet.diameter": "桩径 d = {d} m",
+    "sheet.side": "桩边长 d = {d} m",
+    "sheet.aRound": "等效方桩边长 a = {a} m（0.8d）",
+    "sheet.aSquare": "等效方桩边长 a = {a} m（d）",
+    "sheet.spacing": "桩距 D/d = {ratio}，D = {D} m",
+    "sheet.edge": "桩心至承台边 c/d = {ratio}，c = {c} m",
+    "sheet.column": "柱截面 b × h = {b} m × {h} m",
+    "sheet.R": "单桩承载力设计值 R = {R} kN",
+    "sheet.F": "柱底竖向力设计值 F = {F} kN",
+    "sheet.moments": "柱底弯矩设计值 Mx = {Mx} kN·m，My = {My} kN·m",
+    "sheet.steel": "钢筋：{steel}，fy = {fy} kN/m²",
+    "sheet.as": "钢筋合力点至承台底 as = {as} m",
+    "sheet.requiredDepth": "{check}所需 h0 = {h0}",
+    "sheet.governingDepth": "控制高度 h0 = {h0}（{check}）",
+    "sheet.noGoverningDepth": "控制高度 h0 = —（有一项验算无解）",
+    "sheet.selectedDepth": "选用 h0 = {h0}",
+    "sheet.check": "验算项目",
+    "sheet.capacity": "承载力",
+    "sheet.demand.1994": "R",
+    "sheet.demand.2008": "作用",
+    "sheet.utilisation.1994": "R / 承载力",
+    "sheet.utilisation.2008": "作用 / 承载力",
+    "sheet.verdict": "结论",
+    "sheet.checkClause": "{check}（{clause}）",
+    "sheet.asx": "Asx = {area}（x 向钢筋，沿柱宽 b 方向）",
+    "sheet.asy": "Asy = {area}（y 向钢筋，沿柱高 h 方向）",
+    "sheet.asxBase": "Asx = {area}（底边钢筋，沿三角形底边）",
+    "sheet.asyWaist": "Asy = {area}（腰边钢筋，沿两腰各）",
+    "sheet.moments.result": "柱边弯矩：Mx = {Mx}（由 y 向钢筋承受），My = {My}（由 x 向钢筋承受）",
+    "sheet.minimum": "最小配筋率 0.15% 的钢筋面积：x 向 {Asx}，y 向 {Asy}",
+    "sheet.bending": "受弯",
+    "sheet.rule": "{check}：{rule}",
+    "sheet.basis.1994": "计算依据：承台的角桩冲切、整体冲切和剪切按原《建筑桩基技术规范》JGJ 94-94 的公式计算；受力钢筋为 II 级钢筋（fy = 310 N/mm²），As = M / (0.9 fy h0)。所需 h0 由迭代求得（承载力与 R 相差小于 3%）并截至毫米，故在所需 h0 处 R / 承载力可略大于 1；在所需 h0 及以上时结论记为“满足（在求解精度内）”，只有低于所需 h0 时才记为“不满足”。",
+    "sheet.basis.2008": "计算依据：《建筑桩基技术规范》JGJ 94-2008 第5.1.1条（桩顶反力）、第5.9.2条（受弯）、第5.9.7、5.9.8条（冲切）、第5.9.10条（受剪）及第4.2.3条（配筋构造），材料强度按《混凝土结构设计规范》GB 50010-2010；As = M / (0.9 fy h0)。所需 h0 为满足该项验算的最小整毫米数。",
   },
 };
 
+window.KelmoraTexts.en = window.KelmoraEnglishTexts;
+
+//! The desktop's choice: the first of the browser's languages that is English or Chinese
+//! decides; Chinese when neither is among them.
+window.KelmoraLanguage = (() => {
+  for (const tag of navigator.languages?.length ? navigator.languages : [navigator.language ?? ""]) {
+    const language = String(tag).toLowerCase().split("-")[0];
+    if (language === "en" || language === "zh") return language;
+  }
+  return "zh";
+})();
+
 window.KelmoraText = (key, values = {}) => {
-  const table = window.KelmoraTexts.zh;
-  const text = table[key] ?? key;
+  const text = window.KelmoraTexts[window.KelmoraLanguage][key] ?? window.KelmoraTexts.zh[key] ?? key;
   return text.replace(/\{(\w+)\}/g, (whole, name) => (name in values ? String(values[name]) : whole));
 };
+
+//! A message of the C++ document (Chinese) in the page's language.
+window.KelmoraMessage = (text) => {
+  if (window.KelmoraLanguage !== "en") return text;
+  const english = window.KelmoraEnglishMessages;
+  if (text in english.whole) return english.whole[text];
+  const positive = /^(.+)必须为正数。$/.exec(text);
+  if (positive && positive[1] in english.fields) return `${english.fields[positive[1]]} must be a positive number.`;
+  const unsolved = /^(.+)验算求不出所需的有效高度h0，请检查输入数据。$/.exec(text);
+  if (unsolved && unsolved[1] in english.checks) return `${english.checks[unsolved[1]]}: no effective depth h0 can be found; please check the inputs.`;
+  return text;
+};
+
+//! The caption of cap form code in the page's language.
+window.KelmoraCaption = (kelmora, code) => (window.KelmoraLanguage === "en" ? window.KelmoraEnglishCaptions[code]
+  : kelmora.capForms().find((form) => form.code === code)?.caption) ?? String(code);

@@ -1,0 +1,128 @@
+// What the page tests share: Debian's Chromium launched headless by puppeteer-core, and a
+// driver that works the page as an engineer does (menus, dialogs, typed fields, message
+// boxes, downloads).
+import fs from "node:fs";
+import path from "node:path";
+import puppeteer from "puppeteer-core";
+
+export function check(condition, what) {
+  if (!condition) throw new Error(what);
+}
+
+function chromium() {
+  const found = (process.env.PATH ?? "").split(path.delimiter).map((dir) => path.join(dir, "chromium"))
+    .find((file) => fs.existsSync(file));
+  if (!found) throw new Error("chromium is not on PATH (Debian package chromium)");
+  return found;
+}
+
+//! Chromium with its profile in folder.
+export function launch(folder) {
+  // This machine's network is closed: no background connections, no updates, no sync.
+  const flags = ["--disable-gpu", "--disable-quic", "--no-first-run", "--disable-background-networking",
+    "--disable-component-update", "--disable-sync"];
+  if (process.getuid?.() === 0) flags.push("--no-sandbox"); // Chromium will not start as root with it
+  return puppeteer.launch({ executablePath: chromium(), headless: true, args: flags,
+    userDataDir: path.join(folder, "profile") });
+}
+
+export class Driver {
+  //! downloads: the folder the page's downloads land in (openPage).
+  constructor(page, downloads) {
+    this.page = page;
+    this.downloads = downloads;
+    this.messages = [];
+  }
+
+  async command(name) {
+    const item = `[data-command="${name}"]`;
+    const menu = await this.page.$(`details:has(${item}) > summary`);
+    if (menu) await menu.click();
+    await this.page.click(item);
+  }
+
+  //! Types text into a field over what it holds, key by key.
+  async type(selector, text) {
+    await this.page.$eval(selector, (element) => {
+      element.focus();
+      element.select();
+    });
+    await this.page.keyboard.press("Backspace");
+    await this.page.keyboard.type(text);
+  }
+
+  async value(selector) {
+    return this.page.$eval(selector, (element) => element.value);
+  }
+
+  //! The message box's text, after pressing its OK.
+  async message() {
+    await this.page.waitForSelector("#message-box[open]");
+    const text = await this.page.$eval("#message-text", (element) => element.textContent);
+    await this.page.click("#message-ok");
+    await this.page.waitForSelector("#message-box:not([open])");
+    this.messages.push(text);
+    return text;
+  }
+
+  async newFile(name) {
+    await this.command("fileNew");
+    await this.page.waitForSelector("#file-dialog[open]");
+    await this.type("#file-name", name);
+    await this.page.click("#file-ok");
+    await this.page.waitForSelector("#file-dialog:not([open])");
+  }
+
+  //! The cap form and dimensions dialog: a form button, the grade and the six numbers (as
+  //! typed), then OK.
+  async inputs({ form, grade, d, D, c, b, h, R }) {
+    await this.command("capForm");
+    await this.page.waitForSelector("#input-dialog[open]");
+    if (form) await this.page.click(`.cap-form[data-code="${form}"]`);
+    if (grade !== undefined) await this.page.select("#input-grade", ["C15", "C20", "C25", "C30", "C35", "C40", "C45", "C50", "C55", "C60"][grade]);
+    for (const [id, text] of [["d", d], ["DRatio", D], ["cRatio", c], ["b", b], ["h", h], ["R", R]]) {
+      if (text !== undefined) await this.type(`#input-${id}`, String(text));
+    }
+    await this.page.click("#input-ok");
+  }
+
+  async calculate() {
+    await this.command("calculate");
+    await this.page.waitForSelector("#result-dialog[open]");
+  }
+
+  async resultFields() {
+    return this.page.$$eval("#result-dialog input", (inputs) => Object.fromEntries(inputs.map((input) => [input.id, input.value])));
+  }
+
+  async download(command, name) {
+    const file = path.join(this.downloads, name);
+    fs.rmSync(file, { force: true });
+    await command();
+    for (let waited = 0; waited < 20000 && !fs.existsSync(file); waited += 100) await new Promise((done) => setTimeout(done, 100));
+    check(fs.existsSync(file), `the download ${name} did not arrive`);
+    return fs.readFileSync(file);
+  }
+}
+
+//! A page at url with its downloads going to downloads, its requests and errors recorded,
+//! in a browser whose languages (navigator.languages) are languages: a Chinese engineer's
+//! unless told otherwise, whatever the machine's locale.
+export async function openPage(browser, url, downloads, languages = ["zh-CN", "zh"]) {
+  const page = await browser.newPage();
+  await page.evaluateOnNewDocument((list) => {
+    Object.defineProperty(navigator, "languages", { get: () => list });
+    Object.defineProperty(navigator, "language", { get: () => list[0] });
+  }, languages);
+  page.setDefaultTimeout(20000);
+  const cdp = await page.createCDPSession();
+  await cdp.send("Browser.setDownloadBehavior", { behavior: "allow", downloadPath: downloads });
+  await page.setViewport({ width: 1280, height: 900 });
+  page.requests = [];
+  page.errors = [];
+  page.on("request", (request) => page.requests.push(request.url()));
+  page.on("pageerror", (error) => page.errors.push(error.message));
+  await page.goto(url);
+  await page.waitForSelector("body[data-ready=true]");
+  return page;
+}

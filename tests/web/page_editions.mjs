@@ -1,0 +1,232 @@
+// The page's JGJ 94-2008 edition, its calculation sheet and its English, in Debian's Chromium
+// (headless, driven by puppeteer-core): a case entered in the dialog as an engineer would, its
+// results shown as the native engine evaluates the same case (evaluation_reference), again at
+// an h0 typed and entered, the sheet of that depth printed on A4, the inputs kept across a
+// reload; the page's language chosen from the browser's as the desktop chooses it, and in
+// English no Chinese left in the page's own texts and messages.
+// node page_editions.mjs --site SITE --reference EVALUATION_REFERENCE --screenshots DIR
+import { spawnSync } from "node:child_process";
+import fs from "node:fs";
+import { createRequire } from "node:module";
+import os from "node:os";
+import path from "node:path";
+import { parseArgs } from "node:util";
+import { serveSite } from "../../web/serve.mjs";
+import { Driver, check, launch, openPage } from "./page_driver.mjs";
+
+const { values: args } = parseArgs({
+  options: { site: { type: "string" }, reference: { type: "string" }, screenshots: { type: "string" } },
+});
+const folder = fs.mkdtempSync(path.join(os.tmpdir(), "kelmora-editions-"));
+const downloads = path.join(folder, "downloads");
+const kelmora = await createRequire(import.meta.url)(path.resolve(args.site, "kelmora.js"))();
+
+// A nine-pile cap on round piles under a column with moments both ways, as typed in the dialog,
+// and the same case as evaluation_reference reads it (steel row 2 is HRB400).
+const kCase = { form: 9, grade: "C35", d: "0.6", DRatio: "3", cRatio: "1", b: "0.7", h: "0.5", F: "14000",
+  Mx: "350", My: "-420", steel: "HRB400", as: "0.1" };
+const referenceLine = (h0) => `888 9 4 0.6 3 1 0.7 0.5 2000 2008 14000 350 -420 2 0.1 ${h0}`;
+
+function nativeEvaluation(h0) {
+  const run = spawnSync(path.resolve(args.reference), [], { input: referenceLine(h0) + "\n", encoding: "utf8" });
+  check(run.status === 0, `evaluation_reference failed: ${run.stderr}`);
+  return JSON.parse(run.stdout);
+}
+
+const fixed = (value, decimals, unit = "") => {
+  const number = value === "nan" ? NaN : Number(value);
+  return Number.isFinite(number) ? kelmora.formatFixed(number, decimals) + unit : "—";
+};
+
+async function enterCurrentCase(driver) {
+  const page = driver.page;
+  await driver.command("capForm");
+  await page.waitForSelector("#input-dialog[open]");
+  await page.click(`.cap-form[data-code="${kCase.form}"]`);
+  await page.select("#input-edition", "2008");
+  check(await page.$eval("#input-R", (edit) => edit.closest("fieldset").hidden)
+    && !(await page.$eval("#input-F", (edit) => edit.closest("fieldset").hidden)), "the current code asks for F, not R");
+  await page.select("#input-grade", kCase.grade);
+  await page.select("#input-steel", kCase.steel);
+  for (const field of ["d", "DRatio", "cRatio", "b", "h", "F", "Mx", "My", "as"]) await driver.type(`#input-${field}`, kCase[field]);
+  await page.screenshot({ path: path.join(args.screenshots, "page-current-code-input.png") });
+  await page.click("#input-ok");
+  await page.waitForSelector("#input-dialog:not([open])");
+}
+
+//! The results dialog as the page shows it.
+function shownEvaluation(page) {
+  return page.evaluate(() => ({
+    checks: [...document.querySelectorAll("#evaluation-checks tbody tr[data-kind]")].map((row) => ({
+      kind: row.dataset.kind, governing: row.classList.contains("governing"), cells: [...row.cells].map((cell) => cell.textContent),
+    })),
+    steel: [...document.querySelectorAll("#evaluation-steel tbody tr")].map((row) => [...row.cells].map((cell) => cell.textContent)),
+    text: document.querySelector("#evaluation-dialog").textContent,
+    h0: document.querySelector("#evaluation-h0").value,
+  }));
+}
+
+function expectShownAsNative(shown, native, what) {
+  check(shown.checks.length === native.checks.length, `${what}: ${shown.checks.length} checks shown`);
+  native.checks.forEach((expected, index) => {
+    const row = shown.checks[index];
+    const cells = [fixed(expected.demand, 1), fixed(expected.capacity, 1), fixed(expected.utilisation, 3),
+      fixed(expected.h0Required, 3)];
+    check(row.kind === expected.kind && row.cells[1] === expected.clause && cells.every((text, i) => row.cells[2 + i] === text)
+      && row.governing === (index === native.governing), `${what}, ${expected.kind}: ${row.cells.join(" | ")} against ${cells.join(" | ")}`);
+  });
+  check(shown.h0 === kelmora.formatNumber(Number(native.h0Evaluated)), `${what}: h0 ${shown.h0}`);
+  native.bars.forEach((group, index) => check(shown.steel[index][2] === fixed(group.required, 1)
+    && shown.steel[index][4].startsWith(group.text), `${what}, bars ${group.run}: ${shown.steel[index].join(" | ")}`));
+  for (const [index, reaction] of native.reactions.entries()) {
+    check(shown.text.includes(`N${index + 1} = ${fixed(reaction, 1, " kN")}`), `${what}: the reaction of pile ${index + 1}`);
+  }
+  check(shown.text.includes(fixed(native.thickness, 3, " m")) && native.notes.every((note) => shown.text.includes(note)),
+    `${what}: the thickness and the notes`);
+}
+
+// The sheet of the last calculation at its selected depth, and on paper an A4 page with the
+// sheet alone.
+async function printedSheet(driver, native, shots) {
+  const page = driver.page;
+  await driver.command("sheet");
+  await page.waitForSelector("#sheet-view:not([hidden])");
+  const sheet = await page.$eval("#sheet", (element) => ({
+    text: element.textContent, piles: element.querySelectorAll(".sheet-plan svg circle").length,
+    capacities: [...element.querySelectorAll("table.checks tbody tr:not(.terms)")].map((row) => row.cells[1].textContent),
+  }));
+  check(sheet.piles >= 9, `the sheet's plan draws the nine piles: ${sheet.piles} circles`);
+  check(JSON.stringify(sheet.capacities) === JSON.stringify(native.checks.map((c) => fixed(c.capacity, 1, " kN"))),
+    `the sheet's capacities are those at the selected depth: ${sheet.capacities}`);
+  check(native.bars.every((group) => sheet.text.includes(group.text)) && sheet.text.includes("5.9.7"), "the sheet names the bars and the clauses");
+  await page.screenshot({ path: path.join(shots, "page-sheet.png") });
+  await page.emulateMediaType("print");
+  const printed = await page.evaluate(() => ({
+    others: [...document.body.children].filter((child) => child.id !== "sheet-view" && getComputedStyle(child).display !== "none").map((child) => child.tagName),
+    tools: getComputedStyle(document.querySelector(".sheet-tools")).display,
+  }));
+  check(printed.others.length === 0 && printed.tools === "none", `on paper only the sheet: ${printed.others}`);
+  const pdf = path.join(shots, "page-sheet.pdf");
+  await page.pdf({ path: pdf, preferCSSPageSize: true, printBackground: true });
+  const boxes = [...fs.readFileSync(pdf, "latin1").matchAll(/\/MediaBox \[0 0 ([\d.]+) ([\d.]+)\]/g)];
+  // A4 is 210 mm × 297 mm: 595.3 pt × 841.9 pt.
+  check(boxes.length > 0 && boxes.every((box) => Math.abs(box[1] - 595.3) < 1 && Math.abs(box[2] - 841.9) < 1),
+    `the sheet prints on A4: ${boxes.map((box) => `${box[1]}×${box[2]}`)}`);
+  await page.emulateMediaType(null);
+  await page.click("#sheet-close");
+  return boxes.length;
+}
+
+async function currentCode(driver, shots) {
+  const page = driver.page;
+  await enterCurrentCase(driver);
+  await driver.command("calculate");
+  await page.waitForSelector("#evaluation-dialog[open]");
+  expectShownAsNative(await shownEvaluation(page), nativeEvaluation("-"), "at the governing depth");
+  await page.screenshot({ path: path.join(shots, "page-current-code.png") });
+  // Enter in the depth recomputes, and the dialog stays.
+  await driver.type("#evaluation-h0", "1.6");
+  await page.keyboard.press("Enter");
+  const deeper = nativeEvaluation("1.6");
+  await page.waitForFunction((text) => document.querySelector("#evaluation-dialog").textContent.includes(text), {},
+    fixed(deeper.checks[0].capacity, 1));
+  check(await page.$eval("#evaluation-dialog", (dialog) => dialog.open), "Enter leaves the dialog open");
+  expectShownAsNative(await shownEvaluation(page), deeper, "at h0 = 1.6 m");
+  await page.click("#evaluation-leave");
+  const pages = await printedSheet(driver, deeper, shots);
+
+  await page.reload();
+  await page.waitForSelector("body[data-ready=true]");
+  await driver.command("capForm");
+  await page.waitForSelector("#input-dialog[open]");
+  const kept = await page.evaluate(() => ["edition", "F", "Mx", "My", "as", "steel"].map((id) => document.querySelector(`#input-${id}`).value));
+  check(JSON.stringify(kept) === JSON.stringify(["2008", kCase.F, kCase.Mx, kCase.My, kCase.as, kCase.steel]), `the inputs after a reload: ${kept}`);
+  await page.click("#input-cancel");
+  return pages;
+}
+
+const kHan = /\p{Script=Han}/u;
+
+// The browser's languages choose the page's as the desktop's system languages do: the first
+// that is English or Chinese, Chinese without either.
+async function languageChoice(browser, url) {
+  const table = [
+    { languages: ["en-US", "en"], expected: "en" },
+    { languages: ["fr-FR", "en-GB", "zh-CN"], expected: "en" },
+    { languages: ["de-DE", "zh-TW", "en"], expected: "zh-CN" },
+    { languages: ["fr-FR"], expected: "zh-CN" },
+  ];
+  for (const { languages, expected } of table) {
+    const page = await openPage(browser, url, downloads, languages);
+    const lang = await page.evaluate(() => document.documentElement.lang);
+    check(lang === expected, `languages ${languages}: the page is ${lang}`);
+    await page.close();
+  }
+}
+
+// In English: the texts and every message of a session with bad inputs, without Chinese (the
+// plan's drawing, the engine's notes and details stay as the engine writes them).
+async function english(browser, url, shots) {
+  const page = await openPage(browser, url, downloads, ["en-US", "en"]);
+  const driver = new Driver(page, downloads);
+  const texts = () => page.evaluate(() => [...document.querySelectorAll("[data-text], .cap-form")].map((element) => element.textContent));
+  await driver.command("capForm");
+  await page.waitForSelector("#input-dialog[open]");
+  const dialogTexts = await texts();
+  await driver.type("#input-F", "0");
+  await page.click("#input-ok");
+  await driver.command("calculate");
+  await driver.message();
+  await driver.inputs({ form: 2, d: "abc" });
+  await driver.message();
+  await driver.type("#input-d", "0");
+  await page.click("#input-ok");
+  await driver.command("calculate");
+  await driver.message();
+  await driver.command("capForm");
+  await page.waitForSelector("#input-dialog[open]");
+  await driver.type("#input-d", "0.6");
+  await driver.type("#input-F", kCase.F);
+  await page.click("#input-ok");
+  await driver.command("calculate");
+  await driver.message(); // Mx on the two-pile cap
+  await driver.command("capForm");
+  await page.waitForSelector("#input-dialog[open]");
+  await page.select("#input-edition", "1994");
+  await page.click("#input-ok");
+  await driver.calculate();
+  await driver.type("#result-h0", "-1");
+  await page.click("#result-recompute");
+  await driver.message();
+  await page.click("#result-save");
+  await driver.message(); // no results file open
+  await page.screenshot({ path: path.join(shots, "page-english.png") });
+  const foreign = [...dialogTexts, ...(await texts()), ...driver.messages].filter((text) => kHan.test(text));
+  check(driver.messages.length === 6 && foreign.length === 0, `Chinese left in English: ${foreign.join(" / ")} (messages: ${driver.messages.join(" / ")})`);
+  await page.close();
+  return driver.messages.length;
+}
+
+async function main() {
+  const { server, url } = await serveSite(args.site);
+  const browser = await launch(folder);
+  try {
+    const page = await openPage(browser, url, downloads, ["zh-CN", "zh"]);
+    const pages = await currentCode(new Driver(page, downloads), args.screenshots);
+    await languageChoice(browser, url);
+    const messages = await english(browser, url, args.screenshots);
+    check(page.errors.length === 0, `errors in the page: ${page.errors.join("; ")}`);
+    console.log(`editions: a JGJ 94-2008 case shown as the native engine evaluates it, at the governing depth and at an h0 entered; `
+      + `its sheet on ${pages} A4 page(s); the inputs kept across a reload; the language chosen as the desktop's; `
+      + `${messages} messages and every text in English`);
+  } finally {
+    await browser.close();
+    server.close();
+  }
+}
+
+main().then(() => fs.rmSync(folder, { recursive: true, force: true }), (error) => {
+  console.error(error.message);
+  console.error(`(the browser's profile and downloads are kept in ${folder})`);
+  process.exit(1);
+});

@@ -1,0 +1,61 @@
+// How the engine's evaluation reads on the page and on the sheet: its numbers in the
+// C++ number formatting (depths to the millimetre, forces to 0.1 kN, areas to 0.1 mm²), the
+// names of its checks, verdicts and bar groups, and the bars as engineers write them. Nothing
+// here computes: every value comes from the evaluation as the engine gave it.
+"use strict";
+
+window.KelmoraPresent = (() => {
+  const t = window.KelmoraText;
+  const kNone = "—";
+
+  //! value to decimals as the C++ sheet writes it, with its unit, or "—" when there is none.
+  function fixed(kelmora, value, decimals, unit = "") {
+    if (!Number.isFinite(value)) return kNone;
+    return kelmora.formatFixed(value, decimals) + (unit ? ` ${unit}` : "");
+  }
+
+  const depth = (kelmora, h0) => fixed(kelmora, h0, 3, "m");
+  const force = (kelmora, value) => fixed(kelmora, value, 1, "kN");
+  const area = (kelmora, value) => fixed(kelmora, value, 1, "mm²");
+  const ratio = (kelmora, value) => fixed(kelmora, value, 3);
+
+  function checkName(check) {
+    return t(`check.${check.kind}`);
+  }
+
+  function verdict(check) {
+    return t(check.required ? `verdict.${check.verdict}` : "verdict.notRequired");
+  }
+
+  //! The governing check's line: its name and the depth it requires.
+  function governingLine(kelmora, evaluation) {
+    const check = evaluation.checks[evaluation.governing];
+    if (!check) return t("evaluation.noGoverning");
+    return t("evaluation.governing", { check: checkName(check), h0: depth(kelmora, check.h0Required) });
+  }
+
+  //! One group of bars: where it runs, and the bars chosen or why there are none.
+  function barGroupText(group) {
+    const run = t(`bars.${group.run}`);
+    if (group.status !== "chosen") return t("bars.line", { run, bars: t(`bars.${group.status}`), basis: "" });
+    const basis = group.basis === "bending" ? "" : t("bars.basis", { basis: t(`basis.${group.basis}`) });
+    return t("bars.line", { run, bars: group.text, basis });
+  }
+
+  function barLines(evaluation) {
+    return evaluation.bars.map(barGroupText);
+  }
+
+  //! The moment a group of bars carries [kN·m]: bars along x (and the three-pile cap's base
+  //! band) carry My, those along y (and the waist bands) Mx.
+  function momentOf(evaluation, group) {
+    return group.run === "alongX" || group.run === "baseBand" ? evaluation.My : evaluation.Mx;
+  }
+
+  function term(kelmora, item) {
+    return `${item.symbol} = ${kelmora.formatNumber(item.value)}${item.unit ? ` ${item.unit}` : ""}`;
+  }
+
+  return { kNone, fixed, depth, force, area, ratio, checkName, verdict, governingLine, barGroupText,
+    barLines, momentOf, term };
+})();
