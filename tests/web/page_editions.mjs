@@ -2,9 +2,9 @@
 // (headless, driven by puppeteer-core): a case entered in the dialog as an engineer would, its
 // results shown as the native engine evaluates the same case (evaluation_reference), again at
 // an h0 typed and entered, the sheet of that depth printed on A4, the inputs kept across a
-// reload; the page's language chosen from the browser's as the desktop chooses it, and in
+// reload; a project opened, changed and saved as the desktop's file; the page's language chosen from the browser's as the desktop chooses it, and in
 // English no Chinese left in the page's own texts and messages.
-// node page_editions.mjs --site SITE --reference EVALUATION_REFERENCE --screenshots DIR
+// node page_editions.mjs --site SITE --reference EVALUATION_REFERENCE --calc KELMORA_CALC --screenshots DIR
 import { spawnSync } from "node:child_process";
 import fs from "node:fs";
 import { createRequire } from "node:module";
@@ -15,7 +15,8 @@ import { serveSite } from "../../web/serve.mjs";
 import { Driver, check, launch, openPage } from "./page_driver.mjs";
 
 const { values: args } = parseArgs({
-  options: { site: { type: "string" }, reference: { type: "string" }, screenshots: { type: "string" } },
+  options: { site: { type: "string" }, reference: { type: "string" }, calc: { type: "string" },
+    screenshots: { type: "string" } },
 });
 const folder = fs.mkdtempSync(path.join(os.tmpdir(), "kelmora-editions-"));
 const downloads = path.join(folder, "downloads");
@@ -145,6 +146,56 @@ async function currentCode(driver, shots) {
   return pages;
 }
 
+// A project from the computer, a cap taken from it, the case changed and added as a cap, and
+// the download: the file kelmora-calc writes for the same caps, byte for byte, kept across a
+// reload.
+async function projects(driver) {
+  const page = driver.page;
+  const header = "pile,form,grade,d,D_ratio,c_ratio,b,h,R\n";
+  const rows = ["round,4,C30,0.5,3.5,1,0.6,0.6,2000", "square,6,C35,0.45,3,1.2,0.6,0.6,1800", "square,6,C35,0.45,3,1.2,0.6,0.6,2400"];
+  const project = (name, count) => {
+    const csv = path.join(folder, `${name}.csv`);
+    fs.writeFileSync(csv, header + rows.slice(0, count).join("\n") + "\n");
+    const file = path.join(folder, `${name}.kelmora`);
+    const run = spawnSync(args.calc, ["project", "--from-batch", csv, "-o", file], { encoding: "utf8" });
+    check(run.status === 0, `kelmora-calc project: ${run.stderr}`);
+    return file;
+  };
+  const opened = project("caps", 2);
+  const expected = fs.readFileSync(project("caps-added", 3));
+
+  await driver.command("project");
+  await page.waitForSelector("#project-dialog[open]");
+  const [chooser] = await Promise.all([page.waitForFileChooser(), page.click("#project-upload")]);
+  await chooser.accept([opened]);
+  await page.waitForSelector("#project-caps tbody tr[data-name='CT-2']");
+  await page.click("#project-caps tbody tr[data-name='CT-2'] button");
+  await page.waitForSelector("#project-dialog:not([open])");
+  await driver.command("capForm");
+  await page.waitForSelector("#input-dialog[open]");
+  const taken = await page.evaluate(() => [document.querySelector("#input-title").textContent, ...["d", "DRatio", "cRatio", "R"].map((id) => document.querySelector(`#input-${id}`).value)]);
+  check(JSON.stringify(taken.slice(1)) === JSON.stringify(["0.45", "3", "1.2", "1800"]) && taken[0].includes("方桩"), `the cap taken: ${taken}`);
+  await driver.type("#input-R", "2400");
+  await page.click("#input-ok");
+  await page.waitForSelector("#input-dialog:not([open])");
+  await driver.command("project");
+  await page.waitForSelector("#project-dialog[open]");
+  check(await driver.value("#project-cap-name") === "CT-3", "the next free cap name is offered");
+  await page.click("#project-add");
+  await page.waitForSelector("#project-caps tbody tr[data-name='CT-3']");
+  const downloaded = await driver.download(() => page.click("#project-download"), "caps.kelmora");
+  check(Buffer.compare(downloaded, expected) === 0, `the project differs from kelmora-calc's:\n${downloaded}\n---\n${expected}`);
+  await page.click("#project-close");
+  await page.reload();
+  await page.waitForSelector("body[data-ready=true]");
+  await driver.command("project");
+  await page.waitForSelector("#project-dialog[open]");
+  const names = await page.$$eval("#project-caps tbody tr", (list) => list.map((row) => row.dataset.name));
+  check(JSON.stringify(names) === JSON.stringify(["CT-1", "CT-2", "CT-3"]), `the project after a reload: ${names}`);
+  await page.click("#project-close");
+  return expected.length;
+}
+
 const kHan = /\p{Script=Han}/u;
 
 // The browser's languages choose the page's as the desktop's system languages do: the first
@@ -173,6 +224,7 @@ async function english(browser, url, shots) {
   await driver.command("capForm");
   await page.waitForSelector("#input-dialog[open]");
   const dialogTexts = await texts();
+  await page.select("#input-edition", "2008");
   await driver.type("#input-F", "0");
   await page.click("#input-ok");
   await driver.command("calculate");
@@ -187,6 +239,7 @@ async function english(browser, url, shots) {
   await page.waitForSelector("#input-dialog[open]");
   await driver.type("#input-d", "0.6");
   await driver.type("#input-F", kCase.F);
+  await driver.type("#input-Mx", kCase.Mx);
   await page.click("#input-ok");
   await driver.command("calculate");
   await driver.message(); // Mx on the two-pile cap
@@ -213,11 +266,13 @@ async function main() {
   try {
     const page = await openPage(browser, url, downloads, ["zh-CN", "zh"]);
     const pages = await currentCode(new Driver(page, downloads), args.screenshots);
+    const projectBytes = await projects(new Driver(page, downloads));
     await languageChoice(browser, url);
     const messages = await english(browser, url, args.screenshots);
     check(page.errors.length === 0, `errors in the page: ${page.errors.join("; ")}`);
     console.log(`editions: a JGJ 94-2008 case shown as the native engine evaluates it, at the governing depth and at an h0 entered; `
-      + `its sheet on ${pages} A4 page(s); the inputs kept across a reload; the language chosen as the desktop's; `
+      + `its sheet on ${pages} A4 page(s); the inputs kept across a reload; a project saved as kelmora-calc's ${projectBytes} bytes; `
+      + `the language chosen as the desktop's; `
       + `${messages} messages and every text in English`);
   } finally {
     await browser.close();

@@ -175,7 +175,8 @@
     save();
     drawPlan(kelmora, state);
   };
-  wireMenus(commandsOf(kelmora, state, resultFiles, changed));
+  const projects = new window.KelmoraProjects.Commands(kelmora, state, changed);
+  wireMenus({ ...commandsOf(kelmora, state, resultFiles, changed), project: () => projects.show() });
   $("plan-zoom").addEventListener("change", () => drawPlan(kelmora, state));
   drawPlan(kelmora, state);
   await resultFiles.render();

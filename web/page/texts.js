@@ -139,6 +139,21 @@ window.KelmoraTexts = {
     "basis.barLimits": "最小直径、最大间距",
     "basis.columnCoversPiles": "柱截面覆盖桩群，按构造配筋",
     "basis.twoPileCrossBars": "二桩承台横向钢筋，按构造配筋",
+    "menu.project": "工程...",
+    "project.title": "工程“{name}”",
+    "project.titleNone": "工程（未打开）",
+    "project.name": "编号",
+    "project.count": "数量",
+    "project.remark": "备注",
+    "project.pile": "桩型",
+    "project.form": "承台形式",
+    "project.none": "工程中还没有承台。",
+    "project.newName": "承台编号：",
+    "project.add": "添加图示承台",
+    "project.open": "从电脑上打开工程...",
+    "project.download": "下载工程",
+    "project.use": "选用",
+    "project.readFailed": "无法打开工程文件“{name}”：{reason}",
     "sheet.noCalculation": "请先进行冲切、剪切、配筋计算。",
     "sheet.print": "打印...",
     "sheet.close": "关闭",
@@ -219,6 +234,8 @@ window.KelmoraMessage = (text) => {
   if (text in english.whole) return english.whole[text];
   const positive = /^(.+)必须为正数。$/.exec(text);
   if (positive && positive[1] in english.fields) return `${english.fields[positive[1]]} must be a positive number.`;
+  const taken = /^已有承台“(.*)”，请换一个编号。$/.exec(text);
+  if (taken) return `There is already a cap “${taken[1]}”; choose another name.`;
   const unsolved = /^(.+)验算求不出所需的有效高度h0，请检查输入数据。$/.exec(text);
   if (unsolved && unsolved[1] in english.checks) return `${english.checks[unsolved[1]]}: no effective depth h0 can be found; please check the inputs.`;
   return text;
