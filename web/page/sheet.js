@@ -128,7 +128,9 @@ window.KelmoraSheet = (() => {
     const sheet = $("sheet");
     const evaluation = record.evaluation;
     let count = 0;
-    const number = () => t("sheet.number", { n: ++count });
+    // Chinese sheets number their parts 一、二、…, English ones 1. 2. …
+    const numerals = [...t("sheet.numerals")];
+    const number = () => t("sheet.number", { n: numerals[count++] ?? String(count) });
     const header = element("header");
     header.append(element("h1", t("sheet.title")),
       element("p", t("sheet.program", { version: kelmora.version() })),

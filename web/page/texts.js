@@ -160,6 +160,7 @@ window.KelmoraTexts = {
     "sheet.title": "桩承台计算书",
     "sheet.program": "程序：承台计算 {version}（浏览器版）",
     "sheet.date": "日期：{date}",
+    "sheet.numerals": "一二三四五六七八九十",
     "sheet.number": "{n}、",
     "sheet.heading.inputs": "{number}计算条件",
     "sheet.heading.plan": "{number}承台平面图 1:{scale}（尺寸单位：mm）",

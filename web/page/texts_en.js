@@ -158,6 +158,7 @@ window.KelmoraEnglishTexts = {
   "sheet.title": "Pile cap calculation sheet",
   "sheet.program": "Program: Pile Cap Design {version} (browser edition)",
   "sheet.date": "Date: {date}",
+  "sheet.numerals": "",
   "sheet.number": "{n}. ",
   "sheet.heading.inputs": "{number}Design inputs",
   "sheet.heading.plan": "{number}Cap plan 1:{scale} (dimensions in mm)",
