@@ -1,6 +1,7 @@
 #include "cli/batch_project.h"
 
 #include "cli/batch.h"
+#include "cli/batch_row.h"
 #include "cli/line_reader.h"
 #include "cli/message_text.h"
 
@@ -71,6 +72,14 @@ bool MapHeader(std::string_view header, ColumnMap& map, std::string& error)
         const bool again = isName ? map.nameColumn.has_value()
                                   : known != kCaseColumns.end()
                 && found[static_cast<std::size_t>(known - kCaseColumns.begin())];
+        // A project's caps are legacy cases; the current code's inputs have no place there yet.
+        if (std::find(kCurrentCodeColumns.begin(), kCurrentCodeColumns.end(), names[i])
+            != kCurrentCodeColumns.end()) {
+            error = "the header's column " + QuotedText(names[i])
+                + " is an input of JGJ 94-2008, which a project does not hold yet; give the "
+                  "caps' JGJ 94-94 columns only";
+            return false;
+        }
         if ((known == kCaseColumns.end() && !isName) || again) {
             error = "the header's column " + QuotedText(names[i])
                 + (again ? " appears twice" : " is not a batch column") + " (expected "

@@ -25,7 +25,8 @@ Read ReadText(const std::string& text)
 
 TEST(ReadBatchProject, FindsTheColumnsByTheHeaderAndTakesQuotedNames)
 {
-    const Read read = ReadText("\xEF\xBB\xBF" "R,name,pile,form,grade,d,D_ratio,c_ratio,b,h\r\n"
+    const Read read = ReadText("\xEF\xBB\xBF"
+                               "R,name,pile,form,grade,d,D_ratio,c_ratio,b,h\r\n"
                                "2000,\"CT-1, A轴\",square,4,C30,0.5,3.5,1,0.6,0.6\r\n"
                                "\r\n"
                                "1500,\"say \"\"B\"\"\",round,2,C25,0.4,3,1.2,0.5,0.7\r\n"
@@ -77,15 +78,19 @@ TEST(ReadBatchProject, NamesEveryRowItCannotReadAndGivesNoProject)
             { "in.csv:1: the header has no column \"R\"" + expected } },
         { "unknown column", "pile,form,grade,d,D_ratio,c_ratio,b,h,R,count\n",
             { "in.csv:1: the header's column \"count\" is not a batch column" + expected } },
+        { "current-code column", "pile,form,grade,d,D_ratio,c_ratio,b,h,R,code,F\n",
+            { "in.csv:1: the header's column \"code\" is an input of JGJ 94-2008, which a "
+              "project does not hold yet; give the caps' JGJ 94-94 columns only" } },
         { "column twice", "name,pile,form,grade,d,D_ratio,c_ratio,b,h,R,name\n",
             { "in.csv:1: the header's column \"name\" appears twice" + expected } },
         { "bad rows",
-            header + "A,round,3,C30,0.5,3.5,1,0.6,0.6,0\n"
-                     "B,round,3,C30,0.5\n"
-                     "\"C,round,3,C30,0.5,3.5,1,0.6,0.6,2000\n"
-                     "\"D\"x,round,3,C30,0.5,3.5,1,0.6,0.6,2000\n"
-                     "E\x01,round,3,C30,0.5,3.5,1,0.6,0.6,2000\n"
-                     "F,round,3,C30,0.5,3.5,1,0.6,0.6,2000\n",
+            header
+                + "A,round,3,C30,0.5,3.5,1,0.6,0.6,0\n"
+                  "B,round,3,C30,0.5\n"
+                  "\"C,round,3,C30,0.5,3.5,1,0.6,0.6,2000\n"
+                  "\"D\"x,round,3,C30,0.5,3.5,1,0.6,0.6,2000\n"
+                  "E\x01,round,3,C30,0.5,3.5,1,0.6,0.6,2000\n"
+                  "F,round,3,C30,0.5,3.5,1,0.6,0.6,2000\n",
             { "in.csv:2: field \"R\": \"0\" is not a positive number",
                 "in.csv:3: 5 fields where the header has 10",
                 "in.csv:4: a quoted field does not end", "in.csv:5: text after a quoted field",
