@@ -3,12 +3,16 @@
 # pile kinds and grades, times `kelmora-calc batch` on it and reports cases per second and
 # the peak memory. A second run on a tenth of the cases shows whether memory grows with the
 # input (it should not: the batch streams through fixed buffers).
-# Usage: bench/batch_throughput.sh [KELMORA_CALC] [CASES]   (defaults: the dev build, 1000000)
-# Targets: at least 1,000,000 cases per second; the same peak memory for both runs.
+# Usage: bench/batch_throughput.sh [KELMORA_CALC] [CASES] [2008]
+#        (defaults: the dev build, 1000000; 2008: the cases to JGJ 94-2008 from column loads,
+#        through the optional columns, with the thickness, moments and bars in the output)
+# Targets: at least 1,000,000 cases per second of the legacy edition; the same peak memory
+# for both runs. The current code's rows have no target; the figure is reported.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 calc=${1:-build/dev/cli/kelmora-calc}
 cases=${2:-1000000}
+edition=${3:-94}
 [ -x "$calc" ] || { echo "batch_throughput: $calc is not built" >&2; exit 1; }
 [ -x /usr/bin/time ] || { echo "batch_throughput: /usr/bin/time is missing (Debian package time)" >&2; exit 1; }
 
@@ -17,16 +21,23 @@ trap 'rm -rf "$work"' EXIT
 
 # Inputs over the practical range, with a fixed seed so that every run times the same file.
 generate() {
-  awk -v cases="$1" 'BEGIN {
+  awk -v cases="$1" -v edition="$edition" 'BEGIN {
     srand(20261218)
     split("2 3 4 5 6 7 8 9 10 11 12 14 16", forms, " ")
     split("C15 C20 C25 C30 C35 C40 C45 C50 C55 C60", grades, " ")
-    print "pile,form,grade,d,D_ratio,c_ratio,b,h,R"
-    for (i = 0; i < cases; i++)
-      printf "%s,%d,%s,%.3f,%.2f,%.2f,%.3f,%.3f,%d\n", (rand() < 0.5 ? "round" : "square"),
-             forms[int(rand() * 13) + 1], grades[int(rand() * 10) + 1], 0.3 + rand() * 0.9,
-             2.5 + rand() * 2, 0.8 + rand() * 0.7, 0.3 + rand() * 1.2, 0.3 + rand() * 1.2,
-             500 + int(rand() * 7500)
+    current = edition == "2008"
+    print "pile,form,grade,d,D_ratio,c_ratio,b,h,R" (current ? ",code,F,Mx,My,steel,as" : "")
+    for (i = 0; i < cases; i++) {
+      form = forms[int(rand() * 13) + 1]
+      printf "%s,%d,%s,%.3f,%.2f,%.2f,%.3f,%.3f,", (rand() < 0.5 ? "round" : "square"), form,
+             grades[int(rand() * 10) + 1], 0.3 + rand() * 0.9, 2.5 + rand() * 2,
+             0.8 + rand() * 0.7, 0.3 + rand() * 1.2, 0.3 + rand() * 1.2
+      if (!current)
+        printf "%d\n", 500 + int(rand() * 7500)
+      else # the two-pile cap takes no moment about x
+        printf ",2008,%d,%d,%d,HRB400,0.1\n", 1000 + int(rand() * 30000),
+               (form == 2 ? 0 : int(rand() * 1000) - 500), int(rand() * 1000) - 500
+    }
   }'
 }
 
@@ -45,10 +56,13 @@ measure() {
 
 read -r seconds peak < <(measure "$cases")
 read -r small_seconds small_peak < <(measure $((cases / 10)))
-awk -v n="$cases" -v s="$seconds" -v m="$peak" -v sn=$((cases / 10)) -v sm="$small_peak" 'BEGIN {
+awk -v edition="$edition" -v n="$cases" -v s="$seconds" -v m="$peak" -v sn=$((cases / 10)) -v sm="$small_peak" 'BEGIN {
   rate = n / s
-  printf "batch: %d cases in %.3f s = %.0f cases/s (target >= 1000000: %s)\n", n, s, rate,
-         (rate >= 1000000 ? "met" : "NOT met")
+  if (edition == "2008")
+    printf "batch, JGJ 94-2008: %d cases in %.3f s = %.0f cases/s\n", n, s, rate
+  else
+    printf "batch: %d cases in %.3f s = %.0f cases/s (target >= 1000000: %s)\n", n, s, rate,
+           (rate >= 1000000 ? "met" : "NOT met")
   printf "peak memory: %d KiB for %d cases, %d KiB for %d cases (flat: %s)\n", m, n, sm, sn,
          (m <= sm * 1.2 + 1024 ? "yes" : "NO")
 }'
