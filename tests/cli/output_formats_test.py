@@ -36,6 +36,24 @@ def check_json(calc):
     missing = json.loads(run(calc, "--json", "--R", "1e300"))
     assert missing["results"]["h0_corner"] is None and missing["results"]["Asx"] is None
 
+    # The current code's object, read strictly (NaN and infinities are not JSON): the members
+    # its readers look for, the two-pile cap's punching checks not required.
+    def refuse(constant):
+        raise ValueError(f"{constant} in the JSON")
+    current = json.loads(run(calc, "--json", "--code", "2008", "--form", "2", "--F", "4050"),
+                         parse_constant=refuse)
+    assert current["code"] == "JGJ 94-2008"
+    for member in ("reactions_kN", "checks", "h0_selected", "h", "Mx_kNm", "My_kNm", "Asx",
+                   "Asy", "bars", "notes"):
+        assert member in current, member
+    assert len(current["reactions_kN"]) == 2
+    assert [c["check"] for c in current["checks"]] == ["corner_pile", "column_punching", "shear"]
+    assert [c["required"] for c in current["checks"]] == [False, False, True]
+    for check in current["checks"]:
+        assert set(check) >= {"demand_kN", "capacity_kN", "utilisation", "h0_required"}, check
+    assert [b["run"] for b in current["bars"]] == ["x", "y"]
+    assert current["bars"][1]["basis"] == "two_pile_cross_bars", current["bars"][1]
+
 
 def check_svg(calc):
     with tempfile.TemporaryDirectory() as folder:
