@@ -131,16 +131,16 @@
     document.addEventListener("click", (event) => {
       if (!event.target.closest("#menubar details")) closeMenus(null);
     });
-    let busy = false;
-    const run = async (name) => {
+    // One command at a time, as on the desktop, in the order chosen: a command chosen while
+    // another still finishes (a row still being written to the browser's storage) runs after
+    // it rather than being lost. A command that fails is reported as the page's error and
+    // does not stop the ones after it.
+    let running = Promise.resolve();
+    const run = (name) => {
       closeMenus(null);
-      if (busy) return;
-      busy = true;
-      try {
-        await commands[name]();
-      } finally {
-        busy = false;
-      }
+      running = running.then(() => commands[name]()).catch((error) => setTimeout(() => {
+        throw error;
+      }));
     };
     for (const item of document.querySelectorAll("[data-command]")) item.addEventListener("click", () => run(item.dataset.command));
     // The desktop's accelerators: Alt+N new, Ctrl+O or Alt+O open, Alt+C close.
