@@ -6,6 +6,10 @@
 # across to one the target does not link (the framework to a dialog, the plan to Qt), fails
 # to compile, naming the header it cannot find.
 #
+# The layers are compiled position-independent, so that the calculator's painting library
+# (cli/) can link them as the programs do; without semantic interposition, which no layer
+# relies on, the compiler inlines and calls as directly as in a program of its own.
+#
 #   kelmora_layer(<target> <folder> <source>...)
 #
 # <folder> is relative to the project's source root ("engine", "ui/framework"); the sources
@@ -19,4 +23,8 @@ function(kelmora_layer target folder)
   file(CREATE_LINK ${PROJECT_SOURCE_DIR}/${folder} ${root}/${folder} SYMBOLIC)
   target_include_directories(${target} PUBLIC ${root})
   target_link_libraries(${target} PRIVATE kelmora_options)
+  if(NOT EMSCRIPTEN)
+    set_target_properties(${target} PROPERTIES POSITION_INDEPENDENT_CODE ON)
+    target_compile_options(${target} PRIVATE -fno-semantic-interposition)
+  endif()
 endfunction()
