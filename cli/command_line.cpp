@@ -484,8 +484,9 @@ positive):
   --sheet FILE.pdf      write the calculation sheet (A4, Chinese) to FILE.pdf: the inputs,
                         the plan, the depths, the checks at the selected depth and the bars
                         (at --h0 when given)
-  --plan and --sheet paint on Qt's offscreen platform, unless QT_QPA_PLATFORM names another,
-  so they need no display; so far they draw --code 94 cases only.
+  PNG, PDF, the sheet and the book are painted by Qt on its offscreen platform, unless
+  QT_QPA_PLATFORM names another, so they need no display; SVG and DXF need no Qt. So far
+  --plan and --sheet draw --code 94 cases only.
 
 Batch:
   IN.csv                input (standard input when missing or -), with the header

@@ -1,122 +1,115 @@
 #include "cli/drawing_output.h"
 
-#include "cli/program.h"
-#include "output/calculation_sheet.h"
-#include "output/plan_export.h"
-#include "output/plan_painting.h"
-#include "output/project_book.h"
-#include "output/sheet_content.h"
+#include "cli/render_interface.h"
+#include "document/file_io.h"
+#include "plan/drawing_svg.h"
+#include "plan/plan_dxf.h"
 #include "plan/plan_file_types.h"
 
-#include <QDate>
-#include <QFile>
-#include <QFontDatabase>
-#include <QFontInfo>
-#include <QGuiApplication>
-#include <clocale>
-#include <cstdio>
-#include <cstdlib>
+#include <dlfcn.h>
+#include <filesystem>
+#include <system_error>
 
 namespace {
 
-char kApplicationName[] = "kelmora-calc";
-
-QtMessageHandler g_previousHandler = nullptr;
-
-//! Qt aborts when its platform cannot start (QT_QPA_PLATFORM=xcb without a display); the
-//! calculator ends as for any file it could not write instead. Qt's note that it made a
-//! runtime folder of its own, which painting files never uses, would only be noise on every
-//! run where no desktop session is.
-void FilterQtMessage(QtMsgType type, const QMessageLogContext& context, const QString& text)
+//! The entry points of the library at path, or nullptr with the reason in error. The library
+//! stays loaded until the process ends: Qt registers handlers that run at exit.
+const RenderEntryPoints* OpenRenderLibrary(const std::string& path, std::string& error)
 {
-    if (type == QtFatalMsg) {
-        std::fprintf(stderr, "%s: the drawings cannot be painted: %s\n", kProgramName,
-            text.toLocal8Bit().constData());
-        std::fflush(stdout);
-        std::_Exit(kExitFailed);
+    void* library = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+    if (library == nullptr) {
+        error = dlerror();
+        return nullptr;
     }
-    if (text.startsWith(QLatin1String("QStandardPaths: XDG_RUNTIME_DIR not set")))
-        return;
-    if (g_previousHandler)
-        g_previousHandler(type, context, text);
-    else
-        std::fprintf(stderr, "%s\n", text.toLocal8Bit().constData());
-}
-
-//! True when the drawings' font, or the one Qt takes in its place, has the Chinese
-//! characters: without one the texts of a PNG, a PDF or the sheet would be blank.
-bool ChineseFontInstalled()
-{
-    const QString family = QFontInfo(PlanFont()).family();
-    return QFontDatabase::writingSystems(family).contains(QFontDatabase::SimplifiedChinese);
-}
-
-bool RefuseWithoutChineseFont(const std::string& path, std::string& error)
-{
-    if (ChineseFontInstalled())
-        return false;
-    error = path
-        + ": no font with Chinese characters is installed (the drawings use WenQuanYi Micro "
-          "Hei, Debian's fonts-wqy-microhei); nothing was written";
-    return true;
+    using EntryFunction = const RenderEntryPoints* (*)();
+    const auto entry = reinterpret_cast<EntryFunction>(dlsym(library, kRenderEntrySymbol));
+    if (entry == nullptr) {
+        error = path + " is not Kelmora's painting library (it has no " + kRenderEntrySymbol + ")";
+        return nullptr;
+    }
+    const RenderEntryPoints* render = entry();
+    if (render->interfaceVersion != kRenderInterfaceVersion
+        || std::string_view(render->kelmoraVersion) != KELMORA_VERSION) {
+        error = path + " is of another build of Kelmora (" + render->kelmoraVersion
+            + "), this program is of " KELMORA_VERSION;
+        return nullptr;
+    }
+    return render;
 }
 
 } // namespace
 
-DrawingSession::DrawingSession()
-    : m_argv { kApplicationName, nullptr }
+std::string InstalledRenderLibrary()
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    g_previousHandler = qInstallMessageHandler(FilterQtMessage);
-    m_application = std::make_unique<QGuiApplication>(m_argc, m_argv);
-    // QGuiApplication has applied the user's locale to the C library; the summary and the
-    // results file need the '.' decimal point.
-    std::setlocale(LC_NUMERIC, "C");
+    std::error_code failed;
+    const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", failed);
+    return (program.parent_path() / KELMORA_RENDER_LIBRARY).lexically_normal().string();
+}
+
+bool PlanNeedsPainting(const std::string& path)
+{
+    const PlanFileType* type = FindPlanFileType(path);
+    return type == nullptr || type->paintedByQt;
+}
+
+std::unique_ptr<DrawingSession> DrawingSession::Start(
+    const std::string& libraryPath, std::string& error)
+{
+    const RenderEntryPoints* render = OpenRenderLibrary(libraryPath, error);
+    if (render == nullptr) {
+        error = "the drawings cannot be painted: " + error
+            + " (PNG, PDF and the sheet need Kelmora's painting library; reinstall Kelmora)";
+        return nullptr;
+    }
+    render->startPainting();
+    return std::unique_ptr<DrawingSession>(new DrawingSession(*render));
+}
+
+DrawingSession::DrawingSession(const RenderEntryPoints& render)
+    : m_render(render)
+{
 }
 
 DrawingSession::~DrawingSession()
 {
-    m_application.reset();
-    qInstallMessageHandler(g_previousHandler);
+    m_render.stopPainting();
 }
 
-bool WritePlan(const std::string& path, const DesignCase& designCase, std::string& error)
+bool DrawingSession::WritePlan(
+    const std::string& path, const DesignCase& designCase, std::string& error)
 {
-    // SVG and DXF keep their texts as characters; the others draw them in the font.
-    const PlanFileType* type = FindPlanFileType(path);
-    if (type != nullptr && type->paintedByQt && RefuseWithoutChineseFont(path, error))
-        return false;
-    QString message;
-    if (ExportPlan(QFile::decodeName(path.c_str()), designCase.pileKind, designCase, message))
-        return true;
-    error = message.toStdString();
-    return false;
+    return m_render.writePlan(path, designCase, error);
 }
 
-bool WriteSheet(const std::string& path, const DesignCase& designCase, std::optional<double> h0,
+bool DrawingSession::WriteSheet(const std::string& path, const DesignCase& designCase,
+    std::optional<double> h0, std::string& error)
+{
+    return m_render.writeSheet(path, designCase, h0, error);
+}
+
+bool DrawingSession::WriteBook(const std::string& path, const Project& project,
+    const std::string& projectName, std::string& error)
+{
+    return m_render.writeBook(path, project, projectName, error);
+}
+
+bool WritePlan(const std::string& path, const DesignCase& designCase, DrawingSession* painting,
     std::string& error)
 {
-    if (RefuseWithoutChineseFont(path, error))
-        return false;
-    QString message;
-    if (WriteCalculationSheet(QFile::decodeName(path.c_str()),
-            CalculateResultRecord(designCase, h0), QDate::currentDate(), message))
+    if (PlanNeedsPainting(path))
+        return painting->WritePlan(path, designCase, error);
+    std::string bytes;
+    if (LowerCaseExtension(path) == "svg") {
+        bytes = CapPlanSvg(designCase.pileKind, designCase);
+    } else {
+        bytes = CapPlanDxf(designCase.pileKind, designCase, error);
+        if (bytes.empty()) {
+            error = path + ": the DXF drawing cannot be made: " + error;
+            return false;
+        }
+    }
+    if (WriteFileReplacing(path, bytes, error))
         return true;
-    error = message.toStdString();
-    return false;
-}
-
-bool WriteBook(const std::string& path, const Project& project, const std::string& projectName,
-    std::string& error)
-{
-    if (RefuseWithoutChineseFont(path, error))
-        return false;
-    const QString file = QFile::decodeName(path.c_str());
-    QString message;
-    const BookTitle title { QString::fromStdString(projectName), QDate::currentDate() };
-    if (WriteProjectBook(file, project, title, message))
-        return true;
-    error = message.toStdString();
+    error = path + ": " + error;
     return false;
 }

@@ -13,6 +13,7 @@
 #include "document/standard_streams.h"
 
 #include <iostream>
+#include <memory>
 #include <optional>
 #include <unistd.h>
 
@@ -54,17 +55,25 @@ bool AppendCase(
     return false;
 }
 
+//! True when the plan or the sheet asked for is painted by Qt.
+bool NeedsPainting(const CaseOptions& options)
+{
+    return (!options.planPath.empty() && PlanNeedsPainting(options.planPath))
+        || !options.sheetPath.empty();
+}
+
 //! Writes the plan and the sheet that were asked for; false when one was not written.
-bool WriteDrawings(const CaseOptions& options)
+bool WriteDrawings(const CaseOptions& options, DrawingSession* painting)
 {
     bool written = true;
     std::string error;
-    if (!options.planPath.empty() && !WritePlan(options.planPath, options.designCase, error)) {
+    if (!options.planPath.empty()
+        && !WritePlan(options.planPath, options.designCase, painting, error)) {
         std::cerr << kProgramName << ": " << error << "\n";
         written = false;
     }
     if (!options.sheetPath.empty()
-        && !WriteSheet(options.sheetPath, options.designCase, options.h0, error)) {
+        && !painting->WriteSheet(options.sheetPath, options.designCase, options.h0, error)) {
         std::cerr << kProgramName << ": " << error << "\n";
         written = false;
     }
@@ -77,14 +86,21 @@ int RunCase(const CaseOptions& options)
         std::cerr << kProgramName << ": " << *shared << "; nothing was done\n";
         return kExitUsage;
     }
-    // Qt starts first, so that a platform that cannot start ends the run before any output.
-    std::optional<DrawingSession> drawing;
-    if (!options.planPath.empty() || !options.sheetPath.empty())
-        drawing.emplace();
+    // Qt starts first, so that a painting library or a platform that cannot start ends the
+    // run before any output.
+    std::unique_ptr<DrawingSession> painting;
+    if (NeedsPainting(options)) {
+        std::string error;
+        painting = DrawingSession::Start(InstalledRenderLibrary(), error);
+        if (!painting) {
+            std::cerr << kProgramName << ": " << error << "\n";
+            return kExitFailed;
+        }
+    }
     const CaseReport report = EvaluateCase(options.designCase, options.h0);
     std::cout << (options.json ? FormatJson(report) : FormatSummary(report));
     int status = kExitOk;
-    if (drawing && !WriteDrawings(options))
+    if (!WriteDrawings(options, painting.get()))
         status = kExitFailed;
     if (!options.appendPath.empty() && !AppendCase(options.appendPath, options.lockWait, report))
         status = kExitFailed;
@@ -122,8 +138,9 @@ int main(int argc, char** argv)
         return RunProjectCommand(commandLine.projectOptions, { std::cin, std::cout, std::cerr },
             [](const std::string& path, const Project& project, const std::string& name,
                 std::string& error) {
-                const DrawingSession drawing;
-                return WriteBook(path, project, name, error);
+                const std::unique_ptr<DrawingSession> painting
+                    = DrawingSession::Start(InstalledRenderLibrary(), error);
+                return painting && painting->WriteBook(path, project, name, error);
             });
     case Command::Case:
         break;

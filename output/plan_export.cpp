@@ -100,8 +100,7 @@ QByteArray PlanPng(PileKind pileKind, const DesignCase& designCase)
 
 QByteArray PlanSvg(PileKind pileKind, const DesignCase& designCase)
 {
-    return QByteArray::fromStdString(
-        PlanDrawingSvg(ComposePlanDrawing(pileKind, designCase, kPlanPageFrame)));
+    return QByteArray::fromStdString(CapPlanSvg(pileKind, designCase));
 }
 
 QByteArray PlanPdf(PileKind pileKind, const DesignCase& designCase)

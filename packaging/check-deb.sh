@@ -50,7 +50,9 @@ check_control() {
 # Every file of the install list, owned by root, programs 755 and the rest 644; nothing else.
 check_file_list() {
   local expected actual
-  expected=$(awk '!/^#/ && NF == 2 { print "./" $2 }' tests/packaging/installed-files.txt | sort)
+  expected=$(awk -v multiarch="$(dpkg-architecture -qDEB_HOST_MULTIARCH)" \
+    '!/^#/ && NF == 2 { sub("MULTIARCH", multiarch, $2); print "./" $2 }' \
+    tests/packaging/installed-files.txt | sort)
   actual=$(dpkg-deb -c "$deb" | awk '$1 !~ /^d/ { print $6 }' | sort)
   if [ "$expected" != "$actual" ]; then
     fail "package files differ from tests/packaging/installed-files.txt (- expected, + in package):"
@@ -66,7 +68,7 @@ check_file_list() {
   local unpacked
   unpacked=$(mktemp -d)
   dpkg-deb -x "$deb" "$unpacked"
-  for path in "$unpacked"/usr/bin/*; do
+  for path in "$unpacked"/usr/bin/* "$unpacked"/usr/lib/*/kelmora/*.so; do
     file -b "$path" | grep -q ', stripped' || fail "$(basename "$path") is not stripped"
   done
   rm -rf "$unpacked"
@@ -95,7 +97,7 @@ check_hardening() {
   local unpacked path name symbols
   unpacked=$(mktemp -d)
   dpkg-deb -x "$deb" "$unpacked"
-  for path in "$unpacked"/usr/bin/*; do
+  for path in "$unpacked"/usr/bin/* "$unpacked"/usr/lib/*/kelmora/*.so; do
     name=$(basename "$path")
     symbols=$(readelf --dyn-syms -W "$path")
     grep -qw '__stack_chk_fail' <<<"$symbols" || fail "$name: no stack protector"
@@ -123,7 +125,9 @@ check_installed_programs() {
   # Square piles, form 4, defaults otherwise: column punching governs at 1.047 m.
   out=$(kelmora-calc --pile square --form 4) || fail "kelmora-calc --pile square --form 4 failed"
   grep -qF 1.047 <<<"$out" || fail "kelmora-calc did not find h0 1.047 m: $out"
-  # The outputs paint through Qt on its offscreen platform, with the CJK font of Depends.
+  # The calculator links no Qt; its painting library, opened only for PNG, PDF and the
+  # sheet, paints through Qt on its offscreen platform, with the CJK font of Depends.
+  ! ldd /usr/bin/kelmora-calc | grep -q 'libQt' || fail "kelmora-calc links Qt"
   out=$(mktemp -d)
   if (cd "$out" && kelmora-calc --pile square --form 4 --plan plan.png --sheet sheet.pdf \
     >/dev/null); then

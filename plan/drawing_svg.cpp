@@ -104,6 +104,11 @@ bool IsXmlCharacter(char32_t c)
 
 } // namespace
 
+std::string CapPlanSvg(PileKind pileKind, const DesignCase& designCase)
+{
+    return PlanDrawingSvg(ComposePlanDrawing(pileKind, designCase, kPlanPageFrame));
+}
+
 std::string PlanDrawingSvg(const PlanDrawing& drawing)
 {
     const PaperSize page = DrawingPageSize(drawing);

@@ -12,6 +12,9 @@
 //! layer's pen; each element's class names its layer.
 std::string PlanDrawingSvg(const PlanDrawing& drawing);
 
+//! The plan drawing of the plan's own page (kPlanPageFrame) as SVG: PlanDrawingSvg.
+std::string CapPlanSvg(PileKind pileKind, const DesignCase& designCase);
+
 //! A coordinate as SVG writes it: to four decimals (0.1 µm in millimetres), without
 //! trailing zeros, in the C locale's notation whatever the process locale.
 std::string SvgNumber(double value);

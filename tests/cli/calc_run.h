@@ -24,6 +24,10 @@ CalcRun Calc(const TemporaryFolder& folder, const std::vector<std::string>& argu
     const std::string& input = "", const std::string& environment = "",
     const std::string& redirections = kFileStreams);
 
+//! As Calc, with the program at the path given (a copy of kelmora-calc).
+CalcRun CalcAt(const std::string& program, const TemporaryFolder& folder,
+    const std::vector<std::string>& arguments, const std::string& environment = "");
+
 //! A batch input of the two published cases, with CR LF line ends, and its output: the
 //! round-pile three-pile cap of a new document and the square-pile four-pile cap (see
 //! batch_test.cpp for where the numbers come from).

@@ -1,11 +1,13 @@
-// The plan and the sheet written through Qt's offscreen painting, one session for the whole
-// program as kelmora-calc has one for a run.
+// The plan and the sheet: SVG and DXF without Qt, the others through the painting library's
+// offscreen painting, one session for the whole program as kelmora-calc has one for a run.
 #include "cli/drawing_output.h"
 #include "temporary_folder.h"
 
 #include <gtest/gtest.h>
 
 namespace {
+
+std::unique_ptr<DrawingSession> g_painting;
 
 bool Contains(const std::string& text, const std::string& part)
 {
@@ -19,7 +21,7 @@ TEST(WritePlan, WritesTheStartUpPlanAsSvg)
     TemporaryFolder folder;
     const std::string path = folder.Path("cap.svg");
     std::string error;
-    ASSERT_TRUE(WritePlan(path, DesignCase {}, error)) << error;
+    ASSERT_TRUE(WritePlan(path, DesignCase {}, nullptr, error)) << error;
     const std::string svg = ReadFileBytes(path);
     int circles = 0;
     for (std::size_t at = svg.find("r=\"12.5\" class=\"pile\""); at != std::string::npos;
@@ -39,7 +41,7 @@ TEST(WritePlan, DrawsSquarePilesOfTheCaseAsSquares)
     DesignCase square;
     square.pileKind = PileKind::Square;
     std::string error;
-    ASSERT_TRUE(WritePlan(path, square, error)) << error;
+    ASSERT_TRUE(WritePlan(path, square, nullptr, error)) << error;
     const std::string svg = ReadFileBytes(path);
     EXPECT_TRUE(Contains(svg, "<polygon")) << svg;
     EXPECT_TRUE(Contains(svg, "class=\"pile\""));
@@ -50,23 +52,29 @@ TEST(WritePlan, RefusesOtherFormatsAndReportsAFailedWrite)
 {
     TemporaryFolder folder;
     std::string error;
-    EXPECT_FALSE(WritePlan(folder.Path("cap.jpg"), DesignCase {}, error));
+    EXPECT_FALSE(WritePlan(folder.Path("cap.jpg"), DesignCase {}, g_painting.get(), error));
     EXPECT_TRUE(Contains(error, folder.Path("cap.jpg")) && Contains(error, ".jpg")) << error;
     EXPECT_FALSE(FileExists(folder.Path("cap.jpg")));
 
     error.clear();
-    EXPECT_FALSE(WritePlan(folder.Path("missing/cap.png"), DesignCase {}, error));
+    EXPECT_FALSE(WritePlan(folder.Path("missing/cap.png"), DesignCase {}, g_painting.get(), error));
     EXPECT_TRUE(Contains(error, folder.Path("missing/cap.png"))) << error;
+
+    error.clear();
+    EXPECT_FALSE(WritePlan(folder.Path("missing/cap.svg"), DesignCase {}, nullptr, error));
+    EXPECT_TRUE(Contains(error, folder.Path("missing/cap.svg"))) << error;
 }
 
 TEST(WriteSheet, WritesAPdfAndNamesTheFileItCannotWrite)
 {
     TemporaryFolder folder;
     std::string error;
-    ASSERT_TRUE(WriteSheet(folder.Path("sheet.pdf"), DesignCase {}, 1.2, error)) << error;
+    ASSERT_TRUE(g_painting->WriteSheet(folder.Path("sheet.pdf"), DesignCase {}, 1.2, error))
+        << error;
     EXPECT_TRUE(ReadFileBytes(folder.Path("sheet.pdf")).starts_with("%PDF-"));
 
-    EXPECT_FALSE(WriteSheet(folder.Path("missing/sheet.pdf"), DesignCase {}, {}, error));
+    EXPECT_FALSE(
+        g_painting->WriteSheet(folder.Path("missing/sheet.pdf"), DesignCase {}, {}, error));
     EXPECT_TRUE(Contains(error, folder.Path("missing/sheet.pdf"))) << error;
 }
 
@@ -75,11 +83,13 @@ TEST(WriteSheet, WritesAPdfAndNamesTheFileItCannotWrite)
 //! Starts Qt when the tests run, not when they are only listed.
 class DrawingEnvironment final : public ::testing::Environment {
 public:
-    void SetUp() override { m_session = std::make_unique<DrawingSession>(); }
-    void TearDown() override { m_session.reset(); }
-
-private:
-    std::unique_ptr<DrawingSession> m_session;
+    void SetUp() override
+    {
+        std::string error;
+        g_painting = DrawingSession::Start(KELMORA_RENDER_PATH, error);
+        ASSERT_TRUE(g_painting) << error;
+    }
+    void TearDown() override { g_painting.reset(); }
 };
 
 int main(int argc, char** argv)

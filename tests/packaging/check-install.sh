@@ -3,9 +3,10 @@
 # modes, the desktop entry, the AppStream metainfo, the icons, the manual pages (they render
 # without a warning and name every option of the program's --help), and one version number
 # everywhere, the changelog's top entry included.
-# Usage: check-install.sh BUILD_DIR VERSION FILE_LIST PROGRAMS   (PROGRAMS: "cli gui", "cli")
+# Usage: check-install.sh BUILD_DIR VERSION FILE_LIST PROGRAMS MULTIARCH
+#   (PROGRAMS: "cli gui", "cli"; MULTIARCH: the libraries' multiarch name, x86_64-linux-gnu)
 set -euo pipefail
-build_dir=$1 version=$2 file_list=$3 programs=$4
+build_dir=$1 version=$2 file_list=$3 programs=$4 multiarch=$5
 app_id=org.kelmora.Kelmora
 # Fixed so that the results do not depend on who runs the test: the pages hold Chinese text.
 export LC_ALL=C.UTF-8 MANWIDTH=80
@@ -30,8 +31,9 @@ usr=$stage/usr
 
 check_file_list() {
   local expected actual
-  expected=$(awk -v programs=" doc $programs " \
-    '!/^#/ && NF == 2 && index(programs, " " $1 " ") { print $2 }' "$file_list" | sort)
+  expected=$(awk -v programs=" doc $programs " -v multiarch="$multiarch" \
+    '!/^#/ && NF == 2 && index(programs, " " $1 " ") { sub("MULTIARCH", multiarch, $2); print $2 }' \
+    "$file_list" | sort)
   actual=$(cd "$stage" && find . \( -type f -o -type l \) | sed 's|^\./||' | sort)
   if [ "$expected" != "$actual" ]; then
     fail "installed files differ from $file_list (- expected, + installed):"
