@@ -76,7 +76,7 @@ window.KelmoraTexts = {
     "file.readFailed": "无法读取文件“{name}”：{reason}。",
     "file.storageFailed": "本浏览器不能保存结果文件（{reason}），结果无法存盘。",
     "batch.title": "成批计算",
-    "batch.explain": "选择一个CSV文件，第一行为 pile,form,grade,d,D_ratio,c_ratio,b,h,R，每行一个承台；结果CSV与命令行 kelmora-calc batch 的输出相同。",
+    "batch.explain": "选择一个CSV文件，第一行为 pile,form,grade,d,D_ratio,c_ratio,b,h,R，其后可加 code,F,Mx,My,steel,as（code为2008的行按JGJ 94-2008计算，R留空、给出F），每行一个承台；结果CSV与命令行 kelmora-calc batch 的输出相同。",
     "batch.choose": "选择CSV文件...",
     "batch.summary": "{input}：{rows}行已计算。",
     "batch.summaryProblems": "{input}：{rows}行已计算；下列各行无法读取，已略去：",

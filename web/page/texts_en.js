@@ -129,7 +129,7 @@ window.KelmoraEnglishTexts = {
   "file.readFailed": "Cannot read the file “{name}”: {reason}.",
   "file.storageFailed": "This browser cannot keep results files ({reason}); results cannot be saved.",
   "batch.title": "Batch",
-  "batch.explain": "Choose a CSV file whose first line is pile,form,grade,d,D_ratio,c_ratio,b,h,R, one cap a line; the results CSV is what kelmora-calc batch writes.",
+  "batch.explain": "Choose a CSV file whose first line is pile,form,grade,d,D_ratio,c_ratio,b,h,R, then optionally any of code,F,Mx,My,steel,as (a row of code 2008 is designed to JGJ 94-2008, R left empty and F given), one cap a line; the results CSV is what kelmora-calc batch writes.",
   "batch.choose": "Choose a CSV file...",
   "batch.summary": "{input}: {rows} rows calculated.",
   "batch.summaryProblems": "{input}: {rows} rows calculated; the rows below could not be read and were left out:",
