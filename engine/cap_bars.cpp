@@ -1,9 +1,11 @@
 #include "engine/cap_bars.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 #include <numbers>
 #include <span>
+#include <utility>
 
 namespace {
 
@@ -36,6 +38,90 @@ double Cut(std::span<const CapPoint> outline, double at)
     return high > low ? high - low : 0;
 }
 
+//! The distance of the innermost bars of a three-pile cap's band from the column centre [m]:
+//! the largest that keeps the triangle of the three bands' innermost bars within the column,
+//! never beyond the band's pile line pileLine [m] (ThreePileBandStrip).
+double ThreePileInnermost(double pileLine, double b, double h)
+{
+    return std::min({ h / 4, b / (2 * std::numbers::sqrt3), pileLine });
+}
+
+double ColumnCentreToBasePiles(const CapLayout& layout)
+{
+    double baseLine = 0;
+    for (const CapPoint& pile : layout.piles)
+        baseLine = std::max(baseLine, -pile.y);
+    return baseLine;
+}
+
+//! A group's bars run along `along` and lie side by side across it, the first at the distance
+//! first and the last at last from the column centre, measured along `across` [m]; both unit
+//! vectors.
+struct BarSpread {
+    CapPoint along;
+    CapPoint across;
+    double first;
+    double last;
+};
+
+BarSpread SpreadOf(const CapLayout& layout, BarRun run, double b, double h, double cover)
+{
+    const std::span<const CapPoint> outline = layout.outline;
+    switch (run) {
+    case BarRun::AlongX:
+        return { { 1, 0 }, { 0, 1 }, cover - Reach(outline, 0, -1), Reach(outline, 0, 1) - cover };
+    case BarRun::AlongY:
+        return { { 0, 1 }, { 1, 0 }, cover - Reach(outline, -1, 0), Reach(outline, 1, 0) - cover };
+    case BarRun::BaseBand:
+    case BarRun::LeftWaistBand:
+    case BarRun::RightWaistBand:
+        break;
+    }
+    const double inner = ThreePileInnermost(ColumnCentreToBasePiles(layout), b, h);
+    const double last = Reach(outline, 0, -1) - cover;
+    // The base band lies below the centre; the waist bands face up to the left and right.
+    const double half = std::numbers::sqrt3 / 2;
+    if (run == BarRun::LeftWaistBand)
+        return { { 0.5, half }, { -half, 0.5 }, inner, last };
+    if (run == BarRun::RightWaistBand)
+        return { { 0.5, -half }, { half, 0.5 }, inner, last };
+    return { { 1, 0 }, { 0, -1 }, inner, last };
+}
+
+//! The stretch of the line base + u × along that lies within the convex outline, as the
+//! range of u [m]; empty (low > high) where the line misses it.
+std::pair<double, double> Chord(std::span<const CapPoint> outline, CapPoint base, CapPoint along)
+{
+    double area = 0; // twice the signed area: positive when the vertices turn left
+    for (std::size_t i = 0; i < outline.size(); ++i) {
+        const CapPoint& p = outline[i];
+        const CapPoint& q = outline[(i + 1) % outline.size()];
+        area += p.x * q.y - q.x * p.y;
+    }
+    const double side = area >= 0 ? 1 : -1;
+    double low = -std::numeric_limits<double>::infinity();
+    double high = -low;
+    for (std::size_t i = 0; i < outline.size(); ++i) {
+        const CapPoint& p = outline[i];
+        const CapPoint& q = outline[(i + 1) % outline.size()];
+        const double ex = q.x - p.x, ey = q.y - p.y;
+        // Inside this edge where side × (e × (point − p)) ≥ 0: a linear function of u.
+        const double at = side * (ex * (base.y - p.y) - ey * (base.x - p.x));
+        const double slope = side * (ex * along.y - ey * along.x);
+        if (slope == 0) {
+            if (at < 0)
+                return { 1, 0 };
+            continue;
+        }
+        const double u = -at / slope;
+        if (slope > 0)
+            low = std::max(low, u);
+        else
+            high = std::min(high, u);
+    }
+    return { low, high };
+}
+
 } // namespace
 
 BarStrip CapWidthStrip(double extent, double cover)
@@ -45,7 +131,7 @@ BarStrip CapWidthStrip(double extent, double cover)
 
 BarStrip ThreePileBandStrip(double reach, double pileLine, double b, double h, double cover)
 {
-    const double innermost = std::min({ h / 4, b / (2 * std::numbers::sqrt3), pileLine });
+    const double innermost = ThreePileInnermost(pileLine, b, h);
     return { reach - cover - innermost, reach - innermost };
 }
 
@@ -55,10 +141,8 @@ CapBarStrips CapBarStripsOf(const CapLayout& layout, double b, double h, double 
     if (layout.n == 0 || outline.empty())
         return {};
     if (layout.n == 3) {
-        double baseLine = 0; // column centre to the line of the two bottom piles
-        for (const CapPoint& pile : layout.piles)
-            baseLine = std::max(baseLine, -pile.y);
-        const BarStrip band = ThreePileBandStrip(Reach(outline, 0, -1), baseLine, b, h, cover);
+        const BarStrip band = ThreePileBandStrip(
+            Reach(outline, 0, -1), ColumnCentreToBasePiles(layout), b, h, cover);
         return { band, band };
     }
     const double extentY = Reach(outline, 0, 1) + Reach(outline, 0, -1);
@@ -81,4 +165,31 @@ std::vector<BarGroup> SelectCapBars(int n, const SteelAreas& areas, const CapBar
     if (n == 2 && y.status == BarStatus::Chosen && y.basis == BarBasis::ColumnCoversPiles)
         y.basis = BarBasis::TwoPileCrossBars;
     return { { BarRun::AlongX, x }, { BarRun::AlongY, y } };
+}
+
+std::vector<BarLine> BarLinesOf(
+    const CapLayout& layout, double b, double h, const BarGroup& group, double cover)
+{
+    const BarChoice& bars = group.bars;
+    if (bars.status != BarStatus::Chosen || bars.count < 2 || layout.outline.empty())
+        return {};
+    const BarSpread spread = SpreadOf(layout, group.run, b, h, cover);
+    std::vector<BarLine> lines;
+    for (int i = 0; i < bars.count; ++i) {
+        // The last bar exactly on the strip's far edge, not a rounding short of it.
+        const double s = i + 1 == bars.count
+            ? spread.last
+            : spread.first + (spread.last - spread.first) * i / (bars.count - 1);
+        const CapPoint base { s * spread.across.x, s * spread.across.y };
+        auto [low, high] = Chord(layout.outline, base, spread.along);
+        low += cover;
+        high -= cover;
+        if (!(high > low))
+            continue;
+        const auto at = [&](double u) {
+            return CapPoint { base.x + u * spread.along.x, base.y + u * spread.along.y };
+        };
+        lines.push_back({ at(low), at(high) });
+    }
+    return lines;
 }

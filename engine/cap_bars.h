@@ -60,6 +60,23 @@ BarStrip ThreePileBandStrip(double reach, double pileLine, double b, double h, d
 //! of no width.
 CapBarStrips CapBarStripsOf(const CapLayout& layout, double b, double h, double cover);
 
+//! One bottom bar on the real-size plan: its centre line from end to end [m].
+struct BarLine {
+    CapPoint from;
+    CapPoint to;
+};
+
+//! Where the bars of one group lie on the cap's real-size layout [m], under a column b wide
+//! and h high [m], the outermost bars cover [m] in from the sides (as CapBarStripsOf spreads
+//! them): the group's count of bars evenly over its strip, one on each edge of the strip, so
+//! that the centre distance is the strip's width / (count − 1), never above the chosen
+//! spacing. Each bar runs across the whole cap, its ends cover in from the outline along the
+//! bar. The three-pile cap's waist bands are the base band turned by 120° each way about the
+//! column centre. Nothing unless the bars were chosen; a bar whose cut through the cap is not
+//! longer than twice the cover is left out.
+std::vector<BarLine> BarLinesOf(
+    const CapLayout& layout, double b, double h, const BarGroup& group, double cover);
+
 //! The bars of cap form n for its areas [mm2] (CapSteel's, as they are), at cap thickness
 //! [m] (NaN where the rules need none). Form 3 gives the base band from Asx and each waist
 //! band from Asy, in that order; every other form gives the x bars, then the y bars. A

@@ -1,8 +1,12 @@
 #include "engine/cap_bars.h"
 
+#include <algorithm>
+#include <cmath>
 #include <gtest/gtest.h>
 #include <limits>
 #include <string>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -171,5 +175,118 @@ INSTANTIATE_TEST_SUITE_P(Layouts, CapBarStripsTable,
         // Code 13 is no cap form: no layout, no strip.
         StripCase { "NoLayout", 13, 0.6, { 0, 0 }, { 0, 0 }, 0 }),
     [](const ::testing::TestParamInfo<StripCase>& info) { return std::string(info.param.name); });
+
+//! Bars chosen by hand for a strip: count bars of diameter d at the spacing [mm].
+BarGroup Chosen(BarRun run, int count, int d, int spacing)
+{
+    BarChoice bars;
+    bars.status = BarStatus::Chosen;
+    bars.count = count;
+    bars.diameter = d;
+    bars.spacing = spacing;
+    return { run, bars };
+}
+
+TEST(BarLinesOf, SquareCapBarsSpreadEvenlyWithCoverAtTheirEnds)
+{
+    // The default square cap (form 4): 2c + D = 2.75 m square about the column centre. The
+    // bars spread over 2.75 − 2 × 0.075 = 2.6 m and run from −1.3 m to 1.3 m: 14 bars at
+    // 200 mm make 13 gaps of 0.2 m, 27 bars at 100 mm 26 gaps of 0.1 m.
+    DesignCase designCase;
+    designCase.capForm = 4;
+    const CapLayout layout = ComputeCapLayout(designCase);
+    for (const auto& [run, count, pitch] :
+        { std::tuple { BarRun::AlongX, 14, 0.2 }, std::tuple { BarRun::AlongY, 27, 0.1 } }) {
+        const std::vector<BarLine> lines
+            = BarLinesOf(layout, 0.6, 0.6, Chosen(run, count, 16, 200), kBarSideCover);
+        ASSERT_EQ(lines.size(), static_cast<std::size_t>(count));
+        for (int i = 0; i < count; ++i) {
+            const BarLine& line = lines[i];
+            // Sums of a few decimals: within 1e-12 m.
+            const double across = run == BarRun::AlongX ? line.from.y : line.from.x;
+            EXPECT_NEAR(across, -1.3 + pitch * i, 1e-12) << i;
+            EXPECT_NEAR(run == BarRun::AlongX ? line.to.y : line.to.x, across, 1e-12) << i;
+            const double from = run == BarRun::AlongX ? line.from.x : line.from.y;
+            const double to = run == BarRun::AlongX ? line.to.x : line.to.y;
+            EXPECT_NEAR(std::min(from, to), -1.3, 1e-12) << i;
+            EXPECT_NEAR(std::max(from, to), 1.3, 1e-12) << i;
+        }
+    }
+}
+
+TEST(BarLinesOf, HexagonCornerBarStopsCoverShortOfTheSlantedSides)
+{
+    // Form 7, hexagon of radius D + 1.1547 c = 2.32735 m with its corners left and right.
+    // The last bar along y stands 0.075 m in from the right corner, at x = 2.25235 m, where
+    // the sides at ±60° are 0.075 × tan 60° = 0.129904 m above and below; less the cover at
+    // each end it runs from y = −0.054904 to 0.054904 m. The layout's 60° is 1.047198 rad:
+    // within 5e-6 m of these figures.
+    DesignCase designCase;
+    designCase.capForm = 7;
+    const int count = BarCount(2 * 2.32735 - 2 * kBarSideCover, 200);
+    const std::vector<BarLine> lines = BarLinesOf(ComputeCapLayout(designCase), 0.6, 0.6,
+        Chosen(BarRun::AlongY, count, 16, 200), kBarSideCover);
+    ASSERT_EQ(lines.size(), static_cast<std::size_t>(count));
+    const BarLine& last = lines.back();
+    EXPECT_NEAR(last.from.x, 2.25235, 5e-6);
+    EXPECT_NEAR(std::min(last.from.y, last.to.y), -0.054904, 5e-6);
+    EXPECT_NEAR(std::max(last.from.y, last.to.y), 0.054904, 5e-6);
+    // 24 bars, 23 gaps over 4.5047 m: the 13th at −2.25235 + 12 × 4.5047 / 23 = 0.097928 m,
+    // within the flat sides 2.32735 × sin 60° = 2.015545 m up and down, so it runs to
+    // 2.015545 − 0.075 = 1.940545 m each way.
+    ASSERT_EQ(count, 24);
+    const BarLine& middle = lines[12];
+    EXPECT_NEAR(middle.from.x, 0.097928, 5e-6);
+    EXPECT_NEAR(std::max(middle.from.y, middle.to.y), 1.940545, 5e-6);
+}
+
+//! The distance of the line through a bar from the column centre [m].
+double DistanceFromCentre(const BarLine& line)
+{
+    const double dx = line.to.x - line.from.x, dy = line.to.y - line.from.y;
+    return std::abs(dx * line.from.y - dy * line.from.x) / std::hypot(dx, dy);
+}
+
+TEST(BarLinesOf, ThreePileBandsLieOverTheirPileLines)
+{
+    // The default three-pile cap: each band from t = 0.15 m to 1.005248 − 0.075 = 0.930248 m
+    // from the centre (CapBarStripsTable.ThreePileBands), so 5 bars stand 0.195062 m apart,
+    // parallel to the band's pile line, which lies 0.50505 m from the centre, inside the band.
+    // Piles: P1 lower left, P2 lower right, P3 apex. The layout's 0.866 and 0.5774 make the
+    // triangle equilateral to about 1e-4.
+    const CapLayout layout = ComputeCapLayout(DesignCase {});
+    const std::pair<BarRun, std::pair<int, int>> bands[] = { { BarRun::BaseBand, { 0, 1 } },
+        { BarRun::LeftWaistBand, { 2, 0 } }, { BarRun::RightWaistBand, { 2, 1 } } };
+    for (const auto& [run, piles] : bands) {
+        const std::vector<BarLine> lines
+            = BarLinesOf(layout, 0.6, 0.6, Chosen(run, 5, 20, 200), kBarSideCover);
+        ASSERT_EQ(lines.size(), 5u);
+        const CapPoint p = layout.piles[piles.first], q = layout.piles[piles.second];
+        const double px = q.x - p.x, py = q.y - p.y;
+        for (int i = 0; i < 5; ++i) {
+            const BarLine& line = lines[i];
+            const double dx = line.to.x - line.from.x, dy = line.to.y - line.from.y;
+            EXPECT_NEAR((dx * py - dy * px) / std::hypot(dx, dy) / std::hypot(px, py), 0, 2e-4);
+            EXPECT_NEAR(DistanceFromCentre(line), 0.15 + 0.1950620 * i, 1e-6) << i;
+        }
+        // The pile line lies on the same side of the centre as the band.
+        const CapPoint mid { (p.x + q.x) / 2, (p.y + q.y) / 2 };
+        const CapPoint first = lines.front().from;
+        EXPECT_GT(mid.x * first.x + mid.y * first.y, 0);
+    }
+}
+
+TEST(BarLinesOf, NothingUnlessTheBarsWereChosen)
+{
+    BarGroup none = Chosen(BarRun::AlongX, 14, 22, 200);
+    none.bars.status = BarStatus::NothingFits;
+    DesignCase designCase;
+    designCase.capForm = 4;
+    EXPECT_TRUE(BarLinesOf(ComputeCapLayout(designCase), 0.6, 0.6, none, kBarSideCover).empty());
+    designCase.capForm = 13; // no cap form: no outline to lay bars in
+    EXPECT_TRUE(BarLinesOf(
+        ComputeCapLayout(designCase), 0.6, 0.6, Chosen(BarRun::AlongX, 14, 22, 200), kBarSideCover)
+                    .empty());
+}
 
 } // namespace
