@@ -77,6 +77,13 @@ void QtCanvas::Polygon(const std::vector<CanvasPoint>& points)
     m_painter.drawPoints(polygon);
 }
 
+void QtCanvas::Line(CanvasPoint from, CanvasPoint to)
+{
+    m_painter.drawLine(QPoint(from.x, from.y), QPoint(to.x, to.y));
+    // As for a polygon's corners: Qt may leave out the last pixel.
+    m_painter.drawPoint(QPoint(to.x, to.y));
+}
+
 void QtCanvas::SetTextAnchor(TextAnchor anchor)
 {
     m_anchor = anchor;

@@ -36,6 +36,8 @@ public:
     virtual void Rectangle(CanvasBox box) = 0;
     //! A closed polygon outline through the points.
     virtual void Polygon(const std::vector<CanvasPoint>& points) = 0;
+    //! A straight line from one point to the other, both ends lit.
+    virtual void Line(CanvasPoint from, CanvasPoint to) = 0;
     virtual void SetTextAnchor(TextAnchor anchor) = 0;
     //! The colour drawn opaquely behind text.
     virtual void SetTextBackground(CanvasColor color) = 0;

@@ -16,16 +16,26 @@ const char* GradeName(int gradeIndex)
     return kConcreteGrades[gradeIndex].name;
 }
 
-//! The line that restates the inputs: pile force, grade, pile size, spacing and edge distance
+//! The loads the case is designed for: the force on one pile of the legacy edition, or the
+//! column's force and moments of the current code (which has no R).
+std::string LoadText(const DesignCase& designCase)
+{
+    if (designCase.edition == CodeEdition::Jgj94_2008) {
+        return "柱底竖向力设计值为" + FormatG(designCase.F) + "kN, Mx=" + FormatG(designCase.Mx)
+            + "kN·m, My=" + FormatG(designCase.My) + "kN·m";
+    }
+    return "单桩承载力设计值为" + FormatG(designCase.R) + "kN";
+}
+
+//! The line that restates the inputs: the loads, grade, pile size, spacing and edge distance
 //! as multiples of d and in metres.
 std::string LegendText(const DesignCase& designCase)
 {
     const double d = designCase.d;
-    return "单桩承载力设计值为" + FormatG(designCase.R) + "kN, 混凝土为"
-        + GradeName(designCase.gradeIndex) + ",桩径d=" + FormatG(d) + "m, 桩距D为"
-        + FormatG(designCase.spacingRatio) + "d=" + FormatG(designCase.spacingRatio * d)
-        + "m, 桩心至承台边c为" + FormatG(designCase.edgeRatio)
-        + "d=" + FormatG(designCase.edgeRatio * d) + "m";
+    return LoadText(designCase) + ", 混凝土为" + GradeName(designCase.gradeIndex)
+        + ",桩径d=" + FormatG(d) + "m, 桩距D为" + FormatG(designCase.spacingRatio)
+        + "d=" + FormatG(designCase.spacingRatio * d) + "m, 桩心至承台边c为"
+        + FormatG(designCase.edgeRatio) + "d=" + FormatG(designCase.edgeRatio * d) + "m";
 }
 
 //! The box of a pile outline of half-size r around centre.

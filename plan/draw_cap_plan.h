@@ -19,7 +19,8 @@ inline constexpr int kPlanCanvasHeight = 1200;
 std::string FormatG(double value);
 
 //! The plan's three texts: the pile size under the first pile ("d=0.5m"), the column size
-//! under the column ("bxh=0.6mx0.6m") and the legend line that restates the inputs.
+//! under the column ("bxh=0.6mx0.6m") and the legend line that restates the inputs (the
+//! current code's F, Mx and My in place of the legacy R).
 struct PlanTexts {
     std::string pileLabel;
     std::string columnLabel;

@@ -47,14 +47,15 @@ std::array<PaperPoint, 8> Beside(const LabelTarget& target, double w, double h)
         { b.right + g - in, b.top - g - h + in }, { b.left - g - w + in, b.top - g - h + in } } };
 }
 
-bool TryBeside(DrawingSketch& sketch, const std::string& text, const LabelTarget& target)
+bool TryBeside(
+    DrawingSketch& sketch, const std::string& text, const LabelTarget& target, DrawingLayer layer)
 {
     const double w = TextWidth(text), h = TextHeight();
     for (PaperPoint corner : Beside(target, w, h)) {
         const PaperBox box { corner.x, corner.y, corner.x + w, corner.y + h };
         if (sketch.IsClear(box.Grown(kClearance))) {
             sketch.AddText(
-                BaselineFromTopLeft(corner), TextAlign::Left, false, kDrawingTextSize, text);
+                BaselineFromTopLeft(corner), TextAlign::Left, false, kDrawingTextSize, text, layer);
             return true;
         }
     }
@@ -93,7 +94,8 @@ PaperBox ShoulderBox(const LeaderPlace& place, double w)
     return { left, bottom - TextHeight(), left + w, bottom };
 }
 
-void DrawOnLeader(DrawingSketch& sketch, const std::string& text, const LeaderPlace& place)
+void DrawOnLeader(
+    DrawingSketch& sketch, const std::string& text, const LeaderPlace& place, DrawingLayer layer)
 {
     const double w = TextWidth(text);
     const PaperPoint end { place.elbow.x + place.side * w, place.elbow.y };
@@ -101,7 +103,7 @@ void DrawOnLeader(DrawingSketch& sketch, const std::string& text, const LeaderPl
     sketch.AddLine(DrawingLayer::Annotation, place.elbow, end);
     const double baseline = place.elbow.y - kShoulderGap - kDrawingFontDescent * kDrawingTextSize;
     sketch.AddText({ std::min(place.elbow.x, end.x), baseline }, TextAlign::Left, false,
-        kDrawingTextSize, text);
+        kDrawingTextSize, text, layer);
 }
 
 //! Where a leadered label may stand off its target: sixteen directions, diagonals first
@@ -122,7 +124,8 @@ PaperPoint Direction(int index)
 
 //! A leader from the target out to the elbow, the text on a shoulder from there, where the
 //! leader, the shoulder and the text all stand clear; the nearest such place.
-bool TryNearLeader(DrawingSketch& sketch, const std::string& text, const LabelTarget& target)
+bool TryNearLeader(
+    DrawingSketch& sketch, const std::string& text, const LabelTarget& target, DrawingLayer layer)
 {
     const double w = TextWidth(text);
     const PaperBox& b = target.box;
@@ -145,7 +148,7 @@ bool TryNearLeader(DrawingSketch& sketch, const std::string& text, const LabelTa
             if (sketch.IsClear(ShoulderBox(place, w).Grown(kClearance))
                 && sketch.IsClearForLeader(clear, place.elbow)
                 && sketch.IsClearForLeader(place.elbow, end)) {
-                DrawOnLeader(sketch, text, place);
+                DrawOnLeader(sketch, text, place, layer);
                 return true;
             }
         }
@@ -183,18 +186,18 @@ LeaderPlace NearestCorner(const PaperBox& drawing, const std::vector<LabelTarget
 
 } // namespace
 
-void PlaceLabel(
-    DrawingSketch& sketch, const std::string& text, const std::vector<LabelTarget>& targets)
+void PlaceLabel(DrawingSketch& sketch, const std::string& text,
+    const std::vector<LabelTarget>& targets, DrawingLayer layer)
 {
     if (targets.empty())
         return;
     for (const LabelTarget& target : targets) {
-        if (TryBeside(sketch, text, target))
+        if (TryBeside(sketch, text, target, layer))
             return;
     }
     for (const LabelTarget& target : targets) {
-        if (TryNearLeader(sketch, text, target))
+        if (TryNearLeader(sketch, text, target, layer))
             return;
     }
-    DrawOnLeader(sketch, text, NearestCorner(sketch.Bounds(), targets));
+    DrawOnLeader(sketch, text, NearestCorner(sketch.Bounds(), targets), layer);
 }

@@ -17,6 +17,8 @@ struct LabelTarget {
 //! next to it (below, above, right, left, then at a corner); when none has, a little way off
 //! the first target that has a clear place there, on a short leader; when none has either,
 //! at the corner of the drawing so far that is nearest a target, outside it, on a leader
-//! that runs to that target's edge. Does nothing without targets.
-void PlaceLabel(
-    DrawingSketch& sketch, const std::string& text, const std::vector<LabelTarget>& targets);
+//! that runs to that target's edge. Does nothing without targets. The text goes on layer, a
+//! leader always with the annotations, so that a layer of bars holds the bars and their
+//! labels alone.
+void PlaceLabel(DrawingSketch& sketch, const std::string& text,
+    const std::vector<LabelTarget>& targets, DrawingLayer layer = DrawingLayer::Text);

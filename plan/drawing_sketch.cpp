@@ -145,6 +145,14 @@ void DrawingSketch::AddLine(DrawingLayer layer, PaperPoint from, PaperPoint to)
         std::max(from.y, to.y) });
 }
 
+void DrawingSketch::AddPlanLine(DrawingLayer layer, DrawingPoint from, DrawingPoint to)
+{
+    m_drawing.paths.push_back({ layer, { from, to }, false });
+    const PaperPoint a = ToPaper(from), b = ToPaper(to);
+    m_segments.push_back({ a, b, true });
+    Extend({ std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y) });
+}
+
 PaperBox DrawingSketch::TextBox(
     PaperPoint at, TextAlign align, bool vertical, double size, const std::string& utf8)
 {

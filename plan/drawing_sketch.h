@@ -45,6 +45,9 @@ public:
 
     //! An annotation line on paper.
     void AddLine(DrawingLayer layer, PaperPoint from, PaperPoint to);
+    //! A line of the plan at real size that lies over the cap as its outline does (a bar): a
+    //! label may not stand across it, a leader may cross it.
+    void AddPlanLine(DrawingLayer layer, DrawingPoint from, DrawingPoint to);
     //! The box a text would take, by the drawing font's metrics.
     static PaperBox TextBox(
         PaperPoint at, TextAlign align, bool vertical, double size, const std::string& utf8);

@@ -43,6 +43,8 @@ const char* LayerClass(DrawingLayer layer)
         return "column";
     case DrawingLayer::Annotation:
         return "annotation";
+    case DrawingLayer::Rebar:
+        return "rebar";
     case DrawingLayer::Text:
         break;
     }

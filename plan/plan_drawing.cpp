@@ -2,6 +2,7 @@
 
 #include "document/number_entry.h"
 #include "plan/draw_cap_plan.h"
+#include "plan/drawing_bars.h"
 #include "plan/drawing_dimensions.h"
 #include "plan/drawing_font.h"
 #include "plan/drawing_labels.h"
@@ -163,12 +164,15 @@ std::string ScaleText(double scale)
 }
 
 DrawingSketch ComposeAt(double scale, PileKind pileKind, const ExactCapPlan& plan,
-    const PlanTexts& texts, const DrawingFrame& frame)
+    const PlanTexts& texts, const DrawingFrame& frame, const std::vector<PlanBarGroup>& bars)
 {
     DrawingSketch sketch(scale);
     const PaperBox body = DrawPlan(sketch, pileKind, plan);
+    // The bars first, so that the labels of the piles and the column keep off them.
+    AddPlanBars(sketch, bars);
     AddPlanDimensions(sketch, plan, body);
     PlaceLabels(sketch, pileKind, plan, texts);
+    LabelPlanBars(sketch, bars);
     std::vector<std::string> lines;
     if (frame.title)
         lines.push_back(PlanDrawingTitle(scale));
@@ -218,6 +222,8 @@ DrawingPen PenOf(DrawingLayer layer)
         return { 255, 0, 0, 0.25 };
     case DrawingLayer::Column:
         return { 0, 0, 255, 0.35 };
+    case DrawingLayer::Rebar:
+        return { 200, 0, 200, 0.25 };
     case DrawingLayer::Annotation:
     case DrawingLayer::Text:
         break;
@@ -239,8 +245,8 @@ PagePoint OnPage(const PlanDrawing& drawing, DrawingPoint point)
         (drawing.bounds.top - point.y) * k + kDrawingPageMargin };
 }
 
-PlanDrawing ComposePlanDrawing(
-    PileKind pileKind, const DesignCase& designCase, const DrawingFrame& frame)
+PlanDrawing ComposePlanDrawing(PileKind pileKind, const DesignCase& designCase,
+    const DrawingFrame& frame, const std::vector<BarGroup>& bars)
 {
     const ExactCapPlan plan = ComputeExactCapPlan(designCase);
     const PlanTexts texts = PlanTextsOf(designCase);
@@ -254,9 +260,10 @@ PlanDrawing ComposePlanDrawing(
     // after it stay finite.
     if (!(least < 1e280))
         return Undrawable(designCase, texts, frame);
+    const std::vector<PlanBarGroup> barLines = PlanBarsOf(designCase, bars);
     int index = FirstScaleIndex(std::max(least, 1.0));
-    DrawingSketch sketch = ComposeAt(ScaleAt(index), pileKind, plan, texts, frame);
+    DrawingSketch sketch = ComposeAt(ScaleAt(index), pileKind, plan, texts, frame, barLines);
     for (int tries = 1; !Fits(sketch, frame) && tries < kScaleTries; ++tries)
-        sketch = ComposeAt(ScaleAt(++index), pileKind, plan, texts, frame);
+        sketch = ComposeAt(ScaleAt(++index), pileKind, plan, texts, frame, barLines);
     return sketch.Finish();
 }

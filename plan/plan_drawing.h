@@ -3,14 +3,16 @@
 // drawing for every file and for paper; the screen keeps its own pixel plan.
 #pragma once
 
+#include "engine/cap_bars.h"
 #include "engine/design_case.h"
 
 #include <string>
 #include <vector>
 
 //! What an item of the drawing belongs to: each layer has its pen (and a layer of its own in
-//! CAD files). Annotation is the dimensions, centre marks and leaders.
-enum class DrawingLayer { Cap, Pile, Column, Annotation, Text };
+//! CAD files). Annotation is the dimensions, centre marks and leaders; Rebar the bottom bars
+//! with their labels, drawn only when asked for.
+enum class DrawingLayer { Cap, Pile, Column, Annotation, Text, Rebar };
 
 //! A point of the drawing at real size [m]: x right along b, y up along h, the column centre
 //! at the origin, as the real-size plan.
@@ -64,7 +66,8 @@ struct PlanDrawing {
 };
 
 //! How a layer is drawn on paper and in images: its colour and line width [mm]. The plan's
-//! shapes keep the screen's pens: the cap black, the piles red, the column blue.
+//! shapes keep the screen's pens: the cap black, the piles red, the column blue; the bars
+//! are magenta, as CAD drawings often keep reinforcement apart from the outlines.
 struct DrawingPen {
     int red, green, blue;
     double width;
@@ -107,9 +110,11 @@ std::string PlanDrawingTitle(double scale);
 //! overall cap size, the column size), with the pile and column labels, the title with the
 //! scale and the legend when frame asks for them. For sizes that give no drawing (not
 //! positive, not finite, or a code outside the cap forms) only the title, a note why and the
-//! legend.
-PlanDrawing ComposePlanDrawing(
-    PileKind pileKind, const DesignCase& designCase, const DrawingFrame& frame);
+//! legend. With bars (CapBarsOf's for designCase and its evaluation) the bottom bars are drawn
+//! on their own layer over the cap, each group labelled "16D25@150"; without them the
+//! drawing is the plan alone.
+PlanDrawing ComposePlanDrawing(PileKind pileKind, const DesignCase& designCase,
+    const DrawingFrame& frame, const std::vector<BarGroup>& bars = {});
 
 //! The frame of the plan on its own page: A4 landscape within 15 mm margins.
 inline constexpr DrawingFrame kPlanPageFrame { 267, 180, true, true };

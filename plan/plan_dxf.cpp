@@ -47,6 +47,8 @@ const char* LayerName(DrawingLayer layer)
         return kDxfColumnLayer;
     case DrawingLayer::Annotation:
         return kDxfAnnotationLayer;
+    case DrawingLayer::Rebar:
+        return kDxfRebarLayer;
     case DrawingLayer::Text:
         break;
     }
@@ -108,15 +110,29 @@ void WriteActiveViewport(DL_WriterA& out, const Extents& extents)
     out.tableEnd();
 }
 
-void WriteTables(DL_Dxf& dxf, DL_WriterA& out, const Extents& extents)
+//! The layers of the file: the plan's always, the bars' when the drawing has them, so that a
+//! plan without bars is the file it always was.
+std::vector<Layer> LayersOf(const PlanDrawing& drawing)
+{
+    std::vector<Layer> layers(std::begin(kLayers), std::end(kLayers));
+    const auto rebar = [](const auto& item) { return item.layer == DrawingLayer::Rebar; };
+    if (std::any_of(drawing.paths.begin(), drawing.paths.end(), rebar)
+        || std::any_of(drawing.texts.begin(), drawing.texts.end(), rebar)) {
+        layers.push_back({ kDxfRebarLayer, kDxfRebarColor });
+    }
+    return layers;
+}
+
+void WriteTables(
+    DL_Dxf& dxf, DL_WriterA& out, const Extents& extents, const std::vector<Layer>& layers)
 {
     out.sectionTables();
     WriteActiveViewport(out, extents);
     out.tableLinetypes(1);
     dxf.writeLinetype(out, DL_LinetypeData("CONTINUOUS", "Solid line", 0, 0, 0.0));
     out.tableEnd();
-    out.tableLayers(static_cast<int>(std::size(kLayers)));
-    for (const Layer& layer : kLayers) {
+    out.tableLayers(static_cast<int>(layers.size()));
+    for (const Layer& layer : layers) {
         dxf.writeLayer(
             out, DL_LayerData(layer.name, 0), DL_Attributes("", layer.color, 0, "CONTINUOUS", 1.0));
     }
@@ -236,9 +252,10 @@ private:
 
 } // namespace
 
-std::string CapPlanDxf(PileKind pileKind, const DesignCase& designCase, std::string& error)
+std::string CapPlanDxf(PileKind pileKind, const DesignCase& designCase, std::string& error,
+    const std::vector<BarGroup>& bars)
 {
-    return PlanDrawingDxf(ComposePlanDrawing(pileKind, designCase, kPlanPageFrame), error);
+    return PlanDrawingDxf(ComposePlanDrawing(pileKind, designCase, kPlanPageFrame, bars), error);
 }
 
 std::string PlanDrawingDxf(const PlanDrawing& drawing, std::string& error)
@@ -256,7 +273,7 @@ std::string PlanDrawingDxf(const PlanDrawing& drawing, std::string& error)
         return {};
     }
     WriteHeader(dxf, *out, extents);
-    WriteTables(dxf, *out, extents);
+    WriteTables(dxf, *out, extents, LayersOf(drawing));
     if (!WriteEntities(dxf, *out, drawing, error))
         return {};
     out->dxfEOF();

@@ -5,6 +5,7 @@
 #include "plan/plan_drawing.h"
 
 #include <string>
+#include <vector>
 
 //! Layer names and their ACI colours, after the screen's pens (red 1, blue 5, black 7);
 //! the dimensions, centre lines and leaders green (3), as CAD drawings keep them.
@@ -13,17 +14,23 @@ inline constexpr const char* kDxfCapLayer = "CAP";
 inline constexpr const char* kDxfColumnLayer = "COLUMN";
 inline constexpr const char* kDxfAnnotationLayer = "DIM";
 inline constexpr const char* kDxfTextLayer = "TEXT";
+//! The bottom bars and their labels, magenta (6); in the file only when they are drawn.
+inline constexpr const char* kDxfRebarLayer = "REBAR";
+inline constexpr int kDxfRebarColor = 6;
 inline constexpr int kDxfPileColor = 1;
 inline constexpr int kDxfCapColor = 7;
 inline constexpr int kDxfColumnColor = 5;
 inline constexpr int kDxfAnnotationColor = 3;
 inline constexpr int kDxfTextColor = 7;
 
-//! The plan drawing of the plan's own page (kPlanPageFrame) as DXF: PlanDrawingDxf.
-std::string CapPlanDxf(PileKind pileKind, const DesignCase& designCase, std::string& error);
+//! The plan drawing of the plan's own page (kPlanPageFrame) as DXF: PlanDrawingDxf; with the
+//! bottom bars when bars has any (CapBarsOf's for designCase).
+std::string CapPlanDxf(PileKind pileKind, const DesignCase& designCase, std::string& error,
+    const std::vector<BarGroup>& bars = {});
 
 //! The DXF R12 text of a drawing at real size: millimetres ($INSUNITS 4), y up, the column
 //! centre at the origin; circles as circles, closed paths as closed polylines, other lines
 //! as lines, and the texts in GBK ($DWGCODEPAGE ANSI_936), each scale times its paper size
-//! high. Empty with the reason in error when the file could not be made.
+//! high. The layer REBAR is in the file only when the drawing has bars. Empty with the reason
+//! in error when the file could not be made.
 std::string PlanDrawingDxf(const PlanDrawing& drawing, std::string& error);

@@ -92,6 +92,13 @@ void SvgCanvas::Polygon(const std::vector<CanvasPoint>& points)
     m_body += "<polygon points=\"" + list + "\"" + Outline(m_pen);
 }
 
+void SvgCanvas::Line(CanvasPoint from, CanvasPoint to)
+{
+    m_body += "<line x1=\"" + std::to_string(from.x) + "\" y1=\"" + std::to_string(from.y)
+        + "\" x2=\"" + std::to_string(to.x) + "\" y2=\"" + std::to_string(to.y) + "\""
+        + Outline(m_pen);
+}
+
 void SvgCanvas::SetTextAnchor(TextAnchor anchor)
 {
     m_anchor = anchor;

@@ -23,6 +23,7 @@ public:
     void Ellipse(CanvasBox box) override;
     void Rectangle(CanvasBox box) override;
     void Polygon(const std::vector<CanvasPoint>& points) override;
+    void Line(CanvasPoint from, CanvasPoint to) override;
     void SetTextAnchor(TextAnchor anchor) override;
     void SetTextBackground(CanvasColor color) override;
     void Text(CanvasPoint at, const std::string& utf8Text) override;

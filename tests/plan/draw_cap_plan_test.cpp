@@ -147,6 +147,21 @@ TEST(DrawCapPlan, TextsShowTheInputsWithSixSignificantDigits)
     EXPECT_EQ(operations[4].substr(operations[4].find(' ', 5)), " bxh=0.35mx1.2m");
 }
 
+TEST(DrawCapPlan, CurrentCodeLegendNamesTheColumnLoadsNotR)
+{
+    // The current code designs from the column's F, Mx and My; R is not one of its inputs.
+    DesignCase designCase;
+    designCase.edition = CodeEdition::Jgj94_2008;
+    designCase.F = 4050;
+    designCase.Mx = 120.5;
+    designCase.My = -80;
+    const std::vector<std::string> operations = Draw(PileKind::Round, designCase);
+    ASSERT_GE(operations.size(), 7u);
+    EXPECT_EQ(operations[6],
+        "text 10,10 柱底竖向力设计值为4050kN, Mx=120.5kN·m, My=-80kN·m, 混凝土为C30,桩径d=0.5m, "
+        "桩距D为3.5d=1.75m, 桩心至承台边c为1d=0.5m");
+}
+
 TEST(DrawCapPlan, UnknownFormDrawsOnlyTheLegend)
 {
     DesignCase designCase;

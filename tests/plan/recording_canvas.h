@@ -10,8 +10,8 @@
 class RecordingCanvas : public Canvas {
 public:
     //! One entry per operation, e.g. "pen 255,0,0", "ellipse 60,163,85,188",
-    //! "polygon 189,175 175,200", "anchor centre-top", "background 255,255,255",
-    //! "text 73,188 d=0.5m".
+    //! "polygon 189,175 175,200", "line 30,52 167,52", "anchor centre-top", "background
+    //! 255,255,255", "text 73,188 d=0.5m".
     std::vector<std::string> operations;
 
     void SetPen(CanvasColor color) override { operations.push_back("pen " + Color(color)); }
@@ -23,6 +23,10 @@ public:
         for (const CanvasPoint& point : points)
             line += ' ' + Point(point);
         operations.push_back(line);
+    }
+    void Line(CanvasPoint from, CanvasPoint to) override
+    {
+        operations.push_back("line " + Point(from) + ' ' + Point(to));
     }
     void SetTextAnchor(TextAnchor anchor) override
     {

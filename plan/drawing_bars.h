@@ -1,0 +1,28 @@
+// The cap's bottom bars on the plan drawing: a layer of their own, each group labelled with
+// its bars ("16D25@150").
+#pragma once
+
+#include "engine/cap_bars.h"
+#include "plan/drawing_sketch.h"
+
+#include <string>
+#include <vector>
+
+//! One group of bars as the plan draws it: its label and the line of each bar [m].
+struct PlanBarGroup {
+    std::string label; //!< BarText of the group
+    std::vector<BarLine> lines;
+};
+
+//! The groups of bars (CapBarsOf's for designCase, in its order) where the plan draws them,
+//! with the engine's cover (kBarSideCover); groups whose bars were not chosen are left out.
+std::vector<PlanBarGroup> PlanBarsOf(
+    const DesignCase& designCase, const std::vector<BarGroup>& groups);
+
+//! Draws every bar on the Rebar layer, over the cap: labels keep off the bars, leaders may
+//! cross them.
+void AddPlanBars(DrawingSketch& sketch, const std::vector<PlanBarGroup>& bars);
+
+//! Labels each group on the Rebar layer beside an end of one of its bars, the middle bar's
+//! first, then those towards the edges.
+void LabelPlanBars(DrawingSketch& sketch, const std::vector<PlanBarGroup>& bars);
