@@ -184,7 +184,8 @@ std::vector<BarLine> BarLinesOf(
         auto [low, high] = Chord(layout.outline, base, spread.along);
         low += cover;
         high -= cover;
-        if (!(high > low))
+        // An outline of no area (a degenerate layout) bounds no bar.
+        if (!(high > low) || !std::isfinite(low) || !std::isfinite(high))
             continue;
         const auto at = [&](double u) {
             return CapPoint { base.x + u * spread.along.x, base.y + u * spread.along.y };

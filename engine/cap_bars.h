@@ -73,7 +73,7 @@ struct BarLine {
 //! spacing. Each bar runs across the whole cap, its ends cover in from the outline along the
 //! bar. The three-pile cap's waist bands are the base band turned by 120° each way about the
 //! column centre. Nothing unless the bars were chosen; a bar whose cut through the cap is not
-//! longer than twice the cover is left out.
+//! longer than twice the cover, or not finite, is left out.
 std::vector<BarLine> BarLinesOf(
     const CapLayout& layout, double b, double h, const BarGroup& group, double cover);
 

@@ -8,11 +8,13 @@
 #include "engine/corner_pile.h"
 #include "engine/depth_solver.h"
 #include "engine/design.h"
+#include "engine/evaluation_bars.h"
 #include "engine/jgj2008_depth.h"
 #include "engine/jgj2008_design.h"
 #include "engine/shear.h"
 #include "fuzz_check.h"
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <cmath>
@@ -157,6 +159,37 @@ std::vector<CapPoint> AnyPoints(
     return points;
 }
 
+//! The bars of an evaluation on its own layout: no more lines than bars, every end finite
+//! and within the outline's extent. Groups of very many bars are left out, as the plan
+//! leaves them out: their lines would fill the memory.
+void CheckBarLines(const DesignCase& designCase, const CapLayout& layout, const DesignEvaluation& e)
+{
+    constexpr int kMostBars = 2000;
+    double left = kInf, right = -kInf, bottom = kInf, top = -kInf;
+    for (const CapPoint& vertex : layout.outline) {
+        left = std::min(left, vertex.x);
+        right = std::max(right, vertex.x);
+        bottom = std::min(bottom, vertex.y);
+        top = std::max(top, vertex.y);
+    }
+    // A rounding's worth of the extent.
+    const double slack = 1e-9 * std::max({ 1.0, right - left, top - bottom });
+    for (const BarGroup& group : CapBarsOf(designCase, e)) {
+        if (group.bars.count > kMostBars)
+            continue;
+        const std::vector<BarLine> lines
+            = BarLinesOf(layout, designCase.b, designCase.h, group, kBarSideCover);
+        FUZZ_CHECK(lines.size() <= static_cast<std::size_t>(std::max(group.bars.count, 0)));
+        for (const BarLine& line : lines) {
+            for (const CapPoint& end : { line.from, line.to }) {
+                FUZZ_CHECK(std::isfinite(end.x) && std::isfinite(end.y));
+                FUZZ_CHECK(end.x >= left - slack && end.x <= right + slack);
+                FUZZ_CHECK(end.y >= bottom - slack && end.y <= top + slack);
+            }
+        }
+    }
+}
+
 //! The current-code evaluation of an arbitrary case on an arbitrary plan, with or without an
 //! engineer's depth: it ends, and what it reports hangs together.
 void CheckCurrentCode(FuzzedDataProvider& data)
@@ -206,6 +239,8 @@ void CheckCurrentCode(FuzzedDataProvider& data)
     const double thickness = e.thickness;
     FUZZ_CHECK(std::isnan(thickness)
         || (thickness >= kMinimumCapThickness && IsWholeMillimetres(thickness)));
+    if (ownLayout)
+        CheckBarLines(designCase, layout, e);
 }
 
 } // namespace
