@@ -42,8 +42,9 @@ void DrawCapBars(Canvas& canvas, const DesignCase& designCase, const std::vector
         // The end further right, or further up when the bar runs straight up the screen.
         const CanvasPoint a = OnCanvas(plan, middle.from), b = OnCanvas(plan, middle.to);
         const CanvasPoint end = a.x != b.x ? (a.x > b.x ? a : b) : (a.y < b.y ? a : b);
+        // Above a bar that runs up the screen, a line clear of the cap edge just beyond it.
         const bool upright = a.x == b.x;
-        canvas.Text(upright ? CanvasPoint { end.x + kLabelGap, end.y - kLabelGap - kLabelHeight }
+        canvas.Text(upright ? CanvasPoint { end.x + kLabelGap, end.y - 2 * kLabelHeight }
                             : CanvasPoint { end.x + kLabelGap, end.y - kLabelHeight / 2 },
             group.label);
     }

@@ -22,6 +22,8 @@ std::vector<PlanBarGroup> PlanBarsOf(
     const CapLayout layout = ComputeCapLayout(designCase);
     std::vector<PlanBarGroup> bars;
     for (const BarGroup& group : groups) {
+        if (group.bars.count > kMostPlanBars)
+            continue;
         std::vector<BarLine> lines
             = BarLinesOf(layout, designCase.b, designCase.h, group, kBarSideCover);
         if (!lines.empty())

@@ -14,8 +14,13 @@ struct PlanBarGroup {
     std::vector<BarLine> lines;
 };
 
+//! The most bars of one group the plan draws: 100 mm apart they cover a cap 200 m wide,
+//! far beyond any real cap; a drawing of more could not be read and would fill the memory.
+inline constexpr int kMostPlanBars = 2000;
+
 //! The groups of bars (CapBarsOf's for designCase, in its order) where the plan draws them,
-//! with the engine's cover (kBarSideCover); groups whose bars were not chosen are left out.
+//! with the engine's cover (kBarSideCover); groups whose bars were not chosen, or that have
+//! more than kMostPlanBars bars, are left out.
 std::vector<PlanBarGroup> PlanBarsOf(
     const DesignCase& designCase, const std::vector<BarGroup>& groups);
 
