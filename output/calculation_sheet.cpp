@@ -1,6 +1,7 @@
 #include "output/calculation_sheet.h"
 
 #include "document/app_title.h"
+#include "engine/evaluation_bars.h"
 #include "output/drawing_painter.h"
 #include "output/file_output.h"
 #include "output/sheet_content.h"
@@ -13,6 +14,7 @@
 #include <QPaintEngine>
 #include <QPainter>
 #include <QPdfWriter>
+#include <algorithm>
 
 namespace {
 
@@ -77,9 +79,10 @@ public:
         Rule();
     }
 
-    void Heading(const QString& text)
+    //! A section's heading, on the page of the first linesAfter lines that follow it.
+    void Heading(const QString& text, int linesAfter = 1)
     {
-        Reserve(kSectionGap + kLineStep * 2);
+        Reserve(kSectionGap + kLineStep * (1 + linesAfter));
         m_y += kSectionGap;
         m_painter.setFont(Font(kHeadingSize, true));
         m_painter.drawText(
@@ -106,32 +109,55 @@ public:
             Row({ line });
     }
 
-    void Checks(const QList<SheetCheckRow>& rows)
+    void Checks(const SheetContent& sheet)
     {
+        const QList<SheetCheckRow>& rows = sheet.checks;
         Reserve(kLineStep * (rows.size() + 1));
-        TableRow({ QStringLiteral("验算项目"), QStringLiteral("承载力"), QStringLiteral("R"),
-                     QStringLiteral("R / 承载力"), QStringLiteral("结论") },
+        TableRow({ QStringLiteral("验算项目"), QStringLiteral("承载力"), sheet.demandHeading,
+                     sheet.utilisationHeading, QStringLiteral("结论") },
             true, false);
         for (const SheetCheckRow& row : rows) {
             TableRow({ row.check, row.capacity, row.demand, row.utilisation, row.verdict }, false,
                 row.exceeded);
-            // The intermediate values an engineer checks by hand, under their check.
+            // The method, what governs, and the intermediate values an engineer checks by
+            // hand, under their check.
+            for (const QString& text : { row.method, row.detail }) {
+                if (!text.isEmpty())
+                    Wrapped(text);
+            }
             for (const QString& term : row.terms)
                 Row({ term });
         }
     }
 
+    //! A text wrapped to the width of the page, indented as a row's cell.
+    void Wrapped(const QString& text)
+    {
+        m_painter.setFont(SheetFont(kBodySize));
+        const int flags = Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap;
+        const QRectF area(kIndent, 0, m_width - kIndent, m_height);
+        // At least a row's height, with the room above and below that a row's line leaves.
+        constexpr double kPadding = 10;
+        const double height
+            = std::max(kLineStep, m_painter.boundingRect(area, flags, text).height() + kPadding);
+        Reserve(height);
+        m_painter.drawText(
+            QRectF(kIndent, m_y + kPadding / 2, m_width - kIndent, height), flags, text);
+        m_y += height;
+    }
+
     //! The plan drawing at its true scale, centred in a frame across the page, under its
     //! heading, which names the scale. The inputs are listed above it, so it goes without
-    //! the legend.
-    void Plan(const QString& number, PileKind pileKind, const DesignCase& designCase)
+    //! the legend; with bars (CapBarsOf's) the bottom bars are drawn on it.
+    void Plan(const QString& number, PileKind pileKind, const DesignCase& designCase,
+        const std::vector<BarGroup>& bars)
     {
         // The drawing's page keeps its margin inside the frame.
         const double frameWidth = m_width - kIndent;
         const double margins = 2 * kDrawingPageMargin;
         const DrawingFrame paper { frameWidth / kUnitsPerMm - margins,
             kPlanHeight / kUnitsPerMm - margins, false, false };
-        const PlanDrawing drawing = ComposePlanDrawing(pileKind, designCase, paper);
+        const PlanDrawing drawing = ComposePlanDrawing(pileKind, designCase, paper, bars);
         Reserve(kSectionGap + kLineStep + kPlanHeight);
         Heading(number + QString::fromStdString(PlanDrawingTitle(drawing.scale)));
         const QRectF frame(kIndent, m_y, frameWidth, kPlanHeight);
@@ -225,40 +251,71 @@ void SetUpSheetPage(QPagedPaintDevice& device)
 }
 
 int PaintCalculationSheetPages(QPainter& painter, QPagedPaintDevice& device,
-    const std::function<void()>& newPage, const CapResultRecord& record, const QDate& date)
+    const std::function<void()>& newPage, const CapResultRecord& record, const QDate& date,
+    const SheetOptions& options)
 {
     painter.save();
     const SheetContent sheet = ComposeSheet(record, date);
     const DesignCase& source = record.designCase;
     SheetLayout layout(painter, device, newPage);
+    int section = 0;
+    const auto number = [&section] {
+        static const QString kNumerals = QStringLiteral("一二三四五六七八九");
+        return kNumerals.mid(section++ % kNumerals.size(), 1) + QStringLiteral("、");
+    };
     layout.Title(sheet);
-    layout.Heading(QStringLiteral("一、计算条件"));
+    layout.Heading(number() + QStringLiteral("计算条件"));
     for (const QStringList& row : sheet.inputs)
         layout.Row(row);
-    layout.Plan(QStringLiteral("二、"), source.pileKind, source);
-    layout.Heading(QStringLiteral("三、承台有效高度 h0"));
+    layout.Plan(number(), source.pileKind, source,
+        options.planBars ? CapBarsOf(source, record.evaluation) : std::vector<BarGroup> {});
+    if (!sheet.reactions.isEmpty()) {
+        layout.Heading(number() + QStringLiteral("桩顶净反力（5.1.1）"));
+        for (const QStringList& row : sheet.reactions)
+            layout.Row(row);
+    }
+    layout.Heading(number() + QStringLiteral("承台有效高度 h0"));
     layout.Lines(sheet.depths);
-    layout.Heading(QStringLiteral("四、%1").arg(sheet.checksHeading));
-    layout.Checks(sheet.checks);
-    layout.Heading(QStringLiteral("五、承台底部配筋"));
-    layout.Lines(sheet.steel);
+    // The heading with the table's header and its first check.
+    layout.Heading(number() + sheet.checksHeading, 2);
+    layout.Checks(sheet);
+    layout.Heading(number() + QStringLiteral("承台底部配筋"));
+    if (record.evaluation.edition == CodeEdition::Jgj94_2008) {
+        for (const QStringList* lines : { &sheet.steel, &sheet.bars }) {
+            for (const QString& line : *lines)
+                layout.Wrapped(line);
+        }
+    } else {
+        // Each area with its bars beside it, so that the legacy sheet keeps to its page.
+        for (int i = 0; i < sheet.steel.size(); ++i) {
+            layout.Row(i < sheet.bars.size() ? QStringList { sheet.steel[i], sheet.bars[i] }
+                                             : QStringList { sheet.steel[i] });
+        }
+        layout.Lines(sheet.barNotes);
+    }
+    if (!sheet.notes.isEmpty()) {
+        layout.Heading(number() + QStringLiteral("提示"));
+        for (const QString& note : sheet.notes)
+            layout.Wrapped(note);
+    }
     layout.Paragraph(sheet.basis);
     painter.restore();
     return layout.Pages();
 }
 
-bool PaintCalculationSheet(
-    QPagedPaintDevice& device, const CapResultRecord& record, const QDate& date)
+bool PaintCalculationSheet(QPagedPaintDevice& device, const CapResultRecord& record,
+    const QDate& date, const SheetOptions& options)
 {
     QPainter painter;
     if (!painter.begin(&device))
         return false;
     PaintCalculationSheetPages(
-        painter, device, [&device] { device.newPage(); }, record, date);
+        painter, device, [&device] { device.newPage(); }, record, date, options);
     return painter.end();
 }
 
-QByteArray CalculationSheetPdf(const CapResultRecord& record, const QDate& date)
+QByteArray CalculationSheetPdf(
+    const CapResultRecord& record, const QDate& date, const SheetOptions& options)
 {
     QByteArray bytes;
     QBuffer buffer(&bytes);
@@ -267,15 +324,15 @@ QByteArray CalculationSheetPdf(const CapResultRecord& record, const QDate& date)
     writer.setTitle(QStringLiteral("桩承台计算书"));
     writer.setCreator(QString::fromUtf8(kAppTitle) + QStringLiteral(" " KELMORA_VERSION));
     SetUpSheetPage(writer);
-    if (!PaintCalculationSheet(writer, record, date))
+    if (!PaintCalculationSheet(writer, record, date, options))
         return {};
     return bytes;
 }
 
-bool WriteCalculationSheet(
-    const QString& path, const CapResultRecord& record, const QDate& date, QString& error)
+bool WriteCalculationSheet(const QString& path, const CapResultRecord& record, const QDate& date,
+    QString& error, const SheetOptions& options)
 {
-    const QByteArray pdf = CalculationSheetPdf(record, date);
+    const QByteArray pdf = CalculationSheetPdf(record, date, options);
     if (pdf.isEmpty()) {
         error = QStringLiteral("无法写入文件“%1”：无法生成计算书。")
                     .arg(QDir::toNativeSeparators(path));

@@ -11,26 +11,36 @@
 class QPagedPaintDevice;
 class QPainter;
 
+//! What the sheet shows beyond the calculation.
+struct SheetOptions {
+    //! The bottom bars on the sheet's plan (they are always listed in words); off by default,
+    //! so that the plan is the one the plan files show without bars.
+    bool planBars = false;
+};
+
 //! Sets the sheet's page on a PDF writer or printer: A4 portrait with 20 mm margins.
 void SetUpSheetPage(QPagedPaintDevice& device);
 
 //! Paints the sheet of record, dated date, within the device's paintable page area (a
 //! second page only when a page is too short). Call SetUpSheetPage first for A4. False
-//! when no painter could begin on the device.
-bool PaintCalculationSheet(
-    QPagedPaintDevice& device, const CapResultRecord& record, const QDate& date);
+//! when no painter could begin on the device. The record's evaluation may be of either code
+//! edition (EvaluateDesign's); the sheet follows it.
+bool PaintCalculationSheet(QPagedPaintDevice& device, const CapResultRecord& record,
+    const QDate& date, const SheetOptions& options = {});
 
 //! Paints the sheet of record as one part of a longer document (the calculation book):
 //! with painter, already begun on device, from the top of the device's current page;
 //! newPage starts each further page (the book numbers its pages). The painter's state is as
 //! it was afterwards. Returns the number of pages the sheet took.
 int PaintCalculationSheetPages(QPainter& painter, QPagedPaintDevice& device,
-    const std::function<void()>& newPage, const CapResultRecord& record, const QDate& date);
+    const std::function<void()>& newPage, const CapResultRecord& record, const QDate& date,
+    const SheetOptions& options = {});
 
 //! The sheet as a PDF document with its CJK font embedded; empty on failure.
-QByteArray CalculationSheetPdf(const CapResultRecord& record, const QDate& date);
+QByteArray CalculationSheetPdf(
+    const CapResultRecord& record, const QDate& date, const SheetOptions& options = {});
 
 //! Writes the sheet as PDF to path, replacing an existing file only once the new one is
 //! complete. False with a message for the user that names the file in error.
-bool WriteCalculationSheet(
-    const QString& path, const CapResultRecord& record, const QDate& date, QString& error);
+bool WriteCalculationSheet(const QString& path, const CapResultRecord& record, const QDate& date,
+    QString& error, const SheetOptions& options = {});

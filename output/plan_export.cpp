@@ -33,17 +33,17 @@ QString FileTypeWords()
 }
 
 bool EncodePlan(const QString& suffix, PileKind pileKind, const DesignCase& designCase,
-    QByteArray& bytes, QString& error)
+    const std::vector<BarGroup>& bars, QByteArray& bytes, QString& error)
 {
     if (suffix == QLatin1String("png")) {
-        bytes = PlanPng(pileKind, designCase);
+        bytes = PlanPng(pileKind, designCase, bars);
     } else if (suffix == QLatin1String("svg")) {
-        bytes = PlanSvg(pileKind, designCase);
+        bytes = PlanSvg(pileKind, designCase, bars);
     } else if (suffix == QLatin1String("pdf")) {
-        bytes = PlanPdf(pileKind, designCase);
+        bytes = PlanPdf(pileKind, designCase, bars);
     } else if (suffix == QLatin1String("dxf")) {
         std::string reason;
-        const std::string dxf = CapPlanDxf(pileKind, designCase, reason);
+        const std::string dxf = CapPlanDxf(pileKind, designCase, reason, bars);
         if (dxf.empty()) {
             error = QStringLiteral("无法生成 DXF 图形：%1").arg(QString::fromStdString(reason));
             return false;
@@ -87,23 +87,26 @@ QString PlanPathForFilter(const QString& path, const QString& selectedFilter)
     return path;
 }
 
-QByteArray PlanPng(PileKind pileKind, const DesignCase& designCase)
+QByteArray PlanPng(
+    PileKind pileKind, const DesignCase& designCase, const std::vector<BarGroup>& bars)
 {
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
-    const PlanDrawing drawing = ComposePlanDrawing(pileKind, designCase, kPlanPageFrame);
+    const PlanDrawing drawing = ComposePlanDrawing(pileKind, designCase, kPlanPageFrame, bars);
     if (!RenderPlanDrawing(drawing).save(&buffer, "PNG"))
         return {};
     return bytes;
 }
 
-QByteArray PlanSvg(PileKind pileKind, const DesignCase& designCase)
+QByteArray PlanSvg(
+    PileKind pileKind, const DesignCase& designCase, const std::vector<BarGroup>& bars)
 {
-    return QByteArray::fromStdString(CapPlanSvg(pileKind, designCase));
+    return QByteArray::fromStdString(CapPlanSvg(pileKind, designCase, bars));
 }
 
-QByteArray PlanPdf(PileKind pileKind, const DesignCase& designCase)
+QByteArray PlanPdf(
+    PileKind pileKind, const DesignCase& designCase, const std::vector<BarGroup>& bars)
 {
     QByteArray bytes;
     QBuffer buffer(&bytes);
@@ -118,7 +121,7 @@ QByteArray PlanPdf(PileKind pileKind, const DesignCase& designCase)
     if (!painter.begin(&writer))
         return {};
     // True to scale: the drawing's millimetres are the page's, centred within its margins.
-    const PlanDrawing drawing = ComposePlanDrawing(pileKind, designCase, kPlanPageFrame);
+    const PlanDrawing drawing = ComposePlanDrawing(pileKind, designCase, kPlanPageFrame, bars);
     const PaperSize page = DrawingPageSize(drawing);
     const double unitsPerMm = writer.logicalDpiX() / 25.4;
     const QPointF topLeft((writer.width() - page.width * unitsPerMm) / 2,
@@ -128,12 +131,13 @@ QByteArray PlanPdf(PileKind pileKind, const DesignCase& designCase)
     return bytes;
 }
 
-bool ExportPlan(
-    const QString& path, PileKind pileKind, const DesignCase& designCase, QString& error)
+bool ExportPlan(const QString& path, PileKind pileKind, const DesignCase& designCase,
+    QString& error, const std::vector<BarGroup>& bars)
 {
     QByteArray bytes;
     QString reason;
-    if (!EncodePlan(QFileInfo(path).suffix().toLower(), pileKind, designCase, bytes, reason)) {
+    if (!EncodePlan(
+            QFileInfo(path).suffix().toLower(), pileKind, designCase, bars, bytes, reason)) {
         error = QStringLiteral("无法写入文件“%1”：%2").arg(QDir::toNativeSeparators(path), reason);
         return false;
     }

@@ -3,6 +3,8 @@
 #include "document/app_title.h"
 #include "document/number_entry.h"
 #include "engine/design.h"
+#include "engine/evaluation_bars.h"
+#include "output/sheet_sections.h"
 #include "plan/draw_cap_plan.h"
 
 #include <cmath>
@@ -114,6 +116,63 @@ SheetCheckRow CheckRow(const CheckResult& check)
     return row;
 }
 
+//! A check of the current code: its force and capacity to 0.1 kN, its formula and rule for the
+//! form, what governs it, and its intermediate values; a check the code does not ask for
+//! says so and why.
+SheetCheckRow CurrentCodeCheckRow(CapForm form, const CheckResult& check)
+{
+    SheetCheckRow row = CheckRow(check);
+    row.method = CheckMethod(form, check.kind);
+    row.detail = QString::fromStdString(check.detail);
+    if (!check.required) {
+        row.demand = kNone;
+        row.verdict = QStringLiteral("不需验算");
+        row.terms.clear();
+        return row;
+    }
+    row.demand = Fixed(check.demand, 1) + QStringLiteral(" kN");
+    row.detail = QStringLiteral("控制：") + row.detail;
+    row.terms = TermLines(check.terms);
+    return row;
+}
+
+QStringList CurrentCodeDepthLines(const DesignEvaluation& evaluation)
+{
+    QStringList lines;
+    for (const CheckResult& check : evaluation.checks) {
+        const QString name = QString::fromUtf8(CheckName(check.kind));
+        lines << (check.required
+                ? QStringLiteral("%1所需 h0 = %2").arg(name, Depth(check.h0Required))
+                : QStringLiteral("%1：不需验算").arg(name));
+    }
+    QStringList common = DepthLines(evaluation);
+    // The legacy lines of the governing and the selected depth, then the thickness.
+    lines << common.mid(evaluation.checks.size());
+    lines << QStringLiteral("承台厚度 h = %1").arg(Depth(evaluation.thickness));
+    return lines;
+}
+
+SheetContent ComposeCurrentCodeSheet(const CapResultRecord& record, SheetContent sheet)
+{
+    const DesignCase& designCase = record.designCase;
+    const DesignEvaluation& evaluation = record.evaluation;
+    sheet.inputs = CurrentCodeInputRows(designCase);
+    sheet.depths = CurrentCodeDepthLines(evaluation);
+    sheet.demandHeading = QStringLiteral("作用力");
+    sheet.utilisationHeading = QStringLiteral("利用率");
+    sheet.checks.clear();
+    for (const CheckResult& check : evaluation.checks)
+        sheet.checks << CurrentCodeCheckRow(designCase.capForm, check);
+    sheet.reactions = ReactionRows(designCase, evaluation);
+    sheet.steel = CurrentCodeBendingLines(designCase, evaluation);
+    sheet.bars = BarLines(CapBarsOf(designCase, evaluation));
+    sheet.barNotes.clear(); // each bar line says why
+    for (const std::string& note : evaluation.notes)
+        sheet.notes << QString::fromStdString(note);
+    sheet.basis = CurrentCodeBasis();
+    return sheet;
+}
+
 QStringList SteelLines(CapForm form, const SteelAreas& steel)
 {
     if (form == 3) {
@@ -139,9 +198,14 @@ SheetContent ComposeSheet(const CapResultRecord& record, const QDate& date)
     sheet.depths = DepthLines(evaluation);
     sheet.checksHeading
         = QStringLiteral("选用 h0 = %1 时的承载力").arg(Depth(evaluation.h0Evaluated));
+    sheet.demandHeading = QStringLiteral("R");
+    sheet.utilisationHeading = QStringLiteral("R / 承载力");
     for (const CheckResult& check : evaluation.checks)
         sheet.checks << CheckRow(check);
     sheet.steel = SteelLines(designCase.capForm, evaluation.steel);
+    const std::vector<BarGroup> groups = CapBarsOf(designCase, evaluation);
+    sheet.bars = LegacyBarCells(groups);
+    sheet.barNotes = BarNotes(groups);
     sheet.basis = QStringLiteral(
         "计算依据：承台的角桩冲切、整体冲切和剪切按原《建筑桩基技术规范》JGJ 94-94 的公式计算；"
         "受力钢筋为 II 级钢筋（fy = 310 N/mm²），As = M / (0.9 fy h0)。"
@@ -150,6 +214,8 @@ SheetContent ComposeSheet(const CapResultRecord& record, const QDate& date)
         "所需 h0 由迭代求得（承载力与 R 相差小于 3%）并截至毫米，"
         "故在所需 h0 处 R / 承载力可略大于 1；在所需 h0 及以上时结论记为“满足（在求解精度内）”，"
         "只有低于所需 h0 时才记为“不满足”。");
+    if (evaluation.edition == CodeEdition::Jgj94_2008)
+        return ComposeCurrentCodeSheet(record, std::move(sheet));
     return sheet;
 }
 

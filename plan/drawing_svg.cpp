@@ -106,9 +106,10 @@ bool IsXmlCharacter(char32_t c)
 
 } // namespace
 
-std::string CapPlanSvg(PileKind pileKind, const DesignCase& designCase)
+std::string CapPlanSvg(
+    PileKind pileKind, const DesignCase& designCase, const std::vector<BarGroup>& bars)
 {
-    return PlanDrawingSvg(ComposePlanDrawing(pileKind, designCase, kPlanPageFrame));
+    return PlanDrawingSvg(ComposePlanDrawing(pileKind, designCase, kPlanPageFrame, bars));
 }
 
 std::string PlanDrawingSvg(const PlanDrawing& drawing)

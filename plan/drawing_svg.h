@@ -5,6 +5,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 //! The drawing as SVG, the page's units millimetres. Texts stand on their baselines (the
 //! text element's own y), in the drawing font at the drawing's sizes, so that librsvg,
@@ -12,8 +13,10 @@
 //! layer's pen; each element's class names its layer.
 std::string PlanDrawingSvg(const PlanDrawing& drawing);
 
-//! The plan drawing of the plan's own page (kPlanPageFrame) as SVG: PlanDrawingSvg.
-std::string CapPlanSvg(PileKind pileKind, const DesignCase& designCase);
+//! The plan drawing of the plan's own page (kPlanPageFrame) as SVG: PlanDrawingSvg; with the
+//! bottom bars when bars has any (CapBarsOf's for designCase).
+std::string CapPlanSvg(PileKind pileKind, const DesignCase& designCase,
+    const std::vector<BarGroup>& bars = {});
 
 //! A coordinate as SVG writes it: to four decimals (0.1 µm in millimetres), without
 //! trailing zeros, in the C locale's notation whatever the process locale.

@@ -11,6 +11,9 @@ from samples import Failures, installed_locale, plan_texts, written_samples  # a
 import independent_plan
 
 LAYER_COLOURS = {"PILE": 1, "CAP": 7, "COLUMN": 5, "DIM": 3, "TEXT": 7}
+REBAR_COLOUR = 6
+# The outermost bars' centres and the bars' ends lie this far inside the cap's outline [mm].
+COVER_MM = 75
 # Texts are sized for paper [mm]: labels, title and legend, and the dimension figures.
 PAPER_TEXT_SIZES = (3.0, 2.5)
 # dxflib writes 16 decimals; the model evaluates the same formulas in a different grouping.
@@ -146,6 +149,101 @@ def check_extents(doc, msp, name, failures):
                    "%s: the opening view %s / %s does not show the extents" % (name, view.dxf.center, view.dxf.height))
 
 
+def chord(outline, point, direction):
+    """The stretch of the line point + u × direction within the convex outline, as the
+    smallest and the largest u [mm]."""
+    found = []
+    for (px, py), (qx, qy) in zip(outline, outline[1:] + outline[:1]):
+        ex, ey = qx - px, qy - py
+        denominator = direction[0] * ey - direction[1] * ex
+        if abs(denominator) < 1e-12:
+            continue
+        wx, wy = px - point[0], py - point[1]
+        t = (wx * direction[1] - wy * direction[0]) / denominator
+        if -1e-9 <= t <= 1 + 1e-9:
+            found.append((wx * ey - wy * ex) / denominator)
+    return (min(found), max(found)) if found else (0.0, 0.0)
+
+
+def bar_direction(run, piles):
+    """The angle [°, 0 … 180) the bars of a group run at: along x or y, or along the pile
+    line of a three-pile cap's band (piles: lower left, lower right, apex)."""
+    if run in ("x", "base"):
+        return 0.0
+    if run == "y":
+        return 90.0
+    apex, foot = piles[2], piles[0] if run == "left" else piles[1]
+    return math.degrees(math.atan2(apex[1] - foot[1], apex[0] - foot[0])) % 180
+
+
+def angle_apart(a, b):
+    difference = abs(a - b) % 180
+    return min(difference, 180 - difference)
+
+
+def check_bar_group(group, lines, piles, outline, name, failures):
+    """The group's bars: the engine's count, evenly spaced no wider than its spacing, each
+    from cover inside the outline to cover inside it along the bar; bars along x or y spread
+    to cover inside the cap's extent, a band's bars over its pile line."""
+    angle = bar_direction(group["run"], piles)
+    mine = [line for line in lines if angle_apart(line[2], angle) < 0.01]
+    what = "%s: %s bars %s" % (name, group["run"], group["text"])
+    failures.check(len(mine) == group["count"], "%s: %d lines at %.3f°" % (what, len(mine), angle))
+    if len(mine) < 2:
+        return
+    # Across the bars as they are drawn: a band's pile line is at 60° only to the layout's
+    # decimals (0.866, 0.5774), its bars at 60° exactly.
+    theta = math.radians(mine[0][2])
+    normal = (-math.sin(theta), math.cos(theta))
+    offsets = sorted(start[0] * normal[0] + start[1] * normal[1] for start, _, _ in mine)
+    gaps = [b - a for a, b in zip(offsets, offsets[1:])]
+    # The file rounds each coordinate to the nanometre.
+    failures.check(max(gaps) - min(gaps) < 1e-5 and max(gaps) <= group["spacing"] + 1e-5,
+                   "%s: centre distances %s" % (what, gaps))
+    across = [p[0] * normal[0] + p[1] * normal[1] for p in outline]
+    if group["run"] in ("x", "y"):
+        failures.check(abs(offsets[0] - min(across) - COVER_MM) < TOLERANCE_MM
+                       and abs(max(across) - offsets[-1] - COVER_MM) < TOLERANCE_MM,
+                       "%s: spread from %s to %s in %s … %s" % (what, offsets[0], offsets[-1], min(across), max(across)))
+    else:
+        pile_line = [piles[i][0] * normal[0] + piles[i][1] * normal[1] for i in ((0, 1) if group["run"] == "base" else (2, 0) if group["run"] == "left" else (2, 1))]
+        failures.check(all(offsets[0] <= p <= offsets[-1] for p in pile_line),
+                       "%s: the band %s … %s misses its pile line %s" % (what, offsets[0], offsets[-1], pile_line))
+    for start, end, _ in mine:
+        length = math.hypot(end[0] - start[0], end[1] - start[1])
+        direction = ((end[0] - start[0]) / length, (end[1] - start[1]) / length)
+        low, high = chord(outline, start, direction)
+        ends = sorted((length, 0.0))
+        failures.check(abs(ends[0] - (low + COVER_MM)) < 1e-5 and abs(ends[1] - (high - COVER_MM)) < 1e-5,
+                       "%s: a bar from %s to %s, the cap from %s to %s along it" % (what, ends[0], ends[1], low, high))
+
+
+def check_bars(doc, msp, entry, piles, outline, failures):
+    """Bars only where they were asked for, on their layer, the engine's bars with labels."""
+    name = entry["file"]
+    bars = [group for group in entry.get("bars", []) if group["chosen"]]
+    entities = list(msp.query('*[layer=="REBAR"]'))
+    if not bars:
+        failures.check(not doc.layers.has_entry("REBAR") and not entities,
+                       "%s: a plan without bars has a layer REBAR" % name)
+        return
+    failures.check(doc.layers.has_entry("REBAR") and doc.layers.get("REBAR").color == REBAR_COLOUR,
+                   "%s: no layer REBAR in colour %d" % (name, REBAR_COLOUR))
+    lines = []
+    for entity in entities:
+        if entity.dxftype() == "LINE":
+            start, end = tuple(entity.dxf.start)[:2], tuple(entity.dxf.end)[:2]
+            angle = math.degrees(math.atan2(end[1] - start[1], end[0] - start[0])) % 180
+            lines.append((start, end, angle))
+    failures.check(len(lines) == sum(group["count"] for group in bars),
+                   "%s: %d bar lines for %s" % (name, len(lines), [g["text"] for g in bars]))
+    for group in bars:
+        check_bar_group(group, lines, piles, outline, name, failures)
+    labels = [e.dxf.text for e in entities if e.dxftype() == "TEXT"]
+    failures.check(sorted(labels) == sorted(group["text"] for group in bars),
+                   "%s: bar labels %s" % (name, labels))
+
+
 def check_file(folder, entry, failures):
     name, case = entry["file"], entry["case"]
     path = os.path.join(folder, name)
@@ -157,7 +255,7 @@ def check_file(folder, entry, failures):
     failures.check(doc.header.get("$INSUNITS") == 4, "%s: $INSUNITS %s" % (name, doc.header.get("$INSUNITS")))
     failures.check(doc.header.get("$DWGCODEPAGE") == "ANSI_936", "%s: code page %s" % (name, doc.header.get("$DWGCODEPAGE")))
     with open(path, "rb") as raw:
-        failures.check("单桩承载力".encode("gbk") in raw.read(), "%s: the legend is not GBK bytes" % name)
+        failures.check(plan_texts(case)[2][:5].encode("gbk") in raw.read(), "%s: the legend is not GBK bytes" % name)
     check_layers(doc, name, failures)
     piles, outline, origin = expected_plan(case)
     msp = doc.modelspace()
@@ -173,6 +271,7 @@ def check_file(folder, entry, failures):
         check_closed_polyline(caps[0], outline, name + " cap", failures)
     check_texts(msp, case, name, failures)
     check_extents(doc, msp, name, failures)
+    check_bars(doc, msp, entry, piles, outline, failures)
 
 
 def check_same_in_a_comma_locale(write_samples, folder, manifest, failures):

@@ -69,6 +69,7 @@ def check_sheet(folder, entry, failures):
         failures.check(got == KNOWN_SQUARE_4, "the model gives %s for the known case" % (got,))
     for line in lines:
         failures.check(line in text, "%s: no line %r in\n%s" % (name, line, text))
+    check_bar_lines(text, entry, failures)
     failures.check(re.search(r"程序：承台计算 \d+\.\d+\.\d+", text) is not None, "%s: no program version" % name)
     # The plan is drawn to a scale of the series 1:20, 1:25, 1:50, 1:100 …, which its heading states.
     scale = re.search(r"二、承台平面图 1:(\d+)（尺寸单位：mm）", text)
@@ -78,6 +79,71 @@ def check_sheet(folder, entry, failures):
     if case["kind"] == "round" and case["form"] == 3 and scale:
         # 2.9 m × 2.5 m: too tall for the frame at 1:25, 50 mm high at 1:50.
         failures.check(scale.group(1) == "50", "%s: the default plan at 1:%s" % (name, scale.group(1)))
+
+
+def check_bar_lines(text, entry, failures):
+    """Every sheet lists the bars the engine chose for each group, with their areas; its plan
+    shows them, labelled as in the drawings, only when asked to."""
+    for group in entry["bars"]:
+        if group["chosen"]:
+            failures.check((group["text"] in text) == entry["planBars"],
+                           "%s: the plan's bar label %s drawn: %s" % (entry["file"], group["text"], not entry["planBars"]))
+        if group["chosen"]:
+            line = "选用 %s，实配 As = %.1f mm²" % (group["display"], group["provided"])
+            failures.check(line in text, "%s: no bars %r in\n%s" % (entry["file"], line, text))
+        if group["minimum"] > 0:
+            line = "最小 As = %.1f mm²" % group["minimum"]
+            failures.check(line in text, "%s: no minimum %r" % (entry["file"], line))
+
+
+def term_text(symbol, value):
+    """An intermediate value as the sheet writes it: forces to 0.1 kN, lengths to the
+    millimetre, strengths as they are, ratios to four significant digits."""
+    if symbol in ("F", "Fl", "Nl", "V"):
+        return "%s = %.1f kN" % (symbol, value)
+    if symbol == "ft":
+        return "ft = %g kN/m²" % value
+    if symbol == "θ":
+        return "θ = %g°" % value
+    if symbol[0] in "ach" or symbol == "b0":
+        return "%s = %.3f m" % (symbol, value)
+    return "%s = %.4g" % (symbol, value)
+
+
+# The worked example of the current code as published: F = 4050 kN on nine square piles
+# 400 mm at 1.2 m under a 500 mm column, C25, h0 = 1.0 m: Fl = 3600 kN, a0 = 0.75 m,
+# β0 = 0.884, βhp = 0.975, column punching capacity 5474 kN.
+PUBLISHED_NINE_PILES = ("Fl = 3600.0 kN", "a0x = 0.750 m", "a0y = 0.750 m", "β0x = 0.884", "βhp = 0.975")
+
+
+def check_current_code_sheet(folder, entry, failures):
+    """The sheet of a JGJ 94-2008 case: each check with its clause, force, capacity and
+    utilisation as the engine gave them, what governs it, every intermediate value, each
+    pile's reaction, the depths and the thickness; the worked example as published."""
+    name = entry["file"]
+    check_fonts(folder + "/" + name, name, failures)
+    text = sheet_text(folder + "/" + name)
+    expected = ["规范：《建筑桩基技术规范》JGJ 94-2008", "承台厚度 h = %.3f m" % entry["thickness"],
+                "选用 h0 = %.3f m" % entry["h0Selected"]]
+    for check in entry["checks"]:
+        if not check["required"]:
+            expected += ["%s（%s） — — — 不需验算" % (check["name"], check["clause"]), check["detail"]]
+            continue
+        verdict = "满足" if check["utilisation"] <= 1.0 else "不满足"
+        expected += ["%s（%s） %.1f kN %.1f kN %.3f %s" % (check["name"], check["clause"], check["capacity"],
+                                                         check["demand"], check["utilisation"], verdict),
+                     "%s所需 h0 = %.3f m" % (check["name"], check["h0Required"]), "控制：" + check["detail"]]
+        expected += [term_text(symbol, value) for symbol, value in check["terms"].items()]
+    expected += ["N%d = %.1f kN" % (i + 1, r) for i, r in enumerate(entry["reactions"])]
+    for line in expected:
+        failures.check(line in text, "%s: no line %r in\n%s" % (name, line, text))
+    check_bar_lines(text, entry, failures)
+    if entry["case"]["form"] == 9 and entry["case"]["F"] == 4050:
+        for line in PUBLISHED_NINE_PILES:
+            failures.check(line in text, "%s: the worked example's %r is not on the sheet" % (name, line))
+        capacity = re.search(r"整体冲切（5\.9\.7） (\d+\.\d) kN", text)
+        failures.check(capacity is not None and abs(float(capacity.group(1)) - 5474) < 0.5,
+                       "%s: column punching capacity %s, published 5474 kN" % (name, capacity and capacity.group(1)))
 
 
 def check_same_in_a_comma_locale(write_samples, folder, sheets, failures):
@@ -105,8 +171,11 @@ def main(write_samples):
     with written_samples(write_samples, "C.UTF-8") as (folder, manifest):
         sheets = [entry for entry in manifest if entry["file"].startswith("sheet_")]
         for entry in sheets:
-            check_sheet(folder, entry, failures)
-        plans = [entry for entry in manifest if entry["file"].startswith("plan_") and entry["file"].endswith(".pdf")]
+            if entry["case"].get("code") == "JGJ 94-2008":
+                check_current_code_sheet(folder, entry, failures)
+            else:
+                check_sheet(folder, entry, failures)
+        plans = [entry for entry in manifest if entry["file"].startswith(("plan_", "bars_")) and entry["file"].endswith(".pdf")]
         for entry in plans:
             check_plan_pdf(folder, entry, failures)
         check_same_in_a_comma_locale(write_samples, folder, [e["file"] for e in sheets], failures)

@@ -72,6 +72,25 @@ def check_file(folder, entry, failures):
     inside = all(MARGIN_MM - TOLERANCE_MM <= x <= width - MARGIN_MM + TOLERANCE_MM and
                  MARGIN_MM - TOLERANCE_MM <= y <= height - MARGIN_MM + TOLERANCE_MM for x, y in coordinates)
     failures.check(inside, "%s: a line reaches into the page's margin" % name)
+    check_bars(root, entry, on_page, outline, failures)
+
+
+def check_bars(root, entry, on_page, outline, failures):
+    """The bars as lines of their own class, as many as the engine chose, inside the cap's
+    box on the page, with their labels; none where none were asked for."""
+    name = entry["file"]
+    bars = [group for group in entry.get("bars", []) if group["chosen"]]
+    lines = [e for e in root.iter(SVG + "polyline") if e.get("class") == "rebar"]
+    labels = sorted(e.text for e in root.iter(SVG + "text") if e.get("class") == "rebar")
+    failures.check(len(lines) == sum(group["count"] for group in bars),
+                   "%s: %d bar lines for %s" % (name, len(lines), [g["text"] for g in bars]))
+    failures.check(labels == sorted(group["text"] for group in bars), "%s: bar labels %s" % (name, labels))
+    corners = [on_page(p) for p in outline]
+    left, right = min(x for x, _ in corners), max(x for x, _ in corners)
+    top, bottom = min(y for _, y in corners), max(y for _, y in corners)
+    ends = [point for line in lines for point in points_of(line)]
+    failures.check(all(left < x < right and top < y < bottom for x, y in ends),
+                   "%s: a bar reaches beyond the cap" % name)
 
 
 def main(write_samples):

@@ -44,8 +44,12 @@ def g(value):
 def plan_texts(case):
     """The plan's three texts: pile label, column label, legend."""
     d, D_ratio, c_ratio = case["d"], case["spacingRatio"], case["edgeRatio"]
-    legend = ("单桩承载力设计值为%skN, 混凝土为%s,桩径d=%sm, 桩距D为%sd=%sm, 桩心至承台边c为%sd=%sm"
-              % (g(case["R"]), GRADE_NAMES[case["grade"]], g(d), g(D_ratio), g(D_ratio * d),
+    if case.get("code") == "JGJ 94-2008":
+        load = "柱底竖向力设计值为%skN, Mx=%skN·m, My=%skN·m" % (g(case["F"]), g(case["Mx"]), g(case["My"]))
+    else:
+        load = "单桩承载力设计值为%skN" % g(case["R"])
+    legend = ("%s, 混凝土为%s,桩径d=%sm, 桩距D为%sd=%sm, 桩心至承台边c为%sd=%sm"
+              % (load, GRADE_NAMES[case["grade"]], g(d), g(D_ratio), g(D_ratio * d),
                  g(c_ratio), g(c_ratio * d)))
     return ["d=%sm" % g(d), "bxh=%smx%sm" % (g(case["b"]), g(case["h"])), legend]
 

@@ -1,6 +1,8 @@
 // Writes the plan and sheet files the Python checkers read back, with a manifest of the
 // design case behind each file: write_samples FOLDER.
 #include "engine/design.h"
+#include "engine/evaluation_bars.h"
+#include "engine/jgj2008_materials.h"
 #include "output/calculation_sheet.h"
 #include "output/plan_export.h"
 #include "output/sheet_content.h"
@@ -22,10 +24,70 @@ const char* KindName(PileKind kind)
 
 QJsonObject CaseJson(const DesignCase& designCase)
 {
-    return { { "kind", KindName(designCase.pileKind) }, { "form", designCase.capForm },
+    QJsonObject json { { "kind", KindName(designCase.pileKind) }, { "form", designCase.capForm },
         { "grade", designCase.gradeIndex }, { "d", designCase.d },
         { "spacingRatio", designCase.spacingRatio }, { "edgeRatio", designCase.edgeRatio },
         { "b", designCase.b }, { "h", designCase.h }, { "R", designCase.R } };
+    if (designCase.edition == CodeEdition::Jgj94_2008) {
+        json["code"] = "JGJ 94-2008";
+        json["F"] = designCase.F;
+        json["Mx"] = designCase.Mx;
+        json["My"] = designCase.My;
+        json["steel"] = QLatin1String(kSteelGrades[designCase.steelIndex].name);
+        json["as"] = designCase.as;
+    }
+    return json;
+}
+
+const char* RunName(BarRun run)
+{
+    switch (run) {
+    case BarRun::AlongX:
+        return "x";
+    case BarRun::AlongY:
+        return "y";
+    case BarRun::BaseBand:
+        return "base";
+    case BarRun::LeftWaistBand:
+        return "left";
+    case BarRun::RightWaistBand:
+        break;
+    }
+    return "right";
+}
+
+//! The engine's bars, for the checkers to find in the files.
+QJsonArray BarsJson(const std::vector<BarGroup>& groups)
+{
+    QJsonArray bars;
+    for (const BarGroup& group : groups) {
+        const BarChoice& b = group.bars;
+        bars.append(QJsonObject { { "run", RunName(group.run) },
+            { "chosen", b.status == BarStatus::Chosen }, { "count", b.count },
+            { "diameter", b.diameter }, { "spacing", b.spacing },
+            { "text", QString::fromStdString(BarText(b)) },
+            { "display", QString::fromStdString(BarDisplayText(b)) }, { "required", b.required },
+            { "minimum", b.minimum }, { "provided", b.provided },
+            { "coversPiles", b.basis == BarBasis::ColumnCoversPiles } });
+    }
+    return bars;
+}
+
+//! The engine's checks as the sheet must show them.
+QJsonArray ChecksJson(const DesignEvaluation& evaluation)
+{
+    QJsonArray checks;
+    for (const CheckResult& check : evaluation.checks) {
+        QJsonObject terms;
+        for (const CheckTerm& term : check.terms)
+            terms[QString::fromStdString(term.symbol)] = term.value;
+        checks.append(QJsonObject { { "name", QString::fromUtf8(CheckName(check.kind)) },
+            { "clause", QString::fromStdString(check.clause) }, { "required", check.required },
+            { "demand", check.demand }, { "capacity", check.capacity },
+            { "utilisation", check.utilisation }, { "h0Required", check.h0Required },
+            { "detail", QString::fromStdString(check.detail) }, { "terms", terms } });
+    }
+    return checks;
 }
 
 struct PlanSample {
@@ -92,6 +154,54 @@ bool WritePlans(const QDir& folder, QJsonArray& manifest)
     return true;
 }
 
+//! The worked example of the current code: nine square piles 400 mm at 1.2 m, column
+//! 500 × 500, C25, F = 4050 kN.
+DesignCase NinePiles()
+{
+    DesignCase nine;
+    nine.edition = CodeEdition::Jgj94_2008;
+    nine.pileKind = PileKind::Square;
+    nine.capForm = 9;
+    nine.d = 0.4;
+    nine.spacingRatio = 3;
+    nine.edgeRatio = 1;
+    nine.b = nine.h = 0.5;
+    nine.gradeIndex = 2;
+    nine.F = 4050;
+    return nine;
+}
+
+//! Plans with their bottom bars at the governing depth: a square cap, the three-pile cap's
+//! bands, a hexagonal cap, the worked example of the current code and a column that covers
+//! the piles.
+bool WriteBarPlans(const QDir& folder, QJsonArray& manifest)
+{
+    DesignCase square;
+    square.pileKind = PileKind::Square;
+    square.capForm = 4;
+    DesignCase hexagon;
+    hexagon.capForm = 7;
+    DesignCase covering = square;
+    covering.spacingRatio = 2;
+    covering.b = covering.h = 1.2;
+    covering.R = 100;
+    for (const auto& [name, designCase] :
+        { std::pair { "square_4", square }, { "round_3", DesignCase {} }, { "round_7", hexagon },
+            { "jgj2008_9", NinePiles() }, { "covering_4", covering } }) {
+        const std::vector<BarGroup> bars = CapBarsOf(designCase, EvaluateDesign(designCase));
+        for (const char* suffix : { "dxf", "svg", "pdf" }) {
+            const QString file
+                = QStringLiteral("bars_%1.%2").arg(QLatin1String(name), QLatin1String(suffix));
+            QString error;
+            if (!ExportPlan(folder.filePath(file), designCase.pileKind, designCase, error, bars))
+                return Fail(error);
+            manifest.append(QJsonObject {
+                { "file", file }, { "case", CaseJson(designCase) }, { "bars", BarsJson(bars) } });
+        }
+    }
+    return true;
+}
+
 bool WriteSheets(const QDir& folder, QJsonArray& manifest)
 {
     DesignCase square;
@@ -99,18 +209,32 @@ bool WriteSheets(const QDir& folder, QJsonArray& manifest)
     square.capForm = 4;
     DesignCase round; // the defaults: round piles, three-pile cap
     DesignCase shallow = square;
-    for (const auto& [file, designCase, h0] : { std::tuple { "sheet_square_4.pdf", square, 0.0 },
-             { "sheet_round_3.pdf", round, 0.0 }, { "sheet_square_4_h0_0.9.pdf", shallow, 0.9 } }) {
-        // h0 > 0: the engineer overrules the governing depth with a shallower one.
+    // h0 > 0: the engineer overrules the governing depth with a shallower one; the worked
+    // example at its published depth h0 = 1.0 m, once with the bars on its plan.
+    for (const auto& [file, designCase, h0, planBars] :
+        { std::tuple { "sheet_square_4.pdf", square, 0.0, false },
+            { "sheet_round_3.pdf", round, 0.0, false },
+            { "sheet_square_4_h0_0.9.pdf", shallow, 0.9, false },
+            { "sheet_jgj2008_9_h0_1.pdf", NinePiles(), 1.0, false },
+            { "sheet_jgj2008_9_h0_1_bars.pdf", NinePiles(), 1.0, true } }) {
         const CapResultRecord record
             = h0 > 0 ? CalculateResultRecord(designCase, h0) : CalculateResultRecord(designCase);
         QString error;
-        if (!WriteCalculationSheet(
-                folder.filePath(QLatin1String(file)), record, QDate(2026, 5, 4), error)) {
+        if (!WriteCalculationSheet(folder.filePath(QLatin1String(file)), record, QDate(2026, 5, 4),
+                error, SheetOptions { planBars })) {
             return Fail(error);
         }
         QJsonObject entry { { "file", file }, { "case", CaseJson(designCase) },
-            { "h0Selected", record.evaluation.h0Evaluated } };
+            { "h0Selected", record.evaluation.h0Evaluated }, { "planBars", planBars },
+            { "bars", BarsJson(CapBarsOf(designCase, record.evaluation)) } };
+        if (designCase.edition == CodeEdition::Jgj94_2008) {
+            entry["checks"] = ChecksJson(record.evaluation);
+            entry["thickness"] = record.evaluation.thickness;
+            QJsonArray reactions;
+            for (double reaction : record.evaluation.reactions)
+                reactions.append(reaction);
+            entry["reactions"] = reactions;
+        }
         manifest.append(entry);
     }
     return true;
@@ -127,7 +251,8 @@ int main(int argc, char** argv)
     if (!folder.mkpath(QStringLiteral(".")))
         return Fail(QStringLiteral("cannot create %1").arg(folder.path())) ? 0 : 1;
     QJsonArray manifest;
-    if (!WritePlans(folder, manifest) || !WriteSheets(folder, manifest))
+    if (!WritePlans(folder, manifest) || !WriteBarPlans(folder, manifest)
+        || !WriteSheets(folder, manifest))
         return 1;
     QSaveFile file(folder.filePath(QStringLiteral("manifest.json")));
     if (!file.open(QIODevice::WriteOnly) || file.write(QJsonDocument(manifest).toJson()) < 0

@@ -1,0 +1,107 @@
+// The texts of the calculation sheet for the bars and for the current code's checks.
+#include "engine/evaluation_bars.h"
+#include "output/sheet_content.h"
+
+#include <QTest>
+
+namespace {
+
+//! The current code's nine-pile worked example: square piles 400 mm at 1.2 m, column
+//! 500 × 500, C25, F = 4050 kN.
+DesignCase NinePiles()
+{
+    DesignCase nine;
+    nine.edition = CodeEdition::Jgj94_2008;
+    nine.pileKind = PileKind::Square;
+    nine.capForm = 9;
+    nine.d = 0.4;
+    nine.spacingRatio = 3;
+    nine.edgeRatio = 1;
+    nine.b = nine.h = 0.5;
+    nine.gradeIndex = 2;
+    nine.F = 4050;
+    return nine;
+}
+
+} // namespace
+
+class SheetContentTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void SheetSaysWhyTheBarsAreByDetailing();
+    void CurrentCodeSheetSaysWhichChecksAreNotRequired();
+    void CurrentCodeSheetMarksAFailingCheck();
+};
+
+void SheetContentTest::SheetSaysWhyTheBarsAreByDetailing()
+{
+    // Form 4 under a 1.2 m column with the piles 1.0 m apart: no pile stands beyond a column
+    // face, the areas are not positive, and the bars are the least the rules allow.
+    DesignCase designCase;
+    designCase.capForm = 4;
+    designCase.spacingRatio = 2;
+    designCase.b = designCase.h = 1.2;
+    designCase.R = 100;
+    const CapResultRecord record = CalculateResultRecord(designCase, 1.0);
+    const std::vector<BarGroup> groups = CapBarsOf(designCase, record.evaluation);
+    const SheetContent sheet = ComposeSheet(record, QDate(2026, 5, 4));
+    // Beside each area its bars; below, why they are what they are.
+    QCOMPARE(sheet.bars.size(), 2);
+    QCOMPARE(sheet.barNotes,
+        (QStringList { QStringLiteral("x 向钢筋：柱截面覆盖桩群，按构造配筋"),
+            QStringLiteral("y 向钢筋：柱截面覆盖桩群，按构造配筋") }));
+    for (int i = 0; i < 2; ++i) {
+        QCOMPARE(sheet.bars[i],
+            QStringLiteral("选用 %1，实配 As = %2 mm²")
+                .arg(QString::fromStdString(BarDisplayText(groups[i].bars)))
+                .arg(groups[i].bars.provided, 0, 'f', 1));
+    }
+    // The legacy areas stay as the engine gives them, negative included.
+    QVERIFY(sheet.steel[0].startsWith(QStringLiteral("Asx = -71.6 mm²")));
+}
+
+void SheetContentTest::CurrentCodeSheetSaysWhichChecksAreNotRequired()
+{
+    // A two-pile cap is a deep beam: the code asks for no punching check, only shear.
+    DesignCase designCase = NinePiles();
+    designCase.capForm = 2;
+    designCase.F = 1500;
+    const CapResultRecord record = CalculateResultRecord(designCase);
+    const SheetContent sheet = ComposeSheet(record, QDate(2026, 5, 4));
+    QCOMPARE(sheet.checks.size(), 3);
+    for (int i : { 0, 1 }) {
+        const SheetCheckRow& row = sheet.checks[i];
+        QCOMPARE(row.verdict, QStringLiteral("不需验算"));
+        QCOMPARE(row.demand, QStringLiteral("—"));
+        QCOMPARE(row.capacity, QStringLiteral("—"));
+        QVERIFY(row.terms.isEmpty());
+        QCOMPARE(row.detail, QString::fromStdString(record.evaluation.checks[i].detail));
+        QVERIFY(!row.detail.isEmpty());
+    }
+    QVERIFY(sheet.depths.contains(QStringLiteral("角桩冲切：不需验算")));
+    QVERIFY(sheet.depths.contains(QStringLiteral("整体冲切：不需验算")));
+    QVERIFY(sheet.checks[2].check.endsWith(QStringLiteral("（5.9.10）")));
+    QVERIFY(!sheet.checks[2].terms.isEmpty());
+    QCOMPARE(sheet.reactions.size(), 1); // two piles, one row
+    QVERIFY(sheet.reactions[0][0].startsWith(QStringLiteral("N1 = 750.0 kN")));
+}
+
+void SheetContentTest::CurrentCodeSheetMarksAFailingCheck()
+{
+    // Column punching needs h0 = 0.786 m; at 0.7 m it fails, the others hold.
+    const CapResultRecord record = CalculateResultRecord(NinePiles(), 0.7);
+    const SheetContent sheet = ComposeSheet(record, QDate(2026, 5, 4));
+    QCOMPARE(sheet.checks[1].check, QStringLiteral("整体冲切（5.9.7）"));
+    QCOMPARE(sheet.checks[1].verdict, QStringLiteral("不满足"));
+    QVERIFY(sheet.checks[1].exceeded);
+    QVERIFY(sheet.checks[1].method.contains(QStringLiteral("5.9.7-4")));
+    QCOMPARE(sheet.checks[0].verdict, QStringLiteral("满足"));
+    QCOMPARE(sheet.checks[2].verdict, QStringLiteral("满足"));
+    QVERIFY(sheet.depths.contains(QStringLiteral("控制高度 h0 = 0.786 m（整体冲切）")));
+    QVERIFY(sheet.depths.contains(QStringLiteral("选用 h0 = 0.700 m")));
+    QCOMPARE(sheet.demandHeading, QStringLiteral("作用力"));
+}
+
+QTEST_MAIN(SheetContentTest)
+#include "sheet_content_test.moc"
