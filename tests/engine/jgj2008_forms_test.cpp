@@ -4,9 +4,13 @@
 #include "engine/jgj2008_geometry.h"
 #include "jgj2008_test_plans.h"
 
+#include <algorithm>
 #include <cstring>
+#include <fstream>
 #include <gtest/gtest.h>
+#include <iterator>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -114,6 +118,71 @@ TEST(Jgj2008Geometry, WidthsEdgesAndReachOfTheOutline)
     const PileClearance clear = ClearanceToColumn({ 1.2, 0 }, 0.4, 0.5, 0.5);
     EXPECT_NEAR(clear.ex, 0.75, 1e-12);
     EXPECT_NEAR(clear.ey, -0.45, 1e-12);
+}
+
+//! The user guide's letters for the rules of its per-form table.
+const char* GuideLabel(ColumnPunchingRule rule)
+{
+    return rule == ColumnPunchingRule::NotRequired ? "P0" : "P1";
+}
+
+const char* GuideLabel(CornerPileRule rule)
+{
+    switch (rule) {
+    case CornerPileRule::NotRequired:
+        return "C0";
+    case CornerPileRule::RightAngleCorner:
+        return "C1";
+    case CornerPileRule::PolygonVertex:
+        return "C2";
+    case CornerPileRule::TriangleCorner:
+        break;
+    }
+    return "C3";
+}
+
+const char* GuideLabel(BendingRule rule)
+{
+    return rule == BendingRule::ColumnFaces ? "B1" : "B2";
+}
+
+std::string ReadGuide()
+{
+    std::ifstream file(KELMORA_CURRENT_CODE_GUIDE);
+    return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+}
+
+TEST(Jgj2008FormRules, UserGuideHasTheTableAndTheProgramsWording)
+{
+    const std::string guide = ReadGuide();
+    ASSERT_FALSE(guide.empty()) << KELMORA_CURRENT_CODE_GUIDE;
+    // Each form's row names the rules the table gives it: "| 9（…） | P1 | C1 | B1 | V |".
+    for (const FormRules& rules : kJgj2008FormRules) {
+        const std::string cells = std::string(" | ") + GuideLabel(rules.columnPunching) + " | "
+            + GuideLabel(rules.cornerPiles) + " | " + GuideLabel(rules.bending) + " | V |";
+        std::size_t row = std::string::npos;
+        for (const std::string& start : { "\n| " + std::to_string(rules.form) + " |",
+                 "\n| " + std::to_string(rules.form) + "（" }) {
+            row = std::min(row, guide.find(start));
+        }
+        ASSERT_NE(row, std::string::npos) << "no row for form " << rules.form;
+        const std::string line = guide.substr(row + 1, guide.find('\n', row + 1) - row - 1);
+        EXPECT_NE(line.find(cells), std::string::npos) << line << " should end" << cells;
+    }
+    // Every rule in both wordings, word for word as the sheet and the command line give it.
+    for (Wording wording : { Wording::Chinese, Wording::English }) {
+        std::vector<const char*> texts { DescribeShearSections(wording) };
+        for (ColumnPunchingRule rule :
+            { ColumnPunchingRule::NotRequired, ColumnPunchingRule::RectangularCone })
+            texts.push_back(DescribeRule(rule, wording));
+        for (CornerPileRule rule : { CornerPileRule::NotRequired, CornerPileRule::RightAngleCorner,
+                 CornerPileRule::PolygonVertex, CornerPileRule::TriangleCorner })
+            texts.push_back(DescribeRule(rule, wording));
+        for (BendingRule rule : { BendingRule::ColumnFaces, BendingRule::ThreePileStrips })
+            texts.push_back(DescribeRule(rule, wording));
+        for (const char* text : texts)
+            EXPECT_NE(guide.find(text), std::string::npos) << "not in the guide: " << text;
+    }
 }
 
 } // namespace
