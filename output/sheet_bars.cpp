@@ -29,22 +29,12 @@ QString GroupName(BarRun run)
     return QStringLiteral("右腰板带钢筋");
 }
 
-//! Why the bars are not simply the bending's, or nothing when they are.
+//! Why the bars are not simply the bending's, in the engine's words
+//! ("；柱截面覆盖桩群，按构造配筋"), or nothing when they are.
 QString BasisText(BarBasis basis)
 {
-    switch (basis) {
-    case BarBasis::Bending:
-        return {};
-    case BarBasis::MinimumRatio:
-        return QStringLiteral("；按最小配筋率控制（4.2.3）");
-    case BarBasis::BarLimits:
-        return QStringLiteral("；按构造：直径 12 mm、间距 200 mm 已足够");
-    case BarBasis::ColumnCoversPiles:
-        return QStringLiteral("；柱截面覆盖桩群，按构造配筋");
-    case BarBasis::TwoPileCrossBars:
-        break;
-    }
-    return QStringLiteral("；二桩承台的横向钢筋，按构造配筋");
+    const QString reason = QString::fromUtf8(BarBasisReason(basis));
+    return reason.isEmpty() ? reason : QStringLiteral("；") + reason;
 }
 
 //! The bars chosen and their area, or why there are none: "选用 16Φ25@150，实配 As = 7854.0 mm²".
