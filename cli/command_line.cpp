@@ -289,11 +289,6 @@ bool CheckCaseOptions(const CaseOptions& options, std::string& error)
     else if (current && !options.appendPath.empty())
         error = "--append: the results file holds JGJ 94-94 rows only; a --code 2008 case is "
                 "not appended (--json prints all of its results)";
-    // The drawings still restate the legacy inputs (R) and show the legacy checks.
-    else if (current && (!options.sheetPath.empty() || !options.planPath.empty()))
-        error = std::string(options.sheetPath.empty() ? "--plan" : "--sheet")
-            + ": the drawings show JGJ 94-94 cases only so far; a --code 2008 case is not drawn "
-              "(the summary and --json give all of its results)";
     else if (current) {
         if (const std::optional<std::string> problem = FindInputProblem(options.designCase))
             error = *problem;

@@ -230,9 +230,6 @@ INSTANTIATE_TEST_SUITE_P(ParseCommandLine, OptionError,
             { "--code", "2008", "--append", "r.rst" },
             "--append: the results file holds JGJ 94-94 rows only; a --code 2008 case is not "
             "appended (--json prints all of its results)" },
-        OptionErrorCase { "CurrentCodeCaseDrawn", { "--code", "2008", "--sheet", "s.pdf" },
-            "--sheet: the drawings show JGJ 94-94 cases only so far; a --code 2008 case is not "
-            "drawn (the summary and --json give all of its results)" },
         // The engine's own check of the whole case: two piles on the x axis.
         OptionErrorCase { "MomentAboutXOnTwoPiles",
             { "--code", "2008", "--form", "2", "--Mx", "10" },

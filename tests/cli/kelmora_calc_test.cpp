@@ -310,6 +310,30 @@ TEST(KelmoraCalc, WritesTheSheetAtTheGoverningDepthOrTheChosenOne)
         EXPECT_TRUE(Contains(text, part)) << part << " in " << text;
 }
 
+TEST(KelmoraCalc, WritesTheCurrentCodesSheetAndPlanForACaseOfThatEdition)
+{
+    // The published nine-pile example: F = 4050 kN on square piles 400 mm at 1.2 m under a
+    // 500 mm column, C25, h0 = 1.0 m: Fl = 3600 kN, beta0 = 0.884, betahp = 0.975 and a column
+    // punching capacity of 5474 kN under clause 5.9.7.
+    TemporaryFolder folder;
+    CalcRun run = Calc(folder,
+        { "--code", "2008", "--pile", "square", "--form", "9", "--d", "0.4", "--D-ratio", "3",
+            "--b", "0.5", "--h", "0.5", "--grade", "C25", "--F", "4050", "--h0", "1.0", "--sheet",
+            "sheet.pdf", "--plan", "plan.svg" },
+        "", kNoDisplay);
+    ASSERT_EQ(run.status, 0) << run.err;
+    const std::string text = PdfText(folder, "sheet.pdf");
+    for (const char* part : { "JGJ 94-2008", "整体冲切（5.9.7） 5474.4 kN", "Fl = 3600.0 kN",
+             "β0x = 0.884", "βhp = 0.975", "选用 h0 = 1.000 m" })
+        EXPECT_TRUE(Contains(text, part)) << part << " in " << text;
+    // The legacy sheet's force on one pile has no place on it.
+    EXPECT_FALSE(Contains(text, "单桩承载力设计值")) << text;
+
+    const std::string plan = ReadFileBytes(folder.Path("plan.svg"));
+    EXPECT_TRUE(Contains(plan, "4050")) << plan;
+    EXPECT_FALSE(Contains(plan, "单桩承载力设计值为")) << plan;
+}
+
 TEST(KelmoraCalc, RefusesASheetThatIsNotPdfAndReportsOneItCannotWrite)
 {
     TemporaryFolder folder;
