@@ -2,4 +2,7 @@
 // main window, the settings' application name, and the name on sheets and drawing files.
 #pragma once
 
-inline constexpr const char* kAppTitle = "承台计算";
+#include "document/ui_text.h"
+
+//! Translated at display in the context "Kelmora"; the settings keep it as written.
+inline constexpr const char* kAppTitle = UI_TEXT_NOOP("Kelmora", "承台计算");

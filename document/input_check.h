@@ -2,12 +2,43 @@
 // that tells the engineer what to change.
 #pragma once
 
+#include "document/ui_operations.h"
+#include "document/ui_text.h"
+#include "engine/design.h"
 #include "engine/design_case.h"
 #include "engine/design_evaluation.h"
 
 #include <optional>
 #include <string>
 #include <string_view>
+
+//! The inputs of a design case as the input dialog shows them.
+enum class InputField {
+    CapForm,
+    Grade,
+    PileSize,
+    SpacingRatio,
+    EdgeRatio,
+    ColumnWidth,
+    ColumnHeight,
+    PileForce,
+    CodeEdition,
+    ColumnForce,
+    MomentX,
+    MomentY,
+    SteelGrade,
+    BarCover
+};
+
+//! An input the calculation cannot design for, and the message that names it.
+struct InputProblem {
+    InputField field;
+    std::string message;
+};
+
+//! The first input the calculation cannot design for, as FindInputProblem finds it, with
+//! the field, so that the input dialog can put the focus there.
+std::optional<InputProblem> FindInputFieldProblem(const DesignCase& designCase);
 
 //! The message for the first input the calculation cannot design for, in the order of the
 //! input dialog (d, D/d, c/d, b, h, then R for the legacy edition; F, Mx, My, steel, as for
@@ -26,9 +57,11 @@ std::optional<std::string> FindSteelGradeProblem(std::string_view name);
 std::optional<std::string> FindResultProblem(const DesignEvaluation& evaluation);
 
 //! The message for a typed depth that is zero, negative or not finite.
-inline constexpr const char* kDepthMustBePositiveMessage = "用户选定h0必须是大于0的数。";
+inline constexpr const char* kDepthMustBePositiveMessage
+    = UI_TEXT_NOOP("InputCheck", "用户选定h0必须是大于0的数。");
 //! The message for a typed depth so small that the bar areas it needs cannot be computed.
-inline constexpr const char* kDepthTooSmallMessage = "用户选定h0太小，无法计算钢筋面积Asx、Asy。";
+inline constexpr const char* kDepthTooSmallMessage
+    = UI_TEXT_NOOP("InputCheck", "用户选定h0太小，无法计算钢筋面积Asx、Asy。");
 
 //! The message for a depth h0 [m] the engineer typed in the results dialog that the bars of
 //! designCase cannot be computed for: not positive or not finite (the bars divide by it), or

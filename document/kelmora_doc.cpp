@@ -1,14 +1,16 @@
 #include "document/kelmora_doc.h"
 
 #include "document/input_check.h"
+#include "document/result_file_content.h"
 #include "document/result_row.h"
+#include "document/ui_text.h"
 #include "engine/design_evaluation.h"
 
 namespace {
 
-std::string Quoted(const std::string& path)
+std::string Text(const char* source, std::initializer_list<std::string> args = {})
 {
-    return "“" + path + "”";
+    return WithArgs(UiText("CKelmoraDoc", source), args);
 }
 
 } // namespace
@@ -98,8 +100,10 @@ void CKelmoraDoc::LoadCase(const DesignCase& designCase)
 
 void CKelmoraDoc::OnCapForm()
 {
-    if (m_ui.ShowInputDialog(CurrentPileKind(), CurrentCaseForEdit()) == kIdOk)
-        m_ui.RedrawPlan();
+    // Also after Cancel: a cap form clicked in the dialog stays chosen, and the plan must
+    // show the case the next calculation will design.
+    m_ui.ShowInputDialog(CurrentPileKind(), CurrentCaseForEdit());
+    m_ui.RedrawPlan();
 }
 
 void CKelmoraDoc::RunCalculation()
@@ -120,26 +124,60 @@ void CKelmoraDoc::RunCalculation()
     m_bHasResult = true;
     if (m_ui.ShowResultDialog(m_result) != kIdOk)
         return;
-    if (!m_bFileOpen) {
-        m_ui.ShowMessage(kNoResultFileMessage);
+    if (!m_bFileOpen && !OfferResultFile())
         return;
-    }
     // The row takes the depth the engineer selected and the bars at that depth.
     AppendResultRow(FormatResultRow(m_result.designCase, LegacyResult(m_result.evaluation)));
+}
+
+bool CKelmoraDoc::OfferResultFile()
+{
+    while (!m_bFileOpen) {
+        switch (m_ui.AskForResultFile(UiText("CKelmoraDoc", kNoResultFileMessage))) {
+        case NoFileAnswer::NewFile:
+            OnResultFileNew();
+            break;
+        case NoFileAnswer::OpenFile:
+            OnResultFileOpen();
+            break;
+        case NoFileAnswer::Cancel:
+            return false;
+        }
+    }
+    return true;
 }
 
 void CKelmoraDoc::AppendResultRow(const std::string& row)
 {
     std::string error;
-    if (!m_resultFile.WriteString(row, error))
+    if (!m_resultFile.WriteString(row, error)) {
         m_ui.ShowMessage(
-            "无法写入结果文件" + Quoted(m_strFilePath) + "：" + error + "。本次计算结果未存盘。");
+            Text("无法写入结果文件“%1”：%2。本次计算结果未存盘。", { m_strFilePath, error }));
+        return;
+    }
+    ++m_nFileRows;
+    m_ui.ShowStatus(
+        Text("已存盘：第%1行，文件“%2”", { std::to_string(m_nFileRows), m_strFilePath }));
 }
 
-bool CKelmoraDoc::ChooseAndCloseResultFile()
+bool CKelmoraDoc::ConfirmEmptying(const std::string& path)
 {
-    const std::optional<std::string> path = m_ui.ChooseResultFile();
+    const ResultFileContent content = ReadResultFileContent(path);
+    if (content.rows > 0)
+        return m_ui.AskYesNo(Text(
+            "文件“%1”已有%2行计算结果。清空并重新开始？", { path, std::to_string(content.rows) }));
+    if (!content.nothingToLose)
+        return m_ui.AskYesNo(
+            Text("文件“%1”已有内容，不是承台计算的结果文件。清空并重新开始？", { path }));
+    return true;
+}
+
+bool CKelmoraDoc::ChooseAndCloseResultFile(ResultFileChoice purpose)
+{
+    const std::optional<std::string> path = m_ui.ChooseResultFile(purpose);
     if (!path)
+        return false;
+    if (purpose == ResultFileChoice::New && !ConfirmEmptying(*path))
         return false;
     m_strFilePath = *path;
     CloseResultFile();
@@ -154,35 +192,36 @@ void CKelmoraDoc::CloseResultFile()
     m_bFileOpen = false;
     std::string error;
     if (!m_resultFile.Close(error))
-        m_ui.ShowMessage("关闭结果文件" + Quoted(closedPath) + "时出错：" + error + "。");
+        m_ui.ShowMessage(Text("关闭结果文件“%1”时出错：%2。", { closedPath, error }));
 }
 
 void CKelmoraDoc::CreateResultFile()
 {
     std::string error;
     if (!m_resultFile.Open(m_strFilePath, ResultFile::Mode::CreateAndWrite, error)) {
-        m_ui.ShowMessage("无法打开或创建结果文件" + Quoted(m_strFilePath) + "：" + error + "。");
+        m_ui.ShowMessage(Text("无法打开或创建结果文件“%1”：%2。", { m_strFilePath, error }));
         return;
     }
     if (!m_resultFile.WriteString(ResultFileHeader(), error)) {
         std::string ignored;
         m_resultFile.Close(ignored);
         m_ui.ShowMessage(
-            "无法写入结果文件" + Quoted(m_strFilePath) + "的表头：" + error + "。结果文件未打开。");
+            Text("无法写入结果文件“%1”的表头：%2。结果文件未打开。", { m_strFilePath, error }));
         return;
     }
     m_bFileOpen = true;
+    m_nFileRows = 0;
 }
 
 void CKelmoraDoc::OnResultFileNew()
 {
-    if (ChooseAndCloseResultFile())
+    if (ChooseAndCloseResultFile(ResultFileChoice::New))
         CreateResultFile();
 }
 
 void CKelmoraDoc::OnResultFileOpen()
 {
-    if (!ChooseAndCloseResultFile())
+    if (!ChooseAndCloseResultFile(ResultFileChoice::Open))
         return;
     std::string error;
     // A file that cannot be opened as it is (above all a missing one) is created anew;
@@ -197,10 +236,11 @@ void CKelmoraDoc::OnResultFileOpen()
         std::string ignored;
         m_resultFile.Close(ignored);
         m_ui.ShowMessage(
-            "无法续写结果文件" + Quoted(m_strFilePath) + "：" + error + "。结果文件未打开。");
+            Text("无法续写结果文件“%1”：%2。结果文件未打开。", { m_strFilePath, error }));
         return;
     }
     m_bFileOpen = true;
+    m_nFileRows = ReadResultFileContent(m_strFilePath).rows;
 }
 
 void CKelmoraDoc::OnResultFileClose()

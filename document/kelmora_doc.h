@@ -4,6 +4,7 @@
 
 #include "document/result_file.h"
 #include "document/ui_operations.h"
+#include "document/ui_text.h"
 #include "engine/design_case.h"
 
 #include <optional>
@@ -19,7 +20,8 @@ inline constexpr int kIdResultFileOpen = 57601;
 inline constexpr int kIdResultFileClose = 57602;
 
 //! The message for a result saved while no results file is open.
-inline constexpr const char* kNoResultFileMessage = "未给定文件名，请选择菜单“文件”";
+inline constexpr const char* kNoResultFileMessage
+    = UI_TEXT_NOOP("CKelmoraDoc", "未给定文件名，请选择菜单“文件”");
 
 class CKelmoraDoc {
 public:
@@ -61,24 +63,35 @@ public:
     bool HasResult() const { return m_bHasResult; }
     bool IsFileOpen() const { return m_bFileOpen; }
     const std::string& FilePath() const { return m_strFilePath; }
+    //! Result rows in the open results file, those it held when opened and those saved since.
+    int FileRowCount() const { return m_nFileRows; }
 
 private:
     DesignCase& CurrentCaseForEdit();
     //! The file dialog of New and Open: on a choice, records the path and closes the open
-    //! file; false on Cancel, with nothing changed.
-    bool ChooseAndCloseResultFile();
+    //! file; false on Cancel, with nothing changed. New first asks before a file that holds
+    //! anything but the header is emptied; No counts as Cancel.
+    bool ChooseAndCloseResultFile(ResultFileChoice purpose);
+    //! True when the file at path may be emptied: it holds nothing to lose, or the engineer
+    //! has said so.
+    bool ConfirmEmptying(const std::string& path);
+    //! With no results file open, offers to start or continue one until a file is open or
+    //! the engineer cancels; true when a file is open.
+    bool OfferResultFile();
     //! Closes an open results file; the state is closed afterwards even when the close fails.
     void CloseResultFile();
     //! Creates or empties the file at m_strFilePath and writes the header; open only on
     //! success.
     void CreateResultFile();
-    //! Writes one row, or tells the engineer that it was not saved.
+    //! Writes one row and says in the status bar where it went, or tells the engineer that
+    //! it was not saved.
     void AppendResultRow(const std::string& row);
 
     DocumentUi& m_ui;
     ResultFile m_resultFile;
     bool m_bFileOpen = false;
     std::string m_strFilePath;
+    int m_nFileRows = 0;
     CapResultRecord m_result;
     bool m_bHasResult = false;
     std::optional<double> m_presetDepth;

@@ -2,12 +2,15 @@
 // in every locale: the desktop's edits and the browser's fields go through these.
 #pragma once
 
+#include "document/ui_text.h"
+
 #include <optional>
 #include <string>
 #include <string_view>
 
 //! The message for an edit that holds no number.
-inline constexpr const char* kNumberNeededMessage = "请输入一个数字。";
+inline constexpr const char* kNumberNeededMessage
+    = UI_TEXT_NOOP("CModalDialog", "请输入一个数字。");
 
 //! The number as printf's %.15g writes it in the C locale: up to 15 significant digits, no
 //! trailing zeros, always '.' as the decimal point (0.5, 2000, 7494.2, 1e+20), "nan" for

@@ -3,6 +3,8 @@
 #include "document/file_io.h"
 #include "document/file_lock.h"
 #include "document/text_encoding.h"
+#include "document/system_error_text.h"
+#include "document/ui_text.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -14,9 +16,10 @@
 
 namespace {
 
-constexpr const char* kFileGoneReason = "该文件已被删除、移走或替换";
-constexpr const char* kBusyReason = "该文件正被另一个承台计算程序使用";
-constexpr const char* kNotResultsFileReason = "该文件不是结果文件：开头不是结果文件的表头";
+constexpr const char* kFileGoneReason = UI_TEXT_NOOP("ResultFile", "该文件已被删除、移走或替换");
+constexpr const char* kBusyReason = UI_TEXT_NOOP("ResultFile", "该文件正被另一个承台计算程序使用");
+constexpr const char* kNotResultsFileReason
+    = UI_TEXT_NOOP("ResultFile", "该文件不是结果文件：开头不是结果文件的表头");
 
 // A file replaced or removed while this program waited for its lock is opened again, this
 // many times in all; more replacements in a row than that mean something else is at work.
@@ -24,7 +27,12 @@ constexpr int kOpenAttempts = 3;
 
 std::string SystemReason(int error)
 {
-    return std::strerror(error);
+    return SystemErrorText(error);
+}
+
+std::string Text(const char* source)
+{
+    return UiText("ResultFile", source);
 }
 
 //! The text with every "\n" as CR LF. GBK keeps ASCII as it is and its second bytes are
@@ -174,7 +182,7 @@ int ResultFile::OpenLocked(const std::string& path, Mode mode, std::string& erro
             = LockExclusive(fd, std::chrono::duration_cast<std::chrono::milliseconds>(left))) {
             ::close(fd);
             const bool busy = lockError == EWOULDBLOCK;
-            error = busy ? kBusyReason : SystemReason(lockError);
+            error = busy ? Text(kBusyReason) : SystemReason(lockError);
             Fail(busy ? Failure::Busy : Failure::System);
             return -1;
         }
@@ -243,7 +251,7 @@ bool ResultFile::StartRows(const std::string& headerUtf8, OtherContent other, st
         if (!StartsWith(headerUtf8, starts, error))
             return Fail(Failure::System);
         if (!starts) {
-            error = kNotResultsFileReason;
+            error = Text(kNotResultsFileReason);
             return Fail(Failure::NotResultsFile);
         }
     }
@@ -270,7 +278,7 @@ bool ResultFile::WriteString(const std::string& utf8Text, std::string& error)
         return false;
     }
     if (!IsStillAtPath(m_fd, m_path)) {
-        error = kFileGoneReason;
+        error = Text(kFileGoneReason);
         return false;
     }
     std::string bytes;

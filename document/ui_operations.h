@@ -21,6 +21,15 @@ struct CapResultRecord {
     DesignEvaluation evaluation; //!< the checks and the bars at the selected depth
 };
 
+//! What the results file dialog is for: its title and button say so.
+enum class ResultFileChoice {
+    New, //!< 新建: a file to start (an existing one is emptied after asking)
+    Open, //!< 打开: a file to continue (a missing one is created)
+};
+
+//! The engineer's answer when a result is to be saved and no results file is open.
+enum class NoFileAnswer { NewFile, OpenFile, Cancel };
+
 class DocumentUi {
 public:
     virtual ~DocumentUi() = default;
@@ -35,7 +44,15 @@ public:
     virtual void ShowMessage(const std::string& text) = 0;
     //! Asks the plan view to repaint from the document soon.
     virtual void RedrawPlan() = 0;
-    //! The open-file dialog for a results file (default extension "rst", initial name
-    //! "kelmora"); the chosen full path, or nothing on Cancel.
-    virtual std::optional<std::string> ChooseResultFile() = 0;
+    //! The file dialog for a results file (default extension "rst", initial name
+    //! "kelmora"), titled for its purpose; the chosen full path, or nothing on Cancel.
+    virtual std::optional<std::string> ChooseResultFile(ResultFileChoice purpose) = 0;
+    //! A question with Yes and No, captioned with the application title; No is the default,
+    //! and closing the box answers No. True for Yes.
+    virtual bool AskYesNo(const std::string& question) = 0;
+    //! The message that no results file is open, offering to start (新建) or continue (打开)
+    //! one for the result at hand; Cancel, Escape or the close box answer Cancel.
+    virtual NoFileAnswer AskForResultFile(const std::string& message) = 0;
+    //! Shows text in the status bar until the next message there.
+    virtual void ShowStatus(const std::string& text) = 0;
 };

@@ -9,35 +9,39 @@ bool IsCapForm(int n)
     return false;
 }
 
+// The captions stand in the desktop program's translation files under the context given;
+// the engine returns them as written.
+#define CAPTION_TEXT(context, source) source
+
 const char* CapFormCaption(CapForm n)
 {
     switch (n) {
     case 2:
-        return "二桩承台";
+        return CAPTION_TEXT("CapForm", "二桩承台");
     case 3:
-        return "三桩承台";
+        return CAPTION_TEXT("CapForm", "三桩承台");
     case 4:
-        return "四桩承台";
+        return CAPTION_TEXT("CapForm", "四桩承台");
     case 5:
-        return "五桩承台";
+        return CAPTION_TEXT("CapForm", "五桩承台");
     case 6:
-        return "六桩承台";
+        return CAPTION_TEXT("CapForm", "六桩承台");
     case 7:
-        return "六、七桩承台";
+        return CAPTION_TEXT("CapForm", "六、七桩承台");
     case 8:
-        return "八桩承台";
+        return CAPTION_TEXT("CapForm", "八桩承台");
     case 9:
-        return "八、九桩承台";
+        return CAPTION_TEXT("CapForm", "八、九桩承台");
     case 10:
-        return "十桩承台";
+        return CAPTION_TEXT("CapForm", "十桩承台");
     case 11:
-        return "十一桩承台";
+        return CAPTION_TEXT("CapForm", "十一桩承台");
     case 12:
-        return "十二桩承台";
+        return CAPTION_TEXT("CapForm", "十二桩承台");
     case 14:
-        return "十四桩承台";
+        return CAPTION_TEXT("CapForm", "十四桩承台");
     case 16:
-        return "十六桩承台";
+        return CAPTION_TEXT("CapForm", "十六桩承台");
     default:
         return "";
     }

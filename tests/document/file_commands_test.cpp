@@ -1,5 +1,6 @@
 #include "document/kelmora_doc.h"
 #include "expected_bytes.h"
+#include "interface_language.h"
 #include "scripted_document_ui.h"
 #include "temp_folder.h"
 
@@ -15,8 +16,6 @@
 namespace {
 
 using Calls = std::vector<std::string>;
-
-constexpr const char* kNoFileMessage = "未给定文件名，请选择菜单“文件”";
 
 //! The row's GBK bytes for a result as the results dialog held it, formatted by the C
 //! library's printf (the test runs in the "C" locale) as an oracle independent of the
@@ -41,6 +40,7 @@ protected:
     //! A file dialog the script had no answer for is one the document should not have opened.
     void TearDown() override { EXPECT_EQ(m_ui.unexpectedFileDialogs, 0); }
 
+    ChineseInterface m_chinese; // the reasons read as the desktop shows them
     void SetUp() override { ASSERT_TRUE(m_folder.IsValid()); }
 
     void ChooseOnNextDialog(const std::string& path) { m_ui.fileChoices.push_back(path); }
@@ -128,17 +128,130 @@ TEST_F(FileCommands, LeavingTheResultsDialogWritesNothing)
 TEST_F(FileCommands, AResultSavedWithoutAFileIsNotWrittenLater)
 {
     CalculateAndSave();
-    EXPECT_EQ(m_ui.messages, Calls { kNoFileMessage });
+    EXPECT_EQ(m_ui.messages, Calls { kNoResultFileMessage });
     OpenFile(m_path);
     EXPECT_EQ(ReadBytes(m_path), kHeaderGbk);
 }
 
-TEST_F(FileCommands, NewEmptiesAnExistingFileWithoutAsking)
+TEST_F(FileCommands, NewAsksBeforeEmptyingAFileWithRowsAndNoKeepsEverything)
 {
-    WriteBytes(m_path, "rows of last week\r\n");
+    const std::string week = kHeaderGbk + kExampleRowGbk + kExampleRowGbk + kExampleRowGbk;
+    WriteBytes(m_path, week);
+    const std::string other = m_folder.File("other.rst");
+    NewFile(other);
+    const CapResultRecord first = CalculateAndSave();
+    m_ui.calls.clear();
+
+    NewFile(m_path); // answered No
+    EXPECT_EQ(m_ui.questions, Calls { "文件“" + m_path + "”已有3行计算结果。清空并重新开始？" });
+    EXPECT_EQ(m_ui.calls, (Calls { "choose", "ask" }));
+    EXPECT_EQ(ReadBytes(m_path), week);
+    // Nothing new is opened: the open file stays open and takes the next row.
+    EXPECT_EQ(m_doc->FilePath(), other);
+    const CapResultRecord second = CalculateAndSave();
+    EXPECT_EQ(ReadBytes(other), kHeaderGbk + ExpectedRowGbk(first) + ExpectedRowGbk(second));
+
+    m_ui.yesNoAnswers.push_back(true);
     NewFile(m_path);
     EXPECT_EQ(ReadBytes(m_path), kHeaderGbk);
-    EXPECT_EQ(m_ui.calls, Calls { "choose" });
+    EXPECT_EQ(m_doc->FilePath(), m_path);
+    EXPECT_TRUE(IsReleased(other));
+}
+
+struct ExistingFile {
+    const char* name;
+    std::string bytes;
+    const char* question; //!< after the quoted path; "" when New empties it unasked
+};
+
+void PrintTo(const ExistingFile& row, std::ostream* out)
+{
+    *out << row.name;
+}
+
+class ExistingFileTable : public FileCommands,
+                          public ::testing::WithParamInterface<ExistingFile> { };
+
+TEST_P(ExistingFileTable, NewAsksOnlyWhereSomethingWouldBeLost)
+{
+    const ExistingFile& c = GetParam();
+    WriteBytes(m_path, c.bytes);
+    NewFile(m_path);
+    const Calls asked = *c.question ? Calls { "文件“" + m_path + "”" + c.question } : Calls {};
+    EXPECT_EQ(m_ui.questions, asked);
+    EXPECT_EQ(ReadBytes(m_path), *c.question ? c.bytes : kHeaderGbk);
+    EXPECT_EQ(m_doc->IsFileOpen(), !*c.question);
+}
+
+INSTANTIATE_TEST_SUITE_P(FileCommand, ExistingFileTable,
+    ::testing::Values(ExistingFile { "Empty", "", "" },
+        ExistingFile { "HeaderOnly", kHeaderGbk, "" },
+        ExistingFile { "OneRowWithoutLineEnd", kHeaderGbk + kExampleRowGbk.substr(0, 40),
+            "已有1行计算结果。清空并重新开始？" },
+        ExistingFile { "RowsWithoutHeader", kExampleRowGbk + kExampleRowGbk,
+            "已有2行计算结果。清空并重新开始？" },
+        ExistingFile { "OtherText", "notes of last week\r\n",
+            "已有内容，不是承台计算的结果文件。清空并重新开始？" },
+        ExistingFile { "HeaderCutShort", kHeaderGbk.substr(0, 30),
+            "已有内容，不是承台计算的结果文件。清空并重新开始？" }),
+    [](const ::testing::TestParamInfo<ExistingFile>& info) {
+        return std::string(info.param.name);
+    });
+
+TEST_F(FileCommands, TheFileDialogIsTitledForNewOrOpen)
+{
+    NewFile(m_path);
+    OpenFile(m_path);
+    EXPECT_EQ(m_ui.fileDialogPurposes,
+        (std::vector<ResultFileChoice> { ResultFileChoice::New, ResultFileChoice::Open }));
+}
+
+TEST_F(FileCommands, AResultWithoutAFileIsSavedInTheFileChosenAfterTheMessage)
+{
+    WriteBytes(m_path, kHeaderGbk + kExampleRowGbk);
+    m_ui.noFileAnswers = { NoFileAnswer::OpenFile };
+    ChooseOnNextDialog(m_path);
+    const CapResultRecord saved = CalculateAndSave();
+    EXPECT_EQ(m_ui.calls, (Calls { "result", "offer", "choose", "status" }));
+    EXPECT_EQ(m_ui.messages, Calls { kNoResultFileMessage });
+    EXPECT_EQ(ReadBytes(m_path), kHeaderGbk + kExampleRowGbk + ExpectedRowGbk(saved));
+    EXPECT_EQ(m_ui.statuses, Calls { "已存盘：第2行，文件“" + m_path + "”" });
+}
+
+TEST_F(FileCommands, TheOfferComesBackUntilAFileOpensOrTheEngineerCancels)
+{
+    // New, then Cancel in its file dialog; the offer again, New on a refused name; the
+    // offer again, New on a usable name: the row goes there.
+    m_ui.noFileAnswers = { NoFileAnswer::NewFile, NoFileAnswer::NewFile, NoFileAnswer::NewFile };
+    m_ui.fileChoices = { std::nullopt, m_folder.File("missing/kelmora.rst"), m_path };
+    const CapResultRecord saved = CalculateAndSave();
+    EXPECT_EQ(m_ui.calls,
+        (Calls { "result", "offer", "choose", "offer", "choose", "message", "offer", "choose",
+            "status" }));
+    EXPECT_EQ(ReadBytes(m_path), kHeaderGbk + ExpectedRowGbk(saved));
+    EXPECT_EQ(m_ui.statuses, Calls { "已存盘：第1行，文件“" + m_path + "”" });
+
+    m_doc->OnResultFileClose();
+    m_ui.calls.clear();
+    m_ui.noFileAnswers = { NoFileAnswer::NewFile };
+    m_ui.fileChoices = { std::nullopt };
+    CalculateAndSave(); // then Cancel on the second offer
+    EXPECT_EQ(m_ui.calls, (Calls { "result", "offer", "choose", "offer" }));
+    EXPECT_EQ(ReadBytes(m_path), kHeaderGbk + ExpectedRowGbk(saved));
+}
+
+TEST_F(FileCommands, TheStatusBarCountsTheRowsOfTheFile)
+{
+    NewFile(m_path);
+    CalculateAndSave();
+    CalculateAndSave();
+    m_doc->OnResultFileClose();
+    OpenFile(m_path);
+    CalculateAndSave();
+    EXPECT_EQ(m_ui.statuses,
+        (Calls { "已存盘：第1行，文件“" + m_path + "”", "已存盘：第2行，文件“" + m_path + "”",
+            "已存盘：第3行，文件“" + m_path + "”" }));
+    EXPECT_EQ(m_doc->FileRowCount(), 3);
 }
 
 TEST_F(FileCommands, OpenAppendsAfterTheLastByteWithoutAHeader)
@@ -212,7 +325,7 @@ TEST_F(FileCommands, CloseReleasesTheFileAndLaterSavesFindNoFile)
     EXPECT_FALSE(m_doc->IsFileOpen());
     EXPECT_TRUE(IsReleased(m_path));
     CalculateAndSave();
-    EXPECT_EQ(m_ui.messages, Calls { kNoFileMessage });
+    EXPECT_EQ(m_ui.messages, Calls { kNoResultFileMessage });
     EXPECT_EQ(ReadBytes(m_path), kHeaderGbk);
 }
 
@@ -229,7 +342,7 @@ struct RefusedFile {
     const char* name;
     bool open; //!< Open, else New
     const char* relativePath; //!< inside the test's folder
-    int error;
+    const char* reason; //!< the system's reason, in the interface language
 };
 
 // Test names carry the row name; printing it keeps the raw bytes out of them.
@@ -246,21 +359,21 @@ TEST_P(RefusedFileTable, NamesTheFileAndTheReasonAndStaysClosed)
     NewFile(m_path); // an open file is closed first, whatever follows
     const std::string path = m_folder.File(c.relativePath);
     c.open ? OpenFile(path) : NewFile(path);
-    EXPECT_EQ(m_ui.messages,
-        Calls { "无法打开或创建结果文件“" + path + "”：" + std::strerror(c.error) + "。" });
+    EXPECT_EQ(m_ui.messages, Calls { "无法打开或创建结果文件“" + path + "”：" + c.reason + "。" });
     EXPECT_FALSE(m_doc->IsFileOpen());
     EXPECT_EQ(m_doc->FilePath(), path);
     EXPECT_TRUE(IsReleased(m_path));
     m_ui.messages.clear();
     CalculateAndSave();
-    EXPECT_EQ(m_ui.messages, Calls { kNoFileMessage });
+    EXPECT_EQ(m_ui.messages, Calls { kNoResultFileMessage });
 }
 
 INSTANTIATE_TEST_SUITE_P(FileCommand, RefusedFileTable,
-    ::testing::Values(RefusedFile { "NewInMissingFolder", false, "missing/kelmora.rst", ENOENT },
-        RefusedFile { "OpenInMissingFolder", true, "missing/kelmora.rst", ENOENT },
-        RefusedFile { "NewOnFolderName", false, ".", EISDIR },
-        RefusedFile { "OpenOnFolderName", true, ".", EISDIR }),
+    ::testing::Values(
+        RefusedFile { "NewInMissingFolder", false, "missing/kelmora.rst", "文件或文件夹不存在" },
+        RefusedFile { "OpenInMissingFolder", true, "missing/kelmora.rst", "文件或文件夹不存在" },
+        RefusedFile { "NewOnFolderName", false, ".", "这是一个文件夹" },
+        RefusedFile { "OpenOnFolderName", true, ".", "这是一个文件夹" }),
     [](const ::testing::TestParamInfo<RefusedFile>& info) { return std::string(info.param.name); });
 
 TEST_F(FileCommands, AFileHeldByAnotherInstanceIsRefusedAndKeepsItsRows)
@@ -269,6 +382,7 @@ TEST_F(FileCommands, AFileHeldByAnotherInstanceIsRefusedAndKeepsItsRows)
     ResultFile otherInstance;
     std::string error;
     ASSERT_TRUE(otherInstance.Open(m_path, ResultFile::Mode::WriteExisting, error)) << error;
+    m_ui.yesNoAnswers = { true }; // empty the other instance's rows: refused all the same
     NewFile(m_path);
     OpenFile(m_path);
     const std::string expected
@@ -285,9 +399,8 @@ TEST_F(FileCommands, ARowThatCannotBeWrittenIsReportedAsNotSaved)
     OpenFile("/dev/full"); // exists, so it opens; every write finds the disk full
     ASSERT_TRUE(m_doc->IsFileOpen());
     CalculateAndSave();
-    EXPECT_EQ(m_ui.messages,
-        Calls { std::string("无法写入结果文件“/dev/full”：") + std::strerror(ENOSPC)
-            + "。本次计算结果未存盘。" });
+    EXPECT_EQ(
+        m_ui.messages, Calls { "无法写入结果文件“/dev/full”：磁盘空间不足。本次计算结果未存盘。" });
     EXPECT_TRUE(m_doc->IsFileOpen());
     EXPECT_TRUE(m_doc->HasResult());
 }
@@ -298,8 +411,7 @@ TEST_F(FileCommands, AHeaderThatCannotBeWrittenLeavesTheStateClosed)
         GTEST_SKIP() << "this system has no /dev/full";
     NewFile("/dev/full");
     EXPECT_EQ(m_ui.messages,
-        Calls { std::string("无法写入结果文件“/dev/full”的表头：") + std::strerror(ENOSPC)
-            + "。结果文件未打开。" });
+        Calls { "无法写入结果文件“/dev/full”的表头：磁盘空间不足。结果文件未打开。" });
     EXPECT_FALSE(m_doc->IsFileOpen());
 }
 

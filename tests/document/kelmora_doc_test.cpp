@@ -78,14 +78,18 @@ TEST_F(DocumentCommands, EachKindKeepsItsOwnInputs)
     EXPECT_EQ(m_ui.inputKinds, (std::vector<PileKind> { PileKind::Square, PileKind::Round }));
 }
 
-TEST_F(DocumentCommands, CapFormRedrawsOnOkOnly)
+TEST_F(DocumentCommands, CapFormRedrawsAfterOkAndAfterCancel)
 {
     m_doc.OnCommand(kIdCapForm);
     EXPECT_EQ(m_ui.calls, (Calls { "input", "redraw" }));
     m_ui.calls.clear();
+    // A cap form clicked before Cancel stays chosen: the plan must show it before the
+    // calculation designs it.
     m_ui.inputAnswer = kIdCancel;
+    m_ui.editInputs = [](DesignCase& designCase) { designCase.capForm = 16; };
     m_doc.OnCommand(kIdCapForm);
-    EXPECT_EQ(m_ui.calls, Calls { "input" });
+    EXPECT_EQ(m_ui.calls, (Calls { "input", "redraw" }));
+    EXPECT_EQ(m_doc.CurrentCase().capForm, 16);
 }
 
 TEST_F(DocumentCommands, CarriesOnlyItsSevenCommands)
@@ -207,11 +211,11 @@ TEST_F(DocumentCommands, BarsThatCannotBeComputedGetAMessageAndNoResultsDialog)
     EXPECT_FALSE(m_doc.HasResult());
 }
 
-TEST_F(DocumentCommands, SavingWithoutAFileShowsTheMessageAndKeepsNothing)
+TEST_F(DocumentCommands, SavingWithoutAFileShowsTheMessageAndKeepsNothingOnCancel)
 {
     m_ui.resultAnswer = kIdOk;
     m_doc.RunCalculation();
-    EXPECT_EQ(m_ui.calls, (Calls { "result", "message" }));
+    EXPECT_EQ(m_ui.calls, (Calls { "result", "offer" }));
     EXPECT_EQ(m_ui.messages, Calls { "未给定文件名，请选择菜单“文件”" });
     EXPECT_FALSE(m_doc.IsFileOpen());
 }

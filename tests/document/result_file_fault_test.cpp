@@ -5,6 +5,7 @@
 #include "child_process.h"
 #include "document/kelmora_doc.h"
 #include "expected_bytes.h"
+#include "interface_language.h"
 #include "scripted_document_ui.h"
 #include "temp_folder.h"
 
@@ -39,9 +40,11 @@ std::string NotSavedMessage(const std::string& path, const std::string& reason)
 //! One engineer's session on one document, with the steps the tests take.
 class Session {
 public:
+    //! New on path, answering Yes should it hold rows to empty.
     void NewFile(const std::string& path)
     {
         m_ui.fileChoices.push_back(path);
+        m_ui.yesNoAnswers = { true };
         m_doc->OnResultFileNew();
     }
     void OpenFile(const std::string& path)
@@ -70,6 +73,7 @@ public:
     ~Session() { EXPECT_EQ(m_ui.unexpectedFileDialogs, 0); }
 
 private:
+    ChineseInterface m_chinese; // the reasons read as the desktop shows them
     ScriptedDocumentUi m_ui;
     std::unique_ptr<CKelmoraDoc> m_doc = std::make_unique<CKelmoraDoc>(m_ui);
 };
@@ -159,8 +163,7 @@ TEST_F(ResultFileFault, OpeningAReadOnlyFileKeepsItsRowsAndStaysClosed)
     std::filesystem::permissions(m_path, std::filesystem::perms::owner_read);
     m_session.OpenFile(m_path);
     m_session.NewFile(m_path);
-    const std::string refused
-        = "无法打开或创建结果文件“" + m_path + "”：" + std::strerror(EACCES) + "。";
+    const std::string refused = "无法打开或创建结果文件“" + m_path + "”：没有访问权限。";
     EXPECT_EQ(m_session.Messages(), (Calls { refused, refused }));
     EXPECT_FALSE(m_session.Doc().IsFileOpen());
     EXPECT_EQ(ReadBytes(m_path), kHeaderGbk + kExampleRowGbk);
@@ -180,7 +183,7 @@ TEST_F(ResultFileFault, ANamedPipeWithoutAReaderIsRefusedAtOnce)
             Session session;
             open ? session.OpenFile(m_path) : session.NewFile(m_path);
             const std::string expected
-                = "无法打开或创建结果文件“" + m_path + "”：" + std::strerror(ENXIO) + "。";
+                = "无法打开或创建结果文件“" + m_path + "”：设备不可用，或命名管道没有读取方。";
             const bool refused
                 = session.Messages() == Calls { expected } && !session.Doc().IsFileOpen();
             ::_exit(refused ? 0 : 1);
@@ -271,7 +274,7 @@ std::string SessionOnAFillingDisk(const std::string& disk)
     std::string rows = kHeaderGbk;
     for (int i = 0; i < saved; ++i)
         rows += kExampleRowGbk;
-    if (session.Messages() != Calls { NotSavedMessage(path, std::strerror(ENOSPC)) })
+    if (session.Messages() != Calls { NotSavedMessage(path, "磁盘空间不足") })
         return "after " + std::to_string(saved) + " rows: not the full-disk message";
     if (ReadBytes(path) != rows)
         return "the file does not hold the saved rows, whole, and nothing more";

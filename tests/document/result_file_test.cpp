@@ -1,6 +1,8 @@
 #include "document/result_file.h"
 #include "document/result_row.h"
+#include "document/system_error_text.h"
 #include "expected_bytes.h"
+#include "interface_language.h"
 #include "locale_guard.h"
 #include "temp_folder.h"
 
@@ -25,13 +27,15 @@ constexpr const char* kExampleRowUtf8
       "0.600  C30      0.871   1.047   0.643   1.047    7874    "
       "7874\n";
 
+//! The reason as the messages give it (its wording is tested with SystemErrorText).
 std::string Reason(int error)
 {
-    return std::strerror(error);
+    return SystemErrorText(error);
 }
 
 class ResultFileOnDisk : public ::testing::Test {
 protected:
+    ChineseInterface m_chinese; // the reasons read as the desktop shows them
     void SetUp() override { ASSERT_TRUE(m_folder.IsValid()); }
 
     TempFolder m_folder;

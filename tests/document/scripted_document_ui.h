@@ -25,12 +25,21 @@ public:
     //! The answer to every file dialog once fileChoices is used up, for a user who always
     //! picks the same file; without it such a dialog counts as unexpected.
     std::optional<std::string> everyFileChoice;
+    //! One answer per Yes/No question, in order; with none left the user answers No.
+    std::deque<bool> yesNoAnswers;
+    //! One answer per offer of a results file, in order; with none left, Cancel.
+    std::deque<NoFileAnswer> noFileAnswers;
 
-    // What the document did, in order: "input", "result", "message", "redraw", "choose".
+    // What the document did, in order: "input", "result", "message", "redraw", "choose",
+    // "ask" (a Yes/No question), "offer" (the no-file message with its choices), "status".
     std::vector<std::string> calls;
     std::vector<PileKind> inputKinds;
     std::vector<CapResultRecord> shownResults; //!< as each results dialog opened
+    //! The texts of message boxes, the offers of a results file among them.
     std::vector<std::string> messages;
+    std::vector<std::string> questions;
+    std::vector<ResultFileChoice> fileDialogPurposes;
+    std::vector<std::string> statuses;
     //! File dialogs the script had no answer for; they answered Cancel.
     int unexpectedFileDialogs = 0;
 
@@ -62,9 +71,35 @@ public:
         messages.push_back(text);
     }
     void RedrawPlan() override { calls.push_back("redraw"); }
-    std::optional<std::string> ChooseResultFile() override
+    bool AskYesNo(const std::string& question) override
+    {
+        calls.push_back("ask");
+        questions.push_back(question);
+        if (yesNoAnswers.empty())
+            return false;
+        const bool yes = yesNoAnswers.front();
+        yesNoAnswers.pop_front();
+        return yes;
+    }
+    NoFileAnswer AskForResultFile(const std::string& message) override
+    {
+        calls.push_back("offer");
+        messages.push_back(message);
+        if (noFileAnswers.empty())
+            return NoFileAnswer::Cancel;
+        const NoFileAnswer answer = noFileAnswers.front();
+        noFileAnswers.pop_front();
+        return answer;
+    }
+    void ShowStatus(const std::string& text) override
+    {
+        calls.push_back("status");
+        statuses.push_back(text);
+    }
+    std::optional<std::string> ChooseResultFile(ResultFileChoice purpose) override
     {
         calls.push_back("choose");
+        fileDialogPurposes.push_back(purpose);
         if (!fileChoices.empty()) {
             std::optional<std::string> choice = fileChoices.front();
             fileChoices.pop_front();

@@ -44,11 +44,14 @@ void TypeEverything(QWidget* dialog)
         EditOf(dialog, id)->setText(text);
 }
 
-int CheckedCapFormButtons(QWidget* dialog)
+//! The codes of the cap form buttons shown pressed.
+QList<int> CheckedCapForms(QWidget* dialog)
 {
-    int checked = 0;
-    for (const CapFormButton& entry : kCapFormButtons)
-        checked += ButtonOf(dialog, entry.buttonId)->isChecked() ? 1 : 0;
+    QList<int> checked;
+    for (const CapFormButton& entry : kCapFormButtons) {
+        if (ButtonOf(dialog, entry.buttonId)->isChecked())
+            checked << entry.code;
+    }
     return checked;
 }
 
@@ -66,8 +69,8 @@ class CapInputDlgTest : public QObject {
 
 private slots:
     void cleanup();
-    void OpensWithTheCaseAndNoButtonPressed_data() { AddKindRows(); }
-    void OpensWithTheCaseAndNoButtonPressed();
+    void OpensWithTheCaseAndItsFormPressed_data() { AddKindRows(); }
+    void OpensWithTheCaseAndItsFormPressed();
     void KeepsTheTemplatesTitleSizeAndCaptions_data() { AddKindRows(); }
     void KeepsTheTemplatesTitleSizeAndCaptions();
     void TabsThroughTheEditsInTemplateOrder_data() { AddKindRows(); }
@@ -76,8 +79,8 @@ private slots:
     void OkStoresEveryField();
     void RefusedOkKeepsWhatCameBeforeTheBadEdit_data();
     void RefusedOkKeepsWhatCameBeforeTheBadEdit();
-    void AnUnusableNumberIsTakenAndRefusedByTheCalculation_data();
-    void AnUnusableNumberIsTakenAndRefusedByTheCalculation();
+    void AnUnusableNumberIsRefusedAtOkAndByTheCalculation_data();
+    void AnUnusableNumberIsRefusedAtOkAndByTheCalculation();
     void GradeAndForceOutliveARefusedOkAndCancel();
     void CancelReadsNothing_data();
     void CancelReadsNothing();
@@ -97,16 +100,16 @@ void CapInputDlgTest::cleanup()
     QCOMPARE(leftOver, 0);
 }
 
-void CapInputDlgTest::OpensWithTheCaseAndNoButtonPressed()
+void CapInputDlgTest::OpensWithTheCaseAndItsFormPressed()
 {
     QFETCH(PileKind, kind);
     DesignCase designCase;
-    designCase.capForm = 4; // a form chosen earlier still shows no button pressed
+    designCase.capForm = 4; // a form chosen earlier shows pressed
     auto dialog = MakeDialog(kind, designCase);
     std::map<int, QString> shown;
     QStringList grades;
     QString selected;
-    int checked = -1;
+    QList<int> checked;
     int focus = 0;
     AnswerNextModal([&](QWidget* modal) {
         for (const int id : kRoundExchangeOrder)
@@ -114,7 +117,7 @@ void CapInputDlgTest::OpensWithTheCaseAndNoButtonPressed()
         for (int row = 0; row < GradeListOf(modal)->count(); ++row)
             grades << GradeListOf(modal)->item(row)->text();
         selected = GradeListOf(modal)->currentItem()->text();
-        checked = CheckedCapFormButtons(modal);
+        checked = CheckedCapForms(modal);
         focus = ControlId(modal->focusWidget());
         ButtonOf(modal, kIdCancel)->click();
     });
@@ -127,7 +130,7 @@ void CapInputDlgTest::OpensWithTheCaseAndNoButtonPressed()
     QCOMPARE(grades,
         QStringList({ "C15", "C20", "C25", "C30", "C35", "C40", "C45", "C50", "C55", "C60" }));
     QCOMPARE(selected, QStringLiteral("C30"));
-    QCOMPARE(checked, 0);
+    QCOMPARE(checked, QList<int> { 4 });
     QCOMPARE(focus, kIdOk);
     QCOMPARE(designCase.capForm, 4);
 }
@@ -263,7 +266,7 @@ void CapInputDlgTest::RefusedOkKeepsWhatCameBeforeTheBadEdit()
     AcceptNextMessageBox(&message, &caption);
     QCOMPARE(dialog->DoModal(), kIdCancel);
 
-    QCOMPARE(message, QString::fromUtf8(kNumberNeededMessage));
+    QCOMPARE(message, NotANumberMessage(QString::fromUtf8(FieldOf(badId).editName), text));
     QCOMPARE(caption, QString::fromUtf8(kAppTitle));
     QVERIFY(stayedOpen);
     QCOMPARE(focus, badId);
@@ -280,7 +283,7 @@ void CapInputDlgTest::RefusedOkKeepsWhatCameBeforeTheBadEdit()
     }
 }
 
-void CapInputDlgTest::AnUnusableNumberIsTakenAndRefusedByTheCalculation_data()
+void CapInputDlgTest::AnUnusableNumberIsRefusedAtOkAndByTheCalculation_data()
 {
     QTest::addColumn<PileKind>("kind");
     QTest::addColumn<int>("editId");
@@ -299,24 +302,37 @@ void CapInputDlgTest::AnUnusableNumberIsTakenAndRefusedByTheCalculation_data()
     }
 }
 
-void CapInputDlgTest::AnUnusableNumberIsTakenAndRefusedByTheCalculation()
+void CapInputDlgTest::AnUnusableNumberIsRefusedAtOkAndByTheCalculation()
 {
     QFETCH(PileKind, kind);
     QFETCH(int, editId);
     QFETCH(QString, text);
     QFETCH(double, value);
-    // The dialog takes any number; the calculation refuses it with the field's name, and
-    // no results dialog opens.
+    // OK refuses it where it was typed, in the calculation's words, with the focus there;
+    // cancelled, the value read stays (as the exchange left it) and the calculation refuses
+    // it too: no results dialog opens.
     CQtDocumentUi ui(nullptr, {});
     CKelmoraDoc doc(ui);
     if (kind == PileKind::Square)
         doc.OnPileSquare();
+    const EditField& field = FieldOf(editId);
+    const QString refusal
+        = QString::fromUtf8(field.problemName) + QString::fromUtf8("必须为正数。");
+    QString atOk;
+    bool stayedOpen = false;
+    int focus = 0;
     AnswerNextModal([&](QWidget* modal) {
         EditOf(modal, editId)->setText(text);
         ButtonOf(modal, kIdOk)->click();
+        stayedOpen = modal->isVisible();
+        focus = ControlId(modal->focusWidget());
+        ButtonOf(modal, kIdCancel)->click();
     });
+    AcceptNextMessageBox(&atOk);
     doc.OnCapForm();
-    const EditField& field = FieldOf(editId);
+    QCOMPARE(atOk, refusal);
+    QVERIFY(stayedOpen);
+    QCOMPARE(focus, editId);
     const double stored = doc.CurrentCase().*field.member;
     QCOMPARE(stored, value);
     QCOMPARE(std::signbit(stored), std::signbit(value));
@@ -324,7 +340,7 @@ void CapInputDlgTest::AnUnusableNumberIsTakenAndRefusedByTheCalculation()
     QString message;
     AcceptNextMessageBox(&message);
     doc.RunCalculation();
-    QCOMPARE(message, QString::fromUtf8(field.problemName) + QString::fromUtf8("必须为正数。"));
+    QCOMPARE(message, refusal);
     QVERIFY(!doc.HasResult());
 }
 
@@ -404,21 +420,21 @@ void CapInputDlgTest::CapFormButtonsReleaseEachOther()
             QTest::mouseClick(ButtonOf(modal, id), Qt::LeftButton);
             formAfterEachClick << edited.capForm;
         }
-        onlyLastPressed = CheckedCapFormButtons(modal) == 1 && ButtonOf(modal, 1015)->isChecked();
+        onlyLastPressed = CheckedCapForms(modal) == QList<int> { 16 };
         ButtonOf(modal, kIdCancel)->click();
     });
     dialog->DoModal();
     QCOMPARE(formAfterEachClick, QList<int>({ 10, 2, 16 }));
     QVERIFY(onlyLastPressed);
 
-    // Shown again, the same dialog opens with no button pressed, its form still 16.
-    int checkedOnReopen = -1;
+    // Shown again, the same dialog opens with the form clicked last pressed, still 16.
+    QList<int> checkedOnReopen;
     AnswerNextModal([&](QWidget* modal) {
-        checkedOnReopen = CheckedCapFormButtons(modal);
+        checkedOnReopen = CheckedCapForms(modal);
         ButtonOf(modal, kIdCancel)->click();
     });
     dialog->DoModal();
-    QCOMPARE(checkedOnReopen, 0);
+    QCOMPARE(checkedOnReopen, QList<int> { 16 });
     QCOMPARE(edited.capForm, 16);
 }
 

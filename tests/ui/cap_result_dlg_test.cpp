@@ -141,7 +141,6 @@ void CapResultDlgTest::RefusesADepthThatIsNotPositive_data()
     QTest::addColumn<QString>("typed");
     QTest::addColumn<int>("button");
     QTest::addColumn<QString>("message");
-    const QString notANumber = QString::fromUtf8(kNumberNeededMessage);
     const QString notPositive = QString::fromUtf8(kDepthMustBePositiveMessage);
     const QString tooSmall = QString::fromUtf8(kDepthTooSmallMessage);
     for (int button : { kIdcRecompute, kIdOk }) {
@@ -150,7 +149,9 @@ void CapResultDlgTest::RefusesADepthThatIsNotPositive_data()
         for (const char* tiny : { "1e-9", "4.9e-324" })
             QTest::addRow("%s on %s", tiny, buttonName) << QString(tiny) << button << tooSmall;
         for (const BadText& bad : NotNumbers())
-            QTest::addRow("%s on %s", bad.name, buttonName) << bad.text << button << notANumber;
+            QTest::addRow("%s on %s", bad.name, buttonName)
+                << bad.text << button
+                << NotANumberMessage(QString::fromUtf8("用户选定h0"), bad.text);
         for (const NumberText& number : Numbers()) {
             if (!(number.value > 0)) {
                 QTest::addRow("%s on %s", number.name, buttonName)
@@ -222,8 +223,7 @@ void CapResultDlgTest::SavingUntouchedKeepsEveryValueExactly()
     record.evaluation.h0Evaluated = 0.1 + 0.9 + 1e-16 * 3;
     record.evaluation.steel = { 1234.5, 678.9 };
     const CapResultRecord before = record;
-    AnswerNextModal(
-        [](QWidget* modal) { QTest::keyClick(EditOf(modal, kIdcH0Selected), Qt::Key_Return); });
+    AnswerNextModal([](QWidget* modal) { ButtonOf(modal, kIdOk)->click(); });
     QCOMPARE(ui.ShowResultDialog(record), kIdOk);
     QVERIFY(LegacyResult(record.evaluation) == LegacyResult(before.evaluation));
 }

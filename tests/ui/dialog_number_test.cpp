@@ -24,7 +24,15 @@ void DialogNumberTest::ReadsWhatTheEditHolds_data()
     QTest::newRow("number") << "0.5" << 0.5;
     // Characters beyond Latin-1 reach the reader as UTF-8.
     QTest::newRow("ideographic space") << QString::fromUtf8("\u30000.5\u3000") << 0.5;
-    QTest::newRow("full-width digits") << QString::fromUtf8("１２") << none;
+    // As a Chinese input method types them: full-width digits, point, signs and exponent.
+    QTest::newRow("full-width digits") << QString::fromUtf8("１２") << 12.0;
+    QTest::newRow("full-width point") << QString::fromUtf8("０．６") << 0.6;
+    QTest::newRow("full-width minus") << QString::fromUtf8("－１．５") << -1.5;
+    QTest::newRow("full-width plus and exponent") << QString::fromUtf8("＋１Ｅ３") << 1000.0;
+    QTest::newRow("ideographic full stop") << QString::fromUtf8("０。６") << 0.6;
+    QTest::newRow("mixed widths") << QString::fromUtf8("2０00") << 2000.0;
+    QTest::newRow("full-width comma") << QString::fromUtf8("０，６") << none;
+    QTest::newRow("full-width letters") << QString::fromUtf8("ａｂｃ") << none;
     QTest::newRow("embedded nul") << QString::fromLatin1("1\0"
                                                          "5",
         3) << none;

@@ -115,14 +115,14 @@ void EndToEndTest::SquareForm4SessionSavesTheExampleRow()
     QVERIFY(QTest::qWaitForWindowActive(frame.get()));
     QMenuBar* bar = frame->menuBar();
 
-    ClickMenu(bar, QStringLiteral("桩型"), QStringLiteral("方桩"));
+    ClickMenu(bar, QStringLiteral("&P桩型"), QStringLiteral("方桩"));
     QCOMPARE(frame->GetDocument().CurrentPileKind(), PileKind::Square);
 
     AnswerNextModal([](QWidget* dialog) {
         Click(FindButtonByText(dialog, QString::fromUtf8(CapFormCaption(4))));
         Click(FindControl(dialog, kIdOk));
     });
-    ClickMenu(bar, QStringLiteral("承台形式及尺寸"));
+    ClickMenu(bar, QStringLiteral("&D承台形式及尺寸"));
     QCOMPARE(frame->GetDocument().SquareCase().capForm, 4);
 
     AnswerNextFileDialog(path);
@@ -132,7 +132,7 @@ void EndToEndTest::SquareForm4SessionSavesTheExampleRow()
 
     AnswerNextModal(
         [](QWidget* results) { Click(FindButtonByText(results, QStringLiteral("计算结果存盘"))); });
-    ClickMenu(bar, QStringLiteral("冲切、剪切、配筋计算"));
+    ClickMenu(bar, QStringLiteral("&R冲切、剪切、配筋计算"));
 
     Reactivate(*frame);
     // Exit; the frame's end takes the document and closes the file.

@@ -21,6 +21,11 @@ private slots:
     void cleanup();
     void MessageBoxHasTheTitleAndOneOkButton();
     void FileDialogStartsWithTheNameAndFilters();
+    void FileDialogIsTitledForItsPurpose_data();
+    void FileDialogIsTitledForItsPurpose();
+    void YesNoQuestionDefaultsToNo();
+    void NoFileOfferHasNewOpenAndCancel_data();
+    void NoFileOfferHasNewOpenAndCancel();
     void FileDialogCompletesTheName_data();
     void FileDialogCompletesTheName();
     void FileDialogCancelGivesNothing();
@@ -77,12 +82,102 @@ void QtDocumentUiTest::FileDialogStartsWithTheNameAndFilters()
         opens = dialog->acceptMode() == QFileDialog::AcceptOpen;
         dialog->reject();
     });
-    QCOMPARE(ui.ChooseResultFile(), std::nullopt);
+    QCOMPARE(ui.ChooseResultFile(ResultFileChoice::Open), std::nullopt);
     QCOMPARE(typedName, QStringLiteral("kelmora"));
     QCOMPARE(filters,
         QStringList({ QString::fromUtf8("rst文件 (*.rst)"), QString::fromUtf8("所有文件 (*)") }));
     QVERIFY(qtsOwn);
     QVERIFY(opens);
+}
+
+void QtDocumentUiTest::FileDialogIsTitledForItsPurpose_data()
+{
+    QTest::addColumn<int>("purpose");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<bool>("saves");
+    QTest::newRow("new") << int(ResultFileChoice::New) << QString::fromUtf8("新建")
+                         << QString::fromUtf8("新建(&N)") << true;
+    QTest::newRow("open") << int(ResultFileChoice::Open) << QString::fromUtf8("打开")
+                          << QString::fromUtf8("打开(&O)") << false;
+}
+
+void QtDocumentUiTest::FileDialogIsTitledForItsPurpose()
+{
+    QFETCH(int, purpose);
+    QFETCH(QString, title);
+    QFETCH(QString, button);
+    QFETCH(bool, saves);
+    CQtDocumentUi ui(nullptr, {});
+    QString shownTitle;
+    QStringList buttons;
+    bool savesShown = false;
+    AnswerNextModal([&](QWidget* modal) {
+        auto* dialog = qobject_cast<QFileDialog*>(modal);
+        QVERIFY(dialog);
+        shownTitle = dialog->windowTitle();
+        for (const QPushButton* shown : dialog->findChildren<QPushButton*>())
+            buttons << shown->text();
+        savesShown = dialog->acceptMode() == QFileDialog::AcceptSave;
+        dialog->reject();
+    });
+    QCOMPARE(ui.ChooseResultFile(ResultFileChoice(purpose)), std::nullopt);
+    QCOMPARE(shownTitle, title);
+    QVERIFY2(buttons.contains(button), qPrintable(buttons.join(QLatin1Char('|'))));
+    QCOMPARE(savesShown, saves);
+}
+
+void QtDocumentUiTest::YesNoQuestionDefaultsToNo()
+{
+    CQtDocumentUi ui(nullptr, {});
+    QString caption;
+    AnswerNextModal([&](QWidget* modal) {
+        auto* box = qobject_cast<QMessageBox*>(modal);
+        QVERIFY(box);
+        caption = box->windowTitle();
+        QCOMPARE(box->defaultButton(), box->button(QMessageBox::No));
+        // Enter, as a hurried engineer presses it, answers the default.
+        QTest::keyClick(box, Qt::Key_Return);
+    });
+    QVERIFY(!ui.AskYesNo("清空并重新开始？"));
+    QCOMPARE(caption, QString::fromUtf8("承台计算"));
+    AnswerNextModal([](QWidget* modal) {
+        qobject_cast<QMessageBox*>(modal)->button(QMessageBox::Yes)->click();
+    });
+    QVERIFY(ui.AskYesNo("清空并重新开始？"));
+    AnswerNextModal([](QWidget* modal) { QTest::keyClick(modal, Qt::Key_Escape); });
+    QVERIFY(!ui.AskYesNo("清空并重新开始？"));
+}
+
+void QtDocumentUiTest::NoFileOfferHasNewOpenAndCancel_data()
+{
+    QTest::addColumn<QString>("press"); //!< a button caption, or "Escape"
+    QTest::addColumn<int>("answer");
+    QTest::newRow("new") << QString::fromUtf8("新建(&N)...") << int(NoFileAnswer::NewFile);
+    QTest::newRow("open") << QString::fromUtf8("打开(&O)...") << int(NoFileAnswer::OpenFile);
+    QTest::newRow("escape") << QStringLiteral("Escape") << int(NoFileAnswer::Cancel);
+}
+
+void QtDocumentUiTest::NoFileOfferHasNewOpenAndCancel()
+{
+    QFETCH(QString, press);
+    QFETCH(int, answer);
+    CQtDocumentUi ui(nullptr, {});
+    QString text;
+    int buttons = 0;
+    AnswerNextModal([&](QWidget* modal) {
+        auto* box = qobject_cast<QMessageBox*>(modal);
+        QVERIFY(box);
+        text = box->text();
+        buttons = box->buttons().size();
+        if (press == QLatin1String("Escape"))
+            QTest::keyClick(box, Qt::Key_Escape);
+        else
+            qobject_cast<QPushButton*>(FindButtonByText(box, press))->click();
+    });
+    QCOMPARE(int(ui.AskForResultFile("未给定文件名，请选择菜单“文件”")), answer);
+    QCOMPARE(text, QString::fromUtf8("未给定文件名，请选择菜单“文件”"));
+    QCOMPARE(buttons, 3);
 }
 
 void QtDocumentUiTest::FileDialogCompletesTheName_data()
@@ -109,7 +204,7 @@ void QtDocumentUiTest::FileDialogCompletesTheName()
     CQtDocumentUi ui(nullptr, {});
     // A file that does not exist yet is a valid choice: New creates it.
     AnswerNextFileDialog(folder.filePath(typed));
-    const std::optional<std::string> path = ui.ChooseResultFile();
+    const std::optional<std::string> path = ui.ChooseResultFile(ResultFileChoice::Open);
     QVERIFY(path.has_value());
     QCOMPARE(QFile::decodeName(QByteArray::fromStdString(*path)), folder.filePath(chosen));
     QVERIFY(!QFile::exists(folder.filePath(chosen)));
@@ -119,7 +214,7 @@ void QtDocumentUiTest::FileDialogCancelGivesNothing()
 {
     CQtDocumentUi ui(nullptr, {});
     AnswerNextFileDialog(QString());
-    QCOMPARE(ui.ChooseResultFile(), std::nullopt);
+    QCOMPARE(ui.ChooseResultFile(ResultFileChoice::Open), std::nullopt);
 }
 
 void QtDocumentUiTest::FileDialogTakesAnExistingFileWithoutAsking()
@@ -132,7 +227,7 @@ void QtDocumentUiTest::FileDialogTakesAnExistingFileWithoutAsking()
     CQtDocumentUi ui(nullptr, {});
     // An overwrite question would be a second modal widget that nothing answers.
     AnswerNextFileDialog(folder.filePath("old"));
-    const std::optional<std::string> path = ui.ChooseResultFile();
+    const std::optional<std::string> path = ui.ChooseResultFile(ResultFileChoice::Open);
     QVERIFY(path.has_value());
     QCOMPARE(QString::fromStdString(*path), folder.filePath("old.rst"));
     QVERIFY(QApplication::activeModalWidget() == nullptr);

@@ -6,9 +6,12 @@
 #include "support/modal_watchdog.h"
 #include "ui/shell/about_dlg.h"
 #include "ui/shell/command_line.h"
+#include "ui/shell/help_window.h"
+#include "ui/shell/interface_language.h"
 #include "ui/shell/kelmora_app.h"
 #include "ui/shell/key_state_pane.h"
 #include "ui/shell/main_frame.h"
+#include "ui/shell/qt_document_ui.h"
 #include "ui/view/kelmora_view.h"
 
 #include <QDialogButtonBox>
@@ -23,6 +26,7 @@
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextBrowser>
 #include <cstdio>
 #include <cstdlib>
 
@@ -94,19 +98,23 @@ private slots:
     void init();
     void cleanup();
     void MenuBarHoldsTheCommandsInOrder();
-    void NoCommandIsCheckedOrGreyed();
+    void OnlyThePileKindCarriesACheckMark();
+    void topMenusOpenWithAltAndTheirLetter_data();
+    void TopMenusOpenWithAltAndTheirLetter();
+    void F1OpensTheUserGuide();
+    void SaveReportStaysUntilTheNextCommand();
     void MenuCommandsReachTheDocument();
-    void AcceleratorsRunTheirCommands_data();
+    void acceleratorsRunTheirCommands_data();
     void AcceleratorsRunTheirCommands();
-    void HighlightedItemShowsItsPrompt_data();
+    void highlightedItemShowsItsPrompt_data();
     void HighlightedItemShowsItsPrompt();
     void StatusBarHasTheKeyPanesAfterTheMessage();
     void LockKeyPanesFollowTheLastKeyEvent();
-    void TitleNamesTheUntitledDocumentAndTheProgram();
+    void PaneNamesTheOpenResultsFile();
     void AboutCommandShowsTheAboutBox();
     void DestroyingTheFrameClosesTheResultsFile();
     void SettingsLiveUnderTheWizardKeyAndHoldNothing();
-    void CommandLine_data();
+    void commandLine_data();
     void CommandLine();
     void InformationOptionsNeedNoWindow();
     void ArgumentsAreReadFirstWhereThereIsNoDisplay();
@@ -170,12 +178,12 @@ void ShellTest::MenuBarHoldsTheCommandsInOrder()
         QStringLiteral("  下移承台 = 32807"),
         QStringLiteral("  ----"),
         QStringLiteral("  承台表... = 32808"),
-        QStringLiteral("桩型"),
+        QStringLiteral("&P桩型"),
         QStringLiteral("  圆桩 = 32771"),
         QStringLiteral("  方桩 = 32772"),
-        QStringLiteral("承台形式及尺寸 = 32773"),
-        QStringLiteral("冲切、剪切、配筋计算 = 32774"),
-        QStringLiteral("输出"),
+        QStringLiteral("&D承台形式及尺寸 = 32773"),
+        QStringLiteral("&R冲切、剪切、配筋计算 = 32774"),
+        QStringLiteral("&T输出"),
         QStringLiteral("  导出计算书... = 32775"),
         QStringLiteral("  打印计算书... = 32776"),
         QStringLiteral("  导出平面图... = 32777"),
@@ -185,13 +193,14 @@ void ShellTest::MenuBarHoldsTheCommandsInOrder()
         QStringLiteral("  导出计算书册(PDF)... = 32812"),
         QStringLiteral("  打印计算书册... = 32813"),
         QStringLiteral("  导出工程平面图(DXF)... = 32814"),
-        QStringLiteral("帮助"),
+        QStringLiteral("&H帮助"),
+        QStringLiteral("  使用说明\tF1 = 32778"),
         QStringLiteral("  关于承台计算 = 57664"),
     };
     QCOMPARE(DescribeMenuBar(m_frame->menuBar()), expected);
 }
 
-void ShellTest::NoCommandIsCheckedOrGreyed()
+void ShellTest::OnlyThePileKindCarriesACheckMark()
 {
     // The commands of the results file, the pile kind, the case, the calculation, the output
     // and About: always available. The project's undo and cap commands grey while they have
@@ -207,10 +216,92 @@ void ShellTest::NoCommandIsCheckedOrGreyed()
             continue;
         seen << action->data().toInt();
         QVERIFY2(action->isEnabled(), qPrintable(action->text()));
-        QVERIFY2(!action->isCheckable(), qPrintable(action->text()));
+        const int id = action->data().toInt();
+        QCOMPARE(action->isCheckable(), id == kIdPileRound || id == kIdPileSquare);
     }
     for (int id : legacy)
         QVERIFY2(seen.contains(id), qPrintable(QString::number(id)));
+    QAction* round = FindCommand(m_frame->menuBar(), kIdPileRound);
+    QAction* square = FindCommand(m_frame->menuBar(), kIdPileSquare);
+    QVERIFY(round->isChecked() && !square->isChecked());
+    square->trigger();
+    QVERIFY(!round->isChecked() && square->isChecked());
+    // Choosing the current kind again keeps its mark.
+    square->trigger();
+    QVERIFY(!round->isChecked() && square->isChecked());
+    QTest::keyClick(m_frame.get(), Qt::Key_P, Qt::AltModifier);
+    QMenu* pileMenu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    QVERIFY(pileMenu);
+    QTest::keyClick(pileMenu, Qt::Key_Up); // the last entry, 方桩, then 圆桩
+    QTest::keyClick(pileMenu, Qt::Key_Up);
+    QTest::keyClick(pileMenu, Qt::Key_Return);
+    QVERIFY(round->isChecked() && !square->isChecked());
+    QCOMPARE(m_frame->GetDocument().CurrentPileKind(), PileKind::Round);
+}
+
+void ShellTest::topMenusOpenWithAltAndTheirLetter_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("menu"); //!< the pull-down that opens; empty for a command
+    QTest::newRow("Alt+F") << int(Qt::Key_F) << QStringLiteral("&F文件");
+    QTest::newRow("Alt+P") << int(Qt::Key_P) << QStringLiteral("&P桩型");
+    QTest::newRow("Alt+T") << int(Qt::Key_T) << QStringLiteral("&T输出");
+    QTest::newRow("Alt+H") << int(Qt::Key_H) << QStringLiteral("&H帮助");
+    QTest::newRow("Alt+D") << int(Qt::Key_D) << QString();
+    QTest::newRow("Alt+R") << int(Qt::Key_R) << QString();
+}
+
+void ShellTest::TopMenusOpenWithAltAndTheirLetter()
+{
+    QFETCH(int, key);
+    QFETCH(QString, menu);
+    QTest::keyClick(m_frame.get(), Qt::Key(key), Qt::AltModifier);
+    if (menu.isEmpty()) {
+        // The commands on the bar run at once: the input dialog, or the calculation.
+        QTRY_COMPARE(m_ui->Count("input") + m_ui->Count("result"), 1);
+        QCOMPARE(m_ui->Count("result"), key == Qt::Key_R ? 1 : 0);
+        return;
+    }
+    QTRY_VERIFY(QApplication::activePopupWidget());
+    auto* popup = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    QVERIFY(popup);
+    QCOMPARE(popup->menuAction()->text(), menu);
+    popup->close();
+}
+
+void ShellTest::F1OpensTheUserGuide()
+{
+    QTest::keyClick(m_frame.get(), Qt::Key_F1);
+    auto* guide = m_frame->findChild<CHelpWindow*>();
+    QVERIFY(guide);
+    QTRY_VERIFY(guide->isVisible());
+    const QString text = guide->Browser()->toPlainText();
+    // The guide itself, not a pointer elsewhere: the first calculation step by step.
+    QVERIFY2(text.contains(QString::fromUtf8("第一次计算")), qPrintable(text.left(200)));
+    QVERIFY(text.contains(QString::fromUtf8("计算结果存盘")));
+    QVERIFY(text.size() > 2000);
+    guide->close();
+    FindCommand(m_frame->menuBar(), kIdHelpGuide)->trigger();
+    QTRY_VERIFY(guide->isVisible());
+    QCOMPARE(m_frame->findChildren<CHelpWindow*>().size(), 1);
+}
+
+void ShellTest::SaveReportStaysUntilTheNextCommand()
+{
+    QStatusBar* status = m_frame->GetStatusBar();
+    CQtDocumentUi ui(m_frame.get(), {});
+    ui.ShowStatus("已存盘：第1行，文件“/tmp/kelmora.rst”");
+    const QString saved = QString::fromUtf8("已存盘：第1行，文件“/tmp/kelmora.rst”");
+    QCOMPARE(status->currentMessage(), saved);
+    QMenuBar* bar = m_frame->menuBar();
+    PointAt(bar, bar->actionGeometry(FindCommand(bar, kIdCapForm)).center());
+    QTRY_COMPARE(status->currentMessage(),
+        QString::fromUtf8("选择承台形式及桩、柱尺寸以及混凝土强度等级等。"));
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(bar, &leave);
+    QTRY_COMPARE(status->currentMessage(), saved);
+    FindCommand(bar, kIdPileSquare)->trigger();
+    QCOMPARE(status->currentMessage(), QString::fromUtf8("就绪"));
 }
 
 void ShellTest::MenuCommandsReachTheDocument()
@@ -284,7 +375,8 @@ void ShellTest::HighlightedItemShowsItsPrompt_data()
     row(kIdExportSheet, "将最近一次计算的计算书存为PDF文件。");
     row(kIdPrintSheet, "预览并打印最近一次计算的计算书。");
     row(kIdExportPlan, "将图示承台平面存为PNG、SVG、PDF或DXF文件。");
-    row(kIdAppAbout, "Display program information, version number and copyright");
+    row(kIdHelpGuide, "打开承台计算的使用说明。");
+    row(kIdAppAbout, "显示程序信息、版本号和版权。");
 }
 
 void ShellTest::HighlightedItemShowsItsPrompt()
@@ -293,7 +385,7 @@ void ShellTest::HighlightedItemShowsItsPrompt()
     QFETCH(QString, prompt);
     QMenuBar* bar = m_frame->menuBar();
     QStatusBar* status = m_frame->GetStatusBar();
-    QCOMPARE(status->currentMessage(), QStringLiteral("Ready"));
+    QCOMPARE(status->currentMessage(), QString::fromUtf8("就绪"));
 
     QAction* command = FindCommand(bar, id);
     QVERIFY(command);
@@ -319,7 +411,7 @@ void ShellTest::HighlightedItemShowsItsPrompt()
         QEvent leave(QEvent::Leave);
         QApplication::sendEvent(bar, &leave);
     }
-    QTRY_COMPARE(status->currentMessage(), QStringLiteral("Ready"));
+    QTRY_COMPARE(status->currentMessage(), QString::fromUtf8("就绪"));
 }
 
 void ShellTest::StatusBarHasTheKeyPanesAfterTheMessage()
@@ -359,9 +451,18 @@ void ShellTest::LockKeyPanesFollowTheLastKeyEvent()
     QCOMPARE(paneText("NUM"), QString());
 }
 
-void ShellTest::TitleNamesTheUntitledDocumentAndTheProgram()
+void ShellTest::PaneNamesTheOpenResultsFile()
 {
-    QCOMPARE(m_frame->windowTitle(), QStringLiteral("无标题 - 承台计算"));
+    const auto pane = [this] {
+        return m_frame->GetStatusBar()
+            ->findChild<QLabel*>(QStringLiteral("resultFilePane"))
+            ->text();
+    };
+    QCOMPARE(pane(), QString::fromUtf8("结果文件：无"));
+    QTest::keyClick(m_frame.get(), Qt::Key_N, Qt::AltModifier);
+    QCOMPARE(pane(), QString::fromUtf8("结果文件：results.rst"));
+    QTest::keyClick(m_frame.get(), Qt::Key_C, Qt::AltModifier);
+    QCOMPARE(pane(), QString::fromUtf8("结果文件：无"));
 }
 
 void ShellTest::AboutCommandShowsTheAboutBox()
@@ -380,7 +481,7 @@ void ShellTest::AboutCommandShowsTheAboutBox()
     QCOMPARE(title, QStringLiteral("关于承台计算"));
     QVERIFY(lines.contains(QStringLiteral("承台计算")));
     QVERIFY(lines.contains(QStringLiteral("版本 ") + QStringLiteral(KELMORA_VERSION)));
-    QVERIFY(lines.filter(QStringLiteral("README")).size() == 1);
+    QVERIFY(lines.filter(QString::fromUtf8("帮助 → 使用说明")).size() == 1);
     QVERIFY(!QApplication::activeModalWidget());
 }
 
@@ -488,7 +589,7 @@ void ShellTest::ArgumentsAreReadFirstWhereThereIsNoDisplay()
 
 void ShellTest::StandardDialogsReadChinese()
 {
-    QVERIFY(InstallQtChineseTranslation(*qApp));
+    QVERIFY(InstallInterfaceLanguage(*qApp, InterfaceLanguage::Chinese, TranslationFolder()));
     QDialogButtonBox buttons(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
     QCOMPARE(buttons.button(QDialogButtonBox::Ok)->text(), QStringLiteral("确定"));
     QCOMPARE(buttons.button(QDialogButtonBox::Cancel)->text(), QStringLiteral("取消"));

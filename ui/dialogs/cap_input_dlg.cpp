@@ -1,12 +1,17 @@
 #include "ui/dialogs/cap_input_dlg.h"
 
+#include "document/input_check.h"
 #include "document/ui_operations.h"
 #include "ui/dialogs/cap_form_pictures.h"
 #include "ui/dialogs/cap_form_table.h"
 #include "ui/dialogs/dialog_ids.h"
+#include "ui/framework/message_box.h"
 
 #include <QAbstractButton>
 #include <QButtonGroup>
+#include <QCoreApplication>
+#include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -27,7 +32,7 @@ struct CapInputTemplate {
 
 constexpr CapInputTemplate kSquareTemplate = {
     kIddSquarePile,
-    "选择承台形式及尺寸（方桩）",
+    QT_TRANSLATE_NOOP("CCapInputDlg", "选择承台形式及尺寸（方桩）"),
     332,
     232,
     { 7, 2, 201, 226 },
@@ -44,7 +49,7 @@ constexpr CapInputTemplate kSquareTemplate = {
 
 constexpr CapInputTemplate kRoundTemplate = {
     kIddRoundPile,
-    "选择承台形式及尺寸（圆桩）",
+    QT_TRANSLATE_NOOP("CCapInputDlg", "选择承台形式及尺寸（圆桩）"),
     328,
     232,
     { 7, 2, 200, 226 },
@@ -74,15 +79,43 @@ const CapInputTemplate& TemplateOf(PileKind kind)
     return kind == PileKind::Round ? kRoundTemplate : kSquareTemplate;
 }
 
-QString Text(const char* utf8)
+QString Title(PileKind kind)
 {
-    return QString::fromUtf8(utf8);
+    return QCoreApplication::translate("CCapInputDlg", TemplateOf(kind).title);
 }
+
+//! The edit of each input the calculation checks, for the focus after a refused OK.
+int EditOf(InputField field)
+{
+    switch (field) {
+    case InputField::PileSize:
+        return kIdcPileSize;
+    case InputField::SpacingRatio:
+        return kIdcSpacingRatio;
+    case InputField::EdgeRatio:
+        return kIdcEdgeRatio;
+    case InputField::ColumnWidth:
+        return kIdcColumnWidth;
+    case InputField::ColumnHeight:
+        return kIdcColumnHeight;
+    case InputField::PileForce:
+        return kIdcPileForce;
+    case InputField::CapForm:
+    case InputField::Grade:
+        break;
+    }
+    return kIdcGradeList;
+}
+
+//! A pressed cap form button stands out at a glance: filled dark blue, white bold text.
+constexpr const char* kPressedLook
+    = "QPushButton:checked { background-color: #123f8a; color: white; font-weight: bold;"
+      " border: 1px solid #0b3a80; border-radius: 2px; }";
 
 } // namespace
 
 CCapInputDlg::CCapInputDlg(PileKind kind, DesignCase& designCase, QWidget* parent)
-    : CModalDialog(TemplateOf(kind).dialogId, Text(TemplateOf(kind).title), TemplateOf(kind).width,
+    : CModalDialog(TemplateOf(kind).dialogId, Title(kind), TemplateOf(kind).width,
         TemplateOf(kind).height, parent)
     , m_case(designCase)
     , m_kind(kind)
@@ -93,24 +126,33 @@ CCapInputDlg::CCapInputDlg(PileKind kind, DesignCase& designCase, QWidget* paren
 void CCapInputDlg::CreateControls()
 {
     const CapInputTemplate& layout = TemplateOf(m_kind);
-    AddOkCancel(Text("确定"), kOkRect, Text("取消"), kCancelRect);
-    AddGroupBox(Text("承台形式"), layout.formGroup);
+    AddOkCancel(tr("确定"), kOkRect, tr("取消"), kCancelRect);
+    // The group's mnemonic reaches the cap form buttons, which Tab passes by.
+    QGroupBox* forms = AddGroupBox(tr("承台形式(&F)"), layout.formGroup);
+    forms->installEventFilter(this);
+    m_formGroup = forms;
     CreateCapFormButtons();
-    AddGroupBox(Text("混凝土"), layout.concreteGroup);
+    AddGroupBox(tr("混凝土"), layout.concreteGroup);
     CreateGradeList();
-    AddGroupBox(Text("柱截面尺寸(m)"), layout.sectionGroup);
-    AddLabel(Text("柱宽"), layout.widthLabel);
+    AddGroupBox(tr("柱截面尺寸(m)"), layout.sectionGroup);
+    AddLabel(tr("柱宽"), layout.widthLabel);
     AddEdit(kIdcColumnWidth, layout.widthEdit);
-    AddLabel(Text("柱高"), layout.heightLabel);
+    SetFieldName(kIdcColumnWidth, tr("柱宽"));
+    AddLabel(tr("柱高"), layout.heightLabel);
     AddEdit(kIdcColumnHeight, layout.heightEdit);
-    AddGroupBox(Text("桩尺寸d(m)"), kPileSizeGroup);
+    SetFieldName(kIdcColumnHeight, tr("柱高"));
+    AddGroupBox(tr("桩尺寸d(m)"), kPileSizeGroup);
     AddEdit(kIdcPileSize, kPileSizeEdit);
-    AddGroupBox(Text("桩距D/桩尺寸d"), layout.spacingGroup);
+    SetFieldName(kIdcPileSize, tr("桩尺寸d"));
+    AddGroupBox(tr("桩距D/桩尺寸d"), layout.spacingGroup);
     AddEdit(kIdcSpacingRatio, kSpacingEdit);
-    AddGroupBox(Text("单桩承载力设计值(kN)"), kForceGroup);
+    SetFieldName(kIdcSpacingRatio, tr("桩距D/桩尺寸d"));
+    AddGroupBox(tr("单桩承载力设计值(kN)"), kForceGroup);
     AddEdit(kIdcPileForce, kForceEdit);
-    AddGroupBox(Text("桩心至承台边c/桩尺寸d"), layout.edgeGroup);
+    SetFieldName(kIdcPileForce, tr("单桩承载力设计值"));
+    AddGroupBox(tr("桩心至承台边c/桩尺寸d"), layout.edgeGroup);
     AddEdit(kIdcEdgeRatio, kEdgeEdit);
+    SetFieldName(kIdcEdgeRatio, tr("桩心至承台边c/桩尺寸d"));
     SetTabOrder();
 }
 
@@ -119,12 +161,16 @@ void CCapInputDlg::CreateCapFormButtons()
     m_capFormButtons = new QButtonGroup(this);
     m_capFormButtons->setExclusive(true);
     for (const CapFormButton& entry : kCapFormButtons) {
-        QPushButton* button = AddPushButton(
-            entry.buttonId, Text(CapFormCaption(entry.code)), CapFormButtonRect(entry, m_kind));
+        QPushButton* button = AddPushButton(entry.buttonId,
+            QCoreApplication::translate("CapForm", CapFormCaption(entry.code)),
+            CapFormButtonRect(entry, m_kind));
         button->setCheckable(true);
-        // Enter always presses OK, and Tab passes the buttons by.
+        button->setStyleSheet(QString::fromLatin1(kPressedLook));
+        // Enter always presses OK, and Tab passes the buttons by; the arrow keys move
+        // the choice among them.
         button->setAutoDefault(false);
         button->setFocusPolicy(Qt::ClickFocus);
+        button->installEventFilter(this);
         m_capFormButtons->addButton(button, entry.code);
 
         AddCapFormPicture(entry);
@@ -172,18 +218,54 @@ void CCapInputDlg::OnInitDialog()
         m_lstGrade->addItem(QString::fromLatin1(grade.name));
     m_lstGrade->setCurrentRow(m_case.gradeIndex);
     CModalDialog::OnInitDialog();
-    ReleaseCapFormButtons();
+    ShowCurrentCapForm();
     FindControl(this, kIdOk)->setFocus(Qt::OtherFocusReason);
 }
 
-void CCapInputDlg::ReleaseCapFormButtons()
+void CCapInputDlg::ShowCurrentCapForm()
 {
-    // The current form shows in the plan behind the dialog, so no button opens pressed;
-    // an exclusive group cannot release its checked button by itself.
+    if (QAbstractButton* current = m_capFormButtons->button(m_case.capForm)) {
+        current->setChecked(true);
+        return;
+    }
+    // A code outside the table: no button is pressed; an exclusive group cannot release
+    // its checked button by itself.
     m_capFormButtons->setExclusive(false);
     for (QAbstractButton* button : m_capFormButtons->buttons())
         button->setChecked(false);
     m_capFormButtons->setExclusive(true);
+}
+
+bool CCapInputDlg::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_formGroup && event->type() == QEvent::Shortcut) {
+        QAbstractButton* current = m_capFormButtons->checkedButton();
+        (current ? current : m_capFormButtons->buttons().first())
+            ->setFocus(Qt::ShortcutFocusReason);
+        return true;
+    }
+    auto* button = qobject_cast<QAbstractButton*>(watched);
+    if (button && event->type() == QEvent::KeyPress && m_capFormButtons->id(button) != -1)
+        return MoveCapFormChoice(*button, static_cast<QKeyEvent*>(event)->key());
+    return CModalDialog::eventFilter(watched, event);
+}
+
+bool CCapInputDlg::MoveCapFormChoice(QAbstractButton& from, int key)
+{
+    int step = 0;
+    if (key == Qt::Key_Right || key == Qt::Key_Down)
+        step = 1;
+    else if (key == Qt::Key_Left || key == Qt::Key_Up)
+        step = -1;
+    if (step == 0)
+        return false;
+    // As in a group of radio buttons: the next or previous form in the table, round the end.
+    const QList<QAbstractButton*> buttons = m_capFormButtons->buttons();
+    const auto count = buttons.size();
+    QAbstractButton* next = buttons[(buttons.indexOf(&from) + step + count) % count];
+    next->setFocus(Qt::TabFocusReason);
+    next->click();
+    return true;
 }
 
 void CCapInputDlg::OnCapFormClicked(int code)
@@ -196,5 +278,17 @@ void CCapInputDlg::OnOK()
     // The list always keeps a current row; should it have none, the grade stays.
     if (m_lstGrade->currentRow() >= 0)
         m_case.gradeIndex = m_lstGrade->currentRow();
-    CModalDialog::OnOK();
+    if (!UpdateData(true))
+        return;
+    // The calculation could not design for a size, ratio or force that is not positive:
+    // say so here, where it was typed, in the words the calculation uses.
+    if (const std::optional<InputProblem> problem = FindInputFieldProblem(m_case)) {
+        ShowKelmoraMessage(this, QString::fromStdString(problem->message));
+        QWidget* field = FindControl(this, EditOf(problem->field));
+        field->setFocus(Qt::OtherFocusReason);
+        if (auto* edit = qobject_cast<QLineEdit*>(field))
+            edit->selectAll();
+        return;
+    }
+    EndDialog(kIdOk);
 }

@@ -5,7 +5,9 @@
 #include "engine/design_case.h"
 #include "ui/framework/modal_dialog.h"
 
+class QAbstractButton;
 class QButtonGroup;
+class QGroupBox;
 class QListWidget;
 struct CapFormButton;
 
@@ -32,9 +34,13 @@ protected:
 
     DesignCase& m_case;
 
+    //! Shows the members, with the current cap form's button pressed.
     void OnInitDialog() override;
-    //! Takes the grade first, then reads the edits in the exchange order.
+    //! Takes the grade first, then reads the edits in the exchange order; refuses a size,
+    //! ratio or force the calculation cannot design for, with the focus on its edit.
     void OnOK() override;
+    //! The group's mnemonic and the arrow keys on the cap form buttons.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void CreateControls();
@@ -42,9 +48,13 @@ private:
     void AddCapFormPicture(const CapFormButton& entry);
     void CreateGradeList();
     void SetTabOrder();
-    void ReleaseCapFormButtons();
+    void ShowCurrentCapForm();
+    //! An arrow key on a cap form button chooses the next or previous form; false for
+    //! other keys.
+    bool MoveCapFormChoice(QAbstractButton& from, int key);
     void OnCapFormClicked(int code);
 
     PileKind m_kind;
     QButtonGroup* m_capFormButtons = nullptr;
+    QGroupBox* m_formGroup = nullptr;
 };

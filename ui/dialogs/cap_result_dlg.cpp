@@ -4,22 +4,15 @@
 #include "ui/dialogs/dialog_ids.h"
 #include "ui/framework/message_box.h"
 
+#include <QCoreApplication>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <cmath>
 #include <limits>
 
-namespace {
-
-QString Text(const char* utf8)
-{
-    return QString::fromUtf8(utf8);
-}
-
-} // namespace
-
 CCapResultDlg::CCapResultDlg(CapResultRecord& record, QWidget* parent)
-    : CModalDialog(kIddCapResult, Text("冲切、剪切、配筋计算结果"), 310, 105, parent)
+    : CModalDialog(kIddCapResult, tr("冲切、剪切、配筋计算结果"), 310, 105, parent)
     , m_record(record)
 {
     CreateControls();
@@ -28,24 +21,27 @@ CCapResultDlg::CCapResultDlg(CapResultRecord& record, QWidget* parent)
 void CCapResultDlg::CreateControls()
 {
     const Qt::Alignment centred = Qt::AlignHCenter;
-    AddGroupBox(Text("计算所需h0(m)"), { 7, 4, 88, 83 });
-    AddLabel(Text("角桩冲切"), { 11, 30, 35, 11 });
+    AddGroupBox(tr("计算所需h0(m)"), { 7, 4, 88, 83 });
+    AddLabel(tr("角桩冲切"), { 11, 30, 35, 11 });
     AddEdit(kIdcH0Corner, { 52, 27, 30, 14 }, true);
-    AddLabel(Text("整体冲切"), { 11, 49, 35, 11 });
+    AddLabel(tr("整体冲切"), { 11, 49, 35, 11 });
     AddEdit(kIdcH0Column, { 52, 46, 30, 14 }, true);
-    AddLabel(Text("剪       切"), { 11, 70, 35, 11 });
+    AddLabel(tr("剪       切"), { 11, 70, 35, 11 });
     AddEdit(kIdcH0Shear, { 52, 67, 30, 14 }, true);
-    AddGroupBox(Text("用户选定h0(m)"), { 102, 4, 88, 30 });
-    AddEdit(kIdcH0Selected, { 104, 16, 38, 14 });
-    QPushButton* recompute = AddPushButton(kIdcRecompute, Text("确定"), { 150, 16, 33, 14 });
-    AddGroupBox(Text("根据用户选定的h0配筋(II级钢筋, 平方毫米)"), { 102, 37, 199, 50 });
-    AddLabel(Text("水平钢筋Asx或"), { 107, 54, 54, 11 }, centred);
-    AddLabel(Text("三桩底边钢筋"), { 107, 67, 54, 11 }, centred);
+    AddGroupBox(tr("用户选定h0(m)"), { 102, 4, 88, 30 });
+    QLineEdit* selected = AddEdit(kIdcH0Selected, { 104, 16, 38, 14 });
+    SetFieldName(kIdcH0Selected, tr("用户选定h0"));
+    // Enter in the depth recomputes the bars, as 确定 beside it does, rather than saving.
+    selected->installEventFilter(this);
+    QPushButton* recompute = AddPushButton(kIdcRecompute, tr("确定"), { 150, 16, 33, 14 });
+    AddGroupBox(tr("根据用户选定的h0配筋(II级钢筋, 平方毫米)"), { 102, 37, 199, 50 });
+    AddLabel(tr("水平钢筋Asx或"), { 107, 54, 54, 11 }, centred);
+    AddLabel(tr("三桩底边钢筋"), { 107, 67, 54, 11 }, centred);
     AddEdit(kIdcAsx, { 163, 60, 40, 14 }, true);
-    AddLabel(Text("竖向钢筋Asy或"), { 203, 54, 54, 11 }, centred);
-    AddLabel(Text("三桩腰边钢筋"), { 203, 67, 54, 11 }, centred);
+    AddLabel(tr("竖向钢筋Asy或"), { 203, 54, 54, 11 }, centred);
+    AddLabel(tr("三桩腰边钢筋"), { 203, 67, 54, 11 }, centred);
     AddEdit(kIdcAsy, { 260, 60, 38, 14 }, true);
-    AddOkCancel(Text("计算结果存盘"), { 196, 13, 60, 14 }, Text("退出"), { 263, 13, 35, 14 });
+    AddOkCancel(tr("计算结果存盘"), { 196, 13, 60, 14 }, tr("退出"), { 263, 13, 35, 14 });
     connect(recompute, &QPushButton::clicked, this, &CCapResultDlg::OnRecompute);
 }
 
@@ -95,6 +91,18 @@ void CCapResultDlg::FocusSelectedDepth()
     QLineEdit* depth = Edit(kIdcH0Selected);
     depth->setFocus(Qt::OtherFocusReason);
     depth->selectAll();
+}
+
+bool CCapResultDlg::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == Edit(kIdcH0Selected) && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            OnRecompute();
+            return true;
+        }
+    }
+    return CModalDialog::eventFilter(watched, event);
 }
 
 void CCapResultDlg::OnInitDialog()

@@ -23,6 +23,8 @@ protected:
     //! Save: refuses a depth that is not positive, and evaluates the case at a typed depth
     //! before closing, so that the saved areas always belong to the saved depth.
     void OnOK() override;
+    //! Enter in the depth edit.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void CreateControls();

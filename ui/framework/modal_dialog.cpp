@@ -4,6 +4,7 @@
 #include "ui/framework/dialog_number.h"
 #include "ui/framework/message_box.h"
 
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -95,6 +96,11 @@ QLineEdit* CModalDialog::AddEdit(int id, DialogRect rect, bool readOnly)
     return edit;
 }
 
+void CModalDialog::SetFieldName(int id, const QString& name)
+{
+    Edit(id)->setProperty(kFieldNameProperty, name);
+}
+
 QLabel* CModalDialog::AddLabel(const QString& text, DialogRect rect, Qt::Alignment alignment)
 {
     auto* label = new QLabel(text, this);
@@ -150,7 +156,11 @@ void CDataExchange::Double(int editId, double& value)
         return;
     const std::optional<double> number = ParseDialogNumber(edit->text());
     if (!number) {
-        Fail(edit);
+        // 0,6 for 0.6, as a European keyboard or habit types it.
+        QString pointed = ToHalfWidth(edit->text());
+        pointed.replace(QLatin1Char(','), QLatin1Char('.'));
+        const bool comma = pointed != ToHalfWidth(edit->text()) && ParseDialogNumber(pointed);
+        Fail(edit, comma ? kDecimalCommaMessage : kNumberNeededMessage);
         return;
     }
     value = *number;
@@ -169,10 +179,14 @@ QLineEdit* CDataExchange::EditById(int editId) const
     return edit;
 }
 
-void CDataExchange::Fail(QLineEdit* edit)
+void CDataExchange::Fail(QLineEdit* edit, const char* message)
 {
     m_bFailed = true;
-    ShowKelmoraMessage(&m_dialog, QString::fromUtf8(kNumberNeededMessage));
+    const QString name = edit->property(kFieldNameProperty).toString();
+    const QString text = QCoreApplication::translate("CModalDialog", message);
+    ShowKelmoraMessage(&m_dialog,
+        name.isEmpty() ? text
+                       : QCoreApplication::translate("CModalDialog", "%1：%2").arg(name, text));
     edit->setFocus(Qt::OtherFocusReason);
     edit->selectAll();
 }

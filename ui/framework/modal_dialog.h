@@ -15,6 +15,13 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 
+//! The message for a number typed with a decimal comma, after the field's name.
+inline constexpr const char* kDecimalCommaMessage
+    = QT_TRANSLATE_NOOP("CModalDialog", "请用小数点“.”，不要用逗号“,”。");
+
+//! The dynamic property of an edit that names its field in messages ("柱宽").
+inline constexpr const char* kFieldNameProperty = "fieldName";
+
 class CModalDialog : public QDialog {
     Q_OBJECT
 
@@ -47,6 +54,8 @@ protected:
     const DialogUnits& Units() const { return m_units; }
     QPushButton* AddPushButton(int id, const QString& caption, DialogRect rect);
     QLineEdit* AddEdit(int id, DialogRect rect, bool readOnly = false);
+    //! Names the edit's field in the messages about what it holds.
+    void SetFieldName(int id, const QString& name);
     QLabel* AddLabel(const QString& text, DialogRect rect, Qt::Alignment alignment = Qt::AlignLeft);
     QGroupBox* AddGroupBox(const QString& title, DialogRect rect);
     //! The OK (kIdOk) and Cancel (kIdCancel) buttons, wired to OnOK and OnCancel.
@@ -81,7 +90,7 @@ public:
 
 private:
     QLineEdit* EditById(int editId) const;
-    void Fail(QLineEdit* edit);
+    void Fail(QLineEdit* edit, const char* message);
 
     CModalDialog& m_dialog;
     bool m_bSaveAndValidate;

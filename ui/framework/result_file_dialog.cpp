@@ -1,22 +1,36 @@
 #include "ui/framework/result_file_dialog.h"
 
+#include <QCoreApplication>
 #include <QFileDialog>
 
-void SetUpResultFileDialog(QFileDialog& dialog)
+namespace {
+
+QString Text(const char* source)
 {
+    return QCoreApplication::translate("ResultFileDialog", source);
+}
+
+} // namespace
+
+void SetUpResultFileDialog(QFileDialog& dialog, ResultFileChoice purpose)
+{
+    const bool isNew = purpose == ResultFileChoice::New;
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setOption(QFileDialog::DontConfirmOverwrite);
-    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    // A save dialog for New, so that it reads as making a file; both take any name.
+    dialog.setAcceptMode(isNew ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setNameFilters(QString::fromUtf8(kResultFileFilters).split(QStringLiteral(";;")));
+    dialog.setWindowTitle(isNew ? Text("新建") : Text("打开"));
+    dialog.setLabelText(QFileDialog::Accept, isNew ? Text("新建(&N)") : Text("打开(&O)"));
+    dialog.setNameFilters(Text(kResultFileFilters).split(QStringLiteral(";;")));
     dialog.setDefaultSuffix(QString::fromLatin1(kResultFileSuffix));
     dialog.selectFile(QString::fromLatin1(kResultFileInitialName));
 }
 
-std::optional<QString> ChooseResultFilePath(QWidget* parent)
+std::optional<QString> ChooseResultFilePath(QWidget* parent, ResultFileChoice purpose)
 {
     QFileDialog dialog(parent);
-    SetUpResultFileDialog(dialog);
+    SetUpResultFileDialog(dialog, purpose);
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
     const QStringList files = dialog.selectedFiles();

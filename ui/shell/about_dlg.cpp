@@ -31,11 +31,11 @@ constexpr int kLineHeight = 10;
 QStringList CAboutDlg::TextLines()
 {
     return {
-        QString::fromUtf8(kAppTitle),
-        QStringLiteral("版本 ") + QStringLiteral(KELMORA_VERSION),
-        QStringLiteral("钢筋混凝土桩承台的冲切、剪切与配筋计算"),
-        QStringLiteral("使用说明见 README.md，"),
-        QStringLiteral("安装后位于 /usr/share/doc/kelmora/"),
+        tr("承台计算"),
+        tr("版本 %1").arg(QStringLiteral(KELMORA_VERSION)),
+        tr("钢筋混凝土桩承台的冲切、剪切与配筋计算"),
+        tr("使用说明：菜单“帮助 → 使用说明”或按F1，"),
+        tr("并随程序装在 /usr/share/doc/kelmora/"),
     };
 }
 
@@ -43,7 +43,7 @@ CAboutDlg::CAboutDlg(QWidget* parent)
     : QDialog(parent)
 {
     setObjectName(QStringLiteral("IDD_ABOUTBOX"));
-    setWindowTitle(QStringLiteral("关于") + QString::fromUtf8(kAppTitle));
+    setWindowTitle(tr("关于承台计算"));
     const DialogUnits units(AverageLetterWidth(fontMetrics()), fontMetrics().height());
     setFixedSize(units.ToPixelsX(kWidth), units.ToPixelsY(kHeight));
 
@@ -55,7 +55,7 @@ CAboutDlg::CAboutDlg(QWidget* parent)
         top += kLinePitch;
     }
 
-    auto* ok = new QPushButton(QStringLiteral("确定"), this);
+    auto* ok = new QPushButton(tr("确定"), this);
     ok->setObjectName(QStringLiteral("IDOK"));
     ok->setGeometry(units.ToPixels({ 87, 97, 32, 14 }));
     ok->setDefault(true);

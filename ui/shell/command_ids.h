@@ -9,6 +9,8 @@ inline constexpr int kIdAppExit = 57665;
 inline constexpr int kIdExportSheet = 32775;
 inline constexpr int kIdPrintSheet = 32776;
 inline constexpr int kIdExportPlan = 32777;
+//! The user guide (F1).
+inline constexpr int kIdHelpGuide = 32778;
 
 //! The project commands of the File menu; the recent projects take consecutive ids.
 inline constexpr int kIdProjectNew = 32780;

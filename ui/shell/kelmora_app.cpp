@@ -3,14 +3,13 @@
 #include "document/app_title.h"
 #include "ui/shell/about_dlg.h"
 #include "ui/shell/command_line.h"
+#include "ui/shell/interface_language.h"
 #include "ui/shell/main_frame.h"
 #include "ui/shell/project_shell.h"
 #include "ui/view/kelmora_view.h"
 
 #include <QIcon>
-#include <QLibraryInfo>
 #include <QTimer>
-#include <QTranslator>
 #include <clocale>
 #include <cstdio>
 
@@ -104,7 +103,8 @@ std::optional<int> CKelmoraApp::InitInstance()
 {
     if (const std::optional<int> status = ReportCommandLine(ParseDesktopCommandLine(arguments())))
         return status;
-    InstallQtChineseTranslation(*this);
+    InstallInterfaceLanguage(
+        *this, ChooseInterfaceLanguage(QLocale::system()), TranslationFolder());
     m_pMainWnd = std::make_unique<CMainFrame>();
     SetIconAfterFirstPaint(*m_pMainWnd->GetView()->PlanCanvas());
     m_pMainWnd->show();
@@ -127,17 +127,6 @@ bool CKelmoraApp::OnCommand(int id)
         return false;
     OnAppAbout();
     return true;
-}
-
-bool InstallQtChineseTranslation(QCoreApplication& application)
-{
-    auto* translator = new QTranslator(&application);
-    if (!translator->load(
-            QStringLiteral("qtbase_zh_CN"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
-        delete translator;
-        return false;
-    }
-    return QCoreApplication::installTranslator(translator);
 }
 
 QIcon KelmoraIcon()

@@ -1,4 +1,4 @@
-// The application object: start-up, the Qt translation, the main window and About.
+// The application object: start-up, the interface language, the main window and About.
 #pragma once
 
 #include "ui/shell/command_ids.h"
@@ -45,10 +45,6 @@ std::optional<int> AnswerWithoutWindow(int& argc, char** argv);
 //! Prints the text of a command line that ends the program and gives its exit status;
 //! nothing when the program goes on to show its window.
 std::optional<int> ReportCommandLine(const CommandLineOutcome& outcome);
-
-//! Installs Qt's own Chinese translation so that standard dialogs read 确定 and 取消;
-//! false when it is not installed (the dialogs then stay in English).
-bool InstallQtChineseTranslation(QCoreApplication& application);
 
 //! The application icon, a small pile-cap plan, in all its sizes.
 QIcon KelmoraIcon();

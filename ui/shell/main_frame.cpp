@@ -1,6 +1,8 @@
 #include "ui/shell/main_frame.h"
 
 #include "document/kelmora_doc.h"
+#include "ui/framework/message_box.h"
+#include "ui/shell/help_window.h"
 #include "ui/shell/key_state_pane.h"
 #include "ui/shell/main_menu.h"
 #include "ui/shell/project_shell.h"
@@ -10,7 +12,9 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
@@ -38,6 +42,7 @@ CMainFrame::CMainFrame(const DocumentUiFactory& makeUi, QWidget* parent)
     CreateMenus();
     CreateAccelerators();
     CreateStatusBar();
+    UpdateFrameState();
 
     m_view = new CKelmoraView(*m_document, this);
     setCentralWidget(m_view);
@@ -54,26 +59,81 @@ CMainFrame::~CMainFrame()
     m_document.reset();
 }
 
+namespace {
+
+QString MenuText(const char* source)
+{
+    return QCoreApplication::translate("MainMenu", source);
+}
+
+} // namespace
+
 QString CMainFrame::FrameTitle()
 {
-    return QStringLiteral("无标题 - ") + QCoreApplication::applicationName();
+    return QCoreApplication::translate("CMainFrame", "无标题") + QStringLiteral(" - ")
+        + KelmoraTitle();
+}
+
+QString CMainFrame::ResultFilePaneText() const
+{
+    if (!m_document->IsFileOpen())
+        return QCoreApplication::translate("CMainFrame", "结果文件：无");
+    const QString path = QFile::decodeName(QByteArray::fromStdString(m_document->FilePath()));
+    return QCoreApplication::translate("CMainFrame", "结果文件：%1").arg(QFileInfo(path).fileName());
+}
+
+void CMainFrame::ShowStatus(const QString& text)
+{
+    m_strIdleMessage = text;
+    m_wndStatusBar->showMessage(text);
+}
+
+void CMainFrame::UpdateFrameState()
+{
+    // The title names the project; the results file has a pane of its own, the path in its
+    // tool tip.
+    m_resultFilePane->setText(ResultFilePaneText());
+    m_resultFilePane->setToolTip(
+        m_document->IsFileOpen() ? QFile::decodeName(QByteArray::fromStdString(m_document->FilePath()))
+                                 : QString());
+    const bool round = m_document->CurrentPileKind() == PileKind::Round;
+    m_actions.pileRound->setChecked(round);
+    m_actions.pileSquare->setChecked(!round);
 }
 
 bool CMainFrame::OnCommand(int id)
 {
+    // What the last save said gives way to the next command.
+    ShowStatus(MenuText(kIdleMessage));
+    bool handled = false;
     if (m_document->OnCommand(id)) {
         m_projectShell->AfterDocumentCommand(id);
-        return true;
+        handled = true;
     }
-    if (m_outputCommands.OnCommand(id) || m_projectShell->OnCommand(id))
-        return true;
-    if (id == kIdAppExit) {
+    handled = handled || m_outputCommands.OnCommand(id) || m_projectShell->OnCommand(id);
+    if (!handled && id == kIdAppExit) {
         close();
-        return true;
+        handled = true;
     }
-    if (auto* application = dynamic_cast<CommandTarget*>(QCoreApplication::instance()))
-        return application->OnCommand(id);
-    return false;
+    if (!handled && id == kIdHelpGuide) {
+        OnHelpGuide();
+        handled = true;
+    }
+    if (!handled) {
+        if (auto* application = dynamic_cast<CommandTarget*>(QCoreApplication::instance()))
+            handled = application->OnCommand(id);
+    }
+    UpdateFrameState();
+    return handled;
+}
+
+void CMainFrame::OnHelpGuide()
+{
+    if (!m_helpWindow)
+        m_helpWindow = new CHelpWindow(this);
+    m_helpWindow->show();
+    m_helpWindow->raise();
+    m_helpWindow->activateWindow();
 }
 
 void CMainFrame::closeEvent(QCloseEvent* event)
@@ -102,14 +162,14 @@ bool CMainFrame::eventFilter(QObject* watched, QEvent* event)
 
 void CMainFrame::ShowPrompt(const QString& prompt)
 {
-    m_wndStatusBar->showMessage(prompt.isEmpty() ? QString::fromUtf8(kIdleMessage) : prompt);
+    m_wndStatusBar->showMessage(prompt.isEmpty() ? m_strIdleMessage : prompt);
 }
 
 QAction* CMainFrame::AddCommand(QWidget* container, int id, const char* caption, const char* prompt)
 {
-    auto* action = new QAction(QString::fromUtf8(caption), this);
+    auto* action = new QAction(MenuText(caption), this);
     action->setData(id);
-    action->setStatusTip(QString::fromUtf8(prompt));
+    action->setStatusTip(MenuText(prompt));
     connect(action, &QAction::triggered, this, [this, id] { OnCommand(id); });
     container->addAction(action);
     return action;
@@ -129,7 +189,7 @@ void CMainFrame::CreateMenus()
             AddCommand(bar, item.id, item.title, item.prompt);
             continue;
         }
-        QMenu* menu = bar->addMenu(QString::fromUtf8(item.title));
+        QMenu* menu = bar->addMenu(MenuText(item.title));
         for (const MenuEntry& entry : item.entries) {
             if (entry.id == 0) {
                 menu->addSeparator();
@@ -147,9 +207,17 @@ void CMainFrame::CreateMenus()
             // The menu draws the first shortcut in its own column, where the caption's text
             // after the tab stood; the others work unnamed.
             action->setShortcuts(entry.shortcuts);
+            if (entry.id == kIdPileRound)
+                m_actions.pileRound = action;
+            if (entry.id == kIdPileSquare)
+                m_actions.pileSquare = action;
         }
     }
     m_projectShell->WatchActions(projectActions);
+    // The current pile kind carries a check mark; UpdateFrameState keeps exactly one set (an
+    // exclusive group would draw a radio dot instead).
+    for (QAction* action : { m_actions.pileRound, m_actions.pileSquare })
+        action->setCheckable(true);
 }
 
 void CMainFrame::CreateAccelerators()
@@ -167,6 +235,9 @@ void CMainFrame::CreateStatusBar()
 {
     m_wndStatusBar = new QStatusBar(this);
     m_wndStatusBar->setObjectName(QStringLiteral("statusBar"));
+    m_resultFilePane = new QLabel(m_wndStatusBar);
+    m_resultFilePane->setObjectName(QStringLiteral("resultFilePane"));
+    m_wndStatusBar->addPermanentWidget(m_resultFilePane);
     auto* capsPane = new CKeyStatePane(QStringLiteral("CAP"));
     auto* numPane = new CKeyStatePane(QStringLiteral("NUM"));
     m_wndStatusBar->addPermanentWidget(capsPane);
@@ -174,5 +245,5 @@ void CMainFrame::CreateStatusBar()
     m_wndStatusBar->addPermanentWidget(new CKeyStatePane(QStringLiteral("SCRL")));
     new CLockKeyWatcher(*capsPane, *numPane, m_wndStatusBar);
     setStatusBar(m_wndStatusBar);
-    m_wndStatusBar->showMessage(QString::fromUtf8(kIdleMessage));
+    ShowStatus(MenuText(kIdleMessage));
 }

@@ -9,6 +9,7 @@
 #include <functional>
 #include <memory>
 
+class CHelpWindow;
 class CKelmoraDoc;
 class CKelmoraView;
 class CProjectShell;
@@ -34,6 +35,7 @@ public:
         const DocumentUiFactory& makeUi = MakeQtDocumentUi, QWidget* parent = nullptr);
     ~CMainFrame() override;
 
+    //! Runs the command, then shows the state it left: the title, the pile kind's check.
     bool OnCommand(int id) override;
 
     CKelmoraDoc& GetDocument() const { return *m_document; }
@@ -42,8 +44,15 @@ public:
     //! The project and its cap list beside the plan.
     CProjectShell& GetProjectShell() const { return *m_projectShell; }
 
-    //! The untitled document, a dash and the application title.
+    //! The title before a project names it: the untitled document, a dash, the title.
     static QString FrameTitle();
+    //! The permanent pane's text: the open results file's name, or that none is open.
+    QString ResultFilePaneText() const;
+    //! Shows text in the message pane; it stays there, also after a menu's prompts, until
+    //! the next command.
+    void ShowStatus(const QString& text);
+    //! Opens the user guide beside the main window (F1).
+    void OnHelpGuide();
 
 protected:
     //! Closing with unsaved project edits asks first, and may be cancelled.
@@ -55,6 +64,8 @@ protected:
 
 private:
     void ShowPrompt(const QString& prompt);
+    //! The results file's pane and the pile kind's check mark after the document's state.
+    void UpdateFrameState();
     void CreateMenus();
     void CreateAccelerators();
     void CreateStatusBar();
@@ -66,4 +77,12 @@ private:
     CProjectShell* m_projectShell = nullptr;
     CKelmoraView* m_view = nullptr;
     QStatusBar* m_wndStatusBar = nullptr;
+    //! What the message pane shows when no menu entry is highlighted.
+    QString m_strIdleMessage;
+    QLabel* m_resultFilePane = nullptr;
+    struct {
+        QAction* pileRound = nullptr;
+        QAction* pileSquare = nullptr;
+    } m_actions;
+    CHelpWindow* m_helpWindow = nullptr;
 };

@@ -3,6 +3,7 @@
 
 #include <QKeySequence>
 #include <QList>
+#include <QtGlobal>
 #include <vector>
 
 //! One entry of a menu; id 0 is a separator.
@@ -34,4 +35,4 @@ struct Accelerator {
 const std::vector<Accelerator>& HiddenAccelerators();
 
 //! The message pane's text when no menu entry is highlighted.
-inline constexpr const char* kIdleMessage = "Ready";
+inline constexpr const char* kIdleMessage = QT_TRANSLATE_NOOP("MainMenu", "就绪");

@@ -5,6 +5,7 @@
 #include "ui/dialogs/square_pile_dlg.h"
 #include "ui/framework/message_box.h"
 #include "ui/framework/result_file_dialog.h"
+#include "ui/shell/main_frame.h"
 
 #include <QFile>
 #include <utility>
@@ -53,9 +54,25 @@ void CQtDocumentUi::RedrawPlan()
         m_redrawPlan();
 }
 
-std::optional<std::string> CQtDocumentUi::ChooseResultFile()
+bool CQtDocumentUi::AskYesNo(const std::string& question)
 {
-    const std::optional<QString> path = ChooseResultFilePath(m_parentWindow);
+    return AskKelmoraYesNo(m_parentWindow, QString::fromStdString(question));
+}
+
+NoFileAnswer CQtDocumentUi::AskForResultFile(const std::string& message)
+{
+    return AskKelmoraForResultFile(m_parentWindow, QString::fromStdString(message));
+}
+
+void CQtDocumentUi::ShowStatus(const std::string& text)
+{
+    if (auto* frame = qobject_cast<CMainFrame*>(m_parentWindow.data()))
+        frame->ShowStatus(QString::fromStdString(text));
+}
+
+std::optional<std::string> CQtDocumentUi::ChooseResultFile(ResultFileChoice purpose)
+{
+    const std::optional<QString> path = ChooseResultFilePath(m_parentWindow, purpose);
     if (!path)
         return std::nullopt;
     // The document opens the file with the C library, which takes the file system's bytes.

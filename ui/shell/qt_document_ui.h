@@ -18,7 +18,11 @@ public:
     int ShowResultDialog(CapResultRecord& record) override;
     void ShowMessage(const std::string& text) override;
     void RedrawPlan() override;
-    std::optional<std::string> ChooseResultFile() override;
+    std::optional<std::string> ChooseResultFile(ResultFileChoice purpose) override;
+    bool AskYesNo(const std::string& question) override;
+    NoFileAnswer AskForResultFile(const std::string& message) override;
+    //! In the main window's status bar, when the parent window is the main window.
+    void ShowStatus(const std::string& text) override;
 
 private:
     QPointer<QWidget> m_parentWindow;

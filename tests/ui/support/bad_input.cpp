@@ -13,12 +13,13 @@ const QList<int>& ExchangeOrder(PileKind kind)
 }
 
 const QList<EditField> kEditFields = {
-    { kIdcPileSize, "d", &DesignCase::d, "桩尺寸d" },
-    { kIdcSpacingRatio, "D/d", &DesignCase::spacingRatio, "桩距D/桩尺寸d" },
-    { kIdcEdgeRatio, "c/d", &DesignCase::edgeRatio, "桩心至承台边c/桩尺寸d" },
-    { kIdcColumnWidth, "b", &DesignCase::b, "柱宽b" },
-    { kIdcColumnHeight, "h", &DesignCase::h, "柱高h" },
-    { kIdcPileForce, "R", &DesignCase::R, "单桩承载力设计值R" },
+    { kIdcPileSize, "d", &DesignCase::d, "桩尺寸d", "桩尺寸d" },
+    { kIdcSpacingRatio, "D/d", &DesignCase::spacingRatio, "桩距D/桩尺寸d", "桩距D/桩尺寸d" },
+    { kIdcEdgeRatio, "c/d", &DesignCase::edgeRatio, "桩心至承台边c/桩尺寸d",
+        "桩心至承台边c/桩尺寸d" },
+    { kIdcColumnWidth, "b", &DesignCase::b, "柱宽b", "柱宽" },
+    { kIdcColumnHeight, "h", &DesignCase::h, "柱高h", "柱高" },
+    { kIdcPileForce, "R", &DesignCase::R, "单桩承载力设计值R", "单桩承载力设计值" },
 };
 
 const EditField& FieldOf(int editId)
@@ -55,6 +56,13 @@ const QList<BadText>& NotNumbers()
         { "number then long letters", LongText("0.5", 'x') },
     };
     return texts;
+}
+
+QString NotANumberMessage(const QString& fieldName, const QString& text)
+{
+    return fieldName
+        + QString::fromUtf8(text == QLatin1String("1,5") ? "：请用小数点“.”，不要用逗号“,”。"
+                                                         : "：请输入一个数字。");
 }
 
 const QList<NumberText>& Numbers()

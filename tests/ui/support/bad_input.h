@@ -20,6 +20,7 @@ struct EditField {
     const char* name; //!< for row names
     double DesignCase::*member;
     const char* problemName; //!< as the calculation's refusal names it
+    const char* editName; //!< as the message about a text that is no number names it
 };
 extern const QList<EditField> kEditFields;
 const EditField& FieldOf(int editId);
@@ -37,6 +38,10 @@ struct BadText {
 //! Texts that hold no number: letters, nothing, nan, inf, beyond a double, a comma, a long
 //! text.
 const QList<BadText>& NotNumbers();
+
+//! The message for a text of NotNumbers() typed into the field: a decimal comma is told to
+//! use a point, anything else that it is no number.
+QString NotANumberMessage(const QString& fieldName, const QString& text);
 
 struct NumberText {
     const char* name;

@@ -1,0 +1,42 @@
+#include "document/ui_text.h"
+
+#include <vector>
+
+namespace {
+
+UiTextTranslator g_translator = nullptr;
+
+} // namespace
+
+void SetUiTextTranslator(UiTextTranslator translator)
+{
+    g_translator = translator;
+}
+
+bool HasUiTextTranslator()
+{
+    return g_translator != nullptr;
+}
+
+std::string UiText(const char* context, const char* source)
+{
+    return g_translator ? g_translator(context, source) : std::string(source);
+}
+
+std::string WithArgs(const std::string& text, std::initializer_list<std::string> args)
+{
+    const std::vector<std::string> values(args);
+    std::string out;
+    out.reserve(text.size() + 64);
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char next = i + 1 < text.size() ? text[i + 1] : '\0';
+        const std::size_t index = static_cast<std::size_t>(next - '1');
+        if (text[i] == '%' && next >= '1' && next <= '9' && index < values.size()) {
+            out += values[index];
+            ++i;
+            continue;
+        }
+        out += text[i];
+    }
+    return out;
+}
