@@ -1,8 +1,14 @@
 // The cap form pictures of the input dialogs, checked pixel by pixel.
 #include "ui/dialogs/cap_form_pictures.h"
 #include "ui/dialogs/cap_form_table.h"
+#include "ui/dialogs/round_pile_dlg.h"
+#include "ui/dialogs/square_pile_dlg.h"
 
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
 #include <QTest>
+#include <memory>
 #include <set>
 #include <vector>
 
@@ -16,20 +22,21 @@ const QRgb kRed = qRgb(255, 0, 0);
 const QRgb kYellow = qRgb(255, 255, 0);
 
 //! Groups of 8-connected pixels of one colour: one per pile for the red ones.
-int CountBlobs(const QImage& image, QRgb colour)
+std::vector<std::vector<QPoint>> Blobs(const QImage& image, QRgb colour)
 {
     std::vector<bool> seen(image.width() * image.height(), false);
-    int blobs = 0;
+    std::vector<std::vector<QPoint>> blobs;
     for (int y = 0; y < image.height(); ++y) {
         for (int x = 0; x < image.width(); ++x) {
             if (seen[y * image.width() + x] || image.pixel(x, y) != colour)
                 continue;
-            ++blobs;
+            blobs.emplace_back();
             std::vector<QPoint> stack { QPoint(x, y) };
             seen[y * image.width() + x] = true;
             while (!stack.empty()) {
                 const QPoint p = stack.back();
                 stack.pop_back();
+                blobs.back().push_back(p);
                 for (int dy = -1; dy <= 1; ++dy)
                     for (int dx = -1; dx <= 1; ++dx) {
                         const QPoint q = p + QPoint(dx, dy);
@@ -45,6 +52,38 @@ int CountBlobs(const QImage& image, QRgb colour)
     return blobs;
 }
 
+int CountBlobs(const QImage& image, QRgb colour)
+{
+    return static_cast<int>(Blobs(image, colour).size());
+}
+
+//! True when the pixels look the same mirrored left to right, top to bottom and across the
+//! diagonal of their bounding square: a round ring, not a lump.
+bool IsRoundRing(const std::vector<QPoint>& pixels)
+{
+    int left = pixels.front().x(), right = left, top = pixels.front().y(), bottom = top;
+    for (const QPoint& p : pixels) {
+        left = std::min(left, p.x());
+        right = std::max(right, p.x());
+        top = std::min(top, p.y());
+        bottom = std::max(bottom, p.y());
+    }
+    if (right - left != bottom - top)
+        return false;
+    const std::set<std::pair<int, int>> ring = [&] {
+        std::set<std::pair<int, int>> set;
+        for (const QPoint& p : pixels)
+            set.insert({ p.x() - left, p.y() - top });
+        return set;
+    }();
+    const int side = right - left;
+    for (const auto& [x, y] : ring) {
+        if (!ring.count({ side - x, y }) || !ring.count({ x, side - y }) || !ring.count({ y, x }))
+            return false;
+    }
+    return true;
+}
+
 } // namespace
 
 class CapFormPicturesTest : public QObject {
@@ -54,6 +93,9 @@ private slots:
     void SketchesTheCapForm_data();
     void SketchesTheCapForm();
     void RoundAndSquarePilesLookDifferent();
+    void RoundPilesAreRoundRings();
+    void PicturesStayInsideTheFormFrame_data();
+    void PicturesStayInsideTheFormFrame();
 };
 
 void CapFormPicturesTest::SketchesTheCapForm_data()
@@ -103,6 +145,48 @@ void CapFormPicturesTest::RoundAndSquarePilesLookDifferent()
         const QImage round = DrawCapFormPicture(PileKind::Round, entry.code, entry.size);
         const QImage square = DrawCapFormPicture(PileKind::Square, entry.code, entry.size);
         QVERIFY2(round != square, CapFormCaption(entry.code));
+    }
+}
+
+void CapFormPicturesTest::RoundPilesAreRoundRings()
+{
+    for (const CapFormButton& entry : kCapFormButtons) {
+        const PictureSize size = CapFormPictureSize(entry, PileKind::Round);
+        const QImage picture = DrawCapFormPicture(PileKind::Round, entry.code, size);
+        for (const std::vector<QPoint>& pile : Blobs(picture, kRed))
+            QVERIFY2(IsRoundRing(pile), CapFormCaption(entry.code));
+    }
+}
+
+void CapFormPicturesTest::PicturesStayInsideTheFormFrame_data()
+{
+    QTest::addColumn<PileKind>("kind");
+    QTest::newRow("round") << PileKind::Round;
+    QTest::newRow("square") << PileKind::Square;
+}
+
+void CapFormPicturesTest::PicturesStayInsideTheFormFrame()
+{
+    QFETCH(PileKind, kind);
+    std::unique_ptr<CCapInputDlg> dialog;
+    if (kind == PileKind::Round)
+        dialog = std::make_unique<CRoundPileDlg>();
+    else
+        dialog = std::make_unique<CSquarePileDlg>();
+    QGroupBox* frame = nullptr;
+    for (QGroupBox* group : dialog->findChildren<QGroupBox*>())
+        if (group->title().startsWith(QString::fromUtf8("承台形式")))
+            frame = group;
+    QVERIFY(frame);
+    // Below the title, inside the frame's sides, and clear of every button.
+    const QRect inside = frame->geometry().adjusted(1, frame->fontMetrics().height(), -1, -1);
+    for (const QLabel* picture : dialog->findChildren<QLabel*>()) {
+        if (!picture->property(kBitmapIdProperty).isValid())
+            continue;
+        const QString name = QString::number(picture->property(kBitmapIdProperty).toInt());
+        QVERIFY2(inside.contains(picture->geometry()), qPrintable(name));
+        for (const QPushButton* button : dialog->findChildren<QPushButton*>())
+            QVERIFY2(!button->geometry().intersects(picture->geometry()), qPrintable(name));
     }
 }
 

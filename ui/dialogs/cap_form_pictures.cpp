@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QRectF>
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -74,19 +75,55 @@ void DrawOutline(QPainter& painter, const CapPlan& plan, const PictureMapping& m
     painter.drawRect(QRectF(mapping.Map(box[0], box[1]), mapping.Map(box[2] - 1, box[3] - 1)));
 }
 
-void DrawPiles(QPainter& painter, const CapPlan& plan, PileKind kind, const PictureMapping& mapping)
+//! A ring of whole pixels about a whole-pixel centre (the midpoint circle): the same in all
+//! eight octants, so that a small pile reads round, where a painter's ellipse at a fraction
+//! of a pixel comes out lumpy.
+void DrawPixelCircle(QImage& picture, QPoint centre, int radius, QRgb colour)
 {
-    painter.setPen(Qt::red);
-    painter.setBrush(Qt::NoBrush);
+    const auto plot = [&](int dx, int dy) {
+        for (const QPoint offset :
+            { QPoint(dx, dy), QPoint(-dx, dy), QPoint(dx, -dy), QPoint(-dx, -dy), QPoint(dy, dx),
+                QPoint(-dy, dx), QPoint(dy, -dx), QPoint(-dy, -dx) }) {
+            const QPoint pixel = centre + offset;
+            if (picture.rect().contains(pixel))
+                picture.setPixel(pixel, colour);
+        }
+    };
+    int x = radius;
+    int y = 0;
+    int error = 1 - radius;
+    while (x >= y) {
+        plot(x, y);
+        ++y;
+        if (error < 0) {
+            error += 2 * y + 1;
+        } else {
+            --x;
+            error += 2 * (y - x) + 1;
+        }
+    }
+}
+
+void DrawPiles(QImage& picture, const CapPlan& plan, PileKind kind, const PictureMapping& mapping)
+{
     // At least a few pixels across, so that a pile stays a ring or a box, not a dot.
     const double radius = std::max(mapping.Scale(plan.r), 1.5);
+    if (kind == PileKind::Round) {
+        const int ring = std::max(static_cast<int>(std::lround(radius)), 2);
+        for (int i = 0; i < plan.n; ++i) {
+            const QPointF centre = mapping.Map(plan.piles[i].x, plan.piles[i].y);
+            DrawPixelCircle(picture, centre.toPoint(), ring, qRgb(255, 0, 0));
+        }
+        return;
+    }
+    QPainter painter(&picture);
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.setPen(Qt::red);
+    painter.setBrush(Qt::NoBrush);
     for (int i = 0; i < plan.n; ++i) {
         const QPointF centre = mapping.Map(plan.piles[i].x, plan.piles[i].y);
-        if (kind == PileKind::Round)
-            painter.drawEllipse(centre, radius, radius);
-        else
-            painter.drawRect(
-                QRectF(centre - QPointF(radius, radius), centre + QPointF(radius, radius)));
+        painter.drawRect(
+            QRectF(centre - QPointF(radius, radius), centre + QPointF(radius, radius)));
     }
 }
 
@@ -113,12 +150,14 @@ QImage DrawCapFormPicture(PileKind kind, CapForm code, PictureSize size)
         return picture;
 
     const PictureMapping mapping(PlanBounds(plan), size);
-    QPainter painter(&picture);
-    // Hard pixel edges in the four pure colours, like a 16-colour sketch.
-    painter.setRenderHint(QPainter::Antialiasing, false);
-    DrawOutline(painter, plan, mapping);
-    // The column before the piles: a pile under the column (forms 5, 7, 9, 11) stays seen.
-    DrawColumn(painter, plan, mapping);
-    DrawPiles(painter, plan, kind, mapping);
+    {
+        QPainter painter(&picture);
+        // Hard pixel edges in the four pure colours, like a 16-colour sketch.
+        painter.setRenderHint(QPainter::Antialiasing, false);
+        DrawOutline(painter, plan, mapping);
+        // The column before the piles: a pile under the column (forms 5, 7, 9, 11) stays seen.
+        DrawColumn(painter, plan, mapping);
+    }
+    DrawPiles(picture, plan, kind, mapping);
     return picture;
 }

@@ -187,8 +187,14 @@ void CCapInputDlg::AddCapFormPicture(const CapFormButton& entry)
     // At its own size, centred on its template rectangle (as wide as the bitmap at 2 pixels
     // per unit; the dialog font makes units a little wider).
     const QRect area = Units().ToPixels(entry.picture);
-    picture->setGeometry(QRect(QPoint(0, 0), QSize(size.width, size.height))
-                             .translated(area.center() - QPoint(size.width / 2, size.height / 2)));
+    QRect placed = QRect(QPoint(0, 0), QSize(size.width, size.height))
+                       .translated(area.center() - QPoint(size.width / 2, size.height / 2));
+    // A picture taller than its rectangle (四桩承台's) would reach over the group's frame and
+    // title: it moves down inside the frame, never onto its button below.
+    const int frameTop = m_formGroup->geometry().top() + m_formGroup->fontMetrics().height() + 2;
+    if (placed.top() < frameTop)
+        placed.moveTop(frameTop);
+    picture->setGeometry(placed);
 }
 
 void CCapInputDlg::CreateGradeList()
