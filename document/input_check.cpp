@@ -31,7 +31,8 @@ std::optional<InputProblem> NotPositive(const NamedInput& input)
 {
     if (IsPositiveNumber(input.value))
         return std::nullopt;
-    return InputProblem { input.field, WithArgs(Text("%1必须为正数。"), { Text(input.name) }) };
+    return InputProblem { input.field,
+        WithArgs(UiText("InputCheck", "%1必须为正数。"), { Text(input.name) }) };
 }
 
 //! The first of the inputs that is zero, negative or not finite.
@@ -52,18 +53,20 @@ std::optional<InputProblem> FindCurrentCodeProblem(const DesignCase& designCase)
             UI_TEXT_NOOP("InputCheck", "柱底竖向力设计值F"), designCase.F }))
         return problem;
     if (!std::isfinite(designCase.Mx))
-        return InputProblem { InputField::MomentX, Text("弯矩Mx必须为有限的数。") };
+        return InputProblem { InputField::MomentX, UiText("InputCheck", "弯矩Mx必须为有限的数。") };
     if (!std::isfinite(designCase.My))
-        return InputProblem { InputField::MomentY, Text("弯矩My必须为有限的数。") };
+        return InputProblem { InputField::MomentY, UiText("InputCheck", "弯矩My必须为有限的数。") };
     if (designCase.steelIndex < 0 || designCase.steelIndex >= kSteelGradeCount)
-        return InputProblem { InputField::SteelGrade, Text("钢筋牌号无效，请重新选择钢筋牌号。") };
+        return InputProblem { InputField::SteelGrade,
+            UiText("InputCheck", "钢筋牌号无效，请重新选择钢筋牌号。") };
     if (auto problem = NotPositive({ InputField::BarCover,
             UI_TEXT_NOOP("InputCheck", "钢筋合力点至承台底的距离as"), designCase.as }))
         return problem;
     // Both piles of the two-pile cap stand on the x axis: no arm to carry a moment about it.
     if (designCase.capForm == 2 && designCase.Mx != 0)
         return InputProblem { InputField::MomentX,
-            Text("二桩承台的两根桩都在x轴上，不能承受绕x轴的弯矩Mx，请将Mx设为0。") };
+            UiText(
+                "InputCheck", "二桩承台的两根桩都在x轴上，不能承受绕x轴的弯矩Mx，请将Mx设为0。") };
     return std::nullopt;
 }
 
@@ -72,9 +75,11 @@ std::optional<InputProblem> FindCurrentCodeProblem(const DesignCase& designCase)
 std::optional<InputProblem> FindInputFieldProblem(const DesignCase& designCase)
 {
     if (!IsCapForm(designCase.capForm))
-        return InputProblem { InputField::CapForm, Text("承台形式无效，请重新选择承台形式。") };
+        return InputProblem { InputField::CapForm,
+            UiText("InputCheck", "承台形式无效，请重新选择承台形式。") };
     if (designCase.gradeIndex < 0 || designCase.gradeIndex >= kConcreteGradeCount)
-        return InputProblem { InputField::Grade, Text("混凝土等级无效，请重新选择混凝土等级。") };
+        return InputProblem { InputField::Grade,
+            UiText("InputCheck", "混凝土等级无效，请重新选择混凝土等级。") };
     const std::array<NamedInput, 5> sizes = { {
         { InputField::PileSize, UI_TEXT_NOOP("InputCheck", "桩尺寸d"), designCase.d },
         { InputField::SpacingRatio, UI_TEXT_NOOP("InputCheck", "桩距D/桩尺寸d"),
@@ -88,12 +93,13 @@ std::optional<InputProblem> FindInputFieldProblem(const DesignCase& designCase)
         return problem;
     switch (designCase.edition) {
     case CodeEdition::Jgj94_1994:
-        return NotPositive({ InputField::PileForce,
-            UI_TEXT_NOOP("InputCheck", "单桩承载力设计值R"), designCase.R });
+        return NotPositive({ InputField::PileForce, UI_TEXT_NOOP("InputCheck", "单桩承载力设计值R"),
+            designCase.R });
     case CodeEdition::Jgj94_2008:
         return FindCurrentCodeProblem(designCase);
     }
-    return InputProblem { InputField::CodeEdition, Text("规范版本无效，请重新选择规范版本。") };
+    return InputProblem { InputField::CodeEdition,
+        UiText("InputCheck", "规范版本无效，请重新选择规范版本。") };
 }
 
 std::optional<std::string> FindInputProblem(const DesignCase& designCase)
@@ -107,7 +113,8 @@ std::optional<std::string> FindSteelGradeProblem(std::string_view name)
 {
     if (FindSteelGrade(name) >= 0)
         return std::nullopt;
-    return WithArgs(Text("钢筋牌号“%1”无效，请选择HPB300、HRB335、HRB400或HRB500。"),
+    return WithArgs(
+        UiText("InputCheck", "钢筋牌号“%1”无效，请选择HPB300、HRB335、HRB400或HRB500。"),
         { std::string(name) });
 }
 
@@ -115,11 +122,12 @@ std::optional<std::string> FindResultProblem(const DesignEvaluation& evaluation)
 {
     for (const CheckResult& check : evaluation.checks) {
         if (!std::isfinite(check.h0Required))
-            return WithArgs(Text("%1验算求不出所需的有效高度h0，请检查输入数据。"),
+            return WithArgs(UiText("InputCheck", "%1验算求不出所需的有效高度h0，请检查输入数据。"),
                 { Text(CheckName(check.kind)) });
     }
     if (!std::isfinite(evaluation.steel.Asx) || !std::isfinite(evaluation.steel.Asy))
-        return Text("在选定的有效高度h0下无法计算钢筋面积Asx、Asy，请检查输入数据。");
+        return UiText(
+            "InputCheck", "在选定的有效高度h0下无法计算钢筋面积Asx、Asy，请检查输入数据。");
     return std::nullopt;
 }
 

@@ -6,15 +6,6 @@
 #include "document/ui_text.h"
 #include "engine/design_evaluation.h"
 
-namespace {
-
-std::string Text(const char* source, std::initializer_list<std::string> args = {})
-{
-    return WithArgs(UiText("CKelmoraDoc", source), args);
-}
-
-} // namespace
-
 CKelmoraDoc::CKelmoraDoc(DocumentUi& ui)
     : m_ui(ui)
 {
@@ -152,23 +143,26 @@ void CKelmoraDoc::AppendResultRow(const std::string& row)
     std::string error;
     if (!m_resultFile.WriteString(row, error)) {
         m_ui.ShowMessage(
-            Text("无法写入结果文件“%1”：%2。本次计算结果未存盘。", { m_strFilePath, error }));
+            WithArgs(UiText("CKelmoraDoc", "无法写入结果文件“%1”：%2。本次计算结果未存盘。"),
+                { m_strFilePath, error }));
         return;
     }
     ++m_nFileRows;
-    m_ui.ShowStatus(
-        Text("已存盘：第%1行，文件“%2”", { std::to_string(m_nFileRows), m_strFilePath }));
+    m_ui.ShowStatus(WithArgs(UiText("CKelmoraDoc", "已存盘：第%1行，文件“%2”"),
+        { std::to_string(m_nFileRows), m_strFilePath }));
 }
 
 bool CKelmoraDoc::ConfirmEmptying(const std::string& path)
 {
     const ResultFileContent content = ReadResultFileContent(path);
     if (content.rows > 0)
-        return m_ui.AskYesNo(Text(
-            "文件“%1”已有%2行计算结果。清空并重新开始？", { path, std::to_string(content.rows) }));
-    if (!content.nothingToLose)
         return m_ui.AskYesNo(
-            Text("文件“%1”已有内容，不是承台计算的结果文件。清空并重新开始？", { path }));
+            WithArgs(UiText("CKelmoraDoc", "文件“%1”已有%2行计算结果。清空并重新开始？"),
+                { path, std::to_string(content.rows) }));
+    if (!content.nothingToLose)
+        return m_ui.AskYesNo(WithArgs(
+            UiText("CKelmoraDoc", "文件“%1”已有内容，不是承台计算的结果文件。清空并重新开始？"),
+            { path }));
     return true;
 }
 
@@ -192,21 +186,24 @@ void CKelmoraDoc::CloseResultFile()
     m_bFileOpen = false;
     std::string error;
     if (!m_resultFile.Close(error))
-        m_ui.ShowMessage(Text("关闭结果文件“%1”时出错：%2。", { closedPath, error }));
+        m_ui.ShowMessage(
+            WithArgs(UiText("CKelmoraDoc", "关闭结果文件“%1”时出错：%2。"), { closedPath, error }));
 }
 
 void CKelmoraDoc::CreateResultFile()
 {
     std::string error;
     if (!m_resultFile.Open(m_strFilePath, ResultFile::Mode::CreateAndWrite, error)) {
-        m_ui.ShowMessage(Text("无法打开或创建结果文件“%1”：%2。", { m_strFilePath, error }));
+        m_ui.ShowMessage(WithArgs(
+            UiText("CKelmoraDoc", "无法打开或创建结果文件“%1”：%2。"), { m_strFilePath, error }));
         return;
     }
     if (!m_resultFile.WriteString(ResultFileHeader(), error)) {
         std::string ignored;
         m_resultFile.Close(ignored);
         m_ui.ShowMessage(
-            Text("无法写入结果文件“%1”的表头：%2。结果文件未打开。", { m_strFilePath, error }));
+            WithArgs(UiText("CKelmoraDoc", "无法写入结果文件“%1”的表头：%2。结果文件未打开。"),
+                { m_strFilePath, error }));
         return;
     }
     m_bFileOpen = true;
@@ -236,7 +233,8 @@ void CKelmoraDoc::OnResultFileOpen()
         std::string ignored;
         m_resultFile.Close(ignored);
         m_ui.ShowMessage(
-            Text("无法续写结果文件“%1”：%2。结果文件未打开。", { m_strFilePath, error }));
+            WithArgs(UiText("CKelmoraDoc", "无法续写结果文件“%1”：%2。结果文件未打开。"),
+                { m_strFilePath, error }));
         return;
     }
     m_bFileOpen = true;

@@ -110,15 +110,19 @@ CheckVerdict VerdictOf(
     return CheckVerdict::Fails;
 }
 
+// The names stand in the desktop program's translation files under the context given; the
+// engine returns them as written.
+#define CAPTION_TEXT(context, source) source
+
 const char* CheckName(CheckKind kind)
 {
     switch (kind) {
     case CheckKind::CornerPile:
-        return "角桩冲切";
+        return CAPTION_TEXT("InputCheck", "角桩冲切");
     case CheckKind::ColumnPunching:
-        return "整体冲切";
+        return CAPTION_TEXT("InputCheck", "整体冲切");
     case CheckKind::Shear:
-        return "剪切";
+        return CAPTION_TEXT("InputCheck", "剪切");
     }
     return "";
 }

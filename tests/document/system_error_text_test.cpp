@@ -23,15 +23,20 @@ TEST(SystemErrorText, TheCommonFileErrorsReadChineseInTheDesktopsLanguage)
 TEST(SystemErrorText, AnyOtherKeepsTheLibrarysWords)
 {
     ChineseInterface chinese;
-    EXPECT_EQ(SystemErrorText(EDOM), std::strerror(EDOM));
-    EXPECT_EQ(SystemErrorText(-1), std::strerror(-1));
+    // strerror's text for an unknown value lives in a buffer its next call replaces.
+    const std::string domain = std::strerror(EDOM);
+    EXPECT_EQ(SystemErrorText(EDOM), domain);
+    const std::string unknown = std::strerror(-1);
+    EXPECT_EQ(SystemErrorText(-1), unknown);
 }
 
 TEST(SystemErrorText, WithoutAnInterfaceLanguageAllKeepTheLibrarysWords)
 {
     // The command line installs none: its messages stay as the C library words them.
-    EXPECT_EQ(SystemErrorText(ENOSPC), std::strerror(ENOSPC));
-    EXPECT_EQ(SystemErrorText(EISDIR), std::strerror(EISDIR));
+    const std::string full = std::strerror(ENOSPC);
+    EXPECT_EQ(SystemErrorText(ENOSPC), full);
+    const std::string folder = std::strerror(EISDIR);
+    EXPECT_EQ(SystemErrorText(EISDIR), folder);
 }
 
 std::string Shouting(const char* context, const char* source)

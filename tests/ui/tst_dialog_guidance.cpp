@@ -21,10 +21,11 @@
 
 namespace {
 
-//! The cap form whose button has the focus, or 0.
-int FocusedCapForm()
+//! The cap form whose button has the focus in dialog, or 0.
+int FocusedCapForm(QWidget* dialog)
 {
-    const int id = ControlId(QApplication::focusWidget());
+    const QWidget* focus = dialog->focusWidget();
+    const int id = focus ? ControlId(focus) : kIdStatic;
     for (const auto& [buttonId, code] :
         { std::pair { 1007, 2 }, { 2002, 3 }, { 2003, 4 }, { 2004, 5 }, { 1015, 16 } }) {
         if (id == buttonId)
@@ -110,17 +111,19 @@ void TestDialogGuidance::arrowKeysMoveTheCapFormAsInARadioGroup()
     QList<int> focused, chosen;
     AnswerNextModal([&](QWidget* modal) {
         auto* dialog = static_cast<CCapInputDlg*>(modal);
+        // A shortcut reaches only the active window.
+        QVERIFY(QTest::qWaitForWindowActive(modal));
         // Alt+F, the group's mnemonic, reaches the pressed button; Tab passes them by.
         QTest::keyClick(modal, Qt::Key_F, Qt::AltModifier);
-        focused << FocusedCapForm();
+        focused << FocusedCapForm(modal);
         for (const Qt::Key key :
             { Qt::Key_Right, Qt::Key_Left, Qt::Key_Up, Qt::Key_Up, Qt::Key_Down }) {
-            QTest::keyClick(QApplication::focusWidget(), key);
-            focused << FocusedCapForm();
+            QTest::keyClick(modal->focusWidget(), key);
+            focused << FocusedCapForm(modal);
             chosen << dialog->Case().capForm;
         }
         // Enter still presses OK.
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QTest::keyClick(modal->focusWidget(), Qt::Key_Return);
     });
     QCOMPARE(ui.ShowInputDialog(designCase.pileKind, designCase), kIdOk);
     // From 3: right to 4, back to 3, up to 2, round the start to 16, down to 2 again.

@@ -20,8 +20,11 @@ void SetUpResultFileDialog(QFileDialog& dialog, ResultFileChoice purpose)
     // A save dialog for New, so that it reads as making a file; both take any name.
     dialog.setAcceptMode(isNew ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setWindowTitle(isNew ? Text("新建") : Text("打开"));
-    dialog.setLabelText(QFileDialog::Accept, isNew ? Text("新建(&N)") : Text("打开(&O)"));
+    dialog.setWindowTitle(isNew ? QCoreApplication::translate("ResultFileDialog", "新建")
+                                : QCoreApplication::translate("ResultFileDialog", "打开"));
+    dialog.setLabelText(QFileDialog::Accept,
+        isNew ? QCoreApplication::translate("ResultFileDialog", "新建(&N)")
+              : QCoreApplication::translate("ResultFileDialog", "打开(&O)"));
     dialog.setNameFilters(Text(kResultFileFilters).split(QStringLiteral(";;")));
     dialog.setDefaultSuffix(QString::fromLatin1(kResultFileSuffix));
     dialog.selectFile(QString::fromLatin1(kResultFileInitialName));
