@@ -9,6 +9,7 @@
 #include "plan/plan_file_types.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QPageLayout>
@@ -70,7 +71,8 @@ QString PlanExportFilter()
     QStringList filters;
     for (const PlanFileType& type : kPlanFileTypes) {
         filters << QStringLiteral("%1 (*.%2)")
-                       .arg(QString::fromUtf8(type.description), QLatin1String(type.extension));
+                       .arg(QCoreApplication::translate("PlanExport", type.description),
+                           QLatin1String(type.extension));
     }
     return filters.join(QStringLiteral(";;"));
 }

@@ -2,6 +2,8 @@
 // desktop's save dialog, its export and the command line's --plan.
 #pragma once
 
+#include "document/ui_text.h"
+
 #include <array>
 #include <string>
 #include <string_view>
@@ -15,11 +17,12 @@ struct PlanFileType {
 };
 
 //! PNG first, the save dialog's default type.
+// The descriptions stand in the desktop program's translation files (context "PlanExport").
 inline constexpr std::array<PlanFileType, 4> kPlanFileTypes = { {
-    { "png", "PNG 图像", true },
-    { "svg", "SVG 矢量图", false },
-    { "pdf", "PDF 文档", true },
-    { "dxf", "DXF 图形", false },
+    { "png", UI_TEXT_NOOP("PlanExport", "PNG 图像"), true },
+    { "svg", UI_TEXT_NOOP("PlanExport", "SVG 矢量图"), false },
+    { "pdf", UI_TEXT_NOOP("PlanExport", "PDF 文档"), true },
+    { "dxf", UI_TEXT_NOOP("PlanExport", "DXF 图形"), false },
 } };
 
 //! The extension of path's last component in lower case (ASCII, whatever the locale),

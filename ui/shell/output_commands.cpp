@@ -5,6 +5,7 @@
 #include "output/plan_export.h"
 #include "ui/framework/message_box.h"
 
+#include <QCoreApplication>
 #include <QDate>
 #include <QFileDialog>
 #include <QPrintPreviewDialog>
@@ -30,6 +31,11 @@ std::optional<QString> ChosenPath(QFileDialog& dialog)
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;
     return dialog.selectedFiles().first();
+}
+
+QString Text(const char* source)
+{
+    return QCoreApplication::translate("COutputCommands", source);
 }
 
 //! The extension a filter such as "SVG 矢量图 (*.svg)" stands for, without the dot.
@@ -82,7 +88,7 @@ bool COutputCommands::HasCalculation() const
 {
     if (m_document.HasResult())
         return true;
-    ShowKelmoraMessage(m_parent, QString::fromUtf8(kNoCalculationMessage));
+    ShowKelmoraMessage(m_parent, Text(kNoCalculationMessage));
     return false;
 }
 
@@ -90,9 +96,8 @@ void COutputCommands::OnExportSheet()
 {
     if (!HasCalculation())
         return;
-    QFileDialog dialog(m_parent, QStringLiteral("导出计算书"));
-    SetUpSaveDialog(
-        dialog, { QString::fromUtf8(kSheetFileFilter) }, QString::fromLatin1(kSheetFileName));
+    QFileDialog dialog(m_parent, QCoreApplication::translate("COutputCommands", "导出计算书"));
+    SetUpSaveDialog(dialog, { Text(kSheetFileFilter) }, QString::fromLatin1(kSheetFileName));
     dialog.setDefaultSuffix(QStringLiteral("pdf"));
     const std::optional<QString> path = ChosenPath(dialog);
     if (!path)
@@ -112,19 +117,20 @@ void COutputCommands::OnPrintSheet()
     QPrinter printer(QPrinter::HighResolution);
     SetUpSheetPage(printer);
     QPrintPreviewDialog preview(&printer, m_parent);
-    preview.setWindowTitle(QStringLiteral("打印计算书"));
+    preview.setWindowTitle(QCoreApplication::translate("COutputCommands", "打印计算书"));
     QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, &preview,
         [this, &record, &date](QPrinter* target) {
             if (!PaintCalculationSheet(*target, record, date))
-                ShowKelmoraMessage(
-                    m_parent, QStringLiteral("无法打印计算书：打印机未能开始打印。"));
+                ShowKelmoraMessage(m_parent,
+                    QCoreApplication::translate(
+                        "COutputCommands", "无法打印计算书：打印机未能开始打印。"));
         });
     preview.exec();
 }
 
 void COutputCommands::OnExportPlan()
 {
-    PlanSaveDialog dialog(m_parent, QStringLiteral("导出平面图"));
+    PlanSaveDialog dialog(m_parent, QCoreApplication::translate("COutputCommands", "导出平面图"));
     SetUpSaveDialog(
         dialog, PlanExportFilter().split(QStringLiteral(";;")), QString::fromLatin1(kPlanFileName));
     const std::optional<QString> chosen = ChosenPath(dialog);

@@ -4,15 +4,19 @@
 
 #include "ui/shell/command_ids.h"
 
+#include <QtGlobal>
+
 class CKelmoraDoc;
 class QWidget;
 
 //! The message the sheet commands give before any calculation has been shown.
-inline constexpr const char* kNoCalculationMessage = "请先进行冲切、剪切、配筋计算。";
+inline constexpr const char* kNoCalculationMessage
+    = QT_TRANSLATE_NOOP("COutputCommands", "请先进行冲切、剪切、配筋计算。");
 
 //! The default name of an exported calculation sheet, and its file type.
 inline constexpr const char* kSheetFileName = "kelmora.pdf";
-inline constexpr const char* kSheetFileFilter = "PDF文件 (*.pdf)";
+inline constexpr const char* kSheetFileFilter
+    = QT_TRANSLATE_NOOP("COutputCommands", "PDF文件 (*.pdf)");
 //! The default name of an exported plan; the dialog's file type changes its extension.
 inline constexpr const char* kPlanFileName = "kelmora.png";
 

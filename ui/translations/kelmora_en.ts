@@ -1,0 +1,671 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en" sourcelanguage="zh_CN">
+<context>
+    <name>CAboutDlg</name>
+    <message>
+        <source>承台计算</source>
+        <translation>Pile Cap Design</translation>
+    </message>
+    <message>
+        <source>版本 %1</source>
+        <translation>Version %1</translation>
+    </message>
+    <message>
+        <source>钢筋混凝土桩承台的冲切、剪切与配筋计算</source>
+        <translation>Punching, shear and bars of reinforced-concrete pile caps</translation>
+    </message>
+    <message>
+        <source>使用说明：菜单“帮助 → 使用说明”或按F1，</source>
+        <translation>User guide: Help → User guide, or F1;</translation>
+    </message>
+    <message>
+        <source>并随程序装在 /usr/share/doc/kelmora/</source>
+        <translation>installed in /usr/share/doc/kelmora/</translation>
+    </message>
+    <message>
+        <source>关于承台计算</source>
+        <translation>About Pile Cap Design</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>CCapInputDlg</name>
+    <message>
+        <source>选择承台形式及尺寸（方桩）</source>
+        <translation>Cap form and dimensions (square piles)</translation>
+    </message>
+    <message>
+        <source>选择承台形式及尺寸（圆桩）</source>
+        <translation>Cap form and dimensions (round piles)</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>承台形式(&amp;F)</source>
+        <translation>Cap &amp;form</translation>
+    </message>
+    <message>
+        <source>混凝土</source>
+        <translation>Concrete</translation>
+    </message>
+    <message>
+        <source>柱截面尺寸(m)</source>
+        <translation>Column (m)</translation>
+    </message>
+    <message>
+        <source>柱宽</source>
+        <translation>Width</translation>
+    </message>
+    <message>
+        <source>柱高</source>
+        <translation>Height</translation>
+    </message>
+    <message>
+        <source>桩尺寸d(m)</source>
+        <translation>Pile d (m)</translation>
+    </message>
+    <message>
+        <source>桩尺寸d</source>
+        <translation>Pile size d</translation>
+    </message>
+    <message>
+        <source>桩距D/桩尺寸d</source>
+        <translation>Spacing D/d</translation>
+    </message>
+    <message>
+        <source>单桩承载力设计值(kN)</source>
+        <translation>Design force per pile (kN)</translation>
+    </message>
+    <message>
+        <source>单桩承载力设计值</source>
+        <translation>Design force per pile</translation>
+    </message>
+    <message>
+        <source>桩心至承台边c/桩尺寸d</source>
+        <translation>Pile centre to edge c/d</translation>
+    </message>
+</context>
+<context>
+    <name>CCapResultDlg</name>
+    <message>
+        <source>冲切、剪切、配筋计算结果</source>
+        <translation>Punching, shear and bars</translation>
+    </message>
+    <message>
+        <source>计算所需h0(m)</source>
+        <translation>Required h0 (m)</translation>
+    </message>
+    <message>
+        <source>角桩冲切</source>
+        <translation>Corner pile</translation>
+    </message>
+    <message>
+        <source>整体冲切</source>
+        <translation>Column</translation>
+    </message>
+    <message>
+        <source>剪       切</source>
+        <translation>Shear</translation>
+    </message>
+    <message>
+        <source>用户选定h0(m)</source>
+        <translation>Selected h0 (m)</translation>
+    </message>
+    <message>
+        <source>用户选定h0</source>
+        <translation>Selected h0</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>根据用户选定的h0配筋(II级钢筋, 平方毫米)</source>
+        <translation>Bars at the selected h0 (grade II, mm²)</translation>
+    </message>
+    <message>
+        <source>水平钢筋Asx或</source>
+        <translation>Horizontal Asx or</translation>
+    </message>
+    <message>
+        <source>三桩底边钢筋</source>
+        <translation>3-pile base bars</translation>
+    </message>
+    <message>
+        <source>竖向钢筋Asy或</source>
+        <translation>Vertical Asy or</translation>
+    </message>
+    <message>
+        <source>三桩腰边钢筋</source>
+        <translation>3-pile side bars</translation>
+    </message>
+    <message>
+        <source>计算结果存盘</source>
+        <translation>Save result</translation>
+    </message>
+    <message>
+        <source>退出</source>
+        <translation>Leave</translation>
+    </message>
+</context>
+<context>
+    <name>CHelpWindow</name>
+    <message>
+        <source>使用说明</source>
+        <translation>User guide</translation>
+    </message>
+</context>
+<context>
+    <name>CKelmoraDoc</name>
+    <message>
+        <source>无法写入结果文件“%1”：%2。本次计算结果未存盘。</source>
+        <translation>Cannot write to the results file “%1”: %2. This result was not saved.</translation>
+    </message>
+    <message>
+        <source>已存盘：第%1行，文件“%2”</source>
+        <translation>Saved: row %1 of “%2”</translation>
+    </message>
+    <message>
+        <source>文件“%1”已有%2行计算结果。清空并重新开始？</source>
+        <translation>The file “%1” already holds %2 rows of results. Empty it and start again?</translation>
+    </message>
+    <message>
+        <source>文件“%1”已有内容，不是承台计算的结果文件。清空并重新开始？</source>
+        <translation>The file “%1” holds other text and is not a results file of this program. Empty it and start again?</translation>
+    </message>
+    <message>
+        <source>关闭结果文件“%1”时出错：%2。</source>
+        <translation>Closing the results file “%1” failed: %2.</translation>
+    </message>
+    <message>
+        <source>无法打开或创建结果文件“%1”：%2。</source>
+        <translation>Cannot open or create the results file “%1”: %2.</translation>
+    </message>
+    <message>
+        <source>无法写入结果文件“%1”的表头：%2。结果文件未打开。</source>
+        <translation>Cannot write the header of the results file “%1”: %2. No results file is open.</translation>
+    </message>
+    <message>
+        <source>无法续写结果文件“%1”：%2。结果文件未打开。</source>
+        <translation>Cannot continue the results file “%1”: %2. No results file is open.</translation>
+    </message>
+    <message>
+        <source>未给定文件名，请选择菜单“文件”</source>
+        <translation>No results file is open; choose one in the File menu.</translation>
+    </message>
+</context>
+<context>
+    <name>CMainFrame</name>
+    <message>
+        <source>无标题</source>
+        <translation>Untitled</translation>
+    </message>
+</context>
+<context>
+    <name>CModalDialog</name>
+    <message>
+        <source>%1：%2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>请用小数点“.”，不要用逗号“,”。</source>
+        <translation>Please use a point “.” as the decimal mark, not a comma “,”.</translation>
+    </message>
+    <message>
+        <source>请输入一个数字。</source>
+        <translation>Please enter a number.</translation>
+    </message>
+</context>
+<context>
+    <name>COutputCommands</name>
+    <message>
+        <source>导出计算书</source>
+        <translation>Export calculation sheet</translation>
+    </message>
+    <message>
+        <source>打印计算书</source>
+        <translation>Print calculation sheet</translation>
+    </message>
+    <message>
+        <source>无法打印计算书：打印机未能开始打印。</source>
+        <translation>Cannot print the calculation sheet: the printer did not start.</translation>
+    </message>
+    <message>
+        <source>导出平面图</source>
+        <translation>Export plan</translation>
+    </message>
+    <message>
+        <source>请先进行冲切、剪切、配筋计算。</source>
+        <translation>Run the calculation first.</translation>
+    </message>
+    <message>
+        <source>PDF文件 (*.pdf)</source>
+        <translation>PDF files (*.pdf)</translation>
+    </message>
+</context>
+<context>
+    <name>CapForm</name>
+    <message>
+        <source>二桩承台</source>
+        <translation>2 piles</translation>
+    </message>
+    <message>
+        <source>三桩承台</source>
+        <translation>3 piles</translation>
+    </message>
+    <message>
+        <source>四桩承台</source>
+        <translation>4 piles</translation>
+    </message>
+    <message>
+        <source>五桩承台</source>
+        <translation>5 piles</translation>
+    </message>
+    <message>
+        <source>六桩承台</source>
+        <translation>6 piles</translation>
+    </message>
+    <message>
+        <source>六、七桩承台</source>
+        <translation>6 or 7 piles</translation>
+    </message>
+    <message>
+        <source>八桩承台</source>
+        <translation>8 piles</translation>
+    </message>
+    <message>
+        <source>八、九桩承台</source>
+        <translation>8 or 9 piles</translation>
+    </message>
+    <message>
+        <source>十桩承台</source>
+        <translation>10 piles</translation>
+    </message>
+    <message>
+        <source>十一桩承台</source>
+        <translation>11 piles</translation>
+    </message>
+    <message>
+        <source>十二桩承台</source>
+        <translation>12 piles</translation>
+    </message>
+    <message>
+        <source>十四桩承台</source>
+        <translation>14 piles</translation>
+    </message>
+    <message>
+        <source>十六桩承台</source>
+        <translation>16 piles</translation>
+    </message>
+</context>
+<context>
+    <name>InputCheck</name>
+    <message>
+        <source>承台形式无效，请重新选择承台形式。</source>
+        <translation>The cap form is not valid; choose the cap form again.</translation>
+    </message>
+    <message>
+        <source>混凝土等级无效，请重新选择混凝土等级。</source>
+        <translation>The concrete grade is not valid; choose the grade again.</translation>
+    </message>
+    <message>
+        <source>桩尺寸d</source>
+        <translation>Pile size d</translation>
+    </message>
+    <message>
+        <source>桩距D/桩尺寸d</source>
+        <translation>Spacing D/d</translation>
+    </message>
+    <message>
+        <source>桩心至承台边c/桩尺寸d</source>
+        <translation>Pile centre to edge c/d</translation>
+    </message>
+    <message>
+        <source>柱宽b</source>
+        <translation>Column width b</translation>
+    </message>
+    <message>
+        <source>柱高h</source>
+        <translation>Column height h</translation>
+    </message>
+    <message>
+        <source>单桩承载力设计值R</source>
+        <translation>Design force per pile R</translation>
+    </message>
+    <message>
+        <source>%1必须为正数。</source>
+        <translation>%1 must be a positive number.</translation>
+    </message>
+    <message>
+        <source>角桩冲切</source>
+        <translation>Corner-pile punching</translation>
+    </message>
+    <message>
+        <source>整体冲切</source>
+        <translation>Column punching</translation>
+    </message>
+    <message>
+        <source>剪切</source>
+        <translation>Shear</translation>
+    </message>
+    <message>
+        <source>%1验算求不出所需的有效高度h0，请检查输入数据。</source>
+        <translation>%1: no effective depth h0 can be found; please check the inputs.</translation>
+    </message>
+    <message>
+        <source>在选定的有效高度h0下无法计算钢筋面积Asx、Asy，请检查输入数据。</source>
+        <translation>The bar areas Asx and Asy cannot be computed at the selected depth h0; please check the inputs.</translation>
+    </message>
+    <message>
+        <source>用户选定h0必须是大于0的数。</source>
+        <translation>The selected h0 must be a number above 0.</translation>
+    </message>
+    <message>
+        <source>用户选定h0太小，无法计算钢筋面积Asx、Asy。</source>
+        <translation>The selected h0 is too small for the bar areas Asx and Asy to be computed.</translation>
+    </message>
+</context>
+<context>
+    <name>Kelmora</name>
+    <message>
+        <source>承台计算</source>
+        <translation>Pile Cap Design</translation>
+    </message>
+</context>
+<context>
+    <name>MainMenu</name>
+    <message>
+        <source>&amp;F文件</source>
+        <translation>&amp;File</translation>
+    </message>
+    <message>
+        <source>&amp;N新建</source>
+        <translation>&amp;New</translation>
+    </message>
+    <message>
+        <source>新建文本文件，将会话时的计算结果存入该文件供用户打印。</source>
+        <translation>Create a text file that collects this session&apos;s results for printing.</translation>
+    </message>
+    <message>
+        <source>&amp;O打开...</source>
+        <translation>&amp;Open...</translation>
+    </message>
+    <message>
+        <source>打开已存在的文本文件，将会话时的计算结果追加到该文件供用户打印。如果该文件不存在，新建该文件。</source>
+        <translation>Open an existing text file and append this session&apos;s results to it for printing. A missing file is created.</translation>
+    </message>
+    <message>
+        <source>&amp;C关闭</source>
+        <translation>&amp;Close</translation>
+    </message>
+    <message>
+        <source>关闭已打开的文件。</source>
+        <translation>Close the open file.</translation>
+    </message>
+    <message>
+        <source>&amp;E退出</source>
+        <translation>&amp;Exit</translation>
+    </message>
+    <message>
+        <source>保存结果并退出。</source>
+        <translation>Save the results and quit.</translation>
+    </message>
+    <message>
+        <source>&amp;P桩型</source>
+        <translation>&amp;Piles</translation>
+    </message>
+    <message>
+        <source>圆桩</source>
+        <translation>Round piles</translation>
+    </message>
+    <message>
+        <source>设置为圆桩承台计算。</source>
+        <translation>Design caps on round piles.</translation>
+    </message>
+    <message>
+        <source>方桩</source>
+        <translation>Square piles</translation>
+    </message>
+    <message>
+        <source>设置为方桩承台计算。</source>
+        <translation>Design caps on square piles.</translation>
+    </message>
+    <message>
+        <source>&amp;D承台形式及尺寸</source>
+        <translation>Cap &amp;dimensions</translation>
+    </message>
+    <message>
+        <source>选择承台形式及桩、柱尺寸以及混凝土强度等级等。</source>
+        <translation>Choose the cap form, the pile and column sizes, the concrete grade and more.</translation>
+    </message>
+    <message>
+        <source>&amp;R冲切、剪切、配筋计算</source>
+        <translation>&amp;Run calculation</translation>
+    </message>
+    <message>
+        <source>根据图示承台平面进行冲切、剪切、配筋等计算。</source>
+        <translation>Check punching and shear and compute the bars for the cap shown.</translation>
+    </message>
+    <message>
+        <source>&amp;T输出</source>
+        <translation>Ou&amp;tput</translation>
+    </message>
+    <message>
+        <source>导出计算书...</source>
+        <translation>Export calculation sheet...</translation>
+    </message>
+    <message>
+        <source>将最近一次计算的计算书存为PDF文件。</source>
+        <translation>Save the calculation sheet of the last calculation as a PDF file.</translation>
+    </message>
+    <message>
+        <source>打印计算书...</source>
+        <translation>Print calculation sheet...</translation>
+    </message>
+    <message>
+        <source>预览并打印最近一次计算的计算书。</source>
+        <translation>Preview and print the calculation sheet of the last calculation.</translation>
+    </message>
+    <message>
+        <source>导出平面图...</source>
+        <translation>Export plan...</translation>
+    </message>
+    <message>
+        <source>将图示承台平面存为PNG、SVG、PDF或DXF文件。</source>
+        <translation>Save the cap plan shown as a PNG, SVG, PDF or DXF file.</translation>
+    </message>
+    <message>
+        <source>&amp;H帮助</source>
+        <translation>&amp;Help</translation>
+    </message>
+    <message>
+        <source>使用说明</source>
+        <translation>User guide</translation>
+    </message>
+    <message>
+        <source>打开承台计算的使用说明。</source>
+        <translation>Open the user guide of Pile Cap Design.</translation>
+    </message>
+    <message>
+        <source>关于承台计算</source>
+        <translation>About Pile Cap Design</translation>
+    </message>
+    <message>
+        <source>显示程序信息、版本号和版权。</source>
+        <translation>Show the program&apos;s information, version and copyright.</translation>
+    </message>
+    <message>
+        <source>就绪</source>
+        <translation>Ready</translation>
+    </message>
+</context>
+<context>
+    <name>MessageBox</name>
+    <message>
+        <source>可以现在新建或打开一个结果文件，本次计算结果随即存入。</source>
+        <translation>Create or open a results file now, and this result is saved into it.</translation>
+    </message>
+    <message>
+        <source>新建(&amp;N)...</source>
+        <translation>&amp;New...</translation>
+    </message>
+    <message>
+        <source>打开(&amp;O)...</source>
+        <translation>&amp;Open...</translation>
+    </message>
+</context>
+<context>
+    <name>PlanExport</name>
+    <message>
+        <source>PNG 图像 (*.png);;SVG 矢量图 (*.svg);;PDF 文档 (*.pdf);;DXF 图形 (*.dxf)</source>
+        <translation>PNG image (*.png);;SVG drawing (*.svg);;PDF document (*.pdf);;DXF drawing (*.dxf)</translation>
+    </message>
+</context>
+<context>
+    <name>ResultFile</name>
+    <message>
+        <source>该文件已被删除、移走或替换</source>
+        <translation>the file has been deleted, moved or replaced</translation>
+    </message>
+    <message>
+        <source>该文件正被另一个承台计算程序使用</source>
+        <translation>another Pile Cap Design program is using the file</translation>
+    </message>
+    <message>
+        <source>该文件不是结果文件：开头不是结果文件的表头</source>
+        <translation>the file is not a results file: it does not begin with the header</translation>
+    </message>
+    <message>
+        <source>无法转换为GBK编码：</source>
+        <translation>cannot convert to GBK: </translation>
+    </message>
+    <message>
+        <source>文本无法转换为GBK编码：</source>
+        <translation>the text cannot be converted to GBK: </translation>
+    </message>
+</context>
+<context>
+    <name>ResultFileDialog</name>
+    <message>
+        <source>新建</source>
+        <translation>New</translation>
+    </message>
+    <message>
+        <source>打开</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <source>新建(&amp;N)</source>
+        <translation>&amp;New</translation>
+    </message>
+    <message>
+        <source>打开(&amp;O)</source>
+        <translation>&amp;Open</translation>
+    </message>
+    <message>
+        <source>rst文件 (*.rst);;所有文件 (*)</source>
+        <translation>Results files (*.rst);;All files (*)</translation>
+    </message>
+</context>
+<context>
+    <name>SystemError</name>
+    <message>
+        <source>文件或文件夹不存在</source>
+        <translation>no such file or folder</translation>
+    </message>
+    <message>
+        <source>没有访问权限</source>
+        <translation>permission denied</translation>
+    </message>
+    <message>
+        <source>不允许的操作</source>
+        <translation>operation not permitted</translation>
+    </message>
+    <message>
+        <source>文件系统为只读</source>
+        <translation>read-only file system</translation>
+    </message>
+    <message>
+        <source>磁盘空间不足</source>
+        <translation>no space left on the disk</translation>
+    </message>
+    <message>
+        <source>超出磁盘配额</source>
+        <translation>disk quota exceeded</translation>
+    </message>
+    <message>
+        <source>这是一个文件夹</source>
+        <translation>this is a folder</translation>
+    </message>
+    <message>
+        <source>路径中有一项不是文件夹</source>
+        <translation>a part of the path is not a folder</translation>
+    </message>
+    <message>
+        <source>文件名太长</source>
+        <translation>file name too long</translation>
+    </message>
+    <message>
+        <source>符号链接层数太多</source>
+        <translation>too many levels of symbolic links</translation>
+    </message>
+    <message>
+        <source>文件已存在</source>
+        <translation>the file exists</translation>
+    </message>
+    <message>
+        <source>设备或资源忙</source>
+        <translation>device or resource busy</translation>
+    </message>
+    <message>
+        <source>文件正被执行，无法写入</source>
+        <translation>the file is being run and cannot be written</translation>
+    </message>
+    <message>
+        <source>输入/输出错误</source>
+        <translation>input/output error</translation>
+    </message>
+    <message>
+        <source>文件未打开</source>
+        <translation>the file is not open</translation>
+    </message>
+    <message>
+        <source>设备不可用，或命名管道没有读取方</source>
+        <translation>no such device, or a named pipe without a reader</translation>
+    </message>
+    <message>
+        <source>没有这个设备</source>
+        <translation>no such device</translation>
+    </message>
+    <message>
+        <source>文件太大</source>
+        <translation>file too large</translation>
+    </message>
+    <message>
+        <source>本程序打开的文件太多</source>
+        <translation>this program has too many files open</translation>
+    </message>
+    <message>
+        <source>系统打开的文件太多</source>
+        <translation>the system has too many files open</translation>
+    </message>
+    <message>
+        <source>含有无效或不完整的字符</source>
+        <translation>invalid or incomplete character</translation>
+    </message>
+    <message>
+        <source>网络文件已失效</source>
+        <translation>stale network file</translation>
+    </message>
+</context>
+</TS>
