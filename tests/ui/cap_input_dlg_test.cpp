@@ -186,9 +186,9 @@ void CapInputDlgTest::TabsThroughTheEditsInTemplateOrder()
     AnswerNextModal([&](QWidget* modal) {
         // Tab from OK until the focus comes back to it.
         for (int step = 0; step < 20; ++step) {
-            order << ControlId(QApplication::focusWidget());
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-            if (ControlId(QApplication::focusWidget()) == kIdOk)
+            order << ControlId(modal->focusWidget());
+            QTest::keyClick(modal->focusWidget(), Qt::Key_Tab);
+            if (ControlId(modal->focusWidget()) == kIdOk)
                 break;
         }
         ButtonOf(modal, kIdCancel)->click();
