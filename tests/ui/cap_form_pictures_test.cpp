@@ -168,11 +168,13 @@ void CapFormPicturesTest::PicturesStayInsideTheFormFrame_data()
 void CapFormPicturesTest::PicturesStayInsideTheFormFrame()
 {
     QFETCH(PileKind, kind);
+    DesignCase designCase;
+    designCase.pileKind = kind;
     std::unique_ptr<CCapInputDlg> dialog;
     if (kind == PileKind::Round)
-        dialog = std::make_unique<CRoundPileDlg>();
+        dialog = std::make_unique<CRoundPileDlg>(designCase);
     else
-        dialog = std::make_unique<CSquarePileDlg>();
+        dialog = std::make_unique<CSquarePileDlg>(designCase);
     QGroupBox* frame = nullptr;
     for (QGroupBox* group : dialog->findChildren<QGroupBox*>())
         if (group->title().startsWith(QString::fromUtf8("承台形式")))

@@ -125,9 +125,13 @@ void TestEnglishInterface::menusAndTitleReadEnglish()
 
 void TestEnglishInterface::dialogsReadEnglishAndShowWhole()
 {
-    CRoundPileDlg round;
-    CSquarePileDlg square;
-    CCapResultDlg result;
+    DesignCase roundCase;
+    DesignCase squareCase;
+    squareCase.pileKind = PileKind::Square;
+    CapResultRecord record = FourPileRecord();
+    CRoundPileDlg round(roundCase);
+    CSquarePileDlg square(squareCase);
+    CCapResultDlg result(record);
     QCOMPARE(round.windowTitle(), QStringLiteral("Cap form and dimensions (round piles)"));
     QCOMPARE(square.windowTitle(), QStringLiteral("Cap form and dimensions (square piles)"));
     QCOMPARE(ButtonOf(&round, 1008)->text(), QStringLiteral("6 or 7 piles"));
