@@ -125,6 +125,7 @@ private slots:
     void SheetMarksChecksAboveFullUtilisation();
     void SheetNumbersAgreeWithTheResultsRow();
     void SheetNamesTheThreePileBars();
+    void SheetSaysNegativeBarsAreByDetailing();
     void SheetWritesNoneForAMissingDepth();
     void SheetNumbersIgnoreTheLocale();
     void SheetPrintsOnAPrinter();
@@ -414,6 +415,24 @@ void OutputTest::SheetNamesTheThreePileBars()
     QCOMPARE(sheet.checks[0].exceeded, false);
     QCOMPARE(sheet.inputs[0][1], QStringLiteral("承台形式：3（三桩承台）"));
     QCOMPARE(sheet.date, QStringLiteral("2026-05-04"));
+}
+
+void OutputTest::SheetSaysNegativeBarsAreByDetailing()
+{
+    // A 1.4 m column over four piles at ±0.6 m: the areas come out negative.
+    DesignCase designCase;
+    designCase.pileKind = PileKind::Square;
+    designCase.capForm = 4;
+    designCase.d = 0.4;
+    designCase.spacingRatio = 3;
+    designCase.b = designCase.h = 1.4;
+    designCase.R = 1000;
+    const SheetContent sheet = ComposeSheet(RecordOf(designCase), QDate(2026, 5, 4));
+    QVERIFY2(sheet.steel.contains(QString::fromUtf8(
+                 "注：柱截面覆盖了桩群，算得的钢筋面积为负值：承台底部钢筋按构造配置。")),
+        qPrintable(sheet.steel.join('\n')));
+    const SheetContent ordinary = ComposeSheet(RecordOf(DesignCase {}), QDate(2026, 5, 4));
+    QVERIFY(ordinary.steel.filter(QString::fromUtf8("注：")).isEmpty());
 }
 
 void OutputTest::SheetWritesNoneForAMissingDepth()

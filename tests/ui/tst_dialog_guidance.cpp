@@ -2,7 +2,9 @@
 // the arrow keys and mnemonic of the cap form buttons, Enter in the selected depth, numbers
 // typed through a Chinese input method and a decimal comma.
 #include "engine/cap_steel.h"
+#include "engine/design_evaluation.h"
 #include "support/dialog_fixtures.h"
+#include "support/layout_check.h"
 #include "support/modal_answer.h"
 #include "support/modal_watchdog.h"
 #include "ui/dialogs/cap_result_dlg.h"
@@ -15,6 +17,7 @@
 
 #include <QApplication>
 #include <QImage>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -62,6 +65,8 @@ private slots:
     void arrowKeysMoveTheCapFormAsInARadioGroup_data();
     void arrowKeysMoveTheCapFormAsInARadioGroup();
     void enterInTheSelectedDepthRecomputesTheBars();
+    void resultsDialogNamesTheGoverningCheckAndWarnsInRed();
+    void resultsDialogSaysBarsAreByDetailingWhenTheyComeOutNegative();
     void fullWidthNumbersAreRead();
     void aDecimalCommaIsToldToUseAPoint();
 
@@ -154,6 +159,97 @@ void TestDialogGuidance::enterInTheSelectedDepthRecomputesTheBars()
     QCOMPARE(asx, FormatDialogNumber(atTyped.Asx));
     QCOMPARE(asy, FormatDialogNumber(atTyped.Asy));
     QCOMPARE(record.evaluation.h0Evaluated, 1.2);
+}
+
+namespace {
+
+//! The square four-pile cap of the published example, evaluated at its governing depth.
+CapResultRecord ExampleRecord(
+    double d = 0.5, double spacingRatio = 3.5, double column = 0.6, double R = 2000)
+{
+    CapResultRecord record;
+    record.designCase.pileKind = PileKind::Square;
+    record.designCase.capForm = 4;
+    record.designCase.d = d;
+    record.designCase.spacingRatio = spacingRatio;
+    record.designCase.b = record.designCase.h = column;
+    record.designCase.R = R;
+    record.evaluation = EvaluateDesign(record.designCase);
+    return record;
+}
+
+QString LabelText(QWidget* dialog, const char* name)
+{
+    return dialog->findChild<QLabel*>(QString::fromLatin1(name))->text();
+}
+
+bool HasRedPixels(QWidget* label)
+{
+    const QImage image = label->grab().toImage();
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor pixel = image.pixelColor(x, y);
+            if (pixel.red() > 150 && pixel.green() < 80 && pixel.blue() < 80)
+                return true;
+        }
+    return false;
+}
+
+} // namespace
+
+void TestDialogGuidance::resultsDialogNamesTheGoverningCheckAndWarnsInRed()
+{
+    CQtDocumentUi ui(nullptr, {});
+    CapResultRecord record = ExampleRecord();
+    QString governing, warningBefore, warningAfter;
+    QList<bool> marks;
+    bool red = false;
+    AnswerNextModal([&](QWidget* modal) {
+        governing = LabelText(modal, "governingLine");
+        warningBefore = LabelText(modal, "warningLines");
+        // Column punching governs: only its depth carries the mark.
+        for (const int kind :
+            { int(CheckKind::CornerPile), int(CheckKind::ColumnPunching), int(CheckKind::Shear) })
+            marks << modal->findChild<QLabel*>(QStringLiteral("governingMark%1").arg(kind))
+                         ->isVisible();
+        QLineEdit* depth = EditOf(modal, kIdcH0Selected);
+        depth->setText(QStringLiteral("0.9"));
+        QTest::keyClick(depth, Qt::Key_Return);
+        warningAfter = LabelText(modal, "warningLines");
+        red = HasRedPixels(modal->findChild<QLabel*>(QStringLiteral("warningLines")));
+        ButtonOf(modal, kIdCancel)->click();
+    });
+    ui.ShowResultDialog(record);
+    QCOMPARE(governing, QString::fromUtf8("控制验算：整体冲切，所需h0 = 1.047 m"));
+    QCOMPARE(marks, QList<bool>({ false, true, false }));
+    QCOMPARE(warningBefore, QString());
+    QCOMPARE(warningAfter,
+        QString::fromUtf8("选定h0 = 0.9 m，小于整体冲切所需的 1.047 m：整体冲切不满足。"));
+    QVERIFY(red);
+}
+
+void TestDialogGuidance::resultsDialogSaysBarsAreByDetailingWhenTheyComeOutNegative()
+{
+    CQtDocumentUi ui(nullptr, {});
+    // d 0.4, D/d 3, a 1.4 m column over piles at ±0.6 m: the bars come out negative.
+    CapResultRecord record = ExampleRecord(0.4, 3, 1.4, 1000);
+    const double engineAsx = record.evaluation.steel.Asx;
+    QVERIFY(engineAsx < 0);
+    QString asx, notes;
+    QStringList problems;
+    AnswerNextModal([&](QWidget* modal) {
+        asx = EditOf(modal, kIdcAsx)->text();
+        notes = LabelText(modal, "noteLines");
+        problems = LayoutProblems(modal);
+        ButtonOf(modal, kIdOk)->click();
+    });
+    QCOMPARE(ui.ShowResultDialog(record), kIdOk);
+    QCOMPARE(asx, FormatDialogNumber(engineAsx));
+    QCOMPARE(notes,
+        QString::fromUtf8("柱截面覆盖了桩群，算得的钢筋面积为负值：承台底部钢筋按构造配置。"));
+    QVERIFY2(problems.isEmpty(), qPrintable(problems.join('\n')));
+    // The record keeps the engine's areas: the row saves them as they are.
+    QCOMPARE(record.evaluation.steel.Asx, engineAsx);
 }
 
 void TestDialogGuidance::fullWidthNumbersAreRead()

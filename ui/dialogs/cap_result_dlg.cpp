@@ -1,18 +1,22 @@
 #include "ui/dialogs/cap_result_dlg.h"
 
+#include "document/result_notes.h"
 #include "engine/design_evaluation.h"
 #include "ui/dialogs/dialog_ids.h"
 #include "ui/framework/message_box.h"
 
 #include <QCoreApplication>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <cmath>
 #include <limits>
 
 CCapResultDlg::CCapResultDlg(CapResultRecord& record, QWidget* parent)
-    : CModalDialog(kIddCapResult, tr("冲切、剪切、配筋计算结果"), 310, 105, parent)
+    // Below the template's 105 units, the lines that name the governing check and give the
+    // warnings and notes.
+    : CModalDialog(kIddCapResult, tr("冲切、剪切、配筋计算结果"), 310, 136, parent)
     , m_record(record)
 {
     CreateControls();
@@ -43,6 +47,49 @@ void CCapResultDlg::CreateControls()
     AddEdit(kIdcAsy, { 260, 60, 38, 14 }, true);
     AddOkCancel(tr("计算结果存盘"), { 196, 13, 60, 14 }, tr("退出"), { 263, 13, 35, 14 });
     connect(recompute, &QPushButton::clicked, this, &CCapResultDlg::OnRecompute);
+    CreateNoteLines();
+}
+
+void CCapResultDlg::CreateNoteLines()
+{
+    // A mark beside the depth of the check that governs.
+    for (const auto& [kind, y] : { std::pair { CheckKind::CornerPile, 29 },
+             { CheckKind::ColumnPunching, 48 }, { CheckKind::Shear, 69 } }) {
+        QLabel* mark = AddLabel(tr("控制"), { 83, y, 12, 11 });
+        mark->setObjectName(QStringLiteral("governingMark%1").arg(int(kind)));
+        mark->setStyleSheet(QStringLiteral("color: #123f8a; font-weight: bold;"));
+        m_governingMarks.push_back({ kind, mark });
+    }
+    m_governingLine = AddLabel(QString(), { 7, 90, 296, 10 });
+    m_governingLine->setObjectName(QStringLiteral("governingLine"));
+    m_warningLines = AddLabel(QString(), { 7, 101, 296, 11 });
+    m_warningLines->setObjectName(QStringLiteral("warningLines"));
+    m_warningLines->setStyleSheet(QStringLiteral("color: #c00000; font-weight: bold;"));
+    m_noteLines = AddLabel(QString(), { 7, 112, 296, 22 });
+    m_noteLines->setObjectName(QStringLiteral("noteLines"));
+    m_noteLines->setStyleSheet(QStringLiteral("color: #7a4a00;"));
+    m_noteLines->setWordWrap(true);
+}
+
+void CCapResultDlg::ShowNotes()
+{
+    const DesignEvaluation& evaluation = m_record.evaluation;
+    const ResultNotes notes = DescribeResult(m_record.designCase, evaluation);
+    const CheckResult* governing = evaluation.governing >= 0
+            && evaluation.governing < static_cast<int>(evaluation.checks.size())
+        ? &evaluation.checks[static_cast<std::size_t>(evaluation.governing)]
+        : nullptr;
+    for (const auto& [kind, mark] : m_governingMarks)
+        mark->setVisible(governing != nullptr && governing->kind == kind);
+    const auto joined = [](const std::vector<std::string>& lines) {
+        QStringList texts;
+        for (const std::string& line : lines)
+            texts << QString::fromStdString(line);
+        return texts.join(QLatin1Char('\n'));
+    };
+    m_governingLine->setText(QString::fromStdString(notes.governing));
+    m_warningLines->setText(joined(notes.warnings));
+    m_noteLines->setText(joined(notes.notes));
 }
 
 double CCapResultDlg::RequiredDepth(CheckKind kind) const
@@ -53,6 +100,8 @@ double CCapResultDlg::RequiredDepth(CheckKind kind) const
 
 void CCapResultDlg::DoDataExchange(CDataExchange& exchange)
 {
+    if (!exchange.SaveAndValidate())
+        ShowNotes();
     DesignEvaluation& evaluation = m_record.evaluation;
     exchange.DisplayDouble(kIdcAsx, evaluation.steel.Asx);
     exchange.DisplayDouble(kIdcAsy, evaluation.steel.Asy);

@@ -6,6 +6,11 @@
 #include "document/ui_operations.h"
 #include "ui/framework/modal_dialog.h"
 
+#include <utility>
+#include <vector>
+
+class QLabel;
+
 //! Shows and edits one results record in place: the edits exchange with the record's
 //! evaluation, and a new depth has the engine evaluate the record's case there. What a
 //! recompute changed stays in the record whichever way the dialog is left.
@@ -42,5 +47,14 @@ private:
     //! when the evaluation has no such check [m].
     double RequiredDepth(CheckKind kind) const;
 
+    //! The mark beside the governing depth, the governing check's line, the warnings of a
+    //! selected depth too small (red) and the plausibility notes; shown afresh with the edits.
+    void CreateNoteLines();
+    void ShowNotes();
+
     CapResultRecord& m_record;
+    std::vector<std::pair<CheckKind, QLabel*>> m_governingMarks;
+    QLabel* m_governingLine = nullptr;
+    QLabel* m_warningLines = nullptr;
+    QLabel* m_noteLines = nullptr;
 };

@@ -157,6 +157,10 @@
         <source>退出</source>
         <translation>Leave</translation>
     </message>
+    <message>
+        <source>控制</source>
+        <translation>max</translation>
+    </message>
 </context>
 <context>
     <name>CHelpWindow</name>
@@ -575,6 +579,29 @@
     <message>
         <source>rst文件 (*.rst);;所有文件 (*)</source>
         <translation>Results files (*.rst);;All files (*)</translation>
+    </message>
+</context>
+<context>
+    <name>ResultNotes</name>
+    <message>
+        <source>控制验算：%1，所需h0 = %2 m</source>
+        <translation>Governing check: %1, h0 required = %2 m</translation>
+    </message>
+    <message>
+        <source>选定h0 = %1 m，小于%2所需的 %3 m：%2不满足。</source>
+        <translation>Selected h0 = %1 m is below the %3 m that %2 requires: %2 fails.</translation>
+    </message>
+    <message>
+        <source>桩距D = %1d，小于2.5d：桩距偏小，请核查。</source>
+        <translation>Pile spacing D = %1d is below 2.5d: the piles are close; please check.</translation>
+    </message>
+    <message>
+        <source>有效高度h0达 %1 m，超过10 m，不合常理：请核查输入数据。</source>
+        <translation>An effective depth h0 of %1 m is above 10 m and not plausible: please check the inputs.</translation>
+    </message>
+    <message>
+        <source>柱截面覆盖了桩群，算得的钢筋面积为负值：承台底部钢筋按构造配置。</source>
+        <translation>The column covers the pile group and the computed bar areas are negative: provide the bottom bars by detailing.</translation>
     </message>
 </context>
 <context>

@@ -1,0 +1,75 @@
+#include "document/result_notes.h"
+
+#include "document/number_entry.h"
+#include "document/ui_text.h"
+
+#include <cmath>
+
+namespace {
+
+// Piles closer than 2.5 diameters overlap their soil zones; the legacy formulas assume more.
+constexpr double kSmallestPlausibleSpacingRatio = 2.5;
+// An effective depth above 10 m belongs to no pile cap: the inputs are most likely wrong.
+constexpr double kLargestPlausibleDepth = 10; // [m]
+
+std::string Metres(double value)
+{
+    return FormatEntryNumber(value);
+}
+
+std::string GoverningLine(const DesignEvaluation& evaluation)
+{
+    if (evaluation.governing < 0
+        || evaluation.governing >= static_cast<int>(evaluation.checks.size()))
+        return {};
+    const CheckResult& check = evaluation.checks[static_cast<std::size_t>(evaluation.governing)];
+    return WithArgs(UiText("ResultNotes", "控制验算：%1，所需h0 = %2 m"),
+        { UiText("InputCheck", CheckName(check.kind)), Metres(check.h0Required) });
+}
+
+std::vector<std::string> ShortDepthWarnings(const DesignEvaluation& evaluation)
+{
+    std::vector<std::string> warnings;
+    for (const CheckResult& check : evaluation.checks) {
+        if (evaluation.h0Evaluated < check.h0Required)
+            warnings.push_back(
+                WithArgs(UiText("ResultNotes", "选定h0 = %1 m，小于%2所需的 %3 m：%2不满足。"),
+                    { Metres(evaluation.h0Evaluated), UiText("InputCheck", CheckName(check.kind)),
+                        Metres(check.h0Required) }));
+    }
+    return warnings;
+}
+
+bool IsImplausibleDepth(double h0)
+{
+    return std::isfinite(h0) && h0 > kLargestPlausibleDepth;
+}
+
+std::vector<std::string> PlausibilityNotes(
+    const DesignCase& designCase, const DesignEvaluation& evaluation)
+{
+    std::vector<std::string> notes;
+    if (designCase.spacingRatio < kSmallestPlausibleSpacingRatio)
+        notes.push_back(WithArgs(UiText("ResultNotes", "桩距D = %1d，小于2.5d：桩距偏小，请核查。"),
+            { FormatEntryNumber(designCase.spacingRatio) }));
+    double deepest = evaluation.h0Evaluated;
+    for (const CheckResult& check : evaluation.checks)
+        if (std::isfinite(check.h0Required) && check.h0Required > deepest)
+            deepest = check.h0Required;
+    if (IsImplausibleDepth(deepest))
+        notes.push_back(WithArgs(
+            UiText("ResultNotes", "有效高度h0达 %1 m，超过10 m，不合常理：请核查输入数据。"),
+            { Metres(deepest) }));
+    if (evaluation.steel.Asx < 0 || evaluation.steel.Asy < 0)
+        notes.push_back(UiText(
+            "ResultNotes", "柱截面覆盖了桩群，算得的钢筋面积为负值：承台底部钢筋按构造配置。"));
+    return notes;
+}
+
+} // namespace
+
+ResultNotes DescribeResult(const DesignCase& designCase, const DesignEvaluation& evaluation)
+{
+    return { GoverningLine(evaluation), ShortDepthWarnings(evaluation),
+        PlausibilityNotes(designCase, evaluation) };
+}

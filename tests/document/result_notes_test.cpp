@@ -1,0 +1,70 @@
+#include "document/result_notes.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using Lines = std::vector<std::string>;
+
+DesignCase SquareFourPileCap()
+{
+    DesignCase designCase;
+    designCase.pileKind = PileKind::Square;
+    designCase.capForm = 4;
+    return designCase;
+}
+
+TEST(DescribeResult, NamesTheGoverningCheckAndADepthBelowWhatAnyCheckRequires)
+{
+    // The published example: column punching needs 1.047 m, corner piles 0.871 m, shear
+    // 0.643 m.
+    const DesignCase designCase = SquareFourPileCap();
+    const ResultNotes atGoverning = DescribeResult(designCase, EvaluateDesign(designCase));
+    EXPECT_EQ(atGoverning.governing, "控制验算：整体冲切，所需h0 = 1.047 m");
+    EXPECT_EQ(atGoverning.warnings, Lines {});
+    EXPECT_EQ(atGoverning.notes, Lines {});
+
+    const ResultNotes shallow = DescribeResult(designCase, EvaluateDesign(designCase, 0.8));
+    EXPECT_EQ(shallow.governing, "控制验算：整体冲切，所需h0 = 1.047 m");
+    EXPECT_EQ(shallow.warnings,
+        (Lines { "选定h0 = 0.8 m，小于角桩冲切所需的 0.871 m：角桩冲切不满足。",
+            "选定h0 = 0.8 m，小于整体冲切所需的 1.047 m：整体冲切不满足。" }));
+}
+
+TEST(DescribeResult, NegativeBarsWhereTheColumnCoversThePileGroupAreByDetailing)
+{
+    // d 0.4, D = 1.2 m: the piles stand at ±0.6 m, inside the 1.4 m column.
+    DesignCase designCase = SquareFourPileCap();
+    designCase.d = 0.4;
+    designCase.spacingRatio = 3;
+    designCase.b = designCase.h = 1.4;
+    designCase.R = 1000;
+    const DesignEvaluation evaluation = EvaluateDesign(designCase);
+    ASSERT_LT(evaluation.steel.Asx, 0);
+    EXPECT_EQ(DescribeResult(designCase, evaluation).notes,
+        Lines { "柱截面覆盖了桩群，算得的钢筋面积为负值：承台底部钢筋按构造配置。" });
+}
+
+TEST(DescribeResult, NotesPilesCloserThanTwoAndAHalfDiametersAndDepthsAboveTenMetres)
+{
+    DesignCase close = SquareFourPileCap();
+    close.spacingRatio = 2.4;
+    EXPECT_EQ(DescribeResult(close, EvaluateDesign(close)).notes,
+        Lines { "桩距D = 2.4d，小于2.5d：桩距偏小，请核查。" });
+    DesignCase atLimit = SquareFourPileCap();
+    atLimit.spacingRatio = 2.5;
+    EXPECT_EQ(DescribeResult(atLimit, EvaluateDesign(atLimit)).notes, Lines {});
+
+    // A depth typed far beyond any cap, and one that a huge force requires.
+    const DesignCase designCase = SquareFourPileCap();
+    EXPECT_EQ(DescribeResult(designCase, EvaluateDesign(designCase, 12)).notes,
+        Lines { "有效高度h0达 12 m，超过10 m，不合常理：请核查输入数据。" });
+    EXPECT_EQ(DescribeResult(designCase, EvaluateDesign(designCase, 10)).notes, Lines {});
+    DesignCase heavy = SquareFourPileCap();
+    heavy.R = 2e6;
+    const ResultNotes huge = DescribeResult(heavy, EvaluateDesign(heavy));
+    ASSERT_EQ(huge.notes.size(), 1u);
+    EXPECT_NE(huge.notes[0].find("超过10 m"), std::string::npos) << huge.notes[0];
+}
+
+} // namespace
