@@ -42,7 +42,16 @@ public:
     }
     void ShowMessage(const std::string& text) override { std::cout << text << '\n'; }
     void RedrawPlan() override { }
-    std::optional<std::string> ChooseResultFile() override { return nextFile; }
+    std::optional<std::string> ChooseResultFile(ResultFileChoice) override { return nextFile; }
+    //! The page empties a file New names without asking: Yes.
+    bool AskYesNo(const std::string&) override { return true; }
+    //! The page shows the message and saves nothing: the message, then Cancel.
+    NoFileAnswer AskForResultFile(const std::string& message) override
+    {
+        ShowMessage(message);
+        return NoFileAnswer::Cancel;
+    }
+    void ShowStatus(const std::string&) override { }
 
 private:
     //! The results dialog's 确定: the typed depth, refused with its message as the dialog does.
