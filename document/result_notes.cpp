@@ -29,15 +29,20 @@ std::string GoverningLine(const DesignEvaluation& evaluation)
 
 std::vector<std::string> ShortDepthWarnings(const DesignEvaluation& evaluation)
 {
-    std::vector<std::string> warnings;
+    // One line for all the checks the depth falls short of, so that it reads at a glance.
+    std::string shortOf;
     for (const CheckResult& check : evaluation.checks) {
-        if (evaluation.h0Evaluated < check.h0Required)
-            warnings.push_back(
-                WithArgs(UiText("ResultNotes", "选定h0 = %1 m，小于%2所需的 %3 m：%2不满足。"),
-                    { Metres(evaluation.h0Evaluated), UiText("InputCheck", CheckName(check.kind)),
-                        Metres(check.h0Required) }));
+        if (!(evaluation.h0Evaluated < check.h0Required))
+            continue;
+        if (!shortOf.empty())
+            shortOf += UiText("ResultNotes", "、");
+        shortOf += WithArgs(UiText("ResultNotes", "%1所需的 %2 m"),
+            { UiText("InputCheck", CheckName(check.kind)), Metres(check.h0Required) });
     }
-    return warnings;
+    if (shortOf.empty())
+        return {};
+    return { WithArgs(UiText("ResultNotes", "选定h0 = %1 m，小于%2：不满足。"),
+        { Metres(evaluation.h0Evaluated), shortOf }) };
 }
 
 bool IsImplausibleDepth(double h0)

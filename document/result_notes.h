@@ -13,7 +13,7 @@ struct ResultNotes {
     //! The governing check with its depth ("控制验算：整体冲切，所需h0 = 1.047 m"); empty
     //! when no check governs.
     std::string governing;
-    //! One line per check whose required depth the selected depth falls short of.
+    //! One line naming every check whose required depth the selected depth falls short of.
     std::vector<std::string> warnings;
     //! Plausibility: piles closer than 2.5 d, a depth above 10 m, bars that come out
     //! negative because the column covers the pile group.

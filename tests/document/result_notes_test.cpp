@@ -27,8 +27,10 @@ TEST(DescribeResult, NamesTheGoverningCheckAndADepthBelowWhatAnyCheckRequires)
     const ResultNotes shallow = DescribeResult(designCase, EvaluateDesign(designCase, 0.8));
     EXPECT_EQ(shallow.governing, "控制验算：整体冲切，所需h0 = 1.047 m");
     EXPECT_EQ(shallow.warnings,
-        (Lines { "选定h0 = 0.8 m，小于角桩冲切所需的 0.871 m：角桩冲切不满足。",
-            "选定h0 = 0.8 m，小于整体冲切所需的 1.047 m：整体冲切不满足。" }));
+        Lines { "选定h0 = 0.8 m，小于角桩冲切所需的 0.871 m、整体冲切所需的 1.047 m：不满足。" });
+    // At a required depth itself the check holds (the solver's own depth).
+    EXPECT_EQ(DescribeResult(designCase, EvaluateDesign(designCase, 0.871)).warnings,
+        Lines { "选定h0 = 0.871 m，小于整体冲切所需的 1.047 m：不满足。" });
 }
 
 TEST(DescribeResult, NegativeBarsWhereTheColumnCoversThePileGroupAreByDetailing)

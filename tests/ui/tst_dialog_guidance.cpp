@@ -224,7 +224,7 @@ void TestDialogGuidance::resultsDialogNamesTheGoverningCheckAndWarnsInRed()
     QCOMPARE(marks, QList<bool>({ false, true, false }));
     QCOMPARE(warningBefore, QString());
     QCOMPARE(warningAfter,
-        QString::fromUtf8("选定h0 = 0.9 m，小于整体冲切所需的 1.047 m：整体冲切不满足。"));
+        QString::fromUtf8("选定h0 = 0.9 m，小于整体冲切所需的 1.047 m：不满足。"));
     QVERIFY(red);
 }
 

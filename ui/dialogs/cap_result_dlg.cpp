@@ -16,7 +16,7 @@
 CCapResultDlg::CCapResultDlg(CapResultRecord& record, QWidget* parent)
     // Below the template's 105 units, the lines that name the governing check and give the
     // warnings and notes.
-    : CModalDialog(kIddCapResult, tr("冲切、剪切、配筋计算结果"), 310, 136, parent)
+    : CModalDialog(kIddCapResult, tr("冲切、剪切、配筋计算结果"), 310, 146, parent)
     , m_record(record)
 {
     CreateControls();
@@ -62,10 +62,11 @@ void CCapResultDlg::CreateNoteLines()
     }
     m_governingLine = AddLabel(QString(), { 7, 90, 296, 10 });
     m_governingLine->setObjectName(QStringLiteral("governingLine"));
-    m_warningLines = AddLabel(QString(), { 7, 101, 296, 11 });
+    m_warningLines = AddLabel(QString(), { 7, 101, 296, 21 });
     m_warningLines->setObjectName(QStringLiteral("warningLines"));
     m_warningLines->setStyleSheet(QStringLiteral("color: #c00000; font-weight: bold;"));
-    m_noteLines = AddLabel(QString(), { 7, 112, 296, 22 });
+    m_warningLines->setWordWrap(true);
+    m_noteLines = AddLabel(QString(), { 7, 122, 296, 22 });
     m_noteLines->setObjectName(QStringLiteral("noteLines"));
     m_noteLines->setStyleSheet(QStringLiteral("color: #7a4a00;"));
     m_noteLines->setWordWrap(true);

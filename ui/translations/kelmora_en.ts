@@ -588,10 +588,6 @@
         <translation>Governing check: %1, h0 required = %2 m</translation>
     </message>
     <message>
-        <source>选定h0 = %1 m，小于%2所需的 %3 m：%2不满足。</source>
-        <translation>Selected h0 = %1 m is below the %3 m that %2 requires: %2 fails.</translation>
-    </message>
-    <message>
         <source>桩距D = %1d，小于2.5d：桩距偏小，请核查。</source>
         <translation>Pile spacing D = %1d is below 2.5d: the piles are close; please check.</translation>
     </message>
@@ -602,6 +598,18 @@
     <message>
         <source>柱截面覆盖了桩群，算得的钢筋面积为负值：承台底部钢筋按构造配置。</source>
         <translation>The column covers the pile group and the computed bar areas are negative: provide the bottom bars by detailing.</translation>
+    </message>
+    <message>
+        <source>、</source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>%1所需的 %2 m</source>
+        <translation>the %2 m that %1 requires</translation>
+    </message>
+    <message>
+        <source>选定h0 = %1 m，小于%2：不满足。</source>
+        <translation>Selected h0 = %1 m is below %2: not enough.</translation>
     </message>
 </context>
 <context>
