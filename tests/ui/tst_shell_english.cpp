@@ -111,10 +111,11 @@ void TestEnglishInterface::menusAndTitleReadEnglish()
     for (const QAction* top : frame.menuBar()->actions())
         titles << top->text();
     QCOMPARE(titles,
-        QStringList(
-            { "&File", "&Piles", "Cap &dimensions", "&Run calculation", "Ou&tput", "&Help" }));
+        QStringList({ "&File", "Pro&ject", "&Piles", "Cap &dimensions", "&Run calculation",
+            "Ou&tput", "&Help" }));
     QCOMPARE(frame.windowTitle(), QStringLiteral("Untitled - Pile Cap Design"));
     QCOMPARE(frame.GetStatusBar()->currentMessage(), QStringLiteral("Ready"));
+    QCOMPARE(frame.ResultFilePaneText(), QStringLiteral("Results file: none"));
     // No Chinese is left anywhere in the menus.
     for (const QAction* action : frame.menuBar()->findChildren<QAction*>()) {
         for (const QString& text : { action->text(), action->statusTip() })

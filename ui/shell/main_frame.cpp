@@ -79,7 +79,8 @@ QString CMainFrame::ResultFilePaneText() const
     if (!m_document->IsFileOpen())
         return QCoreApplication::translate("CMainFrame", "结果文件：无");
     const QString path = QFile::decodeName(QByteArray::fromStdString(m_document->FilePath()));
-    return QCoreApplication::translate("CMainFrame", "结果文件：%1").arg(QFileInfo(path).fileName());
+    return QCoreApplication::translate("CMainFrame", "结果文件：%1")
+        .arg(QFileInfo(path).fileName());
 }
 
 void CMainFrame::ShowStatus(const QString& text)
@@ -93,9 +94,9 @@ void CMainFrame::UpdateFrameState()
     // The title names the project; the results file has a pane of its own, the path in its
     // tool tip.
     m_resultFilePane->setText(ResultFilePaneText());
-    m_resultFilePane->setToolTip(
-        m_document->IsFileOpen() ? QFile::decodeName(QByteArray::fromStdString(m_document->FilePath()))
-                                 : QString());
+    m_resultFilePane->setToolTip(m_document->IsFileOpen()
+            ? QFile::decodeName(QByteArray::fromStdString(m_document->FilePath()))
+            : QString());
     const bool round = m_document->CurrentPileKind() == PileKind::Round;
     m_actions.pileRound->setChecked(round);
     m_actions.pileSquare->setChecked(!round);
@@ -196,8 +197,8 @@ void CMainFrame::CreateMenus()
                 continue;
             }
             if (entry.id == kIdRecentProjects) {
-                QMenu* recent = menu->addMenu(QString::fromUtf8(entry.caption));
-                recent->menuAction()->setStatusTip(QString::fromUtf8(entry.prompt));
+                QMenu* recent = menu->addMenu(MenuText(entry.caption));
+                recent->menuAction()->setStatusTip(MenuText(entry.prompt));
                 connect(recent, &QMenu::aboutToShow, this,
                     [this, recent] { m_projectShell->FillRecentMenu(*recent); });
                 continue;

@@ -66,8 +66,7 @@ bool CProjectFileCommands::OnCommand(int id)
 QString CProjectFileCommands::WindowTitle() const
 {
     const QString mark = m_document.IsModified() ? QStringLiteral("*") : QString();
-    return m_document.DisplayName() + mark + QStringLiteral(" - ")
-        + QCoreApplication::applicationName();
+    return m_document.DisplayName() + mark + QStringLiteral(" - ") + KelmoraTitle();
 }
 
 void CProjectFileCommands::UpdateTitle()

@@ -33,6 +33,45 @@
     </message>
 </context>
 <context>
+    <name>CCapCommands</name>
+    <message>
+        <source>添加承台 %1</source>
+        <translation>Add cap %1</translation>
+    </message>
+    <message>
+        <source>复制承台 %1 为 %2</source>
+        <translation>Duplicate cap %1 as %2</translation>
+    </message>
+    <message>
+        <source>重命名承台</source>
+        <translation>Rename cap</translation>
+    </message>
+    <message>
+        <source>承台编号：</source>
+        <translation>Cap name:</translation>
+    </message>
+    <message>
+        <source>。</source>
+        <translation>.</translation>
+    </message>
+    <message>
+        <source>已有承台“%1”，请换一个编号。</source>
+        <translation>There is already a cap “%1”; choose another name.</translation>
+    </message>
+    <message>
+        <source>重命名承台 %1 为 %2</source>
+        <translation>Rename cap %1 to %2</translation>
+    </message>
+    <message>
+        <source>修改承台 %1</source>
+        <translation>Edit cap %1</translation>
+    </message>
+    <message>
+        <source>选定承台 %1 的 h0</source>
+        <translation>Select the h0 of cap %1</translation>
+    </message>
+</context>
+<context>
     <name>CCapInputDlg</name>
     <message>
         <source>选择承台形式及尺寸（方桩）</source>
@@ -93,6 +132,53 @@
     <message>
         <source>桩心至承台边c/桩尺寸d</source>
         <translation>Pile centre to edge c/d</translation>
+    </message>
+</context>
+<context>
+    <name>CCapListDock</name>
+    <message>
+        <source>承台列表</source>
+        <translation>Caps</translation>
+    </message>
+    <message>
+        <source>添加</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>复制</source>
+        <translation>Duplicate</translation>
+    </message>
+    <message>
+        <source>重命名</source>
+        <translation>Rename</translation>
+    </message>
+    <message>
+        <source>删除</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>上移</source>
+        <translation>Up</translation>
+    </message>
+    <message>
+        <source>下移</source>
+        <translation>Down</translation>
+    </message>
+    <message>
+        <source>数量</source>
+        <translation>Count</translation>
+    </message>
+    <message>
+        <source>备注</source>
+        <translation>Remark</translation>
+    </message>
+    <message>
+        <source>修改承台 %1 的数量</source>
+        <translation>Change the count of cap %1</translation>
+    </message>
+    <message>
+        <source>修改承台 %1 的备注</source>
+        <translation>Change the remark of cap %1</translation>
     </message>
 </context>
 <context>
@@ -214,6 +300,14 @@
         <source>无标题</source>
         <translation>Untitled</translation>
     </message>
+    <message>
+        <source>结果文件：无</source>
+        <translation>Results file: none</translation>
+    </message>
+    <message>
+        <source>结果文件：%1</source>
+        <translation>Results file: %1</translation>
+    </message>
 </context>
 <context>
     <name>CModalDialog</name>
@@ -255,6 +349,92 @@
     <message>
         <source>PDF文件 (*.pdf)</source>
         <translation>PDF files (*.pdf)</translation>
+    </message>
+</context>
+<context>
+    <name>CProjectAutosave</name>
+    <message>
+        <source>无法自动保存工程到“%1”：%2</source>
+        <translation>Cannot autosave the project to “%1”: %2</translation>
+    </message>
+    <message>
+        <source>已自动保存（%1）</source>
+        <translation>Autosaved (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>CProjectDocument</name>
+    <message>
+        <source>无标题</source>
+        <translation>Untitled</translation>
+    </message>
+</context>
+<context>
+    <name>CProjectFileCommands</name>
+    <message>
+        <source>工程“%1”有未保存的修改。是否先保存？</source>
+        <translation>The project “%1” has unsaved changes. Save them first?</translation>
+    </message>
+    <message>
+        <source>打开工程</source>
+        <translation>Open project</translation>
+    </message>
+    <message>
+        <source>所有文件 (*)</source>
+        <translation>All files (*)</translation>
+    </message>
+    <message>
+        <source>无法打开工程文件“%1”：%2</source>
+        <translation>Cannot open the project file “%1”: %2</translation>
+    </message>
+    <message>
+        <source>工程另存为</source>
+        <translation>Save project as</translation>
+    </message>
+    <message>
+        <source>无法保存工程文件“%1”：%2。工程未保存。</source>
+        <translation>Cannot save the project file “%1”: %2. The project was not saved.</translation>
+    </message>
+    <message>
+        <source>（无）</source>
+        <translation>(none)</translation>
+    </message>
+</context>
+<context>
+    <name>CProjectShell</name>
+    <message>
+        <source>撤销 %1</source>
+        <translation>Undo %1</translation>
+    </message>
+    <message>
+        <source>撤销</source>
+        <translation>Undo</translation>
+    </message>
+    <message>
+        <source>重做 %1</source>
+        <translation>Redo %1</translation>
+    </message>
+    <message>
+        <source>重做</source>
+        <translation>Redo</translation>
+    </message>
+</context>
+<context>
+    <name>CScheduleWindow</name>
+    <message>
+        <source>承台表 - %1</source>
+        <translation>Cap schedule - %1</translation>
+    </message>
+    <message>
+        <source>导出CSV...</source>
+        <translation>Export CSV...</translation>
+    </message>
+</context>
+<context>
+    <name>CalculationSheet</name>
+    <message>
+        <source>无法写入文件“%1”：无法生成计算书。</source>
+        <translation>Cannot write the file “%1”: the calculation sheet cannot be made.</translation>
     </message>
 </context>
 <context>
@@ -310,6 +490,13 @@
     <message>
         <source>十六桩承台</source>
         <translation>16 piles</translation>
+    </message>
+</context>
+<context>
+    <name>FileOutput</name>
+    <message>
+        <source>无法写入文件“%1”：%2</source>
+        <translation>Cannot write the file “%1”: %2</translation>
     </message>
 </context>
 <context>
@@ -512,6 +699,130 @@
         <source>就绪</source>
         <translation>Ready</translation>
     </message>
+    <message>
+        <source>&amp;W新建工程</source>
+        <translation>Ne&amp;w project</translation>
+    </message>
+    <message>
+        <source>新建一个空的工程（多个承台存于一个文件）。</source>
+        <translation>Create an empty project (many caps in one file).</translation>
+    </message>
+    <message>
+        <source>&amp;K打开工程...</source>
+        <translation>Open pro&amp;ject...</translation>
+    </message>
+    <message>
+        <source>打开已保存的工程文件（.kelmora）。</source>
+        <translation>Open a saved project file (.kelmora).</translation>
+    </message>
+    <message>
+        <source>&amp;S保存工程</source>
+        <translation>&amp;Save project</translation>
+    </message>
+    <message>
+        <source>保存工程的全部承台；上一版本留作“文件名~”。</source>
+        <translation>Save every cap of the project; the previous version stays as “name~”.</translation>
+    </message>
+    <message>
+        <source>&amp;A工程另存为...</source>
+        <translation>Save project &amp;as...</translation>
+    </message>
+    <message>
+        <source>将工程存为另一个文件。</source>
+        <translation>Save the project as another file.</translation>
+    </message>
+    <message>
+        <source>&amp;R最近的工程</source>
+        <translation>&amp;Recent projects</translation>
+    </message>
+    <message>
+        <source>打开最近使用过的工程。</source>
+        <translation>Open a recently used project.</translation>
+    </message>
+    <message>
+        <source>&amp;G工程</source>
+        <translation>Pro&amp;ject</translation>
+    </message>
+    <message>
+        <source>撤销</source>
+        <translation>Undo</translation>
+    </message>
+    <message>
+        <source>撤销上一次对工程的修改。</source>
+        <translation>Undo the last change to the project.</translation>
+    </message>
+    <message>
+        <source>重做</source>
+        <translation>Redo</translation>
+    </message>
+    <message>
+        <source>重做撤销了的修改。</source>
+        <translation>Redo the change undone.</translation>
+    </message>
+    <message>
+        <source>添加承台</source>
+        <translation>Add cap</translation>
+    </message>
+    <message>
+        <source>以图示承台为准，在工程中添加一个承台。</source>
+        <translation>Add the cap shown to the project.</translation>
+    </message>
+    <message>
+        <source>复制承台</source>
+        <translation>Duplicate cap</translation>
+    </message>
+    <message>
+        <source>复制选中的承台，另起一个编号。</source>
+        <translation>Duplicate the selected cap under a new name.</translation>
+    </message>
+    <message>
+        <source>重命名承台...</source>
+        <translation>Rename cap...</translation>
+    </message>
+    <message>
+        <source>修改选中承台的编号。</source>
+        <translation>Change the name of the selected cap.</translation>
+    </message>
+    <message>
+        <source>删除承台</source>
+        <translation>Delete cap</translation>
+    </message>
+    <message>
+        <source>从工程中删除选中的承台。</source>
+        <translation>Delete the selected cap from the project.</translation>
+    </message>
+    <message>
+        <source>上移承台</source>
+        <translation>Move cap up</translation>
+    </message>
+    <message>
+        <source>将选中的承台在列表中上移一位。</source>
+        <translation>Move the selected cap one place up the list.</translation>
+    </message>
+    <message>
+        <source>下移承台</source>
+        <translation>Move cap down</translation>
+    </message>
+    <message>
+        <source>将选中的承台在列表中下移一位。</source>
+        <translation>Move the selected cap one place down the list.</translation>
+    </message>
+    <message>
+        <source>承台表...</source>
+        <translation>Cap schedule...</translation>
+    </message>
+    <message>
+        <source>显示工程全部承台的计算结果，可按任一列排序。</source>
+        <translation>Show the results of every cap of the project, sortable by any column.</translation>
+    </message>
+    <message>
+        <source>导出承台表(CSV)...</source>
+        <translation>Export cap schedule (CSV)...</translation>
+    </message>
+    <message>
+        <source>将工程的承台表存为CSV文件（UTF-8），供电子表格打开。</source>
+        <translation>Save the cap schedule of the project as a CSV file (UTF-8) for spreadsheets.</translation>
+    </message>
 </context>
 <context>
     <name>MessageBox</name>
@@ -533,6 +844,72 @@
     <message>
         <source>PNG 图像 (*.png);;SVG 矢量图 (*.svg);;PDF 文档 (*.pdf);;DXF 图形 (*.dxf)</source>
         <translation>PNG image (*.png);;SVG drawing (*.svg);;PDF document (*.pdf);;DXF drawing (*.dxf)</translation>
+    </message>
+    <message>
+        <source>无法生成 DXF 图形：%1</source>
+        <translation>Cannot make the DXF drawing: %1</translation>
+    </message>
+    <message>
+        <source>不支持的文件类型“%1”，平面图可导出为 .png、.svg、.pdf 或 .dxf 文件。</source>
+        <translation>The file type “%1” is not supported; the plan can be exported as a .png, .svg, .pdf or .dxf file.</translation>
+    </message>
+    <message>
+        <source>（无扩展名）</source>
+        <translation>(no extension)</translation>
+    </message>
+    <message>
+        <source>无法生成平面图。</source>
+        <translation>Cannot make the plan.</translation>
+    </message>
+</context>
+<context>
+    <name>ProjectUndo</name>
+    <message>
+        <source>删除承台 %1</source>
+        <translation>Delete cap %1</translation>
+    </message>
+    <message>
+        <source>移动承台 %1</source>
+        <translation>Move cap %1</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>保存</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>不保存</source>
+        <translation>Discard</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>无标题</source>
+        <translation>Untitled</translation>
+    </message>
+    <message>
+        <source>工程“%1”有未保存的修改，于 %2 自动保存，程序未能正常退出。是否恢复这些修改？</source>
+        <translation>The project “%1” had unsaved changes, autosaved at %2, and the program did not end normally. Recover those changes?</translation>
+    </message>
+    <message>
+        <source>无法恢复自动保存的工程“%1”：%2</source>
+        <translation>Cannot recover the autosaved project “%1”: %2</translation>
+    </message>
+    <message>
+        <source>导出承台表</source>
+        <translation>Export cap schedule</translation>
+    </message>
+    <message>
+        <source>CSV文件 (*.csv)</source>
+        <translation>CSV files (*.csv)</translation>
+    </message>
+    <message>
+        <source>无法写入文件“%1”：%2</source>
+        <translation>Cannot write the file “%1”: %2</translation>
     </message>
 </context>
 <context>
