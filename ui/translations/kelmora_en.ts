@@ -431,13 +431,6 @@
     </message>
 </context>
 <context>
-    <name>CalculationSheet</name>
-    <message>
-        <source>无法写入文件“%1”：无法生成计算书。</source>
-        <translation>Cannot write the file “%1”: the calculation sheet cannot be made.</translation>
-    </message>
-</context>
-<context>
     <name>CapForm</name>
     <message>
         <source>二桩承台</source>
@@ -490,13 +483,6 @@
     <message>
         <source>十六桩承台</source>
         <translation>16 piles</translation>
-    </message>
-</context>
-<context>
-    <name>FileOutput</name>
-    <message>
-        <source>无法写入文件“%1”：%2</source>
-        <translation>Cannot write the file “%1”: %2</translation>
     </message>
 </context>
 <context>
@@ -842,24 +828,20 @@
 <context>
     <name>PlanExport</name>
     <message>
-        <source>PNG 图像 (*.png);;SVG 矢量图 (*.svg);;PDF 文档 (*.pdf);;DXF 图形 (*.dxf)</source>
-        <translation>PNG image (*.png);;SVG drawing (*.svg);;PDF document (*.pdf);;DXF drawing (*.dxf)</translation>
+        <source>PNG 图像</source>
+        <translation>PNG image</translation>
     </message>
     <message>
-        <source>无法生成 DXF 图形：%1</source>
-        <translation>Cannot make the DXF drawing: %1</translation>
+        <source>SVG 矢量图</source>
+        <translation>SVG drawing</translation>
     </message>
     <message>
-        <source>不支持的文件类型“%1”，平面图可导出为 .png、.svg、.pdf 或 .dxf 文件。</source>
-        <translation>The file type “%1” is not supported; the plan can be exported as a .png, .svg, .pdf or .dxf file.</translation>
+        <source>PDF 文档</source>
+        <translation>PDF document</translation>
     </message>
     <message>
-        <source>（无扩展名）</source>
-        <translation>(no extension)</translation>
-    </message>
-    <message>
-        <source>无法生成平面图。</source>
-        <translation>Cannot make the plan.</translation>
+        <source>DXF 图形</source>
+        <translation>DXF drawing</translation>
     </message>
 </context>
 <context>
@@ -925,14 +907,6 @@
     <message>
         <source>该文件不是结果文件：开头不是结果文件的表头</source>
         <translation>the file is not a results file: it does not begin with the header</translation>
-    </message>
-    <message>
-        <source>无法转换为GBK编码：</source>
-        <translation>cannot convert to GBK: </translation>
-    </message>
-    <message>
-        <source>文本无法转换为GBK编码：</source>
-        <translation>the text cannot be converted to GBK: </translation>
     </message>
 </context>
 <context>
