@@ -102,6 +102,13 @@ int EditOf(InputField field)
         return kIdcPileForce;
     case InputField::CapForm:
     case InputField::Grade:
+    // The current code's inputs have no edit in this dialog, which designs by the legacy code.
+    case InputField::CodeEdition:
+    case InputField::ColumnForce:
+    case InputField::MomentX:
+    case InputField::MomentY:
+    case InputField::SteelGrade:
+    case InputField::BarCover:
         break;
     }
     return kIdcGradeList;

@@ -551,6 +551,38 @@
         <source>用户选定h0太小，无法计算钢筋面积Asx、Asy。</source>
         <translation>The selected h0 is too small for the bar areas Asx and Asy to be computed.</translation>
     </message>
+    <message>
+        <source>柱底竖向力设计值F</source>
+        <translation>Design axial force at the column base F</translation>
+    </message>
+    <message>
+        <source>弯矩Mx必须为有限的数。</source>
+        <translation>The moment Mx must be a finite number.</translation>
+    </message>
+    <message>
+        <source>弯矩My必须为有限的数。</source>
+        <translation>The moment My must be a finite number.</translation>
+    </message>
+    <message>
+        <source>钢筋牌号无效，请重新选择钢筋牌号。</source>
+        <translation>The bar grade is not valid; choose the bar grade again.</translation>
+    </message>
+    <message>
+        <source>钢筋合力点至承台底的距离as</source>
+        <translation>Distance from the bars&apos; centroid to the cap&apos;s underside as</translation>
+    </message>
+    <message>
+        <source>二桩承台的两根桩都在x轴上，不能承受绕x轴的弯矩Mx，请将Mx设为0。</source>
+        <translation>Both piles of the two-pile cap stand on the x axis and cannot carry a moment Mx about it; set Mx to 0.</translation>
+    </message>
+    <message>
+        <source>规范版本无效，请重新选择规范版本。</source>
+        <translation>The code edition is not valid; choose the edition again.</translation>
+    </message>
+    <message>
+        <source>钢筋牌号“%1”无效，请选择HPB300、HRB335、HRB400或HRB500。</source>
+        <translation>The bar grade “%1” is not valid; choose HPB300, HRB335, HRB400 or HRB500.</translation>
+    </message>
 </context>
 <context>
     <name>Kelmora</name>
