@@ -12,6 +12,7 @@
 #include "ui/framework/message_box.h"
 #include "ui/shell/qt_document_ui.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -184,11 +185,11 @@ void CapInputDlgTest::TabsThroughTheEditsInTemplateOrder()
     auto dialog = MakeDialog(kind, edited);
     QList<int> order;
     AnswerNextModal([&](QWidget* modal) {
-        // Tab from OK until the focus comes back to it.
-        for (int step = 0; step < 20; ++step) {
-            order << ControlId(modal->focusWidget());
-            QTest::keyClick(modal->focusWidget(), Qt::Key_Tab);
-            if (ControlId(modal->focusWidget()) == kIdOk)
+        // Tab from OK until the focus comes back to it, in the active dialog as a user's keys.
+        for (int step = 0; step < 20 && QTest::qWaitForWindowActive(modal); ++step) {
+            order << ControlId(QApplication::focusWidget());
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            if (ControlId(QApplication::focusWidget()) == kIdOk)
                 break;
         }
         ButtonOf(modal, kIdCancel)->click();
@@ -442,13 +443,25 @@ void CapInputDlgTest::EnterPressesOkAlsoAfterACapFormClick()
 {
     CQtDocumentUi ui(nullptr, {});
     DesignCase designCase;
-    AnswerNextModal([](QWidget* modal) {
+    int focusAfterClick = 0;
+    AnswerNextModal([&](QWidget* modal) {
+        // A key goes to the active window's focus widget, and a loaded machine may make the
+        // dialog active some time after it is shown: wait for that, as a user sees it.
+        if (!QTest::qWaitForWindowActive(modal)) {
+            ButtonOf(modal, kIdCancel)->click();
+            return;
+        }
         QTest::mouseClick(ButtonOf(modal, 2003), Qt::LeftButton); // 四桩承台, which takes the focus
-        // The dialog's own focus widget: the application's is null while a loaded machine has
-        // not yet made the dialog the active window.
-        QTest::keyClick(modal->focusWidget(), Qt::Key_Return);
+        QWidget* focus = QApplication::focusWidget();
+        if (!focus) {
+            ButtonOf(modal, kIdCancel)->click();
+            return;
+        }
+        focusAfterClick = ControlId(focus);
+        QTest::keyClick(focus, Qt::Key_Return);
     });
     QCOMPARE(ui.ShowInputDialog(PileKind::Round, designCase), kIdOk);
+    QCOMPARE(focusAfterClick, 2003);
     QCOMPARE(designCase.capForm, 4);
 
     AnswerNextModal([](QWidget* modal) {
