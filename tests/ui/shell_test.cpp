@@ -99,14 +99,14 @@ private slots:
     void cleanup();
     void MenuBarHoldsTheCommandsInOrder();
     void OnlyThePileKindCarriesACheckMark();
-    void topMenusOpenWithAltAndTheirLetter_data();
+    void TopMenusOpenWithAltAndTheirLetter_data();
     void TopMenusOpenWithAltAndTheirLetter();
     void F1OpensTheUserGuide();
     void SaveReportStaysUntilTheNextCommand();
     void MenuCommandsReachTheDocument();
-    void acceleratorsRunTheirCommands_data();
+    void AcceleratorsRunTheirCommands_data();
     void AcceleratorsRunTheirCommands();
-    void highlightedItemShowsItsPrompt_data();
+    void HighlightedItemShowsItsPrompt_data();
     void HighlightedItemShowsItsPrompt();
     void StatusBarHasTheKeyPanesAfterTheMessage();
     void LockKeyPanesFollowTheLastKeyEvent();
@@ -114,7 +114,7 @@ private slots:
     void AboutCommandShowsTheAboutBox();
     void DestroyingTheFrameClosesTheResultsFile();
     void SettingsLiveUnderTheWizardKeyAndHoldNothing();
-    void commandLine_data();
+    void CommandLine_data();
     void CommandLine();
     void InformationOptionsNeedNoWindow();
     void ArgumentsAreReadFirstWhereThereIsNoDisplay();
@@ -239,7 +239,7 @@ void ShellTest::OnlyThePileKindCarriesACheckMark()
     QCOMPARE(m_frame->GetDocument().CurrentPileKind(), PileKind::Round);
 }
 
-void ShellTest::topMenusOpenWithAltAndTheirLetter_data()
+void ShellTest::TopMenusOpenWithAltAndTheirLetter_data()
 {
     QTest::addColumn<int>("key");
     QTest::addColumn<QString>("menu"); //!< the pull-down that opens; empty for a command
@@ -344,6 +344,7 @@ void ShellTest::AcceleratorsRunTheirCommands()
     QFETCH(bool, headerWritten);
     const QString path = QString::fromStdString(*m_ui->everyFileChoice);
     WriteFile(path, "old");
+    m_ui->yesNoAnswers = { true }; // New asks before it empties what the file holds
     if (!fileOpenAfter)
         m_frame->GetDocument().OnResultFileOpen();
 

@@ -55,24 +55,24 @@ void RemoveTranslations()
 
 } // namespace
 
-class TestEnglishInterface : public QObject {
+class InterfaceLanguageTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void languageFollowsTheSystem_data();
-    void languageFollowsTheSystem();
+    void LanguageFollowsTheSystem_data();
+    void LanguageFollowsTheSystem();
     void initTestCase();
     void cleanup();
-    void menusAndTitleReadEnglish();
-    void dialogsReadEnglishAndShowWhole();
-    void documentMessagesAndSystemErrorsReadEnglish();
-    void resultsFileIsTheSameAsInChinese();
+    void MenusAndTitleReadEnglish();
+    void DialogsReadEnglishAndShowWhole();
+    void DocumentMessagesAndSystemErrorsReadEnglish();
+    void ResultsFileIsTheSameAsInChinese();
 
 private:
     ModalWatchdog m_watchdog;
 };
 
-void TestEnglishInterface::languageFollowsTheSystem_data()
+void InterfaceLanguageTest::LanguageFollowsTheSystem_data()
 {
     QTest::addColumn<QString>("locale");
     QTest::addColumn<bool>("english");
@@ -84,27 +84,27 @@ void TestEnglishInterface::languageFollowsTheSystem_data()
     QTest::newRow("C") << "C" << false;
 }
 
-void TestEnglishInterface::languageFollowsTheSystem()
+void InterfaceLanguageTest::LanguageFollowsTheSystem()
 {
     QFETCH(QString, locale);
     QFETCH(bool, english);
     QCOMPARE(ChooseInterfaceLanguage(QLocale(locale)) == InterfaceLanguage::English, english);
 }
 
-void TestEnglishInterface::initTestCase()
+void InterfaceLanguageTest::initTestCase()
 {
     QVERIFY(InstallInterfaceLanguage(
         *qApp, InterfaceLanguage::English, QStringLiteral(KELMORA_TRANSLATIONS_DIR)));
 }
 
-void TestEnglishInterface::cleanup()
+void InterfaceLanguageTest::cleanup()
 {
     const int leftOver = PendingAnswerCount();
     ClearPendingAnswers();
     QCOMPARE(leftOver, 0);
 }
 
-void TestEnglishInterface::menusAndTitleReadEnglish()
+void InterfaceLanguageTest::MenusAndTitleReadEnglish()
 {
     CMainFrame frame;
     QStringList titles;
@@ -124,7 +124,7 @@ void TestEnglishInterface::menusAndTitleReadEnglish()
     }
 }
 
-void TestEnglishInterface::dialogsReadEnglishAndShowWhole()
+void InterfaceLanguageTest::DialogsReadEnglishAndShowWhole()
 {
     DesignCase roundCase;
     DesignCase squareCase;
@@ -143,7 +143,7 @@ void TestEnglishInterface::dialogsReadEnglishAndShowWhole()
         QVERIFY2(LayoutProblems(dialog).isEmpty(), qPrintable(LayoutProblems(dialog).join('\n')));
 }
 
-void TestEnglishInterface::documentMessagesAndSystemErrorsReadEnglish()
+void InterfaceLanguageTest::DocumentMessagesAndSystemErrorsReadEnglish()
 {
     DesignCase designCase;
     designCase.b = 0;
@@ -154,7 +154,7 @@ void TestEnglishInterface::documentMessagesAndSystemErrorsReadEnglish()
         std::string("No results file is open; choose one in the File menu."));
 }
 
-void TestEnglishInterface::resultsFileIsTheSameAsInChinese()
+void InterfaceLanguageTest::ResultsFileIsTheSameAsInChinese()
 {
     QTemporaryDir folder;
     QVERIFY(folder.isValid());
@@ -167,5 +167,5 @@ void TestEnglishInterface::resultsFileIsTheSameAsInChinese()
     QCOMPARE(english.count("\r\n"), 13);
 }
 
-QTEST_MAIN(TestEnglishInterface)
-#include "tst_shell_english.moc"
+QTEST_MAIN(InterfaceLanguageTest)
+#include "interface_language_test.moc"

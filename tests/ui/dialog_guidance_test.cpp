@@ -56,32 +56,32 @@ QColor MeanColour(QWidget* button)
 
 } // namespace
 
-class TestDialogGuidance : public QObject {
+class DialogGuidanceTest : public QObject {
     Q_OBJECT
 
 private slots:
     void cleanup();
-    void pressedCapFormStandsOut();
-    void arrowKeysMoveTheCapFormAsInARadioGroup_data();
-    void arrowKeysMoveTheCapFormAsInARadioGroup();
-    void enterInTheSelectedDepthRecomputesTheBars();
-    void resultsDialogNamesTheGoverningCheckAndWarnsInRed();
-    void resultsDialogSaysBarsAreByDetailingWhenTheyComeOutNegative();
-    void fullWidthNumbersAreRead();
-    void aDecimalCommaIsToldToUseAPoint();
+    void PressedCapFormStandsOut();
+    void ArrowKeysMoveTheCapFormAsInARadioGroup_data();
+    void ArrowKeysMoveTheCapFormAsInARadioGroup();
+    void EnterInTheSelectedDepthRecomputesTheBars();
+    void ResultsDialogNamesTheGoverningCheckAndWarnsInRed();
+    void ResultsDialogSaysBarsAreByDetailingWhenTheyComeOutNegative();
+    void FullWidthNumbersAreRead();
+    void ADecimalCommaIsToldToUseAPoint();
 
 private:
     ModalWatchdog m_watchdog;
 };
 
-void TestDialogGuidance::cleanup()
+void DialogGuidanceTest::cleanup()
 {
     const int leftOver = PendingAnswerCount();
     ClearPendingAnswers();
     QCOMPARE(leftOver, 0);
 }
 
-void TestDialogGuidance::pressedCapFormStandsOut()
+void DialogGuidanceTest::PressedCapFormStandsOut()
 {
     DesignCase designCase;
     designCase.pileKind = PileKind::Square;
@@ -100,14 +100,14 @@ void TestDialogGuidance::pressedCapFormStandsOut()
     QVERIFY2(pressed.blue() > pressed.red() + 60, qPrintable(pressed.name()));
 }
 
-void TestDialogGuidance::arrowKeysMoveTheCapFormAsInARadioGroup_data()
+void DialogGuidanceTest::ArrowKeysMoveTheCapFormAsInARadioGroup_data()
 {
     QTest::addColumn<bool>("round");
     QTest::newRow("round") << true;
     QTest::newRow("square") << false;
 }
 
-void TestDialogGuidance::arrowKeysMoveTheCapFormAsInARadioGroup()
+void DialogGuidanceTest::ArrowKeysMoveTheCapFormAsInARadioGroup()
 {
     QFETCH(bool, round);
     CQtDocumentUi ui(nullptr, {});
@@ -137,7 +137,7 @@ void TestDialogGuidance::arrowKeysMoveTheCapFormAsInARadioGroup()
     QCOMPARE(designCase.capForm, 2);
 }
 
-void TestDialogGuidance::enterInTheSelectedDepthRecomputesTheBars()
+void DialogGuidanceTest::EnterInTheSelectedDepthRecomputesTheBars()
 {
     CQtDocumentUi ui(nullptr, {});
     CapResultRecord record = FourPileRecord();
@@ -197,7 +197,7 @@ bool HasRedPixels(QWidget* label)
 
 } // namespace
 
-void TestDialogGuidance::resultsDialogNamesTheGoverningCheckAndWarnsInRed()
+void DialogGuidanceTest::ResultsDialogNamesTheGoverningCheckAndWarnsInRed()
 {
     CQtDocumentUi ui(nullptr, {});
     CapResultRecord record = ExampleRecord();
@@ -223,12 +223,12 @@ void TestDialogGuidance::resultsDialogNamesTheGoverningCheckAndWarnsInRed()
     QCOMPARE(governing, QString::fromUtf8("控制验算：整体冲切，所需h0 = 1.047 m"));
     QCOMPARE(marks, QList<bool>({ false, true, false }));
     QCOMPARE(warningBefore, QString());
-    QCOMPARE(warningAfter,
-        QString::fromUtf8("选定h0 = 0.9 m，小于整体冲切所需的 1.047 m：不满足。"));
+    QCOMPARE(
+        warningAfter, QString::fromUtf8("选定h0 = 0.9 m，小于整体冲切所需的 1.047 m：不满足。"));
     QVERIFY(red);
 }
 
-void TestDialogGuidance::resultsDialogSaysBarsAreByDetailingWhenTheyComeOutNegative()
+void DialogGuidanceTest::ResultsDialogSaysBarsAreByDetailingWhenTheyComeOutNegative()
 {
     CQtDocumentUi ui(nullptr, {});
     // d 0.4, D/d 3, a 1.4 m column over piles at ±0.6 m: the bars come out negative.
@@ -252,7 +252,7 @@ void TestDialogGuidance::resultsDialogSaysBarsAreByDetailingWhenTheyComeOutNegat
     QCOMPARE(record.evaluation.steel.Asx, engineAsx);
 }
 
-void TestDialogGuidance::fullWidthNumbersAreRead()
+void DialogGuidanceTest::FullWidthNumbersAreRead()
 {
     CQtDocumentUi ui(nullptr, {});
     DesignCase designCase;
@@ -266,7 +266,7 @@ void TestDialogGuidance::fullWidthNumbersAreRead()
     QCOMPARE(designCase.R, 1500.0);
 }
 
-void TestDialogGuidance::aDecimalCommaIsToldToUseAPoint()
+void DialogGuidanceTest::ADecimalCommaIsToldToUseAPoint()
 {
     CQtDocumentUi ui(nullptr, {});
     DesignCase designCase;
@@ -285,5 +285,5 @@ void TestDialogGuidance::aDecimalCommaIsToldToUseAPoint()
     QCOMPARE(designCase.b, 0.6);
 }
 
-QTEST_MAIN(TestDialogGuidance)
-#include "tst_dialog_guidance.moc"
+QTEST_MAIN(DialogGuidanceTest)
+#include "dialog_guidance_test.moc"
