@@ -401,6 +401,45 @@
     </message>
 </context>
 <context>
+    <name>CProjectOutputs</name>
+    <message>
+        <source>工程中还没有承台。请先在承台列表中添加承台。</source>
+        <translation>The project has no caps yet. Add a cap in the cap list first.</translation>
+    </message>
+    <message>
+        <source>导出承台表</source>
+        <translation>Export the cap schedule</translation>
+    </message>
+    <message>
+        <source>PDF文件 (*.pdf)</source>
+        <translation>PDF files (*.pdf)</translation>
+    </message>
+    <message>
+        <source>导出计算书册</source>
+        <translation>Export the calculation book</translation>
+    </message>
+    <message>
+        <source>打印计算书册</source>
+        <translation>Print the calculation book</translation>
+    </message>
+    <message>
+        <source>无法打印计算书册：打印机未能开始打印。</source>
+        <translation>Cannot print the calculation book: the printer did not start printing.</translation>
+    </message>
+    <message>
+        <source>导出工程平面图</source>
+        <translation>Export the project drawing</translation>
+    </message>
+    <message>
+        <source>DXF图形 (*.dxf)</source>
+        <translation>DXF drawings (*.dxf)</translation>
+    </message>
+    <message>
+        <source>无法写入文件“%1”：%2</source>
+        <translation>Cannot write the file “%1”: %2</translation>
+    </message>
+</context>
+<context>
     <name>CProjectShell</name>
     <message>
         <source>撤销 %1</source>
@@ -428,6 +467,10 @@
     <message>
         <source>导出CSV...</source>
         <translation>Export CSV...</translation>
+    </message>
+    <message>
+        <source>导出PDF...</source>
+        <translation>Export PDF...</translation>
     </message>
 </context>
 <context>
@@ -840,6 +883,38 @@
     <message>
         <source>将工程的承台表存为CSV文件（UTF-8），供电子表格打开。</source>
         <translation>Save the cap schedule of the project as a CSV file (UTF-8) for spreadsheets.</translation>
+    </message>
+    <message>
+        <source>导出承台表(PDF)...</source>
+        <translation>Export cap schedule (PDF)...</translation>
+    </message>
+    <message>
+        <source>将工程的承台表存为PDF文件。</source>
+        <translation>Save the project&apos;s cap schedule as a PDF file.</translation>
+    </message>
+    <message>
+        <source>导出计算书册(PDF)...</source>
+        <translation>Export calculation book (PDF)...</translation>
+    </message>
+    <message>
+        <source>将工程全部承台的计算书（封面、目录、承台表、各承台计算书）存为一个PDF文件。</source>
+        <translation>Save the calculation sheets of every cap of the project (cover, contents, schedule and each cap&apos;s sheet) as one PDF file.</translation>
+    </message>
+    <message>
+        <source>打印计算书册...</source>
+        <translation>Print calculation book...</translation>
+    </message>
+    <message>
+        <source>预览并打印工程全部承台的计算书。</source>
+        <translation>Preview and print the calculation sheets of every cap of the project.</translation>
+    </message>
+    <message>
+        <source>导出工程平面图(DXF)...</source>
+        <translation>Export project drawing (DXF)...</translation>
+    </message>
+    <message>
+        <source>将工程全部承台的平面图按实际尺寸排列，存为一个DXF文件。</source>
+        <translation>Save the plans of every cap of the project at real size, side by side, as one DXF file.</translation>
     </message>
 </context>
 <context>
