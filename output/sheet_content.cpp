@@ -168,6 +168,7 @@ SheetContent ComposeCurrentCodeSheet(const CapResultRecord& record, SheetContent
     sheet.steel = CurrentCodeBendingLines(designCase, evaluation);
     sheet.bars = BarLines(CapBarsOf(designCase, evaluation));
     sheet.barNotes.clear(); // each bar line says why
+    sheet.notes.clear(); // the current code's own notes in place of the legacy ones
     for (const std::string& note : evaluation.notes)
         sheet.notes << QString::fromStdString(note);
     sheet.basis = CurrentCodeBasis();
@@ -207,10 +208,10 @@ SheetContent ComposeSheet(const CapResultRecord& record, const QDate& date)
     const std::vector<BarGroup> groups = CapBarsOf(designCase, evaluation);
     sheet.bars = LegacyBarCells(groups);
     sheet.barNotes = BarNotes(groups);
-    // What the dialog notes under the numbers goes under the bars: above all that negative
+    // What the dialog notes under the numbers, the sheet notes too: above all that negative
     // areas mean bars by detailing.
     for (const std::string& note : DescribeResult(designCase, evaluation).notes)
-        sheet.steel << QStringLiteral("注：") + QString::fromStdString(note);
+        sheet.notes << QString::fromStdString(note);
     sheet.basis = QStringLiteral(
         "计算依据：承台的角桩冲切、整体冲切和剪切按原《建筑桩基技术规范》JGJ 94-94 的公式计算；"
         "受力钢筋为 II 级钢筋（fy = 310 N/mm²），As = M / (0.9 fy h0)。"

@@ -43,7 +43,7 @@ struct SheetContent {
     QStringList bars;
     QStringList barNotes; //!< legacy: why bars are by detailing, one line each
     QList<QStringList> reactions; //!< current code: each pile's net reaction; else empty
-    QStringList notes; //!< current code: the plausibility notes; else empty
+    QStringList notes; //!< the plausibility notes (legacy: as the results dialog shows them)
     QString basis; //!< what the formulas rest on
 };
 

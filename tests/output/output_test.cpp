@@ -428,11 +428,11 @@ void OutputTest::SheetSaysNegativeBarsAreByDetailing()
     designCase.b = designCase.h = 1.4;
     designCase.R = 1000;
     const SheetContent sheet = ComposeSheet(RecordOf(designCase), QDate(2026, 5, 4));
-    QVERIFY2(sheet.steel.contains(QString::fromUtf8(
-                 "注：柱截面覆盖了桩群，算得的钢筋面积为负值：承台底部钢筋按构造配置。")),
-        qPrintable(sheet.steel.join('\n')));
+    QVERIFY2(sheet.notes.contains(QString::fromUtf8(
+                 "柱截面覆盖了桩群，算得的钢筋面积为负值：承台底部钢筋按构造配置。")),
+        qPrintable(sheet.notes.join('\n')));
     const SheetContent ordinary = ComposeSheet(RecordOf(DesignCase {}), QDate(2026, 5, 4));
-    QVERIFY(ordinary.steel.filter(QString::fromUtf8("注：")).isEmpty());
+    QVERIFY(ordinary.notes.isEmpty());
 }
 
 void OutputTest::SheetWritesNoneForAMissingDepth()
