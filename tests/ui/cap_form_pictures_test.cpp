@@ -180,8 +180,9 @@ void CapFormPicturesTest::PicturesStayInsideTheFormFrame()
         if (group->title().startsWith(QString::fromUtf8("承台形式")))
             frame = group;
     QVERIFY(frame);
-    // Below the title, inside the frame's sides, and clear of every button.
-    const QRect inside = frame->geometry().adjusted(1, frame->fontMetrics().height(), -1, -1);
+    // Inside the style's contents area (below the title and the frame's top line, within its
+    // sides), and clear of every button.
+    const QRect inside = frame->contentsRect().translated(frame->pos());
     for (const QLabel* picture : dialog->findChildren<QLabel*>()) {
         if (!picture->property(kBitmapIdProperty).isValid())
             continue;

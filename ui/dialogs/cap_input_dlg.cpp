@@ -198,7 +198,8 @@ void CCapInputDlg::AddCapFormPicture(const CapFormButton& entry)
                        .translated(area.center() - QPoint(size.width / 2, size.height / 2));
     // A picture taller than its rectangle (四桩承台's) would reach over the group's frame and
     // title: it moves down inside the frame, never onto its button below.
-    const int frameTop = m_formGroup->geometry().top() + m_formGroup->fontMetrics().height() + 2;
+    // The style's contents area starts below the frame's top line, whatever the font.
+    const int frameTop = m_formGroup->geometry().top() + m_formGroup->contentsRect().top();
     if (placed.top() < frameTop)
         placed.moveTop(frameTop);
     picture->setGeometry(placed);
