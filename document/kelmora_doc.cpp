@@ -115,6 +115,13 @@ void CKelmoraDoc::RunCalculation()
     m_bHasResult = true;
     if (m_ui.ShowResultDialog(m_result) != kIdOk)
         return;
+    // The row's columns are the legacy edition's (R per pile, its three depths): a result of
+    // the current code would be misread there, so it stays the last result only, for the
+    // sheet and the project.
+    if (m_result.evaluation.edition != CodeEdition::Jgj94_1994) {
+        m_ui.ShowMessage(UiText("CKelmoraDoc", kCurrentCodeNotInResultFileMessage));
+        return;
+    }
     if (!m_bFileOpen && !OfferResultFile())
         return;
     // The row takes the depth the engineer selected and the bars at that depth.

@@ -22,6 +22,11 @@ inline constexpr int kIdResultFileClose = 57602;
 //! The message for a result saved while no results file is open.
 inline constexpr const char* kNoResultFileMessage
     = UI_TEXT_NOOP("CKelmoraDoc", "未给定文件名，请选择菜单“文件”");
+//! The message for a JGJ 94-2008 result the engineer asked to save in the results file.
+inline constexpr const char* kCurrentCodeNotInResultFileMessage
+    = UI_TEXT_NOOP("CKelmoraDoc",
+        "按JGJ 94-2008的计算结果不写入结果文件：结果文件的行只记原算法（JGJ 94-94）的结果。"
+        "请用“导出计算书”保存本次计算。");
 
 class CKelmoraDoc {
 public:

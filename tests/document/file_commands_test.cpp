@@ -125,6 +125,29 @@ TEST_F(FileCommands, LeavingTheResultsDialogWritesNothing)
     EXPECT_EQ(ReadBytes(m_path), kHeaderGbk);
 }
 
+TEST_F(FileCommands, ACurrentCodeResultIsNeverWrittenAsARow)
+{
+    // The row's columns are the legacy edition's: a JGJ 94-2008 result accepted in its dialog
+    // is refused with a message, the file keeps what it had, and the result stays the last
+    // one (for the sheet), both with a file open and without one (no question about a file).
+    for (const bool fileOpen : { true, false }) {
+        SCOPED_TRACE(fileOpen ? "file open" : "no file");
+        m_ui.messages.clear();
+        if (fileOpen)
+            NewFile(m_path);
+        else
+            m_doc->OnResultFileClose();
+        m_ui.editInputs
+            = [](DesignCase& designCase) { designCase.edition = CodeEdition::Jgj94_2008; };
+        m_doc->OnCapForm();
+        const CapResultRecord accepted = CalculateAndSave();
+        EXPECT_EQ(accepted.evaluation.edition, CodeEdition::Jgj94_2008);
+        EXPECT_EQ(m_ui.messages, Calls { kCurrentCodeNotInResultFileMessage });
+        EXPECT_EQ(ReadBytes(m_path), kHeaderGbk);
+        EXPECT_TRUE(m_doc->HasResult());
+    }
+}
+
 TEST_F(FileCommands, AResultSavedWithoutAFileIsNotWrittenLater)
 {
     CalculateAndSave();

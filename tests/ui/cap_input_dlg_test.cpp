@@ -7,6 +7,7 @@
 #include "support/modal_watchdog.h"
 #include "ui/dialogs/cap_form_table.h"
 #include "ui/dialogs/dialog_ids.h"
+#include "ui/dialogs/edition_inputs.h"
 #include "ui/dialogs/round_pile_dlg.h"
 #include "ui/dialogs/square_pile_dlg.h"
 #include "ui/framework/message_box.h"
@@ -146,7 +147,9 @@ void CapInputDlgTest::KeepsTheTemplatesTitleSizeAndCaptions()
     QCOMPARE(dialog->DialogId(), round ? kIddRoundPile : kIddSquarePile);
     QCOMPARE(dialog->windowTitle(),
         QString::fromUtf8(round ? "选择承台形式及尺寸（圆桩）" : "选择承台形式及尺寸（方桩）"));
-    QCOMPARE(dialog->size(), QSize(units.ToPixelsX(round ? 328 : 332), units.ToPixelsY(232)));
+    // The template's size, grown below by the code edition's band only.
+    QCOMPARE(dialog->size(),
+        QSize(units.ToPixelsX(round ? 328 : 332), units.ToPixelsY(232 + CEditionInputs::kHeight)));
     QCOMPARE(ButtonOf(dialog.get(), kIdOk)->text(), QString::fromUtf8("确定"));
     QCOMPARE(ButtonOf(dialog.get(), kIdCancel)->text(), QString::fromUtf8("取消"));
     QCOMPARE(ButtonOf(dialog.get(), kIdOk)->geometry(), units.ToPixels({ 228, 7, 33, 14 }));
@@ -197,7 +200,9 @@ void CapInputDlgTest::TabsThroughTheEditsInTemplateOrder()
     dialog->DoModal();
     QCOMPARE(order,
         QList<int>({ kIdOk, kIdCancel, kIdcGradeList, kIdcPileSize, kIdcSpacingRatio, kIdcEdgeRatio,
-            kIdcColumnWidth, kIdcColumnHeight, kIdcPileForce }));
+            kIdcColumnWidth, kIdcColumnHeight, kIdcPileForce,
+            // then the code edition (the current code's inputs are off in the legacy one)
+            kIdcEditionLegacy }));
 }
 
 void CapInputDlgTest::OkStoresEveryField()

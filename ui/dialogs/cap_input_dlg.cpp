@@ -5,6 +5,7 @@
 #include "ui/dialogs/cap_form_pictures.h"
 #include "ui/dialogs/cap_form_table.h"
 #include "ui/dialogs/dialog_ids.h"
+#include "ui/dialogs/edition_inputs.h"
 #include "ui/framework/message_box.h"
 
 #include <QAbstractButton>
@@ -100,15 +101,20 @@ int EditOf(InputField field)
         return kIdcColumnHeight;
     case InputField::PileForce:
         return kIdcPileForce;
+    case InputField::CodeEdition:
+        return kIdcEdition2008;
+    case InputField::ColumnForce:
+        return kIdcColumnForce;
+    case InputField::MomentX:
+        return kIdcMomentX;
+    case InputField::MomentY:
+        return kIdcMomentY;
+    case InputField::SteelGrade:
+        return kIdcSteelGrade;
+    case InputField::BarCover:
+        return kIdcBarCover;
     case InputField::CapForm:
     case InputField::Grade:
-    // The current code's inputs have no edit in this dialog, which designs by the legacy code.
-    case InputField::CodeEdition:
-    case InputField::ColumnForce:
-    case InputField::MomentX:
-    case InputField::MomentY:
-    case InputField::SteelGrade:
-    case InputField::BarCover:
         break;
     }
     return kIdcGradeList;
@@ -122,8 +128,9 @@ constexpr const char* kPressedLook
 } // namespace
 
 CCapInputDlg::CCapInputDlg(PileKind kind, DesignCase& designCase, QWidget* parent)
+    // The code edition's band below the template's controls.
     : CModalDialog(TemplateOf(kind).dialogId, Title(kind), TemplateOf(kind).width,
-        TemplateOf(kind).height, parent)
+        TemplateOf(kind).height + CEditionInputs::kHeight, parent)
     , m_case(designCase)
     , m_kind(kind)
 {
@@ -160,6 +167,7 @@ void CCapInputDlg::CreateControls()
     AddGroupBox(tr("桩心至承台边c/桩尺寸d"), layout.edgeGroup);
     AddEdit(kIdcEdgeRatio, kEdgeEdit);
     SetFieldName(kIdcEdgeRatio, tr("桩心至承台边c/桩尺寸d"));
+    m_edition = new CEditionInputs(*this, Units(), layout.height, m_case);
     SetTabOrder();
 }
 
@@ -221,8 +229,13 @@ void CCapInputDlg::SetTabOrder()
 {
     const int order[] = { kIdOk, kIdCancel, kIdcGradeList, kIdcPileSize, kIdcSpacingRatio,
         kIdcEdgeRatio, kIdcColumnWidth, kIdcColumnHeight, kIdcPileForce };
-    for (std::size_t i = 1; i < std::size(order); ++i)
-        setTabOrder(FindControl(this, order[i - 1]), FindControl(this, order[i]));
+    QList<QWidget*> chain;
+    for (const int id : order)
+        chain << FindControl(this, id);
+    // The code edition's controls follow the legacy ones.
+    chain << m_edition->TabOrder();
+    for (qsizetype i = 1; i < chain.size(); ++i)
+        setTabOrder(chain[i - 1], chain[i]);
 }
 
 void CCapInputDlg::OnInitDialog()
@@ -232,6 +245,7 @@ void CCapInputDlg::OnInitDialog()
         m_lstGrade->addItem(QString::fromLatin1(grade.name));
     m_lstGrade->setCurrentRow(m_case.gradeIndex);
     CModalDialog::OnInitDialog();
+    m_edition->OnInitDialog();
     ShowCurrentCapForm();
     FindControl(this, kIdOk)->setFocus(Qt::OtherFocusReason);
 }
@@ -292,6 +306,7 @@ void CCapInputDlg::OnOK()
     // The list always keeps a current row; should it have none, the grade stays.
     if (m_lstGrade->currentRow() >= 0)
         m_case.gradeIndex = m_lstGrade->currentRow();
+    m_edition->TakeChoices();
     if (!UpdateData(true))
         return;
     // The calculation could not design for a size, ratio or force that is not positive:
@@ -305,4 +320,16 @@ void CCapInputDlg::OnOK()
         return;
     }
     EndDialog(kIdOk);
+}
+
+void CCapInputDlg::ExchangePileForce(CDataExchange& exchange)
+{
+    if (exchange.SaveAndValidate() && m_case.edition == CodeEdition::Jgj94_2008)
+        return;
+    exchange.Double(kIdcPileForce, m_case.R);
+}
+
+void CCapInputDlg::ExchangeCurrentCode(CDataExchange& exchange)
+{
+    m_edition->Exchange(exchange);
 }

@@ -6,6 +6,7 @@
 #include "ui/framework/modal_dialog.h"
 
 class QAbstractButton;
+class CEditionInputs;
 class QButtonGroup;
 class QGroupBox;
 class QListWidget;
@@ -35,6 +36,11 @@ protected:
     DesignCase& m_case;
 
     //! Shows the members, with the current cap form's button pressed.
+    //! R, exchanged where the dialog's order puts it; not read while JGJ 94-2008 is chosen.
+    void ExchangePileForce(CDataExchange& exchange);
+    //! The current code's numbers, after the legacy ones.
+    void ExchangeCurrentCode(CDataExchange& exchange);
+
     void OnInitDialog() override;
     //! Takes the grade first, then reads the edits in the exchange order; refuses a size,
     //! ratio or force the calculation cannot design for, with the focus on its edit.
@@ -57,4 +63,5 @@ private:
     PileKind m_kind;
     QButtonGroup* m_capFormButtons = nullptr;
     QGroupBox* m_formGroup = nullptr;
+    CEditionInputs* m_edition = nullptr;
 };

@@ -22,3 +22,21 @@ inline constexpr int kIdcH0Selected = 1028; //!< [m]
 inline constexpr int kIdcAsx = 1029; //!< [mm2]
 inline constexpr int kIdcAsy = 1030; //!< [mm2]
 inline constexpr int kIdcRecompute = 1006;
+
+// The code edition and the current code's inputs, added below the legacy controls of the
+// cap form and dimensions dialogs.
+inline constexpr int kIdcEditionLegacy = 1040; //!< 原算法 JGJ 94-94
+inline constexpr int kIdcEdition2008 = 1041; //!< JGJ 94-2008
+inline constexpr int kIdcColumnForce = 1042; //!< F [kN]
+inline constexpr int kIdcMomentX = 1043; //!< Mx [kN*m]
+inline constexpr int kIdcMomentY = 1044; //!< My [kN*m]
+inline constexpr int kIdcSteelGrade = 1045; //!< bar grade list
+inline constexpr int kIdcBarCover = 1046; //!< a_s [m]
+
+// The results dialog of JGJ 94-2008; its depth edit, recompute button and the two answers
+// keep the legacy dialog's ids.
+inline constexpr int kIddCapResult2008 = 135;
+inline constexpr int kIdcThickness = 1031; //!< suggested cap thickness h [m]
+
+// The bars, in both results dialogs.
+inline constexpr int kIdcBarTable = 1050;

@@ -12,9 +12,10 @@ void CRoundPileDlg::DoDataExchange(CDataExchange& exchange)
     // The grade list is exchanged first by OnOK; the numbers follow in this dialog's order,
     // which decides which of them an OK refused partway has already stored.
     exchange.Double(kIdcSpacingRatio, m_case.spacingRatio);
-    exchange.Double(kIdcPileForce, m_case.R);
+    ExchangePileForce(exchange);
     exchange.Double(kIdcEdgeRatio, m_case.edgeRatio);
     exchange.Double(kIdcColumnWidth, m_case.b);
     exchange.Double(kIdcColumnHeight, m_case.h);
     exchange.Double(kIdcPileSize, m_case.d);
+    ExchangeCurrentCode(exchange);
 }

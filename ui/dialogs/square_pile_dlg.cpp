@@ -14,7 +14,8 @@ void CSquarePileDlg::DoDataExchange(CDataExchange& exchange)
     exchange.Double(kIdcColumnWidth, m_case.b);
     exchange.Double(kIdcColumnHeight, m_case.h);
     exchange.Double(kIdcSpacingRatio, m_case.spacingRatio);
-    exchange.Double(kIdcPileForce, m_case.R);
+    ExchangePileForce(exchange);
     exchange.Double(kIdcEdgeRatio, m_case.edgeRatio);
     exchange.Double(kIdcPileSize, m_case.d);
+    ExchangeCurrentCode(exchange);
 }

@@ -1,5 +1,6 @@
 #include "ui/shell/qt_document_ui.h"
 
+#include "ui/dialogs/cap_result_2008_dlg.h"
 #include "ui/dialogs/cap_result_dlg.h"
 #include "ui/dialogs/round_pile_dlg.h"
 #include "ui/dialogs/square_pile_dlg.h"
@@ -39,6 +40,10 @@ int CQtDocumentUi::ShowResultDialog(CapResultRecord& record)
 {
     // The dialog edits the record in place: a recomputation lasts until the next
     // calculation, whichever way the dialog was left.
+    if (record.evaluation.edition == CodeEdition::Jgj94_2008) {
+        CCapResult2008Dlg dialog(record, m_parentWindow);
+        return dialog.DoModal();
+    }
     CCapResultDlg dialog(record, m_parentWindow);
     return dialog.DoModal();
 }

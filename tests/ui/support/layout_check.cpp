@@ -25,14 +25,20 @@ QString Describe(const QWidget* widget)
         .arg(QString::fromLatin1(widget->metaObject()->className()), text, widget->objectName());
 }
 
-//! The caption's width and the room it has, or -1 when the widget shows no caption.
+//! The caption's width and the room it has (a wrapping label's: the height of its lines and
+//! its height), or -1 when the widget shows no caption.
 std::pair<int, int> CaptionFit(const QWidget* widget)
 {
     const QFontMetrics metrics = widget->fontMetrics();
     if (auto* button = qobject_cast<const QAbstractButton*>(widget))
         return { metrics.horizontalAdvance(button->text()), widget->width() - kButtonPadding };
-    if (auto* label = qobject_cast<const QLabel*>(widget); label && !label->text().isEmpty())
+    if (auto* label = qobject_cast<const QLabel*>(widget); label && !label->text().isEmpty()) {
+        // A wrapping label needs room for its lines, not for one long line.
+        if (label->wordWrap())
+            return { metrics.boundingRect(widget->rect(), Qt::TextWordWrap, label->text()).height(),
+                widget->height() };
         return { metrics.horizontalAdvance(label->text()), widget->width() };
+    }
     if (auto* group = qobject_cast<const QGroupBox*>(widget))
         return { metrics.horizontalAdvance(group->title()), widget->width() - kGroupTitlePadding };
     return { -1, 0 };

@@ -1,0 +1,112 @@
+#include "ui/dialogs/bar_table.h"
+
+#include "document/number_entry.h"
+
+#include <QHeaderView>
+#include <cmath>
+
+namespace {
+
+//! An area [mm2] to a tenth of a square millimetre, as the engine truncates the areas.
+QString Area(double value)
+{
+    return QString::fromStdString(FormatFixedNumber(value, 1));
+}
+
+QTableWidgetItem* Cell(const QString& text, Qt::Alignment alignment = Qt::AlignRight)
+{
+    auto* item = new QTableWidgetItem(text);
+    item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+    item->setTextAlignment(alignment | Qt::AlignVCenter);
+    return item;
+}
+
+} // namespace
+
+CBarTable::CBarTable(QWidget* parent)
+    : QTableWidget(0, ColumnCount, parent)
+{
+    setObjectName(QStringLiteral("barTable"));
+    setHorizontalHeaderLabels({ tr("钢筋"), tr("所需面积(mm²)"), tr("最小面积(mm²)"),
+        tr("选用钢筋"), tr("实配面积(mm²)"), tr("配筋率"), tr("说明") });
+    verticalHeader()->hide();
+    horizontalHeader()->setStretchLastSection(true);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setSelectionMode(QAbstractItemView::NoSelection);
+    setFocusPolicy(Qt::NoFocus);
+    setWordWrap(false);
+}
+
+QString CBarTable::RunName(BarRun run)
+{
+    switch (run) {
+    case BarRun::AlongX:
+        return tr("x向（Asx）");
+    case BarRun::AlongY:
+        return tr("y向（Asy）");
+    case BarRun::BaseBand:
+        return tr("底边带（Asx）");
+    case BarRun::LeftWaistBand:
+        return tr("左腰带（Asy）");
+    case BarRun::RightWaistBand:
+        return tr("右腰带（Asy）");
+    }
+    return QString();
+}
+
+QString CBarTable::ReasonOf(const BarChoice& bars)
+{
+    switch (bars.status) {
+    case BarStatus::NothingFits:
+        return tr("Φ32@100仍不足所需面积，无法选配，请加大承台有效高度");
+    case BarStatus::NotComputable:
+        return tr("无法计算钢筋");
+    case BarStatus::Chosen:
+        break;
+    }
+    switch (bars.basis) {
+    case BarBasis::Bending:
+        return QString();
+    case BarBasis::MinimumRatio:
+        return tr("最小配筋率控制");
+    case BarBasis::BarLimits:
+        return tr("按构造：钢筋直径不小于12 mm，间距不大于200 mm");
+    case BarBasis::ColumnCoversPiles:
+        return tr("柱截面覆盖桩群，按构造配筋");
+    case BarBasis::TwoPileCrossBars:
+        return tr("二桩承台的横向钢筋，按构造配筋");
+    }
+    return QString();
+}
+
+void CBarTable::ShowBars(const std::vector<BarGroup>& groups)
+{
+    setRowCount(static_cast<int>(groups.size()));
+    for (std::size_t i = 0; i < groups.size(); ++i)
+        ShowRow(static_cast<int>(i), groups[i]);
+    resizeColumnsToContents();
+    horizontalHeader()->setStretchLastSection(true);
+}
+
+void CBarTable::ShowRow(int row, const BarGroup& group)
+{
+    const BarChoice& bars = group.bars;
+    const bool chosen = bars.status == BarStatus::Chosen;
+    const QString none = QStringLiteral("—");
+    setItem(row, Run, Cell(RunName(group.run), Qt::AlignLeft));
+    setItem(row, Required, Cell(Area(bars.required)));
+    // The legacy edition sets no least area.
+    setItem(row, Minimum, Cell(bars.minimum > 0 ? Area(bars.minimum) : none));
+    setItem(row, Bars,
+        Cell(chosen ? QString::fromStdString(BarDisplayText(bars)) : none, Qt::AlignLeft));
+    setItem(row, Provided, Cell(chosen ? Area(bars.provided) : none));
+    // A ratio needs the cap's thickness, which only the current code gives.
+    setItem(row, Ratio,
+        Cell(std::isfinite(bars.ratio)
+                ? QString::fromStdString(FormatFixedNumber(bars.ratio * 100, 3)) + QLatin1Char('%')
+                : none));
+    QTableWidgetItem* reason = Cell(ReasonOf(bars), Qt::AlignLeft);
+    if (!chosen)
+        reason->setForeground(QColor(0xc0, 0, 0));
+    setItem(row, Reason, reason);
+}

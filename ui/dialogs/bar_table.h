@@ -1,0 +1,29 @@
+// The bottom bars of a calculation as a table: each group's required and least areas, the
+// bars chosen, the area they provide, their ratio and what decided them.
+#pragma once
+
+#include "engine/cap_bars.h"
+
+#include <QTableWidget>
+#include <vector>
+
+//! A read-only table of the engine's bar groups, one row each, in the engine's order.
+class CBarTable final : public QTableWidget {
+    Q_OBJECT
+
+public:
+    enum Column { Run, Required, Minimum, Bars, Provided, Ratio, Reason, ColumnCount };
+
+    explicit CBarTable(QWidget* parent);
+
+    //! Shows groups, replacing what was shown.
+    void ShowBars(const std::vector<BarGroup>& groups);
+
+    //! What a group of that run is called ("x向（Asx）", "底边带（Asx）" …).
+    static QString RunName(BarRun run);
+    //! Why the bars are what they are, or what is wrong; empty where the bending area decided.
+    static QString ReasonOf(const BarChoice& bars);
+
+private:
+    void ShowRow(int row, const BarGroup& group);
+};

@@ -1,0 +1,144 @@
+#include "ui/dialogs/cap_result_2008_dlg.h"
+
+#include "document/number_entry.h"
+#include "engine/evaluation_bars.h"
+#include "engine/jgj2008_materials.h"
+#include "ui/dialogs/bar_table.h"
+#include "ui/dialogs/check_table.h"
+#include "ui/dialogs/dialog_ids.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace {
+
+QString Fixed(double value, int decimals)
+{
+    return QString::fromStdString(FormatFixedNumber(value, decimals));
+}
+
+} // namespace
+
+CCapResult2008Dlg::CCapResult2008Dlg(CapResultRecord& record, QWidget* parent)
+    : CResultDepthDlg(
+        kIddCapResult2008, tr("冲切、剪切、配筋计算结果（JGJ 94-2008）"), 400, 246, record, parent)
+{
+    CreateControls();
+    ConnectDepthControls();
+}
+
+QLabel* CCapResult2008Dlg::AddLine(const char* objectName, DialogRect rect, const char* style)
+{
+    QLabel* line = AddLabel(QString(), rect);
+    line->setObjectName(QString::fromLatin1(objectName));
+    line->setWordWrap(true);
+    if (style != nullptr)
+        line->setStyleSheet(QString::fromLatin1(style));
+    return line;
+}
+
+void CCapResult2008Dlg::CreateControls()
+{
+    AddGroupBox(tr("用户选定h0(m)"), { 7, 4, 96, 30 });
+    AddEdit(kIdcH0Selected, { 12, 16, 44, 14 });
+    AddPushButton(kIdcRecompute, tr("确定"), { 62, 16, 33, 14 });
+    AddGroupBox(tr("建议承台厚度h(m)"), { 108, 4, 90, 30 });
+    AddEdit(kIdcThickness, { 113, 16, 44, 14 }, true);
+    QPushButton* close = AddPushButton(kIdCancel, tr("关闭"), { 330, 13, 60, 14 });
+    // Enter belongs to the depth edit (recompute); the dialog is left only on purpose.
+    close->setAutoDefault(false);
+    connect(close, &QPushButton::clicked, this, &CCapResult2008Dlg::OnCancel);
+
+    m_governingLine = AddLine("governingLine", { 7, 38, 190, 11 }, "font-weight: bold;");
+    m_warningLine
+        = AddLine("warningLine", { 200, 38, 193, 11 }, "color: #c00000; font-weight: bold;");
+    m_checks = new CCheckTable(this);
+    m_checks->setGeometry(Units().ToPixels({ 7, 50, 386, 58 }));
+    m_reactionLine = AddLine("reactionLine", { 7, 111, 386, 20 });
+    m_bendingLine = AddLine("bendingLine", { 7, 132, 386, 11 });
+    m_bars = new CBarTable(this);
+    SetControlId(m_bars, kIdcBarTable);
+    m_bars->setGeometry(Units().ToPixels({ 7, 145, 386, 52 }));
+    m_noteLines = AddLine("noteLines", { 7, 200, 386, 30 }, "color: #7a4a00;");
+    QLabel* fileLine = AddLine("resultFileLine", { 7, 232, 386, 11 }, "color: #505050;");
+    fileLine->setText(tr("按JGJ 94-2008的计算结果不写入结果文件（结果文件只记原算法的结果），"
+                         "请用“导出计算书”保存本次计算。"));
+}
+
+void CCapResult2008Dlg::OnInitDialog()
+{
+    CModalDialog::OnInitDialog();
+    // The one edit the user may change.
+    FocusSelectedDepth();
+}
+
+void CCapResult2008Dlg::DoDataExchange(CDataExchange& exchange)
+{
+    DesignEvaluation& evaluation = m_record.evaluation;
+    exchange.Double(kIdcH0Selected, evaluation.h0Evaluated);
+    exchange.DisplayDouble(kIdcThickness, evaluation.thickness);
+    if (!exchange.SaveAndValidate())
+        ShowEvaluation();
+}
+
+void CCapResult2008Dlg::ShowEvaluation()
+{
+    m_checks->ShowChecks(m_record.evaluation);
+    ShowGoverning();
+    ShowReactions();
+    ShowBending();
+    m_bars->ShowBars(CapBarsOf(m_record.designCase, m_record.evaluation));
+    QStringList notes;
+    for (const std::string& note : m_record.evaluation.notes)
+        notes << QString::fromStdString(note);
+    m_noteLines->setText(notes.join(QLatin1Char('\n')));
+}
+
+void CCapResult2008Dlg::ShowGoverning()
+{
+    const DesignEvaluation& evaluation = m_record.evaluation;
+    const bool known = evaluation.governing >= 0
+        && evaluation.governing < static_cast<int>(evaluation.checks.size());
+    if (known) {
+        const CheckResult& governing
+            = evaluation.checks[static_cast<std::size_t>(evaluation.governing)];
+        m_governingLine->setText(
+            tr("控制验算：%1（%2），所需h0 = %3 m")
+                .arg(CCheckTable::NameOf(governing.kind), QString::fromStdString(governing.clause),
+                    Fixed(governing.h0Required, 3)));
+    } else {
+        m_governingLine->setText(QString());
+    }
+    QStringList failing;
+    for (const CheckResult& check : evaluation.checks) {
+        if (check.required && check.verdict == CheckVerdict::Fails)
+            failing << CCheckTable::NameOf(check.kind);
+    }
+    m_warningLine->setText(failing.isEmpty()
+            ? QString()
+            : tr("选定h0 = %1 m时不满足：%2")
+                  .arg(Fixed(evaluation.h0Evaluated, 3), failing.join(tr("、"))));
+}
+
+void CCapResult2008Dlg::ShowReactions()
+{
+    QStringList reactions;
+    const std::vector<double>& values = m_record.evaluation.reactions;
+    for (std::size_t i = 0; i < values.size(); ++i)
+        reactions << tr("N%1 = %2").arg(i + 1).arg(Fixed(values[i], 1));
+    m_reactionLine->setText(tr("桩顶净反力(kN)：%1").arg(reactions.join(tr("，"))));
+}
+
+void CCapResult2008Dlg::ShowBending()
+{
+    const DesignEvaluation& evaluation = m_record.evaluation;
+    const int steel = m_record.designCase.steelIndex;
+    const QString grade = steel >= 0 && steel < kSteelGradeCount
+        ? QString::fromLatin1(kSteelGrades[static_cast<std::size_t>(steel)].name)
+        : QString();
+    m_bendingLine->setText(tr("弯矩：Mx = %1 kN·m，My = %2 kN·m；所需钢筋面积（%3）：Asx = %4 mm²，"
+                              "Asy = %5 mm²")
+                               .arg(Fixed(evaluation.Mx, 1), Fixed(evaluation.My, 1), grade,
+                                   Fixed(evaluation.steel.Asx, 1), Fixed(evaluation.steel.Asy, 1)));
+}

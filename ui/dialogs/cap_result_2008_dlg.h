@@ -1,0 +1,42 @@
+// The results dialog of JGJ 94-2008 (dialog 135): every check at the selected depth, the
+// pile reactions, the moments, the bar areas and bars, the cap thickness and the notes.
+#pragma once
+
+#include "ui/dialogs/result_depth_dlg.h"
+
+class CBarTable;
+class CCheckTable;
+class QLabel;
+
+//! Shows and edits one results record of the current code in place, as the legacy results
+//! dialog does: a typed depth has the engine evaluate the case there. The results file keeps
+//! only legacy rows, so this dialog offers no save; it closes with Cancel, and the record
+//! (the last calculation, for the sheet and the project) keeps the depth last evaluated.
+class CCapResult2008Dlg final : public CResultDepthDlg {
+    Q_OBJECT
+
+public:
+    //! record must outlive the dialog.
+    explicit CCapResult2008Dlg(CapResultRecord& record, QWidget* parent = nullptr);
+
+protected:
+    void OnInitDialog() override;
+    //! The selected depth; the thickness, the tables and the lines are shown afresh with it.
+    void DoDataExchange(CDataExchange& exchange) override;
+
+private:
+    void CreateControls();
+    QLabel* AddLine(const char* objectName, DialogRect rect, const char* style = nullptr);
+    void ShowEvaluation();
+    void ShowGoverning();
+    void ShowReactions();
+    void ShowBending();
+
+    CCheckTable* m_checks = nullptr;
+    CBarTable* m_bars = nullptr;
+    QLabel* m_governingLine = nullptr;
+    QLabel* m_warningLine = nullptr;
+    QLabel* m_reactionLine = nullptr;
+    QLabel* m_bendingLine = nullptr;
+    QLabel* m_noteLines = nullptr;
+};

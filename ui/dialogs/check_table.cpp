@@ -1,0 +1,112 @@
+#include "ui/dialogs/check_table.h"
+
+#include "document/number_entry.h"
+#include "plan/draw_cap_plan.h" // FormatG
+
+#include <QCoreApplication>
+#include <QHeaderView>
+
+namespace {
+
+QString Fixed(double value, int decimals)
+{
+    return QString::fromStdString(FormatFixedNumber(value, decimals));
+}
+
+QTableWidgetItem* Cell(const QString& text, Qt::Alignment alignment = Qt::AlignRight)
+{
+    auto* item = new QTableWidgetItem(text);
+    item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+    item->setTextAlignment(alignment | Qt::AlignVCenter);
+    return item;
+}
+
+//! The intermediate values an engineer checks by hand, one a line, to six significant
+//! digits ("λ = 0.375").
+QString TermLines(const CheckResult& check)
+{
+    QStringList lines;
+    for (const CheckTerm& term : check.terms) {
+        QString line = QString::fromStdString(term.symbol) + QStringLiteral(" = ")
+            + QString::fromStdString(FormatG(term.value));
+        if (!term.unit.empty())
+            line += QLatin1Char(' ') + QString::fromStdString(term.unit);
+        lines << line;
+    }
+    return lines.join(QLatin1Char('\n'));
+}
+
+} // namespace
+
+CCheckTable::CCheckTable(QWidget* parent)
+    : QTableWidget(0, ColumnCount, parent)
+{
+    setObjectName(QStringLiteral("checkTable"));
+    setHorizontalHeaderLabels({ tr("验算"), tr("条文"), tr("效应(kN)"), tr("抗力(kN)"),
+        tr("利用率"), tr("所需h0(m)"), tr("结论"), tr("说明") });
+    verticalHeader()->hide();
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setSelectionMode(QAbstractItemView::NoSelection);
+    setFocusPolicy(Qt::NoFocus);
+    setWordWrap(false);
+}
+
+QString CCheckTable::NameOf(CheckKind kind)
+{
+    return QCoreApplication::translate("InputCheck", CheckName(kind));
+}
+
+QString CCheckTable::VerdictText(const CheckResult& check)
+{
+    if (!check.required)
+        return tr("不需验算");
+    switch (check.verdict) {
+    case CheckVerdict::Holds:
+        return tr("满足");
+    case CheckVerdict::HoldsWithinSolverTolerance:
+        return tr("满足（在求解精度内）");
+    case CheckVerdict::Fails:
+        break;
+    }
+    return tr("不满足");
+}
+
+void CCheckTable::ShowChecks(const DesignEvaluation& evaluation)
+{
+    setRowCount(static_cast<int>(evaluation.checks.size()));
+    for (std::size_t i = 0; i < evaluation.checks.size(); ++i)
+        ShowRow(
+            static_cast<int>(i), evaluation.checks[i], static_cast<int>(i) == evaluation.governing);
+    resizeColumnsToContents();
+    horizontalHeader()->setStretchLastSection(true);
+}
+
+void CCheckTable::ShowRow(int row, const CheckResult& check, bool governing)
+{
+    const QString none = QStringLiteral("—");
+    QTableWidgetItem* name = Cell(
+        governing ? tr("%1（控制）").arg(NameOf(check.kind)) : NameOf(check.kind), Qt::AlignLeft);
+    name->setToolTip(TermLines(check));
+    setItem(row, Name, name);
+    setItem(row, Clause, Cell(QString::fromStdString(check.clause), Qt::AlignLeft));
+    const bool shown = check.required;
+    setItem(row, Demand, Cell(shown ? Fixed(check.demand, 1) : none));
+    setItem(row, Capacity, Cell(shown ? Fixed(check.capacity, 1) : none));
+    setItem(row, Utilisation, Cell(shown ? Fixed(check.utilisation, 3) : none));
+    setItem(row, Required, Cell(shown ? Fixed(check.h0Required, 3) : none));
+    setItem(row, Verdict, Cell(VerdictText(check), Qt::AlignLeft));
+    QTableWidgetItem* detail = Cell(QString::fromStdString(check.detail), Qt::AlignLeft);
+    detail->setToolTip(detail->text());
+    setItem(row, Detail, detail);
+    const bool fails = check.required && check.verdict == CheckVerdict::Fails;
+    for (int column = 0; column < ColumnCount; ++column) {
+        QTableWidgetItem* cell = item(row, column);
+        if (fails)
+            cell->setForeground(QColor(0xc0, 0, 0));
+        if (governing || fails) {
+            QFont font = cell->font();
+            font.setBold(true);
+            cell->setFont(font);
+        }
+    }
+}

@@ -1,0 +1,38 @@
+// The checks of a calculation as a table: each check's clause, demand, capacity and
+// utilisation at the evaluated depth, the depth it requires and its verdict.
+#pragma once
+
+#include "engine/design_evaluation.h"
+
+#include <QTableWidget>
+
+//! A read-only table of an evaluation's checks, one row each in the evaluation's order. The
+//! governing check's name is marked and bold; a check that fails at the evaluated depth is
+//! red; a check the code does not ask for says so, with the reason.
+class CCheckTable final : public QTableWidget {
+    Q_OBJECT
+
+public:
+    enum Column {
+        Name,
+        Clause,
+        Demand,
+        Capacity,
+        Utilisation,
+        Required,
+        Verdict,
+        Detail,
+        ColumnCount
+    };
+
+    explicit CCheckTable(QWidget* parent);
+
+    void ShowChecks(const DesignEvaluation& evaluation);
+
+    //! The check's name in the interface language.
+    static QString NameOf(CheckKind kind);
+    static QString VerdictText(const CheckResult& check);
+
+private:
+    void ShowRow(int row, const CheckResult& check, bool governing);
+};
