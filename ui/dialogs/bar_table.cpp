@@ -30,7 +30,10 @@ CBarTable::CBarTable(QWidget* parent)
     setHorizontalHeaderLabels({ tr("钢筋"), tr("所需面积(mm²)"), tr("最小面积(mm²)"),
         tr("选用钢筋"), tr("实配面积(mm²)"), tr("配筋率"), tr("说明") });
     verticalHeader()->hide();
-    horizontalHeader()->setStretchLastSection(true);
+    verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
+    // The figures take their width; the words at the end take the rest.
+    horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    horizontalHeader()->setSectionResizeMode(Reason, QHeaderView::Stretch);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setSelectionMode(QAbstractItemView::NoSelection);
     setFocusPolicy(Qt::NoFocus);
@@ -84,8 +87,6 @@ void CBarTable::ShowBars(const std::vector<BarGroup>& groups)
     setRowCount(static_cast<int>(groups.size()));
     for (std::size_t i = 0; i < groups.size(); ++i)
         ShowRow(static_cast<int>(i), groups[i]);
-    resizeColumnsToContents();
-    horizontalHeader()->setStretchLastSection(true);
 }
 
 void CBarTable::ShowRow(int row, const BarGroup& group)

@@ -59,9 +59,9 @@ void CCapResult2008Dlg::CreateControls()
     m_bendingLine = AddLine("bendingLine", { 7, 132, 386, 11 });
     m_bars = new CBarTable(this);
     SetControlId(m_bars, kIdcBarTable);
-    m_bars->setGeometry(Units().ToPixels({ 7, 145, 386, 52 }));
-    m_noteLines = AddLine("noteLines", { 7, 200, 386, 30 }, "color: #7a4a00;");
-    QLabel* fileLine = AddLine("resultFileLine", { 7, 232, 386, 11 }, "color: #505050;");
+    m_bars->setGeometry(Units().ToPixels({ 7, 145, 386, 64 }));
+    m_noteLines = AddLine("noteLines", { 7, 212, 386, 20 }, "color: #7a4a00;");
+    QLabel* fileLine = AddLine("resultFileLine", { 7, 234, 386, 11 }, "color: #505050;");
     fileLine->setText(tr("按JGJ 94-2008的计算结果不写入结果文件（结果文件只记原算法的结果），"
                          "请用“导出计算书”保存本次计算。"));
 }

@@ -45,6 +45,10 @@ CCheckTable::CCheckTable(QWidget* parent)
     setHorizontalHeaderLabels({ tr("验算"), tr("条文"), tr("效应(kN)"), tr("抗力(kN)"),
         tr("利用率"), tr("所需h0(m)"), tr("结论"), tr("说明") });
     verticalHeader()->hide();
+    verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
+    // The figures take their width; the words at the end take the rest.
+    horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    horizontalHeader()->setSectionResizeMode(Detail, QHeaderView::Stretch);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setSelectionMode(QAbstractItemView::NoSelection);
     setFocusPolicy(Qt::NoFocus);
@@ -77,8 +81,6 @@ void CCheckTable::ShowChecks(const DesignEvaluation& evaluation)
     for (std::size_t i = 0; i < evaluation.checks.size(); ++i)
         ShowRow(
             static_cast<int>(i), evaluation.checks[i], static_cast<int>(i) == evaluation.governing);
-    resizeColumnsToContents();
-    horizontalHeader()->setStretchLastSection(true);
 }
 
 void CCheckTable::ShowRow(int row, const CheckResult& check, bool governing)
