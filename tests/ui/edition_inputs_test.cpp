@@ -72,6 +72,8 @@ private slots:
     void TheLegacyEditionReadsNothingOfTheCurrentCode();
     void ABadNumberKeepsTheDialogOpenOnItsEdit();
     void CancelKeepsTheEdition();
+    void AnInputTheCodeCannotDesignForIsNamedOnOk_data();
+    void AnInputTheCodeCannotDesignForIsNamedOnOk();
 
 private:
     ModalWatchdog m_watchdog;
@@ -207,6 +209,43 @@ void EditionInputsTest::CancelKeepsTheEdition()
     });
     QCOMPARE(dialog.DoModal(), kIdCancel);
     QCOMPARE(designCase, DesignCase());
+}
+
+void EditionInputsTest::AnInputTheCodeCannotDesignForIsNamedOnOk_data()
+{
+    QTest::addColumn<int>("capForm");
+    QTest::addColumn<int>("editId");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("named");
+    QTest::newRow("no force") << 9 << kIdcColumnForce << "0"
+                              << QString::fromUtf8("柱底竖向力设计值F");
+    QTest::newRow("negative a_s") << 9 << kIdcBarCover << "-0.1"
+                                  << QString::fromUtf8("钢筋合力点至承台底的距离as");
+    QTest::newRow("Mx on the two-pile cap") << 2 << kIdcMomentX << "50" << QStringLiteral("Mx");
+}
+
+void EditionInputsTest::AnInputTheCodeCannotDesignForIsNamedOnOk()
+{
+    QFETCH(int, capForm);
+    QFETCH(int, editId);
+    QFETCH(QString, typed);
+    QFETCH(QString, named);
+    DesignCase designCase;
+    designCase.capForm = capForm;
+    CRoundPileDlg dialog(designCase);
+    QString message;
+    int focus = 0;
+    AnswerNextModal([&](QWidget* modal) {
+        RadioOf(modal, kIdcEdition2008)->click();
+        EditOf(modal, editId)->setText(typed);
+        AcceptNextMessageBox(&message);
+        ButtonOf(modal, kIdOk)->click();
+        focus = ControlId(modal->focusWidget());
+        ButtonOf(modal, kIdCancel)->click();
+    });
+    QCOMPARE(dialog.DoModal(), kIdCancel);
+    QVERIFY2(message.contains(named), qPrintable(message));
+    QCOMPARE(focus, editId);
 }
 
 QTEST_MAIN(EditionInputsTest)

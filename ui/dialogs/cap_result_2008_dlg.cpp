@@ -42,6 +42,7 @@ void CCapResult2008Dlg::CreateControls()
 {
     AddGroupBox(tr("用户选定h0(m)"), { 7, 4, 96, 30 });
     AddEdit(kIdcH0Selected, { 12, 16, 44, 14 });
+    SetFieldName(kIdcH0Selected, tr("用户选定h0"));
     AddPushButton(kIdcRecompute, tr("确定"), { 62, 16, 33, 14 });
     AddGroupBox(tr("建议承台厚度h(m)"), { 108, 4, 90, 30 });
     AddEdit(kIdcThickness, { 113, 16, 44, 14 }, true);

@@ -2,24 +2,20 @@
 
 #include "document/result_notes.h"
 #include "engine/design_evaluation.h"
+#include "engine/evaluation_bars.h"
+#include "ui/dialogs/bar_table.h"
 #include "ui/dialogs/dialog_ids.h"
-#include "ui/framework/message_box.h"
 
-#include <QCoreApplication>
-#include <QKeyEvent>
 #include <QLabel>
-#include <QLineEdit>
-#include <QPushButton>
-#include <cmath>
 #include <limits>
 
 CCapResultDlg::CCapResultDlg(CapResultRecord& record, QWidget* parent)
     // Below the template's 105 units, the lines that name the governing check and give the
-    // warnings and notes.
-    : CModalDialog(kIddCapResult, tr("冲切、剪切、配筋计算结果"), 310, 146, parent)
-    , m_record(record)
+    // warnings and notes, and the bars to place.
+    : CResultDepthDlg(kIddCapResult, tr("冲切、剪切、配筋计算结果"), 310, 196, record, parent)
 {
     CreateControls();
+    ConnectDepthControls();
 }
 
 void CCapResultDlg::CreateControls()
@@ -33,11 +29,10 @@ void CCapResultDlg::CreateControls()
     AddLabel(tr("剪       切"), { 11, 70, 35, 11 });
     AddEdit(kIdcH0Shear, { 52, 67, 30, 14 }, true);
     AddGroupBox(tr("用户选定h0(m)"), { 102, 4, 88, 30 });
-    QLineEdit* selected = AddEdit(kIdcH0Selected, { 104, 16, 38, 14 });
+    AddEdit(kIdcH0Selected, { 104, 16, 38, 14 });
     SetFieldName(kIdcH0Selected, tr("用户选定h0"));
     // Enter in the depth recomputes the bars, as 确定 beside it does, rather than saving.
-    selected->installEventFilter(this);
-    QPushButton* recompute = AddPushButton(kIdcRecompute, tr("确定"), { 150, 16, 33, 14 });
+    AddPushButton(kIdcRecompute, tr("确定"), { 150, 16, 33, 14 });
     AddGroupBox(tr("根据用户选定的h0配筋(II级钢筋, 平方毫米)"), { 102, 37, 199, 50 });
     AddLabel(tr("水平钢筋Asx或"), { 107, 54, 54, 11 }, centred);
     AddLabel(tr("三桩底边钢筋"), { 107, 67, 54, 11 }, centred);
@@ -46,7 +41,6 @@ void CCapResultDlg::CreateControls()
     AddLabel(tr("三桩腰边钢筋"), { 203, 67, 54, 11 }, centred);
     AddEdit(kIdcAsy, { 260, 60, 38, 14 }, true);
     AddOkCancel(tr("计算结果存盘"), { 196, 13, 60, 14 }, tr("退出"), { 263, 13, 35, 14 });
-    connect(recompute, &QPushButton::clicked, this, &CCapResultDlg::OnRecompute);
     CreateNoteLines();
 }
 
@@ -70,6 +64,9 @@ void CCapResultDlg::CreateNoteLines()
     m_noteLines->setObjectName(QStringLiteral("noteLines"));
     m_noteLines->setStyleSheet(QStringLiteral("color: #7a4a00;"));
     m_noteLines->setWordWrap(true);
+    m_bars = new CBarTable(this);
+    SetControlId(m_bars, kIdcBarTable);
+    m_bars->setGeometry(Units().ToPixels({ 7, 146, 296, 46 }));
 }
 
 void CCapResultDlg::ShowNotes()
@@ -91,6 +88,7 @@ void CCapResultDlg::ShowNotes()
     m_governingLine->setText(QString::fromStdString(notes.governing));
     m_warningLines->setText(joined(notes.warnings));
     m_noteLines->setText(joined(notes.notes));
+    m_bars->ShowBars(CapBarsOf(m_record.designCase, evaluation));
 }
 
 double CCapResultDlg::RequiredDepth(CheckKind kind) const
@@ -112,69 +110,11 @@ void CCapResultDlg::DoDataExchange(CDataExchange& exchange)
     exchange.DisplayDouble(kIdcH0Column, RequiredDepth(CheckKind::ColumnPunching));
 }
 
-bool CCapResultDlg::ReadSelectedDepth()
-{
-    double& selected = m_record.evaluation.h0Evaluated;
-    const double previous = selected;
-    if (!UpdateData(true)) {
-        RestoreSelectedDepth(previous);
-        return false;
-    }
-    if (const std::optional<std::string> problem
-        = FindSelectedDepthProblem(m_record.designCase, selected)) {
-        ShowKelmoraMessage(this, QString::fromStdString(*problem));
-        RestoreSelectedDepth(previous);
-        return false;
-    }
-    return true;
-}
-
-void CCapResultDlg::RestoreSelectedDepth(double previous)
-{
-    m_record.evaluation.h0Evaluated = previous;
-    UpdateData(false);
-    FocusSelectedDepth();
-}
-
-void CCapResultDlg::FocusSelectedDepth()
-{
-    QLineEdit* depth = Edit(kIdcH0Selected);
-    depth->setFocus(Qt::OtherFocusReason);
-    depth->selectAll();
-}
-
-bool CCapResultDlg::eventFilter(QObject* watched, QEvent* event)
-{
-    if (watched == Edit(kIdcH0Selected) && event->type() == QEvent::KeyPress) {
-        const int key = static_cast<QKeyEvent*>(event)->key();
-        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-            OnRecompute();
-            return true;
-        }
-    }
-    return CModalDialog::eventFilter(watched, event);
-}
-
 void CCapResultDlg::OnInitDialog()
 {
     CModalDialog::OnInitDialog();
     // The one edit the user may change.
     FocusSelectedDepth();
-}
-
-void CCapResultDlg::Evaluate()
-{
-    m_record.evaluation = EvaluateDesign(m_record.designCase, m_record.evaluation.h0Evaluated);
-}
-
-void CCapResultDlg::OnRecompute()
-{
-    // A refused depth leaves the previous one, and the bars are computed at that.
-    const bool accepted = ReadSelectedDepth();
-    Evaluate();
-    UpdateData(false);
-    if (!accepted)
-        FocusSelectedDepth();
 }
 
 void CCapResultDlg::OnOK()

@@ -14,8 +14,8 @@
 namespace {
 
 //! An edit whose number message names the field as fieldName does.
-QLineEdit* AddEdit(QWidget& dialog, const DialogUnits& units, int id, DialogRect rect,
-    const QString& fieldName)
+QLineEdit* AddEdit(
+    QWidget& dialog, const DialogUnits& units, int id, DialogRect rect, const QString& fieldName)
 {
     auto* edit = new QLineEdit(&dialog);
     SetControlId(edit, id);
@@ -76,7 +76,8 @@ void CEditionInputs::CreateLoadGroup(const DialogUnits& units, int top)
     const int row1 = top + 12;
     const int row2 = top + 29;
     AddLabel(units, tr("F(kN)"), 14, row1 + 2, 27);
-    m_loadControls << AddEdit(m_dialog, units, kIdcColumnForce, { 42, row1, 48, 12 }, tr("柱底竖向力设计值F"));
+    m_loadControls << AddEdit(
+        m_dialog, units, kIdcColumnForce, { 42, row1, 48, 12 }, tr("柱底竖向力设计值F"));
     AddLabel(units, tr("Mx(kN·m)"), 100, row1 + 2, 39);
     m_loadControls << AddEdit(m_dialog, units, kIdcMomentX, { 140, row1, 44, 12 }, tr("弯矩Mx"));
     AddLabel(units, tr("My(kN·m)"), 196, row1 + 2, 39);
@@ -89,7 +90,8 @@ void CEditionInputs::CreateLoadGroup(const DialogUnits& units, int top)
         m_steel->addItem(QString::fromLatin1(grade.name));
     m_loadControls << m_steel;
     AddLabel(units, tr("as(m)"), 110, row2 + 2, 24);
-    m_loadControls << AddEdit(m_dialog, units, kIdcBarCover, { 136, row2, 36, 12 }, tr("钢筋合力点至承台底的距离as"));
+    m_loadControls << AddEdit(
+        m_dialog, units, kIdcBarCover, { 136, row2, 36, 12 }, tr("钢筋合力点至承台底的距离as"));
     AddLabel(units, tr("钢筋合力点至承台底的距离"), 178, row2 + 2, 136);
 }
 

@@ -33,6 +33,81 @@
     </message>
 </context>
 <context>
+    <name>CBarTable</name>
+    <message>
+        <source>钢筋</source>
+        <translation>Bars</translation>
+    </message>
+    <message>
+        <source>所需面积(mm²)</source>
+        <translation>Required (mm²)</translation>
+    </message>
+    <message>
+        <source>最小面积(mm²)</source>
+        <translation>Minimum (mm²)</translation>
+    </message>
+    <message>
+        <source>选用钢筋</source>
+        <translation>Bars chosen</translation>
+    </message>
+    <message>
+        <source>实配面积(mm²)</source>
+        <translation>Provided (mm²)</translation>
+    </message>
+    <message>
+        <source>配筋率</source>
+        <translation>Ratio</translation>
+    </message>
+    <message>
+        <source>说明</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <source>x向（Asx）</source>
+        <translation>Along x (Asx)</translation>
+    </message>
+    <message>
+        <source>y向（Asy）</source>
+        <translation>Along y (Asy)</translation>
+    </message>
+    <message>
+        <source>底边带（Asx）</source>
+        <translation>Base band (Asx)</translation>
+    </message>
+    <message>
+        <source>左腰带（Asy）</source>
+        <translation>Left waist band (Asy)</translation>
+    </message>
+    <message>
+        <source>右腰带（Asy）</source>
+        <translation>Right waist band (Asy)</translation>
+    </message>
+    <message>
+        <source>Φ32@100仍不足所需面积，无法选配，请加大承台有效高度</source>
+        <translation>Φ32@100 still falls short of the area: no bars fit; make the effective depth larger</translation>
+    </message>
+    <message>
+        <source>无法计算钢筋</source>
+        <translation>The bars cannot be computed</translation>
+    </message>
+    <message>
+        <source>最小配筋率控制</source>
+        <translation>Minimum ratio governs</translation>
+    </message>
+    <message>
+        <source>按构造：钢筋直径不小于12 mm，间距不大于200 mm</source>
+        <translation>Detailing: bars at least 12 mm, at most 200 mm apart</translation>
+    </message>
+    <message>
+        <source>柱截面覆盖桩群，按构造配筋</source>
+        <translation>The column covers the pile group: bars by detailing</translation>
+    </message>
+    <message>
+        <source>二桩承台的横向钢筋，按构造配筋</source>
+        <translation>Cross bars of the two-pile cap: by detailing</translation>
+    </message>
+</context>
+<context>
     <name>CCapCommands</name>
     <message>
         <source>添加承台 %1</source>
@@ -182,6 +257,65 @@
     </message>
 </context>
 <context>
+    <name>CCapResult2008Dlg</name>
+    <message>
+        <source>冲切、剪切、配筋计算结果（JGJ 94-2008）</source>
+        <translation>Punching, shear and reinforcement results (JGJ 94-2008)</translation>
+    </message>
+    <message>
+        <source>用户选定h0(m)</source>
+        <translation>Selected h0 (m)</translation>
+    </message>
+    <message>
+        <source>用户选定h0</source>
+        <translation>Selected h0</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>Recompute</translation>
+    </message>
+    <message>
+        <source>建议承台厚度h(m)</source>
+        <translation>Suggested thickness h (m)</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>按JGJ 94-2008的计算结果不写入结果文件（结果文件只记原算法的结果），请用“导出计算书”保存本次计算。</source>
+        <translation>Results to JGJ 94-2008 are not written to the results file (it holds legacy results only); keep this calculation with “Export calculation sheet”.</translation>
+    </message>
+    <message>
+        <source>控制验算：%1（%2），所需h0 = %3 m</source>
+        <translation>Governing check: %1 (%2), h0 required = %3 m</translation>
+    </message>
+    <message>
+        <source>选定h0 = %1 m时不满足：%2</source>
+        <translation>Not met at h0 = %1 m: %2</translation>
+    </message>
+    <message>
+        <source>、</source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>N%1 = %2</source>
+        <translation>N%1 = %2</translation>
+    </message>
+    <message>
+        <source>桩顶净反力(kN)：%1</source>
+        <translation>Net pile reactions (kN): %1</translation>
+    </message>
+    <message>
+        <source>，</source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>弯矩：Mx = %1 kN·m，My = %2 kN·m；所需钢筋面积（%3）：Asx = %4 mm²，Asy = %5 mm²</source>
+        <translation>Moments: Mx = %1 kN·m, My = %2 kN·m; bar areas required (%3): Asx = %4 mm², Asy = %5 mm²</translation>
+    </message>
+</context>
+<context>
     <name>CCapResultDlg</name>
     <message>
         <source>冲切、剪切、配筋计算结果</source>
@@ -249,6 +383,120 @@
     </message>
 </context>
 <context>
+    <name>CCheckTable</name>
+    <message>
+        <source>验算</source>
+        <translation>Check</translation>
+    </message>
+    <message>
+        <source>条文</source>
+        <translation>Clause</translation>
+    </message>
+    <message>
+        <source>效应(kN)</source>
+        <translation>Demand (kN)</translation>
+    </message>
+    <message>
+        <source>抗力(kN)</source>
+        <translation>Capacity (kN)</translation>
+    </message>
+    <message>
+        <source>利用率</source>
+        <translation>Utilisation</translation>
+    </message>
+    <message>
+        <source>所需h0(m)</source>
+        <translation>h0 required (m)</translation>
+    </message>
+    <message>
+        <source>结论</source>
+        <translation>Verdict</translation>
+    </message>
+    <message>
+        <source>说明</source>
+        <translation>Where</translation>
+    </message>
+    <message>
+        <source>不需验算</source>
+        <translation>Not required</translation>
+    </message>
+    <message>
+        <source>满足</source>
+        <translation>Holds</translation>
+    </message>
+    <message>
+        <source>满足（在求解精度内）</source>
+        <translation>Holds (within the solver’s tolerance)</translation>
+    </message>
+    <message>
+        <source>不满足</source>
+        <translation>Fails</translation>
+    </message>
+    <message>
+        <source>%1（控制）</source>
+        <translation>%1 (governs)</translation>
+    </message>
+</context>
+<context>
+    <name>CEditionInputs</name>
+    <message>
+        <source>计算规范</source>
+        <translation>Design code</translation>
+    </message>
+    <message>
+        <source>原算法 JGJ 94-94</source>
+        <translation>Legacy JGJ 94-94</translation>
+    </message>
+    <message>
+        <source>JGJ 94-2008</source>
+        <translation>JGJ 94-2008</translation>
+    </message>
+    <message>
+        <source>JGJ 94-2008：柱底荷载设计值与钢筋</source>
+        <translation>JGJ 94-2008: design loads at the column base, bars</translation>
+    </message>
+    <message>
+        <source>F(kN)</source>
+        <translation>F (kN)</translation>
+    </message>
+    <message>
+        <source>柱底竖向力设计值F</source>
+        <translation>Vertical design force F</translation>
+    </message>
+    <message>
+        <source>Mx(kN·m)</source>
+        <translation>Mx (kN·m)</translation>
+    </message>
+    <message>
+        <source>弯矩Mx</source>
+        <translation>Moment Mx</translation>
+    </message>
+    <message>
+        <source>My(kN·m)</source>
+        <translation>My (kN·m)</translation>
+    </message>
+    <message>
+        <source>弯矩My</source>
+        <translation>Moment My</translation>
+    </message>
+    <message>
+        <source>钢筋牌号</source>
+        <translation>Bar grade</translation>
+    </message>
+    <message>
+        <source>as(m)</source>
+        <translation>as (m)</translation>
+    </message>
+    <message>
+        <source>钢筋合力点至承台底的距离as</source>
+        <translation>Bar centroid to cap bottom as</translation>
+    </message>
+    <message>
+        <source>钢筋合力点至承台底的距离</source>
+        <translation>bar centroid to cap bottom</translation>
+    </message>
+</context>
+<context>
     <name>CHelpWindow</name>
     <message>
         <source>使用说明</source>
@@ -292,6 +540,10 @@
     <message>
         <source>未给定文件名，请选择菜单“文件”</source>
         <translation>No results file is open; choose one in the File menu.</translation>
+    </message>
+    <message>
+        <source>按JGJ 94-2008的计算结果不写入结果文件：结果文件的行只记原算法（JGJ 94-94）的结果。请用“导出计算书”保存本次计算。</source>
+        <translation>Results to JGJ 94-2008 are not written to the results file: its rows hold legacy (JGJ 94-94) results only. Keep this calculation with “Export calculation sheet”.</translation>
     </message>
 </context>
 <context>
