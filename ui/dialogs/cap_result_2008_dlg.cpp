@@ -67,13 +67,6 @@ void CCapResult2008Dlg::CreateControls()
                          "请用“导出计算书”保存本次计算。"));
 }
 
-void CCapResult2008Dlg::OnInitDialog()
-{
-    CModalDialog::OnInitDialog();
-    // The one edit the user may change.
-    FocusSelectedDepth();
-}
-
 void CCapResult2008Dlg::DoDataExchange(CDataExchange& exchange)
 {
     DesignEvaluation& evaluation = m_record.evaluation;

@@ -20,7 +20,6 @@ public:
     explicit CCapResult2008Dlg(CapResultRecord& record, QWidget* parent = nullptr);
 
 protected:
-    void OnInitDialog() override;
     //! The selected depth; the thickness, the tables and the lines are shown afresh with it.
     void DoDataExchange(CDataExchange& exchange) override;
 

@@ -110,13 +110,6 @@ void CCapResultDlg::DoDataExchange(CDataExchange& exchange)
     exchange.DisplayDouble(kIdcH0Column, RequiredDepth(CheckKind::ColumnPunching));
 }
 
-void CCapResultDlg::OnInitDialog()
-{
-    CModalDialog::OnInitDialog();
-    // The one edit the user may change.
-    FocusSelectedDepth();
-}
-
 void CCapResultDlg::OnOK()
 {
     const double depthOfAreas = m_record.evaluation.h0Evaluated;

@@ -23,7 +23,6 @@ public:
     explicit CCapResultDlg(CapResultRecord& record, QWidget* parent = nullptr);
 
 protected:
-    void OnInitDialog() override;
     //! Asx, Asy, the corner-pile depth, the selected depth, the shear and the column depths.
     void DoDataExchange(CDataExchange& exchange) override;
     //! Save: refuses a depth that is not positive, and evaluates the case at a typed depth

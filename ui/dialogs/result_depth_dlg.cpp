@@ -16,6 +16,12 @@ CResultDepthDlg::CResultDepthDlg(int dialogId, const QString& title, int widthUn
 {
 }
 
+void CResultDepthDlg::OnInitDialog()
+{
+    CModalDialog::OnInitDialog();
+    FocusSelectedDepth();
+}
+
 void CResultDepthDlg::ConnectDepthControls()
 {
     Edit(kIdcH0Selected)->installEventFilter(this);

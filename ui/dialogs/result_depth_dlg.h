@@ -16,6 +16,8 @@ protected:
     CResultDepthDlg(int dialogId, const QString& title, int widthUnits, int heightUnits,
         CapResultRecord& record, QWidget* parent);
 
+    //! Shows the record with the focus in the depth edit, the one edit the user may change.
+    void OnInitDialog() override;
     //! Wires the depth edit and the recompute button, once both are placed: the button and
     //! Enter in the edit recompute, rather than leave the dialog.
     void ConnectDepthControls();
