@@ -112,7 +112,7 @@ void InterfaceLanguageTest::MenusAndTitleReadEnglish()
         titles << top->text();
     QCOMPARE(titles,
         QStringList({ "&File", "Pro&ject", "&Piles", "Cap &dimensions", "&Run calculation",
-            "Ou&tput", "&Help" }));
+            "Ou&tput", "&View", "&Help" }));
     QCOMPARE(frame.windowTitle(), QStringLiteral("Untitled - Pile Cap Design"));
     QCOMPARE(frame.GetStatusBar()->currentMessage(), QStringLiteral("Ready"));
     QCOMPARE(frame.ResultFilePaneText(), QStringLiteral("Results file: none"));

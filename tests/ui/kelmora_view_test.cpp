@@ -1,6 +1,7 @@
 // The plan view draws the document's current case through the Qt canvas at every repaint,
 // also for every number the input dialog lets through.
 #include "document/kelmora_doc.h"
+#include "engine/design_evaluation.h"
 #include "output/plan_painting.h"
 #include "output/qt_canvas.h"
 #include "plan/cap_plan.h"
@@ -12,6 +13,7 @@
 #include <QPainter>
 #include <QTest>
 #include <limits>
+#include <optional>
 
 Q_DECLARE_METATYPE(PileKind)
 
@@ -22,6 +24,7 @@ constexpr QRgb kGrey = 0xff808080;
 constexpr QRgb kRed = 0xffff0000;
 constexpr QRgb kBlue = 0xff0000ff;
 constexpr QRgb kBlack = 0xff000000;
+constexpr QRgb kMagenta = 0xffc800c8; //!< the bars' pen
 
 //! Every pixel of exactly that colour inside window, bounded; null if there is none.
 QRect InkBounds(const QImage& image, QRgb colour, QRect window)
@@ -62,6 +65,7 @@ private slots:
     void ScreenShowsThePlanImageOfTheExports();
     void PaintsWhateverTheDialogAccepted_data();
     void PaintsWhateverTheDialogAccepted();
+    void BarsAreDrawnOnlyWhenAskedAndAtTheChosenDepth();
 
 private:
     std::unique_ptr<ScriptedDocumentUi> m_ui;
@@ -250,6 +254,36 @@ void KelmoraViewTest::PaintsWhateverTheDialogAccepted()
         }
     }
 }
+
+void KelmoraViewTest::BarsAreDrawnOnlyWhenAskedAndAtTheChosenDepth()
+{
+    m_ui->editInputs = [](DesignCase& designCase) { designCase.capForm = 4; };
+    m_document->OnCapForm();
+    const QImage plan = Screen(*m_view);
+    QVERIFY(!m_view->ShowsBars());
+    QVERIFY(InkBounds(plan, kMagenta, plan.rect()).isNull());
+
+    m_view->SetShowBars(true);
+    const QImage governing = Screen(*m_view);
+    // The bars lie inside the cap rectangle (30, 50, 167, 187) and leave its pixels as they
+    // were elsewhere.
+    const QRect bars = InkBounds(governing, kMagenta, governing.rect());
+    QVERIFY(!bars.isNull());
+    QVERIFY(Covered(31, 51, 166, 186).contains(bars));
+    QCOMPARE(governing.pixel(30, 50), kBlack);
+
+    // After a calculation of the case shown, its chosen depth decides the bars: at 2 m far
+    // less steel than at its governing depth.
+    m_ui->editResult = [](CapResultRecord& record) {
+        record.evaluation = EvaluateDesign(record.designCase, 2.0);
+    };
+    m_document->RunCalculation();
+    QVERIFY(Screen(*m_view) != governing);
+
+    m_view->SetShowBars(false);
+    QCOMPARE(Screen(*m_view), plan);
+}
+
 
 QTEST_MAIN(KelmoraViewTest)
 #include "kelmora_view_test.moc"

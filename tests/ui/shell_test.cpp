@@ -99,6 +99,7 @@ private slots:
     void cleanup();
     void MenuBarHoldsTheCommandsInOrder();
     void OnlyThePileKindCarriesACheckMark();
+    void ShowBarsIsOffUntilChosenAndStaysAsChosen();
     void TopMenusOpenWithAltAndTheirLetter_data();
     void TopMenusOpenWithAltAndTheirLetter();
     void F1OpensTheUserGuide();
@@ -193,6 +194,8 @@ void ShellTest::MenuBarHoldsTheCommandsInOrder()
         QStringLiteral("  导出计算书册(PDF)... = 32812"),
         QStringLiteral("  打印计算书册... = 32813"),
         QStringLiteral("  导出工程平面图(DXF)... = 32814"),
+        QStringLiteral("&V视图"),
+        QStringLiteral("  显示钢筋 = 32820"),
         QStringLiteral("&H帮助"),
         QStringLiteral("  使用说明\tF1 = 32778"),
         QStringLiteral("  关于承台计算 = 57664"),
@@ -239,6 +242,25 @@ void ShellTest::OnlyThePileKindCarriesACheckMark()
     QCOMPARE(m_frame->GetDocument().CurrentPileKind(), PileKind::Round);
 }
 
+void ShellTest::ShowBarsIsOffUntilChosenAndStaysAsChosen()
+{
+    QAction* bars = FindCommand(m_frame->menuBar(), kIdViewBars);
+    QVERIFY(bars && bars->isCheckable() && bars->isEnabled());
+    QVERIFY(!bars->isChecked());
+    QVERIFY(!m_frame->GetView()->ShowsBars());
+    bars->trigger();
+    QVERIFY(bars->isChecked());
+    QVERIFY(m_frame->GetView()->ShowsBars());
+    // Other commands leave the choice as it is.
+    m_frame->OnCommand(kIdPileSquare);
+    m_frame->OnCommand(kIdPileRound);
+    QVERIFY(bars->isChecked() && m_frame->GetView()->ShowsBars());
+    // The command, from the menu or not, turns it off again.
+    m_frame->OnCommand(kIdViewBars);
+    QVERIFY(!bars->isChecked());
+    QVERIFY(!m_frame->GetView()->ShowsBars());
+}
+
 void ShellTest::TopMenusOpenWithAltAndTheirLetter_data()
 {
     QTest::addColumn<int>("key");
@@ -246,6 +268,7 @@ void ShellTest::TopMenusOpenWithAltAndTheirLetter_data()
     QTest::newRow("Alt+F") << int(Qt::Key_F) << QStringLiteral("&F文件");
     QTest::newRow("Alt+P") << int(Qt::Key_P) << QStringLiteral("&P桩型");
     QTest::newRow("Alt+T") << int(Qt::Key_T) << QStringLiteral("&T输出");
+    QTest::newRow("Alt+V") << int(Qt::Key_V) << QStringLiteral("&V视图");
     QTest::newRow("Alt+H") << int(Qt::Key_H) << QStringLiteral("&H帮助");
     QTest::newRow("Alt+D") << int(Qt::Key_D) << QString();
     QTest::newRow("Alt+R") << int(Qt::Key_R) << QString();

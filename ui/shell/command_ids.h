@@ -38,6 +38,9 @@ inline constexpr int kIdExportBook = 32812;
 inline constexpr int kIdPrintBook = 32813;
 inline constexpr int kIdExportProjectDxf = 32814;
 
+//! The view menu: the bottom bars over the plan, on or off.
+inline constexpr int kIdViewBars = 32820;
+
 //! Anything that carries menu and accelerator commands.
 class CommandTarget {
 public:

@@ -100,6 +100,8 @@ void CMainFrame::UpdateFrameState()
     const bool round = m_document->CurrentPileKind() == PileKind::Round;
     m_actions.pileRound->setChecked(round);
     m_actions.pileSquare->setChecked(!round);
+    if (m_view)
+        m_actions.viewBars->setChecked(m_view->ShowsBars());
 }
 
 bool CMainFrame::OnCommand(int id)
@@ -114,6 +116,10 @@ bool CMainFrame::OnCommand(int id)
     handled = handled || m_outputCommands.OnCommand(id) || m_projectShell->OnCommand(id);
     if (!handled && id == kIdAppExit) {
         close();
+        handled = true;
+    }
+    if (!handled && id == kIdViewBars) {
+        m_view->SetShowBars(!m_view->ShowsBars());
         handled = true;
     }
     if (!handled && id == kIdHelpGuide) {
@@ -212,6 +218,8 @@ void CMainFrame::CreateMenus()
                 m_actions.pileRound = action;
             if (entry.id == kIdPileSquare)
                 m_actions.pileSquare = action;
+            if (entry.id == kIdViewBars)
+                m_actions.viewBars = action;
         }
     }
     m_projectShell->WatchActions(projectActions);
@@ -219,6 +227,8 @@ void CMainFrame::CreateMenus()
     // exclusive group would draw a radio dot instead).
     for (QAction* action : { m_actions.pileRound, m_actions.pileSquare })
         action->setCheckable(true);
+    // Off at start; the view keeps the choice until the program closes.
+    m_actions.viewBars->setCheckable(true);
 }
 
 void CMainFrame::CreateAccelerators()

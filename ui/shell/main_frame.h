@@ -83,6 +83,7 @@ private:
     struct {
         QAction* pileRound = nullptr;
         QAction* pileSquare = nullptr;
+        QAction* viewBars = nullptr;
     } m_actions;
     CHelpWindow* m_helpWindow = nullptr;
 };

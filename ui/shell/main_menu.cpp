@@ -123,6 +123,13 @@ std::vector<MenuBarEntry> BuildMainMenu()
                         "MainMenu", "将工程全部承台的平面图按实际尺寸排列，存为一个DXF文件。"),
                     {} },
             } },
+        { QT_TRANSLATE_NOOP("MainMenu", "&V视图"), 0, "",
+            {
+                { kIdViewBars, QT_TRANSLATE_NOOP("MainMenu", "显示钢筋"),
+                    QT_TRANSLATE_NOOP("MainMenu",
+                        "在承台平面上画出底部钢筋（按最近一次计算选定的h0，或图示承台的控制h0）。"),
+                    {} },
+            } },
         { QT_TRANSLATE_NOOP("MainMenu", "&H帮助"), 0, "",
             {
                 { kIdHelpGuide, QT_TRANSLATE_NOOP("MainMenu", "使用说明"),

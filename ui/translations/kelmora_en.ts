@@ -1168,6 +1168,18 @@
         <source>将工程全部承台的平面图按实际尺寸排列，存为一个DXF文件。</source>
         <translation>Save the plans of every cap of the project at real size, side by side, as one DXF file.</translation>
     </message>
+    <message>
+        <source>&amp;V视图</source>
+        <translation>&amp;View</translation>
+    </message>
+    <message>
+        <source>显示钢筋</source>
+        <translation>Show bars</translation>
+    </message>
+    <message>
+        <source>在承台平面上画出底部钢筋（按最近一次计算选定的h0，或图示承台的控制h0）。</source>
+        <translation>Draws the bottom bars on the cap plan (at the h0 chosen in the last calculation, or the governing h0 of the cap shown).</translation>
+    </message>
 </context>
 <context>
     <name>MessageBox</name>

@@ -1,8 +1,11 @@
 #include "ui/view/kelmora_view.h"
 
+#include "document/input_check.h"
 #include "document/kelmora_doc.h"
+#include "engine/evaluation_bars.h"
 #include "output/plan_painting.h"
 #include "output/qt_canvas.h"
+#include "plan/draw_cap_bars.h"
 #include "plan/draw_cap_plan.h"
 
 #include <QPainter>
@@ -54,6 +57,28 @@ void CKelmoraView::OnInitialUpdate()
 void CKelmoraView::OnDraw(Canvas& canvas) const
 {
     DrawCapPlan(canvas, m_document.CurrentPileKind(), m_document.CurrentCase());
+    if (m_bShowBars)
+        DrawCapBars(canvas, m_document.CurrentCase(), BarsToShow());
+}
+
+std::vector<BarGroup> CKelmoraView::BarsToShow() const
+{
+    const DesignCase& designCase = m_document.CurrentCase();
+    if (FindInputProblem(designCase))
+        return {};
+    const CapResultRecord& last = m_document.LastResult();
+    const DesignEvaluation evaluation = m_document.HasResult() && last.designCase == designCase
+        ? last.evaluation
+        : EvaluateDesign(designCase);
+    if (FindResultProblem(evaluation))
+        return {};
+    return CapBarsOf(designCase, evaluation);
+}
+
+void CKelmoraView::SetShowBars(bool show)
+{
+    m_bShowBars = show;
+    Redraw();
 }
 
 void CKelmoraView::Redraw()

@@ -1,8 +1,12 @@
-// The plan view: a scrolling 1800 × 1200 white canvas that draws the current design case.
+// The plan view: a scrolling 1800 × 1200 white canvas that draws the current design case,
+// and its bottom bars when the engineer asks for them.
 #pragma once
+
+#include "engine/cap_bars.h"
 
 #include <QScrollArea>
 #include <QWidget>
+#include <vector>
 
 class Canvas;
 class CKelmoraDoc;
@@ -34,12 +38,22 @@ public:
     void OnDraw(Canvas& canvas) const;
     //! Asks for a repaint soon, as the document does after a change.
     void Redraw();
+    //! Whether the plan shows the bottom bars over the cap (off until asked for; the view
+    //! keeps the choice while the program runs).
+    bool ShowsBars() const { return m_bShowBars; }
+    void SetShowBars(bool show);
 
     const CKelmoraDoc& GetDocument() const { return m_document; }
     //! The drawing surface inside the scroll area.
     CPlanCanvasWidget* PlanCanvas() const { return m_canvas; }
 
 private:
+    //! The bars to draw: the last calculation's at its selected depth when it is of the case
+    //! shown, else the case's own at its governing depth; none for a case or result the
+    //! calculation would refuse.
+    std::vector<BarGroup> BarsToShow() const;
+
     const CKelmoraDoc& m_document;
     CPlanCanvasWidget* m_canvas;
+    bool m_bShowBars = false;
 };
