@@ -128,19 +128,23 @@ std::string BarDisplayText(const BarChoice& bars)
     return Format(bars, "Φ");
 }
 
+// Marks the texts for the translation tools, which read it as Qt's QT_TRANSLATE_NOOP; the
+// engine itself stays free of Qt.
+#define CAPTION_TEXT(context, source) source
+
 const char* BarBasisReason(BarBasis basis)
 {
     switch (basis) {
     case BarBasis::Bending:
         return "";
     case BarBasis::MinimumRatio:
-        return "按最小配筋率";
+        return CAPTION_TEXT("BarBasis", "按最小配筋率");
     case BarBasis::BarLimits:
-        return "按构造配筋（直径不小于12 mm，间距不大于200 mm）";
+        return CAPTION_TEXT("BarBasis", "按构造配筋（直径不小于12 mm，间距不大于200 mm）");
     case BarBasis::ColumnCoversPiles:
-        return "柱截面覆盖桩群，按构造配筋";
+        return CAPTION_TEXT("BarBasis", "柱截面覆盖桩群，按构造配筋");
     case BarBasis::TwoPileCrossBars:
-        return "二桩承台横向钢筋，按构造配筋";
+        return CAPTION_TEXT("BarBasis", "二桩承台横向钢筋，按构造配筋");
     }
     return "";
 }

@@ -221,7 +221,7 @@ void CapResult2008DlgTest::ACheckTheCodeDoesNotAskForSaysWhy()
             QVERIFY(!check.detail.empty());
         }
         QCOMPARE(CellText(modal, 1, CBarTable::Reason, true),
-            QString::fromUtf8("二桩承台的横向钢筋，按构造配筋"));
+            QString::fromUtf8("二桩承台横向钢筋，按构造配筋"));
         ButtonOf(modal, kIdCancel)->click();
     });
     dialog.DoModal();

@@ -2,6 +2,7 @@
 
 #include "document/number_entry.h"
 
+#include <QCoreApplication>
 #include <QHeaderView>
 #include <cmath>
 
@@ -67,19 +68,9 @@ QString CBarTable::ReasonOf(const BarChoice& bars)
     case BarStatus::Chosen:
         break;
     }
-    switch (bars.basis) {
-    case BarBasis::Bending:
-        return QString();
-    case BarBasis::MinimumRatio:
-        return tr("最小配筋率控制");
-    case BarBasis::BarLimits:
-        return tr("按构造：钢筋直径不小于12 mm，间距不大于200 mm");
-    case BarBasis::ColumnCoversPiles:
-        return tr("柱截面覆盖桩群，按构造配筋");
-    case BarBasis::TwoPileCrossBars:
-        return tr("二桩承台的横向钢筋，按构造配筋");
-    }
-    return QString();
+    // The engine's words, as the sheet and the command line give them.
+    const char* reason = BarBasisReason(bars.basis);
+    return *reason != '\0' ? QCoreApplication::translate("BarBasis", reason) : QString();
 }
 
 void CBarTable::ShowBars(const std::vector<BarGroup>& groups)

@@ -2,6 +2,25 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="zh_CN">
 <context>
+    <name>BarBasis</name>
+    <message>
+        <source>按最小配筋率</source>
+        <translation>By the minimum ratio</translation>
+    </message>
+    <message>
+        <source>按构造配筋（直径不小于12 mm，间距不大于200 mm）</source>
+        <translation>By detailing (bars at least 12 mm, at most 200 mm apart)</translation>
+    </message>
+    <message>
+        <source>柱截面覆盖桩群，按构造配筋</source>
+        <translation>The column covers the pile group: bars by detailing</translation>
+    </message>
+    <message>
+        <source>二桩承台横向钢筋，按构造配筋</source>
+        <translation>Cross bars of the two-pile cap: by detailing</translation>
+    </message>
+</context>
+<context>
     <name>CAboutDlg</name>
     <message>
         <source>承台计算</source>
@@ -89,22 +108,6 @@
     <message>
         <source>无法计算钢筋</source>
         <translation>The bars cannot be computed</translation>
-    </message>
-    <message>
-        <source>最小配筋率控制</source>
-        <translation>Minimum ratio governs</translation>
-    </message>
-    <message>
-        <source>按构造：钢筋直径不小于12 mm，间距不大于200 mm</source>
-        <translation>Detailing: bars at least 12 mm, at most 200 mm apart</translation>
-    </message>
-    <message>
-        <source>柱截面覆盖桩群，按构造配筋</source>
-        <translation>The column covers the pile group: bars by detailing</translation>
-    </message>
-    <message>
-        <source>二桩承台的横向钢筋，按构造配筋</source>
-        <translation>Cross bars of the two-pile cap: by detailing</translation>
     </message>
 </context>
 <context>
