@@ -1,6 +1,7 @@
 // The project file's JSON: what each field holds, how it is written and how it is checked.
 #include "document/input_check.h"
 #include "document/project.h"
+#include "engine/jgj2008_materials.h"
 
 #include <algorithm>
 #include <cmath>
@@ -83,16 +84,29 @@ public:
         return false;
     }
 
-    //! A finite number greater than zero.
-    bool Positive(const char* key, double& out, std::string& error)
+    //! A finite number greater than zero; when missing, an error if required, else out
+    //! unchanged.
+    bool Positive(const char* key, double& out, std::string& error, bool required = true)
     {
-        const Json* value = Field(key, true, error);
+        const Json* value = Field(key, required, error);
         if (value == nullptr)
-            return false;
+            return !required;
         const double number = value->is_number() ? value->get<double>() : 0;
         if (!(number > 0) || !std::isfinite(number))
             return Refuse(key, "正数", *value, error);
         out = number;
+        return true;
+    }
+
+    //! A finite number of either sign; when missing, an error if required, else out unchanged.
+    bool Finite(const char* key, bool required, double& out, std::string& error)
+    {
+        const Json* value = Field(key, required, error);
+        if (value == nullptr)
+            return !required;
+        if (!value->is_number() || !std::isfinite(value->get<double>()))
+            return Refuse(key, "数", *value, error);
+        out = value->get<double>();
         return true;
     }
 
@@ -191,16 +205,62 @@ bool ReadGrade(FieldReader& fields, int& gradeIndex, std::string& error)
     return true;
 }
 
-//! The numbers of a design case, in the input dialog's order, by their names in the file
-//! (those of the batch's columns).
-constexpr std::pair<const char*, double DesignCase::*> kCaseNumbers[] = {
+//! The sizes of a design case, in the input dialog's order, by their names in the file
+//! (those of the batch's columns). Every edition reads them.
+constexpr std::pair<const char*, double DesignCase::*> kCaseSizes[] = {
     { "d", &DesignCase::d },
     { "D_ratio", &DesignCase::spacingRatio },
     { "c_ratio", &DesignCase::edgeRatio },
     { "b", &DesignCase::b },
     { "h", &DesignCase::h },
-    { "R", &DesignCase::R },
 };
+
+//! The edition; a file without one is of the time before the current code was offered,
+//! so its caps are of the legacy edition.
+bool ReadEdition(FieldReader& fields, CodeEdition& edition, std::string& error)
+{
+    std::string name;
+    const Json* value = nullptr;
+    if (!fields.Text("edition", false, 16, name, error, &value))
+        return false;
+    if (value == nullptr) {
+        edition = CodeEdition::Jgj94_1994;
+        return true;
+    }
+    if (FindCodeEdition(name, edition))
+        return true;
+    return fields.Refuse("edition", "规范“JGJ 94-94”或“JGJ 94-2008”", *value, error);
+}
+
+bool ReadSteel(FieldReader& fields, bool required, int& steelIndex, std::string& error)
+{
+    std::string name;
+    const Json* value = nullptr;
+    if (!fields.Text("steel", required, 16, name, error, &value))
+        return false;
+    if (value == nullptr)
+        return true;
+    const int row = FindSteelGrade(name);
+    if (row < 0)
+        return fields.Refuse("steel", "钢筋牌号 HPB300、HRB335、HRB400 或 HRB500", *value, error);
+    steelIndex = row;
+    return true;
+}
+
+//! The loads and bar inputs of both editions. The fields the case's edition reads must be
+//! there; those of the other edition may be missing (a file written before they existed)
+//! and are then the defaults, but when present they must be valid, so that nothing read is
+//! half right when the engineer switches the edition.
+bool ReadLoads(FieldReader& fields, DesignCase& designCase, std::string& error)
+{
+    const bool current = designCase.edition == CodeEdition::Jgj94_2008;
+    return fields.Positive("R", designCase.R, error, !current)
+        && fields.Positive("F", designCase.F, error, current)
+        && fields.Finite("Mx", current, designCase.Mx, error)
+        && fields.Finite("My", current, designCase.My, error)
+        && ReadSteel(fields, current, designCase.steelIndex, error)
+        && fields.Positive("a_s", designCase.as, error, current);
+}
 
 bool ReadCase(
     const Json& object, std::string place, DesignCase& designCase, Json& extra, std::string& error)
@@ -209,15 +269,23 @@ bool ReadCase(
         error = place + "：应为对象，而不是" + KindName(object) + " " + Shown(object) + "。";
         return false;
     }
-    FieldReader fields(object, std::move(place));
-    if (!ReadPileKind(fields, designCase.pileKind, error)
-        || !ReadCapForm(fields, designCase.capForm, error)
-        || !ReadGrade(fields, designCase.gradeIndex, error))
+    FieldReader fields(object, place);
+    DesignCase read;
+    if (!ReadPileKind(fields, read.pileKind, error) || !ReadCapForm(fields, read.capForm, error)
+        || !ReadGrade(fields, read.gradeIndex, error))
         return false;
-    for (const auto& [key, field] : kCaseNumbers) {
-        if (!fields.Positive(key, designCase.*field, error))
+    for (const auto& [key, field] : kCaseSizes) {
+        if (!fields.Positive(key, read.*field, error))
             return false;
     }
+    if (!ReadEdition(fields, read.edition, error) || !ReadLoads(fields, read, error))
+        return false;
+    // What no single field shows: a moment the cap form cannot carry.
+    if (const std::optional<std::string> problem = FindInputProblem(read)) {
+        error = place + "：" + *problem;
+        return false;
+    }
+    designCase = read;
     extra = fields.Unknown();
     return true;
 }
@@ -376,8 +444,17 @@ Json CaseJson(const ProjectCap& cap)
     object["pile"] = designCase.pileKind == PileKind::Round ? "round" : "square";
     object["form"] = designCase.capForm;
     object["grade"] = designCase.Grade().name;
-    for (const auto& [key, field] : kCaseNumbers)
+    for (const auto& [key, field] : kCaseSizes)
         object[key] = designCase.*field;
+    // Both editions' loads, whichever the cap is designed to: switching the edition in the
+    // program keeps what was typed for the other, and so does the file.
+    object["edition"] = CodeEditionName(designCase.edition);
+    object["R"] = designCase.R;
+    object["F"] = designCase.F;
+    object["Mx"] = designCase.Mx;
+    object["My"] = designCase.My;
+    object["steel"] = kSteelGrades[static_cast<std::size_t>(designCase.steelIndex)].name;
+    object["a_s"] = designCase.as;
     for (const auto& [key, value] : cap.extraCase.items())
         object[key] = value;
     return object;

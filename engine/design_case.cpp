@@ -1,5 +1,7 @@
 #include "engine/design_case.h"
 
+#include <initializer_list>
+
 bool IsCapForm(int n)
 {
     for (CapForm form : kCapForms) {
@@ -54,6 +56,22 @@ int FindConcreteGrade(std::string_view name)
             return row;
     }
     return -1;
+}
+
+const char* CodeEditionName(CodeEdition edition)
+{
+    return edition == CodeEdition::Jgj94_2008 ? "JGJ 94-2008" : "JGJ 94-94";
+}
+
+bool FindCodeEdition(std::string_view name, CodeEdition& edition)
+{
+    for (CodeEdition known : { CodeEdition::Jgj94_1994, CodeEdition::Jgj94_2008 }) {
+        if (name == CodeEditionName(known)) {
+            edition = known;
+            return true;
+        }
+    }
+    return false;
 }
 
 double DesignCase::EquivalentPileSide() const

@@ -51,6 +51,13 @@ int FindConcreteGrade(std::string_view name);
 //! (the default), or JGJ 94-2008 from the column's loads with materials of GB 50010-2010.
 enum class CodeEdition { Jgj94_1994, Jgj94_2008 };
 
+//! The edition as engineers cite it and the schedule and project file write it:
+//! "JGJ 94-94" or "JGJ 94-2008".
+const char* CodeEditionName(CodeEdition edition);
+
+//! The edition of a name exactly as CodeEditionName writes it; false for any other text.
+bool FindCodeEdition(std::string_view name, CodeEdition& edition);
+
 //! One set of design inputs, as the engineer enters it. Nothing here is range-checked.
 //! The legacy edition reads the fields up to R; the current code reads all but R.
 struct DesignCase {

@@ -9,8 +9,9 @@
 
 namespace {
 
-//! Three caps that between them use every field: both pile kinds, a chosen depth, decimals
-//! that have no short binary form, Chinese texts, and fields this version does not know.
+//! Four caps that between them use every field: both pile kinds, both code editions, a
+//! chosen depth, decimals that have no short binary form, a negative moment, Chinese texts,
+//! and fields this version does not know.
 Project SampleProject()
 {
     Project project;
@@ -37,7 +38,20 @@ Project SampleProject()
     third.name = "CT-3";
     third.designCase.capForm = 2;
     third.designCase.gradeIndex = 0;
-    project.caps = { first, second, third };
+    // Current-code loads typed before switching back to the legacy edition stay.
+    third.designCase.F = 4321.5;
+    third.designCase.steelIndex = 0;
+    ProjectCap fourth;
+    fourth.name = "CT-4";
+    fourth.designCase.edition = CodeEdition::Jgj94_2008;
+    fourth.designCase.capForm = 6;
+    fourth.designCase.F = 0.1 + 0.7; // 0.7999999999999999
+    fourth.designCase.Mx = -125.25;
+    fourth.designCase.My = 1e-7;
+    fourth.designCase.steelIndex = 3;
+    fourth.designCase.as = 0.085;
+    fourth.h0 = 1.1;
+    project.caps = { first, second, third, fourth };
     project.extra = ProjectJson::parse(R"({"engineer": "王工", "checked": true})");
     return project;
 }
@@ -75,13 +89,59 @@ TEST(ProjectText, StartsWithTheFormatAndVersionAndWritesTheCaseAsTheBatchNamesIt
         "c_ratio": 1.0,
         "b": 0.6,
         "h": 0.6,
-        "R": 2000.0
+        "edition": "JGJ 94-94",
+        "R": 2000.0,
+        "F": 6000.0,
+        "Mx": 0.0,
+        "My": 0.0,
+        "steel": "HRB400",
+        "a_s": 0.1
       }
     }
   ]
 }
 )";
     EXPECT_EQ(ProjectText(project), expected);
+}
+
+TEST(ProjectText, AFileWithoutTheEditionHoldsLegacyCaps)
+{
+    // As projects were written before the current code could be chosen: the force on one
+    // pile and nothing of the column's loads.
+    const std::string text = R"({"format": "kelmora-project", "version": 1, "caps": [
+        {"name": "CT-1", "case": {"pile": "square", "form": 4, "grade": "C25", "d": 0.4,
+         "D_ratio": 3, "c_ratio": 1, "b": 0.5, "h": 0.5, "R": 1500}}]})";
+    Project read;
+    std::string error;
+    ASSERT_TRUE(ParseProject(text, read, error)) << error;
+    ASSERT_EQ(read.caps.size(), 1u);
+    DesignCase expected;
+    expected.pileKind = PileKind::Square;
+    expected.capForm = 4;
+    expected.gradeIndex = 2;
+    expected.d = 0.4;
+    expected.spacingRatio = 3;
+    expected.edgeRatio = 1;
+    expected.b = expected.h = 0.5;
+    expected.R = 1500;
+    EXPECT_EQ(read.caps[0].designCase, expected);
+    EXPECT_TRUE(read.caps[0].extraCase.empty());
+}
+
+TEST(ProjectText, ACurrentCodeCapNeedsNoForceOnOnePile)
+{
+    Project project;
+    project.caps.push_back(ProjectCap {});
+    project.caps[0].designCase.edition = CodeEdition::Jgj94_2008;
+    project.caps[0].designCase.My = 300;
+    std::string text = ProjectText(project);
+    const std::string force = "\"R\": 2000.0,";
+    ASSERT_NE(text.find(force), std::string::npos);
+    text.erase(text.find(force), force.size());
+    Project read;
+    std::string error;
+    ASSERT_TRUE(ParseProject(text, read, error)) << error;
+    EXPECT_EQ(read, project);
 }
 
 TEST(ProjectText, AnEmptyProjectReadsBack)
@@ -92,13 +152,20 @@ TEST(ProjectText, AnEmptyProjectReadsBack)
     EXPECT_EQ(read, Project {});
 }
 
-//! A valid file of one cap with one piece of its text replaced.
-std::string OneCapFile(const std::string& from, const std::string& to)
+//! A valid file of one cap with one piece of its text replaced; the cap of the current code
+//! carries a moment about each axis.
+std::string OneCapFile(
+    const std::string& from, const std::string& to, CodeEdition edition = CodeEdition::Jgj94_1994)
 {
     Project project;
     project.caps.push_back(ProjectCap {});
     project.caps[0].name = "CT-7";
     project.caps[0].h0 = 1.5;
+    project.caps[0].designCase.edition = edition;
+    if (edition == CodeEdition::Jgj94_2008) {
+        project.caps[0].designCase.Mx = 150;
+        project.caps[0].designCase.My = -90;
+    }
     std::string text = ProjectText(project);
     const std::size_t at = text.find(from);
     EXPECT_NE(at, std::string::npos) << from;
@@ -129,6 +196,7 @@ TEST_P(ProjectRefusal, NamesThePlaceAndLeavesTheProjectAsItWas)
 }
 
 const std::string kCap = "第 1 个承台（CT-7）";
+constexpr CodeEdition kCurrent = CodeEdition::Jgj94_2008;
 const std::string kCase = kCap + "的“case”";
 
 std::string Deep(int depth)
@@ -146,7 +214,7 @@ INSTANTIATE_TEST_SUITE_P(Files, ProjectRefusal,
         Refusal { "BadCharacterFurtherOn", OneCapFile("\"remark\": \"\"", "\"备注\": x"),
             "不是承台计算的工程文件（不是有效的 JSON 文本：第 8 行第 13 列有误）。" },
         Refusal { "CutShort", OneCapFile("  ]\n}\n", ""),
-            "不是承台计算的工程文件（不是有效的 JSON 文本：第 22 行第 1 列有误）。" },
+            "不是承台计算的工程文件（不是有效的 JSON 文本：第 28 行第 1 列有误）。" },
         Refusal { "AnotherJsonFile", R"({"name": "package", "version": "1.0"})",
             "不是承台计算的工程文件（缺少 \"format\": \"kelmora-project\"）。" },
         Refusal {
@@ -195,6 +263,29 @@ INSTANTIATE_TEST_SUITE_P(Files, ProjectRefusal,
             kCase + "的“R”：应为正数，而不是null null。" },
         Refusal { "ForceBeyondDoubles", OneCapFile("\"R\": 2000.0", "\"R\": 1e400"),
             "不是承台计算的工程文件（JSON 文本中有超出范围的数）。" },
+        Refusal { "NoSuchEdition", OneCapFile("\"JGJ 94-94\"", "\"JGJ 94-2002\""),
+            kCase
+                + "的“edition”：应为规范“JGJ 94-94”或“JGJ 94-2008”，而不是文本 \"JGJ 94-2002\"。" },
+        Refusal { "ColumnForceMissing", OneCapFile("\"F\": 6000.0,", "", kCurrent),
+            kCase + "的“F”：缺少该项。" },
+        Refusal { "ColumnForceZero", OneCapFile("\"F\": 6000.0", "\"F\": 0", kCurrent),
+            kCase + "的“F”：应为正数，而不是数 0。" },
+        Refusal { "MomentMissing", OneCapFile("\"My\": -90.0,", "", kCurrent),
+            kCase + "的“My”：缺少该项。" },
+        Refusal { "MomentAsText", OneCapFile("\"Mx\": 150.0", "\"Mx\": \"150\"", kCurrent),
+            kCase + "的“Mx”：应为数，而不是文本 \"150\"。" },
+        Refusal { "NoSuchSteel", OneCapFile("\"HRB400\"", "\"HRB 400\"", kCurrent),
+            kCase
+                + "的“steel”：应为钢筋牌号 HPB300、HRB335、HRB400 或 HRB500，而不是文本 "
+                  "\"HRB 400\"。" },
+        Refusal { "BarCoverNegative", OneCapFile("\"a_s\": 0.1", "\"a_s\": -0.1", kCurrent),
+            kCase + "的“a_s”：应为正数，而不是数 -0.1。" },
+        // Not read by the legacy edition, but kept for the current code: it must be right.
+        Refusal { "LegacyCapWithABadColumnForce", OneCapFile("\"F\": 6000.0", "\"F\": -1"),
+            kCase + "的“F”：应为正数，而不是数 -1。" },
+        Refusal { "MomentTheTwoPileCapCannotCarry",
+            OneCapFile("\"form\": 3", "\"form\": 2", kCurrent),
+            kCase + "：二桩承台的两根桩都在x轴上，不能承受绕x轴的弯矩Mx，请将Mx设为0。" },
         Refusal { "DepthNegative", OneCapFile("\"h0\": 1.5", "\"h0\": -1.5"),
             kCap + "的“h0”：应为正数，而不是数 -1.5。" },
         Refusal { "DepthTooSmallForBars", OneCapFile("\"h0\": 1.5", "\"h0\": 1e-320"),
