@@ -3,8 +3,10 @@
 #include "document/file_io.h"
 #include "document/number_entry.h"
 #include "engine/cap_layout.h"
+#include "engine/evaluation_bars.h"
 
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -27,20 +29,66 @@ std::string Depth(double metres)
     return Fixed(metres, 3);
 }
 
-const char* EditionName(CodeEdition edition)
-{
-    return edition == CodeEdition::Jgj94_2008 ? "JGJ 94-2008" : "JGJ 94-94";
-}
-
 const CheckResult* LargestCheck(const ScheduleRow& row)
 {
     const int index = row.summary.largestCheck;
     return index < 0 ? nullptr : &row.evaluation.checks[static_cast<std::size_t>(index)];
 }
 
-std::string LoadText(const ScheduleRow& row)
+bool IsCurrentCode(const DesignCase& designCase)
 {
-    return "R=" + FormatEntryNumber(row.designCase.R) + " kN";
+    return designCase.edition == CodeEdition::Jgj94_2008;
+}
+
+//! The load the cap's edition designs for: the force on one pile, or the column's loads.
+std::string LoadText(const DesignCase& c)
+{
+    if (!IsCurrentCode(c))
+        return "R=" + FormatEntryNumber(c.R) + " kN";
+    return "F=" + FormatEntryNumber(c.F) + " kN, Mx=" + FormatEntryNumber(c.Mx)
+        + ", My=" + FormatEntryNumber(c.My) + " kN·m";
+}
+
+//! A load's number where the cap's edition reads it, else "—".
+std::string LoadNumber(const DesignCase& c, double value, bool currentCode)
+{
+    return IsCurrentCode(c) == currentCode ? FormatEntryNumber(value) : kNone;
+}
+
+//! The bars of one group: "16Φ25@150", with the band named for the three-pile cap;
+//! "无合适钢筋" when no listed bars can give the area, "—" without an area.
+std::string BarsText(const ScheduleRow& row, std::size_t group)
+{
+    if (group >= row.bars.size())
+        return kNone;
+    const BarChoice& bars = row.bars[group].bars;
+    switch (bars.status) {
+    case BarStatus::Chosen:
+        break;
+    case BarStatus::NothingFits:
+        return "无合适钢筋";
+    case BarStatus::NotComputable:
+        return kNone;
+    }
+    switch (row.bars[group].run) {
+    case BarRun::BaseBand:
+        return "底边 " + BarDisplayText(bars);
+    case BarRun::LeftWaistBand:
+    case BarRun::RightWaistBand:
+        return "两腰各 " + BarDisplayText(bars);
+    case BarRun::AlongX:
+    case BarRun::AlongY:
+        break;
+    }
+    return BarDisplayText(bars);
+}
+
+//! The area the group places [mm2], by which its column sorts; NaN unless chosen.
+double BarsProvided(const ScheduleRow& row, std::size_t group)
+{
+    if (group >= row.bars.size() || row.bars[group].bars.status != BarStatus::Chosen)
+        return std::numeric_limits<double>::quiet_NaN();
+    return row.bars[group].bars.provided;
 }
 
 constexpr ScheduleColumnInfo kName { ScheduleColumn::Name, "承台编号", false };
@@ -55,12 +103,17 @@ constexpr ScheduleColumnInfo kColumn { ScheduleColumn::Column, "b×h (m)", false
 constexpr ScheduleColumnInfo kGrade { ScheduleColumn::Grade, "混凝土", false };
 constexpr ScheduleColumnInfo kLoad { ScheduleColumn::Load, "荷载", false };
 constexpr ScheduleColumnInfo kR { ScheduleColumn::R, "R (kN)", true };
+constexpr ScheduleColumnInfo kF { ScheduleColumn::F, "F (kN)", true };
+constexpr ScheduleColumnInfo kMx { ScheduleColumn::Mx, "Mx (kN·m)", true };
+constexpr ScheduleColumnInfo kMy { ScheduleColumn::My, "My (kN·m)", true };
 constexpr ScheduleColumnInfo kEdition { ScheduleColumn::Edition, "规范", false };
 constexpr ScheduleColumnInfo kH0Governing { ScheduleColumn::H0Governing, "计算h0 (m)", true };
 constexpr ScheduleColumnInfo kH0Chosen { ScheduleColumn::H0Chosen, "选定h0 (m)", true };
 constexpr ScheduleColumnInfo kThickness { ScheduleColumn::Thickness, "承台厚h (m)", true };
 constexpr ScheduleColumnInfo kAsx { ScheduleColumn::Asx, "Asx (mm²)", true };
 constexpr ScheduleColumnInfo kAsy { ScheduleColumn::Asy, "Asy (mm²)", true };
+constexpr ScheduleColumnInfo kBarsX { ScheduleColumn::BarsX, "x向钢筋", true };
+constexpr ScheduleColumnInfo kBarsY { ScheduleColumn::BarsY, "y向钢筋", true };
 constexpr ScheduleColumnInfo kUtilisation { ScheduleColumn::Utilisation, "最大利用率", true };
 constexpr ScheduleColumnInfo kLargestCheck { ScheduleColumn::LargestCheck, "最不利验算", false };
 constexpr ScheduleColumnInfo kVerdict { ScheduleColumn::Verdict, "结论", false };
@@ -98,6 +151,7 @@ ScheduleRow EvaluateScheduleRow(const ProjectCap& cap)
     row.evaluation
         = cap.h0 ? EvaluateDesign(cap.designCase, *cap.h0) : EvaluateDesign(cap.designCase);
     row.summary = SummariseDesign(row.evaluation);
+    row.bars = CapBarsOf(cap.designCase, row.evaluation);
     return row;
 }
 
@@ -112,17 +166,19 @@ std::vector<ScheduleRow> EvaluateSchedule(const Project& project)
 
 const std::vector<ScheduleColumnInfo>& ScheduleTableColumns()
 {
-    static const std::vector<ScheduleColumnInfo> columns = { kName, kCount, kPileKind, kForm,
-        kPiles, kPileSize, kSpacing, kEdge, kColumn, kGrade, kLoad, kEdition, kH0Governing,
-        kH0Chosen, kThickness, kAsx, kAsy, kUtilisation, kLargestCheck, kVerdict, kRemark };
+    static const std::vector<ScheduleColumnInfo> columns
+        = { kName, kCount, kPileKind, kForm, kPiles, kPileSize, kSpacing, kEdge, kColumn, kGrade,
+              kLoad, kEdition, kH0Governing, kH0Chosen, kThickness, kAsx, kAsy, kBarsX, kBarsY,
+              kUtilisation, kLargestCheck, kVerdict, kRemark };
     return columns;
 }
 
 const std::vector<ScheduleColumnInfo>& ScheduleCsvColumns()
 {
-    static const std::vector<ScheduleColumnInfo> columns = { kName, kCount, kPileKind, kForm,
-        kPiles, kPileSize, kSpacing, kEdge, kColumn, kGrade, kR, kEdition, kH0Governing, kH0Chosen,
-        kThickness, kAsx, kAsy, kUtilisation, kLargestCheck, kVerdict, kRemark };
+    static const std::vector<ScheduleColumnInfo> columns
+        = { kName, kCount, kPileKind, kForm, kPiles, kPileSize, kSpacing, kEdge, kColumn, kGrade,
+              kR, kF, kMx, kMy, kEdition, kH0Governing, kH0Chosen, kThickness, kAsx, kAsy, kBarsX,
+              kBarsY, kUtilisation, kLargestCheck, kVerdict, kRemark };
     return columns;
 }
 
@@ -157,11 +213,17 @@ std::string ScheduleCell(const ScheduleRow& row, ScheduleColumn column)
     case ScheduleColumn::Grade:
         return c.Grade().name;
     case ScheduleColumn::Load:
-        return LoadText(row);
+        return LoadText(c);
     case ScheduleColumn::R:
-        return FormatEntryNumber(c.R);
+        return LoadNumber(c, c.R, false);
+    case ScheduleColumn::F:
+        return LoadNumber(c, c.F, true);
+    case ScheduleColumn::Mx:
+        return LoadNumber(c, c.Mx, true);
+    case ScheduleColumn::My:
+        return LoadNumber(c, c.My, true);
     case ScheduleColumn::Edition:
-        return EditionName(e.edition);
+        return CodeEditionName(e.edition);
     case ScheduleColumn::H0Governing:
         return Depth(e.h0Governing);
     case ScheduleColumn::H0Chosen:
@@ -172,6 +234,10 @@ std::string ScheduleCell(const ScheduleRow& row, ScheduleColumn column)
         return Fixed(e.steel.Asx, 1);
     case ScheduleColumn::Asy:
         return Fixed(e.steel.Asy, 1);
+    case ScheduleColumn::BarsX:
+        return BarsText(row, 0);
+    case ScheduleColumn::BarsY:
+        return BarsText(row, 1);
     case ScheduleColumn::Utilisation:
         return Fixed(row.summary.largestUtilisation, 3);
     case ScheduleColumn::LargestCheck:
@@ -200,7 +266,13 @@ double ScheduleSortKey(const ScheduleRow& row, ScheduleColumn column)
     case ScheduleColumn::EdgeDistance:
         return c.EdgeDistance();
     case ScheduleColumn::R:
-        return c.R;
+        return IsCurrentCode(c) ? std::numeric_limits<double>::quiet_NaN() : c.R;
+    case ScheduleColumn::F:
+    case ScheduleColumn::Mx:
+    case ScheduleColumn::My:
+        if (!IsCurrentCode(c))
+            return std::numeric_limits<double>::quiet_NaN();
+        return column == ScheduleColumn::F ? c.F : column == ScheduleColumn::Mx ? c.Mx : c.My;
     case ScheduleColumn::H0Governing:
         return e.h0Governing;
     case ScheduleColumn::H0Chosen:
@@ -211,6 +283,10 @@ double ScheduleSortKey(const ScheduleRow& row, ScheduleColumn column)
         return e.steel.Asx;
     case ScheduleColumn::Asy:
         return e.steel.Asy;
+    case ScheduleColumn::BarsX:
+        return BarsProvided(row, 0);
+    case ScheduleColumn::BarsY:
+        return BarsProvided(row, 1);
     case ScheduleColumn::Utilisation:
         return row.summary.largestUtilisation;
     default:

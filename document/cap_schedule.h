@@ -3,6 +3,7 @@
 #pragma once
 
 #include "document/project.h"
+#include "engine/cap_bars.h"
 #include "engine/design_evaluation.h"
 #include "engine/design_summary.h"
 
@@ -19,6 +20,9 @@ struct ScheduleRow {
     int pileCount = 0; //!< piles of the cap's layout
     DesignEvaluation evaluation; //!< at the chosen depth, else at the governing one
     DesignSummary summary;
+    //! The bars at the evaluated depth (CapBarsOf): x then y, or the three-pile cap's base
+    //! band and its two waist bands.
+    std::vector<BarGroup> bars;
 };
 
 //! The cap evaluated as the results dialog first shows it: at its chosen depth when it has
@@ -39,14 +43,19 @@ enum class ScheduleColumn {
     EdgeDistance, //!< c [m]
     Column, //!< b × h [m]
     Grade,
-    Load, //!< the load as one text, "R=2000 kN"
-    R, //!< the load's numbers, one column each, for spreadsheets
+    Load, //!< the load as one text: "R=2000 kN", or "F=6000 kN, Mx=120, My=0 kN·m"
+    R, //!< the load's numbers, one column each, for spreadsheets [kN]
+    F, //!< [kN]
+    Mx, //!< [kN*m]
+    My, //!< [kN*m]
     Edition,
     H0Governing,
     H0Chosen,
     Thickness,
     Asx,
     Asy,
+    BarsX, //!< the bars from Asx, "16Φ25@150"; the base band of the three-pile cap
+    BarsY, //!< the bars from Asy; each waist band of the three-pile cap
     Utilisation,
     LargestCheck,
     Verdict,
@@ -66,7 +75,8 @@ const std::vector<ScheduleColumnInfo>& ScheduleCsvColumns();
 
 //! The cell's text: inputs as the dialog shows them, depths to the millimetre [m], areas to
 //! 0.1 mm2, utilisations to three decimals, "—" for a value that is not a number or does not
-//! apply. The same in every locale.
+//! apply (R for a cap of the current code, F, Mx and My for a legacy one). The same in every
+//! locale.
 std::string ScheduleCell(const ScheduleRow& row, ScheduleColumn column);
 
 //! The number a numeric column sorts by (NaN sorts as the smallest); 0 for a text column.

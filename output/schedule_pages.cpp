@@ -31,34 +31,45 @@ QFont ScheduleFont(int size, bool bold = false)
     return font;
 }
 
-//! How much of the width each column takes, relative to the others: what its widest text
-//! needs at the cell size ("八、九桩承台", "JGJ 94-2008", "R=2000 kN").
+//! How much of the width each column takes, relative to the others; about the millimetres
+//! that its widest text needs at the cell size with the padding ("八、九桩承台", "JGJ 94-2008",
+//! "两腰各 11Φ18@120"), so that on A4 landscape the remark keeps about 12 mm. The column
+//! loads of the current code take two lines ("F=6000 kN, Mx=120,", "My=-80 kN·m").
 double ColumnWeight(ScheduleColumn column)
 {
     switch (column) {
     case ScheduleColumn::Name:
-        return 17;
-    case ScheduleColumn::Form:
-        return 16;
-    case ScheduleColumn::Column:
-    case ScheduleColumn::LargestCheck:
         return 14;
-    case ScheduleColumn::Load:
-        return 20;
-    case ScheduleColumn::Edition:
+    case ScheduleColumn::Form:
         return 15;
+    case ScheduleColumn::Column:
+        return 11;
+    case ScheduleColumn::Load:
+        return 29;
+    case ScheduleColumn::Edition:
+        return 14;
+    case ScheduleColumn::BarsX:
+    case ScheduleColumn::BarsY:
+        return 20;
+    case ScheduleColumn::Utilisation:
+        return 13;
+    case ScheduleColumn::LargestCheck:
+    case ScheduleColumn::Remark:
+        return 12;
+    case ScheduleColumn::Thickness:
     case ScheduleColumn::Asx:
     case ScheduleColumn::Asy:
-        return 13;
-    case ScheduleColumn::Remark:
-        return 18;
-    case ScheduleColumn::Count:
-    case ScheduleColumn::PileKind:
-    case ScheduleColumn::Piles:
-    case ScheduleColumn::PileSize:
+        return 10;
+    case ScheduleColumn::H0Governing:
+    case ScheduleColumn::H0Chosen:
+        return 9;
+    case ScheduleColumn::Spacing:
+    case ScheduleColumn::EdgeDistance:
+    case ScheduleColumn::Grade:
+    case ScheduleColumn::Verdict:
         return 8;
     default:
-        return 11;
+        return 7;
     }
 }
 
@@ -73,6 +84,16 @@ std::vector<double> ColumnEdges(double width)
     for (const ScheduleColumnInfo& column : columns)
         edges.push_back(edges.back() + width * ColumnWeight(column.column) / total);
     return edges;
+}
+
+//! text as it fits the cell: whole, on as many lines as the cell's height holds (wrapped at
+//! its spaces), else on one line cut short with "…".
+QString CellText(const QFontMetricsF& metrics, const QString& text, const QRectF& cell)
+{
+    const QRectF needed = metrics.boundingRect(cell, Qt::TextWordWrap, text);
+    if (needed.width() <= cell.width() && needed.height() <= cell.height())
+        return text;
+    return metrics.elidedText(text, Qt::ElideRight, cell.width());
 }
 
 //! A title as two lines in the header: the quantity, then its unit ("计算h0", "(m)").
@@ -125,9 +146,9 @@ public:
             const QString text = QString::fromStdString(ScheduleCell(row, columns[i].column));
             const bool failing = columns[i].column == ScheduleColumn::Verdict && !row.summary.holds;
             m_painter.setPen(failing ? QColor(200, 0, 0) : QColor(Qt::black));
-            m_painter.drawText(cell,
-                (columns[i].numeric ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter,
-                metrics.elidedText(text, Qt::ElideRight, cell.width()));
+            const int align
+                = (columns[i].numeric ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter;
+            m_painter.drawText(cell, align | Qt::TextWordWrap, CellText(metrics, text, cell));
         }
         m_painter.setPen(Qt::black);
         Rule(top + kRowHeight, 1);

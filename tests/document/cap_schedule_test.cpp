@@ -2,6 +2,7 @@
 // as a spreadsheet opens it.
 #include "document/cap_schedule.h"
 #include "document/result_row.h"
+#include "engine/evaluation_bars.h"
 
 #include <cmath>
 #include <gtest/gtest.h>
@@ -112,29 +113,86 @@ TEST(CapSchedule, CellsOfTheDefaultCapAsAnEngineerReadsThem)
     EXPECT_EQ(ScheduleCell(row, ScheduleColumn::LargestCheck), CheckName(largest.kind));
 }
 
+//! A six-pile cap of the current code under a column with moments about both axes.
+ProjectCap CurrentCodeCap()
+{
+    ProjectCap cap;
+    cap.name = "CT-9";
+    cap.designCase.edition = CodeEdition::Jgj94_2008;
+    cap.designCase.capForm = 6;
+    cap.designCase.F = 9000;
+    cap.designCase.Mx = -120;
+    cap.designCase.My = 350.5;
+    return cap;
+}
+
+TEST(CapSchedule, ACurrentCodeCapShowsTheColumnLoadsAndItsBars)
+{
+    const ScheduleRow row = EvaluateScheduleRow(CurrentCodeCap());
+    const DesignEvaluation alone = EvaluateDesign(CurrentCodeCap().designCase);
+    EXPECT_EQ(row.evaluation.h0Governing, alone.h0Governing);
+    EXPECT_EQ(ScheduleCell(row, ScheduleColumn::Edition), "JGJ 94-2008");
+    EXPECT_EQ(ScheduleCell(row, ScheduleColumn::Load), "F=9000 kN, Mx=-120, My=350.5 kN·m");
+    EXPECT_EQ(ScheduleCell(row, ScheduleColumn::R), "—") << "the current code reads no R";
+    EXPECT_EQ(ScheduleCell(row, ScheduleColumn::F), "9000");
+    EXPECT_EQ(ScheduleCell(row, ScheduleColumn::Mx), "-120");
+    EXPECT_TRUE(std::isnan(ScheduleSortKey(row, ScheduleColumn::R)));
+    EXPECT_EQ(ScheduleSortKey(row, ScheduleColumn::My), 350.5);
+    // The bars are the engine's for the cap at its depth, x then y.
+    const std::vector<BarGroup> bars = CapBarsOf(CurrentCodeCap().designCase, alone);
+    ASSERT_EQ(bars.size(), 2u);
+    ASSERT_EQ(bars[0].bars.status, BarStatus::Chosen);
+    EXPECT_EQ(ScheduleCell(row, ScheduleColumn::BarsX), BarDisplayText(bars[0].bars));
+    EXPECT_EQ(ScheduleCell(row, ScheduleColumn::BarsY), BarDisplayText(bars[1].bars));
+    EXPECT_EQ(ScheduleSortKey(row, ScheduleColumn::BarsX), bars[0].bars.provided);
+
+    const ScheduleRow legacy = EvaluateScheduleRow(ProjectCap {});
+    for (ScheduleColumn column : { ScheduleColumn::F, ScheduleColumn::Mx, ScheduleColumn::My })
+        EXPECT_EQ(ScheduleCell(legacy, column), "—") << "the legacy edition reads no column load";
+}
+
+TEST(CapSchedule, TheThreePileCapNamesItsBands)
+{
+    // The default cap: its bars over the base band from Asx and each waist band from Asy.
+    const ScheduleRow row = EvaluateScheduleRow(ProjectCap {});
+    ASSERT_EQ(row.bars.size(), 3u);
+    ASSERT_EQ(row.bars[0].bars.status, BarStatus::Chosen);
+    EXPECT_EQ(ScheduleCell(row, ScheduleColumn::BarsX), "底边 " + BarDisplayText(row.bars[0].bars));
+    EXPECT_EQ(
+        ScheduleCell(row, ScheduleColumn::BarsY), "两腰各 " + BarDisplayText(row.bars[1].bars));
+    // A depth too small for any listed bar to give the area over the band.
+    ProjectCap thin;
+    thin.h0 = 0.05;
+    EXPECT_EQ(ScheduleCell(EvaluateScheduleRow(thin), ScheduleColumn::BarsX), "无合适钢筋");
+}
+
 TEST(CapSchedule, TheCsvOpensInASpreadsheetAsItIsMeant)
 {
     Project project;
     project.caps.push_back(Cap("CT-1", PileKind::Square, 4, 2000));
+    project.caps.push_back(CurrentCodeCap());
     project.caps.push_back(Cap("=SUM(A1)", PileKind::Round, 2, 900));
-    project.caps[1].remark = "轴 \"A\", 共 2 个";
+    project.caps[2].remark = "轴 \"A\", 共 2 个";
     const std::string csv = ScheduleCsv(project);
     ASSERT_TRUE(csv.starts_with("\xEF\xBB\xBF"
                                 "承台编号,数量,桩型,承台形式,桩数,d (m),D (m),c (m),"
-                                "b×h (m),混凝土,R (kN),规范,计算h0 (m),选定h0 (m),承台厚h (m),"
-                                "Asx (mm²),Asy (mm²),最大利用率,最不利验算,结论,备注\r\n"));
+                                "b×h (m),混凝土,R (kN),F (kN),Mx (kN·m),My (kN·m),规范,"
+                                "计算h0 (m),选定h0 (m),承台厚h (m),Asx (mm²),Asy (mm²),"
+                                "x向钢筋,y向钢筋,最大利用率,最不利验算,结论,备注\r\n"));
     // The square four-pile cap of the results file's example: h0 1.047 m, Asx = Asy = 7873.6.
-    EXPECT_NE(csv.find("\r\nCT-1,1,方桩,四桩承台,4,0.5,1.750,0.500,0.6×0.6,C30,2000,JGJ 94-94,"
-                       "1.047,1.047,—,7873.6,7873.6,"),
+    EXPECT_NE(csv.find("\r\nCT-1,1,方桩,四桩承台,4,0.5,1.750,0.500,0.6×0.6,C30,2000,—,—,—,"
+                       "JGJ 94-94,1.047,1.047,—,7873.6,7873.6,"),
         std::string::npos)
         << csv;
+    // The column's loads as numbers, a negative moment not taken for a formula.
+    EXPECT_NE(csv.find(",C30,—,9000,-120,350.5,JGJ 94-2008,"), std::string::npos) << csv;
     // A formula stays text; a field with a quote, a comma is quoted.
     EXPECT_NE(csv.find("\r\n'=SUM(A1),1,圆桩,二桩承台,"), std::string::npos) << csv;
     EXPECT_TRUE(csv.ends_with(",\"轴 \"\"A\"\", 共 2 个\"\r\n")) << csv;
     std::size_t lines = 0;
     for (std::size_t at = csv.find("\r\n"); at != std::string::npos; at = csv.find("\r\n", at + 2))
         ++lines;
-    EXPECT_EQ(lines, 3u);
+    EXPECT_EQ(lines, 4u);
 }
 
 } // namespace
