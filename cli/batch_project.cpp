@@ -54,8 +54,38 @@ bool SplitCsv(std::string_view line, std::vector<std::string>& fields, std::stri
 struct ColumnMap {
     std::array<std::size_t, 9> caseColumn {};
     std::optional<std::size_t> nameColumn;
+    //! Where the current code's columns stand, in the header's order.
+    std::vector<std::size_t> currentCodeColumn;
+    //! The batch's layout of the nine columns and the current code's after them, in which
+    //! the batch's row reader reads each row as the batch would.
+    BatchColumns batch;
     std::size_t count = 0;
 };
+
+//! What a header may name, for its messages.
+std::string ExpectedColumns()
+{
+    std::string current;
+    for (std::string_view name : kCurrentCodeColumns)
+        current += (current.empty() ? "" : ",") + std::string(name);
+    return " (expected " + std::string(kBatchInputHeader) + ", and optionally name and any of "
+        + current + ")";
+}
+
+//! The current code's columns of the header, as the batch's row reader lays them out.
+bool MapCurrentCodeColumns(
+    const std::vector<std::string>& names, ColumnMap& map, std::string& error)
+{
+    std::string header(kBatchInputHeader);
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        if (std::find(kCurrentCodeColumns.begin(), kCurrentCodeColumns.end(), names[i])
+            == kCurrentCodeColumns.end())
+            continue;
+        header += "," + names[i];
+        map.currentCodeColumn.push_back(i);
+    }
+    return ReadBatchHeader(header, false, map.batch, error);
+}
 
 bool MapHeader(std::string_view header, ColumnMap& map, std::string& error)
 {
@@ -72,18 +102,16 @@ bool MapHeader(std::string_view header, ColumnMap& map, std::string& error)
         const bool again = isName ? map.nameColumn.has_value()
                                   : known != kCaseColumns.end()
                 && found[static_cast<std::size_t>(known - kCaseColumns.begin())];
-        // A project's caps are legacy cases; the current code's inputs have no place there yet.
-        if (std::find(kCurrentCodeColumns.begin(), kCurrentCodeColumns.end(), names[i])
-            != kCurrentCodeColumns.end()) {
+        const bool currentCode
+            = std::find(kCurrentCodeColumns.begin(), kCurrentCodeColumns.end(), names[i])
+            != kCurrentCodeColumns.end();
+        if (currentCode
+            && std::find(names.begin(), names.begin() + i, names[i]) == names.begin() + i)
+            continue; // placed by MapCurrentCodeColumns
+        if ((known == kCaseColumns.end() && !isName) || again || currentCode) {
             error = "the header's column " + QuotedText(names[i])
-                + " is an input of JGJ 94-2008, which a project does not hold yet; give the "
-                  "caps' JGJ 94-94 columns only";
-            return false;
-        }
-        if ((known == kCaseColumns.end() && !isName) || again) {
-            error = "the header's column " + QuotedText(names[i])
-                + (again ? " appears twice" : " is not a batch column") + " (expected "
-                + std::string(kBatchInputHeader) + ", and optionally name)";
+                + (again || currentCode ? " appears twice" : " is not a batch column")
+                + ExpectedColumns();
             return false;
         }
         if (isName) {
@@ -96,12 +124,12 @@ bool MapHeader(std::string_view header, ColumnMap& map, std::string& error)
     }
     for (std::size_t index = 0; index < found.size(); ++index) {
         if (!found[index]) {
-            error = "the header has no column \"" + std::string(kCaseColumns[index])
-                + "\" (expected " + std::string(kBatchInputHeader) + ", and optionally name)";
+            error = "the header has no column \"" + std::string(kCaseColumns[index]) + "\""
+                + ExpectedColumns();
             return false;
         }
     }
-    return true;
+    return MapCurrentCodeColumns(names, map, error);
 }
 
 //! One data row as a cap; number is its position among the data rows, for a default name.
@@ -120,7 +148,9 @@ bool ReadCapRow(std::string_view line, const ColumnMap& map, std::size_t number,
     std::string row;
     for (std::size_t index = 0; index < kCaseColumns.size(); ++index)
         row += (index == 0 ? "" : ",") + fields[map.caseColumn[index]];
-    if (!ParseCaseRow(row, cap.designCase, error))
+    for (std::size_t column : map.currentCodeColumn)
+        row += "," + fields[column];
+    if (!ParseBatchRow(row, map.batch, cap.designCase, error))
         return false;
     cap.name = map.nameColumn ? fields[*map.nameColumn] : "";
     if (cap.name.empty())

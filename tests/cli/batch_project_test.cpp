@@ -61,6 +61,29 @@ TEST(ReadBatchProject, TheBatchItselfGivesCapsNamedInOrder)
     EXPECT_EQ(read.project.caps[1].name, "CT-2");
 }
 
+TEST(ReadBatchProject, TakesTheCurrentCodesColumnsInAnyPlace)
+{
+    // The batch's optional columns, before the nine and after them: a cap of each edition.
+    const Read read = ReadText("My,name,pile,form,grade,d,D_ratio,c_ratio,b,h,R,code,F,steel,as\n"
+                               "-80.5,CT-A,square,6,C35,0.5,3,1,0.8,0.8,,2008,9000,HRB500,0.08\n"
+                               ",CT-B,round,3,C30,0.5,3.5,1,0.6,0.6,2000,94,,,\n");
+    ASSERT_TRUE(read.ok) << (read.messages.empty() ? "" : read.messages[0]);
+    ASSERT_EQ(read.project.caps.size(), 2u);
+    DesignCase current;
+    current.pileKind = PileKind::Square;
+    current.capForm = 6;
+    current.gradeIndex = 4;
+    current.spacingRatio = 3;
+    current.b = current.h = 0.8;
+    current.edition = CodeEdition::Jgj94_2008;
+    current.F = 9000;
+    current.My = -80.5;
+    current.steelIndex = 3;
+    current.as = 0.08;
+    EXPECT_EQ(read.project.caps[0].designCase, current);
+    EXPECT_EQ(read.project.caps[1].designCase, DesignCase {});
+}
+
 struct BadBatch {
     const char* name;
     std::string text;
@@ -71,16 +94,22 @@ TEST(ReadBatchProject, NamesEveryRowItCannotReadAndGivesNoProject)
 {
     const std::string header = "name,pile,form,grade,d,D_ratio,c_ratio,b,h,R\n";
     const std::string expected
-        = " (expected pile,form,grade,d,D_ratio,c_ratio,b,h,R, and optionally name)";
+        = " (expected pile,form,grade,d,D_ratio,c_ratio,b,h,R, and optionally name and any of "
+          "code,F,Mx,My,steel,as)";
     const BadBatch cases[] = {
         { "empty", "", { "in.csv:1: no header line" } },
         { "missing column", "pile,form,grade,d,D_ratio,c_ratio,b,h\n",
             { "in.csv:1: the header has no column \"R\"" + expected } },
         { "unknown column", "pile,form,grade,d,D_ratio,c_ratio,b,h,R,count\n",
             { "in.csv:1: the header's column \"count\" is not a batch column" + expected } },
-        { "current-code column", "pile,form,grade,d,D_ratio,c_ratio,b,h,R,code,F\n",
-            { "in.csv:1: the header's column \"code\" is an input of JGJ 94-2008, which a "
-              "project does not hold yet; give the caps' JGJ 94-94 columns only" } },
+        { "current-code column twice", "pile,form,grade,d,D_ratio,c_ratio,b,h,R,F,code,F\n",
+            { "in.csv:1: the header's column \"F\" appears twice" + expected } },
+        { "current-code rows",
+            "code,pile,form,grade,d,D_ratio,c_ratio,b,h,R,F,Mx\n"
+            "2008,round,2,C30,0.5,3.5,1,0.6,0.6,,3000,50\n"
+            "2008,round,4,C30,0.5,3.5,1,0.6,0.6,,-3000,0\n",
+            { "in.csv:2: 二桩承台的两根桩都在x轴上，不能承受绕x轴的弯矩Mx，请将Mx设为0。",
+                "in.csv:3: field \"F\": \"-3000\" is not a positive number" } },
         { "column twice", "name,pile,form,grade,d,D_ratio,c_ratio,b,h,R,name\n",
             { "in.csv:1: the header's column \"name\" appears twice" + expected } },
         { "bad rows",
