@@ -99,11 +99,16 @@ export class Driver {
     const file = path.join(this.downloads, name);
     fs.rmSync(file, { force: true });
     await command();
-    for (let waited = 0; waited < 20000 && !fs.existsSync(file); waited += 100) await new Promise((done) => setTimeout(done, 100));
+    for (let waited = 0; waited < kLongestWait && !fs.existsSync(file); waited += 100) await new Promise((done) => setTimeout(done, 100));
     check(fs.existsSync(file), `the download ${name} did not arrive`);
     return fs.readFileSync(file);
   }
 }
+
+//! How long a step may take (ms) before the test calls it failed. The suite runs its tests in
+//! parallel, and on a loaded machine Chromium can take many seconds to show a dialog; a wait
+//! ends as soon as its condition holds, so a long bound costs a passing run nothing.
+const kLongestWait = 60000;
 
 //! A page at url with its downloads going to downloads, its requests and errors recorded,
 //! in a browser whose languages (navigator.languages) are languages: a Chinese engineer's
@@ -114,7 +119,7 @@ export async function openPage(browser, url, downloads, languages = ["zh-CN", "z
     Object.defineProperty(navigator, "languages", { get: () => list });
     Object.defineProperty(navigator, "language", { get: () => list[0] });
   }, languages);
-  page.setDefaultTimeout(20000);
+  page.setDefaultTimeout(kLongestWait);
   const cdp = await page.createCDPSession();
   await cdp.send("Browser.setDownloadBehavior", { behavior: "allow", downloadPath: downloads });
   await page.setViewport({ width: 1280, height: 900 });
