@@ -27,9 +27,10 @@ void CheckText(const QString& text)
         return;
     FUZZ_CHECK(std::isfinite(*number));
 
-    // The C library's reading of the same trimmed text must take all of it and agree to
-    // the bit (it also takes hexadecimal, which the dialogs need not).
-    const std::string trimmed = text.trimmed().toStdString();
+    // The C library's reading of the same text, its full-width forms (what a Chinese input
+    // method types) made ASCII and then trimmed, must take all of it and agree to the bit (it
+    // also takes hexadecimal, which the dialogs need not).
+    const std::string trimmed = ToHalfWidth(text).trimmed().toStdString();
     char* end = nullptr;
     const double reference = strtod_l(trimmed.c_str(), &end, CLocale());
     FUZZ_CHECK(end == trimmed.c_str() + trimmed.size());
