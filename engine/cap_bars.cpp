@@ -1,5 +1,7 @@
 #include "engine/cap_bars.h"
 
+#include "engine/jgj2008_geometry.h"
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -8,35 +10,6 @@
 #include <utility>
 
 namespace {
-
-//! How far the outline reaches from the column centre along the unit vector (ux, uy) [m].
-double Reach(std::span<const CapPoint> outline, double ux, double uy)
-{
-    double reach = -std::numeric_limits<double>::infinity();
-    for (const CapPoint& vertex : outline)
-        reach = std::max(reach, vertex.x * ux + vertex.y * uy);
-    return reach;
-}
-
-//! Length of the convex outline's cut along the line where the coordinate `across` of a
-//! point equals at [m]; 0 where the line misses the outline.
-template <double CapPoint::*across, double CapPoint::*along>
-double Cut(std::span<const CapPoint> outline, double at)
-{
-    double low = std::numeric_limits<double>::infinity();
-    double high = -low;
-    for (std::size_t i = 0; i < outline.size(); ++i) {
-        const CapPoint& p = outline[i];
-        const CapPoint& q = outline[(i + 1) % outline.size()];
-        if ((p.*across - at) * (q.*across - at) > 0 || p.*across == q.*across)
-            continue;
-        const double s = (at - p.*across) / (q.*across - p.*across);
-        const double point = p.*along + s * (q.*along - p.*along);
-        low = std::min(low, point);
-        high = std::max(high, point);
-    }
-    return high > low ? high - low : 0;
-}
 
 //! The distance of the innermost bars of a three-pile cap's band from the column centre [m]:
 //! the largest that keeps the triangle of the three bands' innermost bars within the column,
@@ -69,16 +42,18 @@ BarSpread SpreadOf(const CapLayout& layout, BarRun run, double b, double h, doub
     const std::span<const CapPoint> outline = layout.outline;
     switch (run) {
     case BarRun::AlongX:
-        return { { 1, 0 }, { 0, 1 }, cover - Reach(outline, 0, -1), Reach(outline, 0, 1) - cover };
+        return { { 1, 0 }, { 0, 1 }, cover - OutlineReach(outline, 0, -1),
+            OutlineReach(outline, 0, 1) - cover };
     case BarRun::AlongY:
-        return { { 0, 1 }, { 1, 0 }, cover - Reach(outline, -1, 0), Reach(outline, 1, 0) - cover };
+        return { { 0, 1 }, { 1, 0 }, cover - OutlineReach(outline, -1, 0),
+            OutlineReach(outline, 1, 0) - cover };
     case BarRun::BaseBand:
     case BarRun::LeftWaistBand:
     case BarRun::RightWaistBand:
         break;
     }
     const double inner = ThreePileInnermost(ColumnCentreToBasePiles(layout), b, h);
-    const double last = Reach(outline, 0, -1) - cover;
+    const double last = OutlineReach(outline, 0, -1) - cover;
     // The base band lies below the centre; the waist bands face up to the left and right.
     const double half = std::numbers::sqrt3 / 2;
     if (run == BarRun::LeftWaistBand)
@@ -142,15 +117,13 @@ CapBarStrips CapBarStripsOf(const CapLayout& layout, double b, double h, double 
         return {};
     if (layout.n == 3) {
         const BarStrip band = ThreePileBandStrip(
-            Reach(outline, 0, -1), ColumnCentreToBasePiles(layout), b, h, cover);
+            OutlineReach(outline, 0, -1), ColumnCentreToBasePiles(layout), b, h, cover);
         return { band, band };
     }
-    const double extentY = Reach(outline, 0, 1) + Reach(outline, 0, -1);
-    const double extentX = Reach(outline, 1, 0) + Reach(outline, -1, 0);
-    const auto acrossX = Cut<&CapPoint::x, &CapPoint::y>;
-    const auto acrossY = Cut<&CapPoint::y, &CapPoint::x>;
-    const double faceX = std::max(acrossX(outline, -0.5 * b), acrossX(outline, 0.5 * b));
-    const double faceY = std::max(acrossY(outline, -0.5 * h), acrossY(outline, 0.5 * h));
+    const double extentY = OutlineReach(outline, 0, 1) + OutlineReach(outline, 0, -1);
+    const double extentX = OutlineReach(outline, 1, 0) + OutlineReach(outline, -1, 0);
+    const double faceX = std::max(ChordAcrossX(outline, -0.5 * b), ChordAcrossX(outline, 0.5 * b));
+    const double faceY = std::max(ChordAcrossY(outline, -0.5 * h), ChordAcrossY(outline, 0.5 * h));
     return { { extentY - 2 * cover, faceX }, { extentX - 2 * cover, faceY } };
 }
 
