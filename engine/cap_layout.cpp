@@ -1,11 +1,15 @@
 #include "engine/cap_layout.h"
 
+#include "engine/portable_math.h"
+
 #include <cmath>
 #include <initializer_list>
 
 // Every coordinate below is written exactly as the layouts' formulas state it: the decimal
 // constants (0.866, 1.732, 0.5774 …) as these decimals and each sum in its written order, so
-// that the plan agrees to the last bit with any other evaluation of the same formulas.
+// that the plan agrees to the last bit with any other evaluation of the same formulas. The
+// polygon's angles go through the portable sine, cosine and arctangent (correctly rounded),
+// not the C library's, so the desktop and the browser lay out the same bits.
 
 namespace {
 
@@ -83,8 +87,8 @@ void LayOutForm3(CapLayoutFrame& layout, double D, double c)
 
     // T is the distance from the centre to the cut; phi is half the angle the cut subtends.
     const double T = c + 0.5774 * D;
-    const double phi = std::atan(0.5774 * c / T);
-    const double rho = T / std::cos(phi);
+    const double phi = PortableAtan(0.5774 * c / T);
+    const double rho = T / PortableCos(phi);
     layout.outlineIsPolygon = true;
     layout.vertexCount = 0;
     for (int i = 0; i < 3; ++i) {
@@ -295,8 +299,8 @@ CapLayoutFrame LayOutCap(int n, double D, double c)
 
 LayoutPoint PolarPoint(LayoutPoint centre, const LayoutVertex& vertex)
 {
-    return { centre.x + vertex.rho * std::cos(vertex.angle),
-        centre.y + vertex.rho * std::sin(vertex.angle) };
+    return { centre.x + vertex.rho * PortableCos(vertex.angle),
+        centre.y + vertex.rho * PortableSin(vertex.angle) };
 }
 
 CapLayout ComputeCapLayout(const DesignCase& designCase)

@@ -3,6 +3,7 @@
 #include "engine/jgj2008_punching.h"
 #include "engine/jgj2008_shear.h"
 #include "engine/jgj2008_text.h"
+#include "engine/portable_math.h"
 
 #include <algorithm>
 #include <cmath>
@@ -122,7 +123,7 @@ CheckPart TriangleCornerPart(const Jgj2008Inputs& in, int index)
             { apex ? "λ12" : "λ11", lambda, "" },
             { apex ? "β12" : "β11", CornerPunchingCoefficient(lambda), "" },
             { apex ? "c2" : "c1", c, "m" }, { "θ", 60, "°" },
-            { "tan(θ/2)", std::tan(kTheta / 2), "" }, { "h", h0 + in.as, "m" },
+            { "tan(θ/2)", PortableTan(kTheta / 2), "" }, { "h", h0 + in.as, "m" },
             { "βhp", PunchingDepthFactor(h0 + in.as), "" }, { "ft", in.ft, "kN/m2" } };
     };
     return { PileName(index) + (apex ? "（顶部角桩）" : "（底部角桩）"), Nl, capacity, terms };

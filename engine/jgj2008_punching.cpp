@@ -1,5 +1,7 @@
 #include "engine/jgj2008_punching.h"
 
+#include "engine/portable_math.h"
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -110,5 +112,5 @@ double TriangleCornerCapacity(
     double a1, double c, double theta, double h0, double thickness, double ft)
 {
     const double beta1 = CornerPunchingCoefficient(PunchingSpanRatio(a1, h0));
-    return beta1 * (2 * c + a1) * PunchingDepthFactor(thickness) * std::tan(0.5 * theta) * ft * h0;
+    return beta1 * (2 * c + a1) * PunchingDepthFactor(thickness) * PortableTan(0.5 * theta) * ft * h0;
 }

@@ -1,5 +1,7 @@
 #include "engine/jgj2008_shear.h"
 
+#include "engine/portable_math.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -54,7 +56,7 @@ double ShearCoefficient(double lambda)
 double ShearDepthFactor(double h0)
 {
     const double millimetres = std::clamp(h0 * 1000, 800.0, 2000.0);
-    return std::pow(800 / millimetres, 0.25);
+    return PortableFourthRoot(800 / millimetres);
 }
 
 double ShearSectionCapacity(double a, double b0, double h0, double ft)

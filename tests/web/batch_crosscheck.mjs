@@ -2,7 +2,8 @@
 // be read) through `kelmora-calc batch` and through the WebAssembly module's batch must give
 // the same CSV bytes, the same messages and the same exit status; their results-file rows,
 // formatted and encoded to GBK in the module, must be the bytes `kelmora-calc batch --append`
-// writes with the desktop's results-file code.
+// writes with the desktop's results-file code. A second file with the current code's columns
+// (code, F, Mx, My, steel, as) must give the same bytes too, the JGJ 94-2008 rows' every digit.
 // node batch_crosscheck.mjs --calc KELMORA_CALC --module kelmora.js [--cases N] [--seed S]
 import { spawnSync } from "node:child_process";
 import fs from "node:fs";
@@ -96,10 +97,48 @@ function expectSame(what, desktop, browser) {
   throw new Error(`${what} differ from line ${line + 1}:\n  desktop: ${a[line]}\n  browser: ${b[line]}`);
 }
 
+// A file with the current code's columns: rows of either edition, the JGJ 94-2008 ones from
+// the column's loads, with moments from none to large enough to lift piles.
+function editionRow() {
+  const pile = [pick(["round", "square"]), pick(forms), pick(grades), number(0.2, 2), number(2, 6),
+    number(0.5, 2.5), number(0.2, 2.5), number(0.2, 2.5)];
+  if (random() < 0.2) return [...pile, number(100, 30000), pick(["", "94"]), "", "", "", "", ""].join(",");
+  const moment = () => (random() < 0.3 ? "" : number(-3000, 3000));
+  const Mx = pile[1] === 2 && random() < 0.9 ? "" : moment();
+  return [...pile, "", "2008", number(500, 60000), Mx, moment(), pick(["HPB300", "HRB335", "HRB400", "HRB500", ""]),
+    pick(["", number(0.05, 0.2)])].join(",");
+}
+
+function editionCases(count) {
+  const lines = ["pile,form,grade,d,D_ratio,c_ratio,b,h,R,code,F,Mx,My,steel,as"];
+  for (let i = 0; i < count; ++i) lines.push(editionRow());
+  return { text: lines.join("\n") + "\n", rows: count };
+}
+
+//! The same bytes from both engines for a file with the current code's columns: every
+//! full-precision depth, moment, area and bar of the JGJ 94-2008 rows included.
+async function compareEditions(folder, kelmora) {
+  const input = editionCases(Math.max(1, Math.floor(Number(args.cases) / 4)));
+  fs.writeFileSync(path.join(folder, "editions.csv"), input.text);
+  const desktop = spawnSync(args.calc, ["batch", "editions.csv", "-o", "editions-desktop.csv"], { cwd: folder, encoding: "utf8" });
+  const browser = kelmora.runBatch(new Uint8Array(Buffer.from(input.text)), "editions.csv");
+  const desktopCsv = fs.readFileSync(path.join(folder, "editions-desktop.csv"));
+  expectSame("CSV rows of both editions", desktopCsv, browser.output);
+  expectSame("messages of both editions", Buffer.from(desktop.stderr), Buffer.from(browser.messages));
+  if (browser.status !== desktop.status) throw new Error(`exit status ${desktop.status} on the desktop, ${browser.status} in the browser`);
+  const current = desktopCsv.toString().trim().split("\n").slice(1).filter((line) => line.split(",")[9] === "2008");
+  // Evidence that the rows reach the current code's results: a thickness (column 22) found.
+  const designed = current.filter((line) => /^\d/.test(line.split(",")[21] ?? ""));
+  if (designed.length < input.rows / 2) throw new Error(`only ${designed.length} of ${input.rows} rows designed to JGJ 94-2008`);
+  console.log(`${input.rows} rows with the current code's columns: ${current.length} JGJ 94-2008 rows `
+    + `(${designed.length} designed) with the same CSV bytes, messages and exit status as kelmora-calc`);
+}
+
 async function main() {
   const folder = fs.mkdtempSync(path.join(os.tmpdir(), "kelmora-batch-"));
   try {
-    await compare(folder);
+    const kelmora = await compare(folder);
+    await compareEditions(folder, kelmora);
   } finally {
     fs.rmSync(folder, { recursive: true, force: true });
   }
@@ -136,6 +175,7 @@ async function compare(folder) {
     `with the same CSV bytes, messages and exit status as kelmora-calc; ${saved} results-file rows ` +
     `the same bytes; desktop ${desktopTime.toFixed(0)} ms (whole process, threads), browser module ` +
     `${browserTime.toFixed(0)} ms (one thread)`);
+  return kelmora;
 }
 
 // The module rethrows what escapes; a plain message is all a failure needs.

@@ -54,30 +54,22 @@ function randomCase() {
   return { line, designCase, h0: h0 === "-" ? null : Number(h0) };
 }
 
-// The legacy edition's numbers are arithmetic and square roots, which IEEE 754 rounds
-// exactly in both builds: they must be the same doubles. The current code's go through sin,
-// cos, atan, hypot and pow (the layout's vertices, distances, βhs), which glibc and the
-// module's C library (musl) each compute to within an ulp but not always to the same one; a
-// few such steps in a chain stay below 1e-12 of the value. Everything discrete (verdicts,
-// counts, diameters, spacings, texts, governing check) must still be the same.
-const kCurrentCodeTolerance = 1e-12;
-let inexact = 0;
+// Both editions' numbers are arithmetic, square roots and the engine's own portable sine,
+// cosine, arctangent, tangent, fourth root and hypotenuse, which IEEE 754 rounds exactly alike
+// in both builds: every number must be the same double, and everything discrete (verdicts,
+// counts, diameters, spacings, texts, governing check) the same.
 let compared = 0;
 
-function sameNumber(module, expected, tolerance) {
+function sameNumber(module, expected) {
   compared += 1;
-  if (Object.is(module, expected) || (module === 0 && expected === 0)) return true;
-  const close = Math.abs(module - expected) <= tolerance * Math.max(Math.abs(module), Math.abs(expected));
-  if (close) inexact += 1;
-  return close;
+  return Object.is(module, expected) || (module === 0 && expected === 0);
 }
 
 //! The first place where the module's value differs from the reference's, or null: a number
-//! must be the double the reference's shortest decimals read back as (within tolerance,
-//! relative, for a value that is not a whole count).
-function difference(module, native, where, tolerance) {
+//! must be the double the reference's shortest decimals read back as.
+function difference(module, native, where) {
   if (typeof module === "number") {
-    const same = typeof native === "string" ? sameNumber(module, native === "nan" ? NaN : Number(native), tolerance)
+    const same = typeof native === "string" ? sameNumber(module, native === "nan" ? NaN : Number(native))
       : module === native;
     return same ? null : `${where}: ${module} against ${native}`;
   }
@@ -88,7 +80,7 @@ function difference(module, native, where, tolerance) {
       return `${where}: ${JSON.stringify(module)} against ${JSON.stringify(native)}`;
     }
     for (const key of keys) {
-      const found = difference(module[key], native[key], `${where}.${key}`, tolerance);
+      const found = difference(module[key], native[key], `${where}.${key}`);
       if (found) return found;
     }
     return null;
@@ -110,8 +102,7 @@ async function main() {
   cases.forEach((c, index) => {
     const designCase = Object.assign(kelmora.defaultCase(c.designCase.pileKind), c.designCase);
     const evaluation = kelmora.evaluate(designCase, c.h0);
-    const tolerance = evaluation.edition === 2008 ? kCurrentCodeTolerance : 0;
-    const found = difference(evaluation, expected[index], "evaluation", tolerance);
+    const found = difference(evaluation, expected[index], "evaluation");
     if (found) throw new Error(`case "${c.line}": ${found}`);
     counts[evaluation.edition] += 1;
     counts.checks += evaluation.checks.length;
@@ -122,7 +113,7 @@ async function main() {
   if (counts[2008] === 0 || counts.notes === 0 || counts.bars === 0) throw new Error(`cases too narrow: ${JSON.stringify(counts)}`);
   console.log(`evaluations: ${counts[2008]} JGJ 94-2008 and ${counts[1994]} legacy cases, ${counts.checks} checks, `
     + `${counts.bars} bar groups chosen and ${counts.notes} notes, every field as the native engine's `
-    + `(${inexact} of ${compared} numbers, all of the current code, within ${kCurrentCodeTolerance} rather than the same double)`);
+    + `(${compared} numbers, each the same double)`);
 }
 
 main().catch((error) => {
