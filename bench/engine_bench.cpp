@@ -1,5 +1,7 @@
-// Time of one whole design calculation per cap form; the target is 1 us per case.
+// Time of one whole design calculation per cap form; the target is 1 us per case. Also the
+// whole evaluation of a JGJ 94-2008 case (layout, reactions, every check's depth, bars).
 #include "engine/design.h"
+#include "engine/design_evaluation.h"
 
 #include <benchmark/benchmark.h>
 
@@ -35,7 +37,23 @@ void SquarePiles(benchmark::State& state)
     CalculateOneCase(state, PileKind::Square);
 }
 
+void CurrentCodeEvaluation(benchmark::State& state)
+{
+    DesignCase designCase;
+    designCase.capForm = static_cast<CapForm>(state.range(0));
+    designCase.edition = CodeEdition::Jgj94_2008;
+    designCase.Mx = designCase.capForm == 2 ? 0 : 300;
+    designCase.My = 200;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(designCase);
+        DesignEvaluation evaluation = EvaluateDesign(designCase);
+        benchmark::DoNotOptimize(evaluation);
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+
 } // namespace
 
 BENCHMARK(RoundPiles)->Apply(AllForms);
 BENCHMARK(SquarePiles)->Apply(AllForms);
+BENCHMARK(CurrentCodeEvaluation)->Apply(AllForms);

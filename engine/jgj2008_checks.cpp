@@ -112,19 +112,21 @@ CheckPart TriangleCornerPart(const Jgj2008Inputs& in, int index)
     // Along the cap edge from the pile's inner face to where the two edges of the 60° corner
     // meet: the edge distance times cot 30°, plus half the pile.
     const double c = std::numbers::sqrt3 * DistanceToOutline(pile, in.outline) + 0.5 * in.a;
-    const auto capacity = [in, toColumn, c](double h0) {
-        return TriangleCornerCapacity(Limited(toColumn, h0), c, kTheta, h0, h0 + in.as, in.ft);
+    const double tanHalfTheta = PortableTan(kTheta / 2);
+    const auto capacity = [in, toColumn, c, tanHalfTheta](double h0) {
+        return TriangleCornerCapacity(
+            Limited(toColumn, h0), c, tanHalfTheta, h0, h0 + in.as, in.ft);
     };
     const double Nl = in.reactions[index];
-    const auto terms = [in, toColumn, c, apex, Nl](double h0) {
+    const auto terms = [in, toColumn, c, apex, Nl, tanHalfTheta](double h0) {
         const double a1 = Limited(toColumn, h0);
         const double lambda = PunchingSpanRatio(a1, h0);
         return std::vector<CheckTerm> { { "Nl", Nl, "kN" }, { apex ? "a12" : "a11", a1, "m" },
             { apex ? "λ12" : "λ11", lambda, "" },
             { apex ? "β12" : "β11", CornerPunchingCoefficient(lambda), "" },
-            { apex ? "c2" : "c1", c, "m" }, { "θ", 60, "°" },
-            { "tan(θ/2)", PortableTan(kTheta / 2), "" }, { "h", h0 + in.as, "m" },
-            { "βhp", PunchingDepthFactor(h0 + in.as), "" }, { "ft", in.ft, "kN/m2" } };
+            { apex ? "c2" : "c1", c, "m" }, { "θ", 60, "°" }, { "tan(θ/2)", tanHalfTheta, "" },
+            { "h", h0 + in.as, "m" }, { "βhp", PunchingDepthFactor(h0 + in.as), "" },
+            { "ft", in.ft, "kN/m2" } };
     };
     return { PileName(index) + (apex ? "（顶部角桩）" : "（底部角桩）"), Nl, capacity, terms };
 }

@@ -1,7 +1,5 @@
 #include "engine/jgj2008_punching.h"
 
-#include "engine/portable_math.h"
-
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -58,8 +56,8 @@ std::vector<int> PilesUnderColumn(std::span<const CapPoint> piles, double a, dou
     return under;
 }
 
-PunchingCone ColumnPunchingCone(std::span<const CapPoint> piles,
-    std::span<const CapPoint> outline, double a, double b, double h, double h0)
+PunchingCone ColumnPunchingCone(std::span<const CapPoint> piles, std::span<const CapPoint> outline,
+    double a, double b, double h, double h0)
 {
     constexpr double kNone = std::numeric_limits<double>::infinity();
     PunchingCone cone { { kNone, kNone, kNone, kNone }, {} };
@@ -109,8 +107,8 @@ double RightAngleCornerCapacity(
 }
 
 double TriangleCornerCapacity(
-    double a1, double c, double theta, double h0, double thickness, double ft)
+    double a1, double c, double tanHalfTheta, double h0, double thickness, double ft)
 {
     const double beta1 = CornerPunchingCoefficient(PunchingSpanRatio(a1, h0));
-    return beta1 * (2 * c + a1) * PunchingDepthFactor(thickness) * PortableTan(0.5 * theta) * ft * h0;
+    return beta1 * (2 * c + a1) * PunchingDepthFactor(thickness) * tanHalfTheta * ft * h0;
 }

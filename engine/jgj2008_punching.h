@@ -37,8 +37,8 @@ struct PunchingCone {
 };
 
 //! The cone for piles of side a under a column b × h, at effective depth h0 [m].
-PunchingCone ColumnPunchingCone(std::span<const CapPoint> piles,
-    std::span<const CapPoint> outline, double a, double b, double h, double h0);
+PunchingCone ColumnPunchingCone(std::span<const CapPoint> piles, std::span<const CapPoint> outline,
+    double a, double b, double h, double h0);
 
 //! Resistance of the cone's four faces [kN]: βhp·ft·h0·Σ β0·(face length at mid-depth), the x
 //! faces h + (a0,+y + a0,−y)/2 long and the y faces b + (a0,+x + a0,−x)/2. For a cone
@@ -56,6 +56,7 @@ double RightAngleCornerCapacity(
 
 //! Resistance above a corner pile of a triangular cap [kN] (5.9.8-4, -6):
 //! β1·(2c + a1)·βhp·tan(θ/2)·ft·h0, with a1 limited to 0 … h0, c from the pile's inner face
-//! along the cap edge to the corner [m] and θ the corner angle [rad].
+//! along the cap edge to the corner [m] and tanHalfTheta = tan(θ/2) of the corner angle θ
+//! (taken once by the caller: the depth search evaluates this at every step).
 double TriangleCornerCapacity(
-    double a1, double c, double theta, double h0, double thickness, double ft);
+    double a1, double c, double tanHalfTheta, double h0, double thickness, double ft);

@@ -1,7 +1,5 @@
 #include "engine/jgj2008_shear.h"
 
-#include "engine/portable_math.h"
-
 #include <algorithm>
 #include <cmath>
 
@@ -15,8 +13,8 @@ constexpr double kSameRow = 1e-9;
 //! the column's size along it; chord gives the cap's width across the axis at a coordinate.
 template <typename Coordinate, typename Width>
 void AddSideSections(std::vector<ShearSection>& sections, bool acrossX, int side,
-    std::span<const double> reactions, std::span<const CapPoint> piles, double a,
-    double halfColumn, Coordinate u, Width chord)
+    std::span<const double> reactions, std::span<const CapPoint> piles, double a, double halfColumn,
+    Coordinate u, Width chord)
 {
     std::vector<double> rows;
     for (const CapPoint& p : piles) {
@@ -56,7 +54,9 @@ double ShearCoefficient(double lambda)
 double ShearDepthFactor(double h0)
 {
     const double millimetres = std::clamp(h0 * 1000, 800.0, 2000.0);
-    return PortableFourthRoot(800 / millimetres);
+    // Two square roots rather than pow: IEEE 754 rounds them alike on every platform, so the
+    // desktop and the browser get the same factor to the last bit.
+    return std::sqrt(std::sqrt(800 / millimetres));
 }
 
 double ShearSectionCapacity(double a, double b0, double h0, double ft)

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <limits>
 
 // Every operation below is a single IEEE 754 addition, multiplication, division or square
@@ -102,66 +103,124 @@ Dd ReduceByHalfPi(double x, double k)
     return Add(r, { -k * kRest, 0 });
 }
 
-//! sin r for |r| ≤ π/4 + ε, from r (1 − r²/(2·3) (1 − r²/(4·5) (1 − …))): the nested form needs
-//! no inexact coefficients, and fourteen terms leave a truncation below 2^-110.
-Dd SinSeries(Dd r)
-{
-    const Dd r2 = Multiply(r, r);
-    Dd sum { 1, 0 };
-    for (int k = 14; k >= 1; --k) {
-        const double divisor = (2.0 * k) * (2.0 * k + 1);
-        sum = Add({ 1, 0 }, Negate(Divide(Multiply(r2, sum), { divisor, 0 })));
-    }
-    return Multiply(r, sum);
-}
+// Taylor coefficients as double-doubles (the exact fractions rounded to about 106 bits; made
+// with 300-bit arithmetic): (−1)^k/(2k+1)! for sin, (−1)^k/(2k)! for cos and (−1)^k/(2k+1)
+// for atan. For |r| ≤ π/4 fifteen terms leave a truncation below 2^-110 of sin and cos; for
+// |z| ≤ tan(π/32) seventeen terms leave less than that of atan.
+constexpr Dd kSinCoefficients[] = {
+    { 0x1p+0, 0 },
+    { -0x1.5555555555555p-3, -0x1.5555555555555p-57 },
+    { 0x1.1111111111111p-7, 0x1.1111111111111p-63 },
+    { -0x1.a01a01a01a01ap-13, -0x1.a01a01a01a01ap-73 },
+    { 0x1.71de3a556c734p-19, -0x1.c154f8ddc6cp-73 },
+    { -0x1.ae64567f544e4p-26, 0x1.c062e06d1f209p-80 },
+    { 0x1.6124613a86d09p-33, 0x1.f28e0cc748ebep-87 },
+    { -0x1.ae7f3e733b81fp-41, -0x1.1d8656b0ee8cbp-97 },
+    { 0x1.952c77030ad4ap-49, 0x1.ac981465ddc6cp-103 },
+    { -0x1.2f49b46814157p-57, -0x1.2650f61dbdcb4p-112 },
+    { 0x1.71b8ef6dcf572p-66, -0x1.d043ae40c4647p-120 },
+    { -0x1.761b41316381ap-75, 0x1.3423c7d91404fp-130 },
+    { 0x1.3f3ccdd165fa9p-84, -0x1.58ddadf344487p-139 },
+    { -0x1.d1ab1c2dccea3p-94, -0x1.054d0c78aea14p-149 },
+    { 0x1.259f98b4358adp-103, 0x1.eaf8c39dd9bc5p-157 },
+};
+constexpr Dd kCosCoefficients[] = {
+    { 0x1p+0, 0 },
+    { -0x1p-1, 0 },
+    { 0x1.5555555555555p-5, 0x1.5555555555555p-59 },
+    { -0x1.6c16c16c16c17p-10, 0x1.f49f49f49f49fp-65 },
+    { 0x1.a01a01a01a01ap-16, 0x1.a01a01a01a01ap-76 },
+    { -0x1.27e4fb7789f5cp-22, -0x1.cbbc05b4fa99ap-76 },
+    { 0x1.1eed8eff8d898p-29, -0x1.2aec959e14c06p-83 },
+    { -0x1.93974a8c07c9dp-37, -0x1.05d6f8a2efd1fp-92 },
+    { 0x1.ae7f3e733b81fp-45, 0x1.1d8656b0ee8cbp-101 },
+    { -0x1.6827863b97d97p-53, -0x1.eec01221a8b0bp-107 },
+    { 0x1.e542ba4020225p-62, 0x1.ea72b4afe3c2fp-120 },
+    { -0x1.0ce396db7f853p-70, 0x1.aebcdbd20331cp-124 },
+    { 0x1.f2cf01972f578p-80, -0x1.9ada5fcc1ab14p-135 },
+    { -0x1.88e85fc6a4e5ap-89, 0x1.71c37ebd1654p-143 },
+    { 0x1.0a18a2635085dp-98, 0x1.b9e2e28e1aa54p-153 },
+};
+constexpr Dd kAtanCoefficients[] = {
+    { 0x1p+0, 0 },
+    { -0x1.5555555555555p-2, -0x1.5555555555555p-56 },
+    { 0x1.999999999999ap-3, -0x1.999999999999ap-57 },
+    { -0x1.2492492492492p-3, -0x1.2492492492492p-57 },
+    { 0x1.c71c71c71c71cp-4, 0x1.c71c71c71c71cp-58 },
+    { -0x1.745d1745d1746p-4, 0x1.745d1745d1746p-59 },
+    { 0x1.3b13b13b13b14p-4, -0x1.3b13b13b13b14p-58 },
+    { -0x1.1111111111111p-4, -0x1.1111111111111p-60 },
+    { 0x1.e1e1e1e1e1e1ep-5, 0x1.e1e1e1e1e1e1ep-61 },
+    { -0x1.af286bca1af28p-5, -0x1.af286bca1af28p-59 },
+    { 0x1.8618618618618p-5, 0x1.8618618618618p-59 },
+    { -0x1.642c8590b2164p-5, -0x1.642c8590b2164p-60 },
+    { 0x1.47ae147ae147bp-5, -0x1.eb851eb851eb8p-61 },
+    { -0x1.2f684bda12f68p-5, -0x1.2f684bda12f68p-59 },
+    { 0x1.1a7b9611a7b96p-5, 0x1.1a7b9611a7b96p-61 },
+    { -0x1.0842108421084p-5, -0x1.0842108421084p-60 },
+    { 0x1.f07c1f07c1f08p-6, -0x1.f07c1f07c1f08p-61 },
+};
 
-//! cos r for |r| ≤ π/4 + ε, from 1 − r²/(1·2) (1 − r²/(3·4) (1 − …)).
-Dd CosSeries(Dd r)
+//! Σ coefficients[k]·u^k by Horner's rule.
+template <std::size_t N> Dd Polynomial(const Dd (&coefficients)[N], Dd u)
 {
-    const Dd r2 = Multiply(r, r);
-    Dd sum { 1, 0 };
-    for (int k = 14; k >= 1; --k) {
-        const double divisor = (2.0 * k - 1) * (2.0 * k);
-        sum = Add({ 1, 0 }, Negate(Divide(Multiply(r2, sum), { divisor, 0 })));
-    }
+    Dd sum = coefficients[N - 1];
+    for (std::size_t k = N - 1; k-- > 0;)
+        sum = Add(coefficients[k], Multiply(u, sum));
     return sum;
 }
 
-struct SinCos {
-    Dd sin;
-    Dd cos;
+//! sin r for |r| ≤ π/4 + ε.
+Dd SinSeries(Dd r)
+{
+    return Multiply(r, Polynomial(kSinCoefficients, Multiply(r, r)));
+}
+
+//! cos r for |r| ≤ π/4 + ε.
+Dd CosSeries(Dd r)
+{
+    return Polynomial(kCosCoefficients, Multiply(r, r));
+}
+
+//! The argument reduced by the multiple k of π/2 nearest to it, and k's quadrant (k mod 4).
+struct ReducedAngle {
+    Dd r;
+    int quadrant;
 };
 
-//! sin x and cos x as double-doubles, from the reduced argument and its quadrant.
-SinCos SinCosOf(double x)
+ReducedAngle Reduce(double x)
 {
     const double k = std::floor(x * 0x1.45f306dc9c883p-1 + 0.5); // 2/π
     const Dd r = k == 0 ? Dd { x, 0 } : ReduceByHalfPi(x, k);
-    const Dd s = SinSeries(r);
-    const Dd c = CosSeries(r);
     // k − 4⌊k/4⌋ is exact for every integer k a double holds.
-    switch (static_cast<int>(k - 4 * std::floor(k / 4))) {
+    return { r, static_cast<int>(k - 4 * std::floor(k / 4)) };
+}
+
+//! sin x as a double-double: ±sin r or ±cos r by the quadrant, one series only.
+Dd SinOf(const ReducedAngle& angle)
+{
+    switch (angle.quadrant) {
     case 0:
-        return { s, c };
+        return SinSeries(angle.r);
     case 1:
-        return { c, Negate(s) };
+        return CosSeries(angle.r);
     case 2:
-        return { Negate(s), Negate(c) };
+        return Negate(SinSeries(angle.r));
     default:
-        return { Negate(c), s };
+        return Negate(CosSeries(angle.r));
     }
 }
 
-//! atan z for |z| ≤ tan(π/32), from z (1 − z²/3 + z⁴/5 − …); sixteen terms leave less than
-//! 2^-110.
+//! cos x as a double-double: cos(x) = sin(x + π/2), one quadrant on.
+Dd CosOf(const ReducedAngle& angle)
+{
+    return SinOf({ angle.r, (angle.quadrant + 1) % 4 });
+}
+
+//! atan z for |z| ≤ tan(π/32).
 Dd AtanSeries(Dd z)
 {
-    const Dd z2 = Multiply(z, z);
-    constexpr int kTerms = 16;
-    Dd sum = Divide({ 1, 0 }, { 2.0 * kTerms + 1, 0 });
-    for (int k = kTerms - 1; k >= 0; --k)
-        sum = Add(Divide({ 1, 0 }, { 2.0 * k + 1, 0 }), Negate(Multiply(z2, sum)));
-    return Multiply(z, sum);
+    return Multiply(z, Polynomial(kAtanCoefficients, Multiply(z, z)));
 }
 
 //! Beyond this the three-part reduction is no longer exact; such angles are refused as NaN
@@ -181,14 +240,14 @@ double PortableSin(double x)
         return std::numeric_limits<double>::quiet_NaN();
     if (x == 0)
         return x; // keeps the sign of zero
-    return SinCosOf(x).sin.hi;
+    return SinOf(Reduce(x)).hi;
 }
 
 double PortableCos(double x)
 {
     if (OutsideAngleRange(x))
         return std::numeric_limits<double>::quiet_NaN();
-    return SinCosOf(x).cos.hi;
+    return CosOf(Reduce(x)).hi;
 }
 
 double PortableTan(double x)
@@ -197,8 +256,8 @@ double PortableTan(double x)
         return std::numeric_limits<double>::quiet_NaN();
     if (x == 0)
         return x;
-    const SinCos sc = SinCosOf(x);
-    return Divide(sc.sin, sc.cos).hi;
+    const ReducedAngle angle = Reduce(x);
+    return Divide(SinOf(angle), CosOf(angle)).hi;
 }
 
 double PortableAtan(double x)
@@ -224,32 +283,4 @@ double PortableAtan(double x)
     Dd angle = AtanSeries(y);
     angle = { 8 * angle.hi, 8 * angle.lo };
     return inverted ? Add(kHalfPi, Negate(angle)).hi : angle.hi;
-}
-
-double PortableFourthRoot(double x)
-{
-    if (std::isnan(x) || x < 0)
-        return std::numeric_limits<double>::quiet_NaN();
-    if (x == 0 || std::isinf(x))
-        return x;
-    return SquareRoot(SquareRoot({ x, 0 })).hi;
-}
-
-double PortableHypot(double x, double y)
-{
-    // ∞ and NaN as the C library gives them (an infinite leg wins over NaN).
-    if (std::isinf(x) || std::isinf(y))
-        return std::numeric_limits<double>::infinity();
-    if (std::isnan(x) || std::isnan(y))
-        return std::numeric_limits<double>::quiet_NaN();
-    // Legs far from 1 are scaled by a power of two, exactly, so that neither the squares nor
-    // the splitting in the exact products overflow or lose bits to underflow.
-    const double larger = std::max(std::abs(x), std::abs(y));
-    if (larger == 0)
-        return 0;
-    const double scale = larger > 0x1p500 ? 0x1p-600 : larger < 0x1p-500 ? 0x1p600 : 1;
-    x *= scale;
-    y *= scale;
-    const Dd sum = Add(TwoProduct(x, x), TwoProduct(y, y));
-    return SquareRoot(sum).hi / scale;
 }

@@ -1,10 +1,10 @@
 // Elementary functions that give the same bits on every platform. The C libraries round some
-// results of sin, cos, tan, atan, pow and hypot differently in the last bit (glibc on the
-// desktop, musl in the browser's WebAssembly), so the same design would print different
-// full-precision figures. These are evaluated in double-double arithmetic (about 104 bits)
-// from additions, multiplications, divisions and square roots only, which IEEE 754 rounds
-// exactly alike everywhere, and rounded once at the end: the result is the correctly rounded
-// value except where the true value lies within about 2^-100 of a rounding boundary.
+// results of sin, cos, tan and atan differently in the last bit (glibc on the desktop, musl in
+// the browser's WebAssembly), so the same design would print different full-precision figures.
+// These are evaluated in double-double arithmetic (about 104 bits) from additions, multiplications,
+// divisions and square roots only, which IEEE 754 rounds exactly alike everywhere, and rounded once
+// at the end: the result is the correctly rounded value except where the true value lies within
+// about 2^-100 of a rounding boundary.
 #pragma once
 
 //! sin x and cos x, x in radians, |x| ≤ 2^20 (the layouts' angles are below 2π); NaN beyond,
@@ -15,7 +15,3 @@ double PortableCos(double x);
 double PortableTan(double x);
 //! arctan x, in radians in [−π/2, π/2].
 double PortableAtan(double x);
-//! x^(1/4) for x ≥ 0; NaN for x < 0.
-double PortableFourthRoot(double x);
-//! √(x² + y²) without the rounding of the squares.
-double PortableHypot(double x, double y);

@@ -63,7 +63,7 @@ TEST(Jgj2008Formulas, PublishedThreePileBottomCorner)
     // keeps 1.8 m in the bracket and rounds β11 to 0.47 and βhp to 0.98.)
     const double a11 = std::min(1.8, 1.0);
     EXPECT_NEAR(
-        TriangleCornerCapacity(a11, 2.2, std::numbers::pi / 3, 1.0, 1.1, 1270), 1801.558006, 1e-5);
+        TriangleCornerCapacity(a11, 2.2, std::tan(std::numbers::pi / 6), 1.0, 1.1, 1270), 1801.558006, 1e-5);
 }
 
 TEST(Jgj2008Formulas, RightAngleCornerTakesEachDirectionsCoefficient)

@@ -70,21 +70,6 @@ INSTANTIATE_TEST_SUITE_P(Arguments, PortableMathValues,
             "AtanMusl1", [] { return PortableAtan(0x1.c0f5ad4f1126bp-1); }, 0x1.70958042a5e15p-1 },
         ValueCase { "AtanMuslNegative", [] { return PortableAtan(-0x1.8532bd89ec627p-2); },
             -0x1.73ee4db5963c1p-2 },
-        ValueCase { "FourthRootGlibc1", [] { return PortableFourthRoot(0x1.98f8d1a604cfcp-1); },
-            0x1.e408b2ebbf12ep-1 },
-        ValueCase { "FourthRootGlibc2", [] { return PortableFourthRoot(0x1.2f067c9d5f772p-1); },
-            0x1.c11414c486a0cp-1 },
-        ValueCase { "FourthRootMusl", [] { return PortableFourthRoot(0x1.68c12b7a0a539p-1); },
-            0x1.d516d59619e65p-1 },
-        ValueCase { "HypotGlibc1",
-            [] { return PortableHypot(0x1.74f8c41fa4820p+0, -0x1.657b435ad15f0p-2); },
-            0x1.7f879678401bdp+0 },
-        ValueCase { "HypotGlibc2",
-            [] { return PortableHypot(-0x1.64e6433022ddcp+0, 0x1.575a694b6c330p+0); },
-            0x1.ef3efb7e3e5cap+0 },
-        ValueCase { "HypotMusl",
-            [] { return PortableHypot(-0x1.31f224625e1f8p-1, -0x1.b14c2cce55accp-1); },
-            0x1.0936468372011p+0 },
         // The hexagon's vertex directions i × 1.047198 rad of the polygonal layouts.
         ValueCase { "HexagonSin1", [] { return PortableSin(1 * 1.047198); }, 0x1.bb67b60d1d28cp-1 },
         ValueCase {
@@ -110,16 +95,7 @@ INSTANTIATE_TEST_SUITE_P(Arguments, PortableMathValues,
             "CosLargestNegativeAngle", [] { return PortableCos(-0x1p20); }, 0x1.e33ada92fe2aep-1 },
         ValueCase { "SinBeyondTheRange", [] { return PortableSin(0x1p21); }, kNaN },
         ValueCase { "CosInfinity", [] { return PortableCos(-kInf); }, kNaN },
-        ValueCase { "TanNaN", [] { return PortableTan(kNaN); }, kNaN },
-        ValueCase { "FourthRootSixteen", [] { return PortableFourthRoot(16); }, 2.0 },
-        ValueCase { "FourthRootNegative", [] { return PortableFourthRoot(-1); }, kNaN },
-        ValueCase { "HypotThreeFour", [] { return PortableHypot(3, -4); }, 5.0 },
-        ValueCase {
-            "HypotHugeLegs", [] { return PortableHypot(1e300, 3e299); }, 0x1.8f189cf7aa555p+996 },
-        ValueCase {
-            "HypotTinyLegs", [] { return PortableHypot(1e-300, 3e-301); }, 0x1.65fae82bd10c2p-997 },
-        ValueCase { "HypotInfinityOverNaN", [] { return PortableHypot(kNaN, -kInf); }, kInf },
-        ValueCase { "HypotNaN", [] { return PortableHypot(kNaN, 1); }, kNaN }),
+        ValueCase { "TanNaN", [] { return PortableTan(kNaN); }, kNaN }),
     [](const ::testing::TestParamInfo<ValueCase>& info) { return std::string(info.param.name); });
 
 //! The double nearest to the long double reference, or NaN where the reference lies so close
@@ -146,9 +122,6 @@ TEST(PortableMathSweep, MatchesAWiderReferenceOverTheUsedRanges)
     for (int i = 0; i < 20000; ++i) {
         const double angle = -7 + 14 * unit(generator);
         const double ratio = 4 * unit(generator);
-        const double square = 0.3 + 0.7 * unit(generator);
-        const double x = -3 + 6 * unit(generator);
-        const double y = -3 + 6 * unit(generator);
         const struct {
             const char* name;
             double got;
@@ -158,24 +131,19 @@ TEST(PortableMathSweep, MatchesAWiderReferenceOverTheUsedRanges)
             { "cos", PortableCos(angle), std::cos(static_cast<long double>(angle)) },
             { "tan", PortableTan(angle / 5), std::tan(static_cast<long double>(angle / 5)) },
             { "atan", PortableAtan(ratio), std::atan(static_cast<long double>(ratio)) },
-            { "root", PortableFourthRoot(square),
-                std::sqrt(std::sqrt(static_cast<long double>(square))) },
-            { "hypot", PortableHypot(x, y),
-                std::sqrt(static_cast<long double>(x) * x + static_cast<long double>(y) * y) },
         };
         for (const auto& result : results) {
             const double expected = NearestUnlessAmbiguous(result.reference);
             if (std::isnan(expected))
                 continue;
             ++decided;
-            ASSERT_EQ(result.got, expected)
-                << result.name << " at case " << i << std::hexfloat << ": " << angle << ' ' << ratio
-                << ' ' << square << ' ' << x << ' ' << y;
+            ASSERT_EQ(result.got, expected) << result.name << " at case " << i << std::hexfloat
+                                            << ": " << angle << ' ' << ratio;
         }
     }
     // Within 2^-60 of a boundary is about one result in sixty; a reference that decided none
     // would test nothing.
-    EXPECT_GT(decided, 6 * 20000 * 95 / 100);
+    EXPECT_GT(decided, 4 * 20000 * 95 / 100);
 }
 
 } // namespace
