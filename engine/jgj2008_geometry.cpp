@@ -1,18 +1,12 @@
 #include "engine/jgj2008_geometry.h"
 
+#include "engine/portable_math.h"
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
 
 namespace {
-
-//! Length of the vector (dx, dy) [m], by one square root of the sum of the squares: IEEE 754
-//! rounds these alike on every platform (the C libraries' hypot does not, to the last bit),
-//! so the desktop and the browser measure the same distances.
-double Length(double dx, double dy)
-{
-    return std::sqrt(dx * dx + dy * dy);
-}
 
 //! Distance from p to the segment from s to e [m].
 double DistanceToSegment(CapPoint p, CapPoint s, CapPoint e)
@@ -23,7 +17,7 @@ double DistanceToSegment(CapPoint p, CapPoint s, CapPoint e)
     double t = 0;
     if (length2 > 0)
         t = std::clamp(((p.x - s.x) * dx + (p.y - s.y) * dy) / length2, 0.0, 1.0);
-    return Length(p.x - (s.x + t * dx), p.y - (s.y + t * dy));
+    return PortableHypot(p.x - (s.x + t * dx), p.y - (s.y + t * dy));
 }
 
 //! The chord of the outline along the line u = position, where u and v are the point's
@@ -95,7 +89,8 @@ double SmallestPileSpacing(std::span<const CapPoint> piles)
     double smallest = std::numeric_limits<double>::infinity();
     for (std::size_t i = 0; i < piles.size(); ++i) {
         for (std::size_t j = i + 1; j < piles.size(); ++j)
-            smallest = std::min(smallest, Length(piles[i].x - piles[j].x, piles[i].y - piles[j].y));
+            smallest = std::min(
+                smallest, PortableHypot(piles[i].x - piles[j].x, piles[i].y - piles[j].y));
     }
     return smallest;
 }
@@ -107,7 +102,7 @@ std::vector<int> CornerPiles(std::span<const CapPoint> piles, std::span<const Ca
         int nearest = -1;
         double best = std::numeric_limits<double>::infinity();
         for (std::size_t i = 0; i < piles.size(); ++i) {
-            const double distance = Length(piles[i].x - vertex.x, piles[i].y - vertex.y);
+            const double distance = PortableHypot(piles[i].x - vertex.x, piles[i].y - vertex.y);
             if (distance < best) {
                 best = distance;
                 nearest = static_cast<int>(i);

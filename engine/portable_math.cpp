@@ -284,3 +284,20 @@ double PortableAtan(double x)
     angle = { 8 * angle.hi, 8 * angle.lo };
     return inverted ? Add(kHalfPi, Negate(angle)).hi : angle.hi;
 }
+
+double PortableHypot(double x, double y)
+{
+    // ∞ and NaN as the C library gives them (an infinite leg wins over NaN).
+    if (std::isinf(x) || std::isinf(y))
+        return std::numeric_limits<double>::infinity();
+    if (std::isnan(x) || std::isnan(y))
+        return std::numeric_limits<double>::quiet_NaN();
+    const double larger = std::max(std::abs(x), std::abs(y));
+    if (larger > 0x1p500 || (larger < 0x1p-500 && larger > 0)) {
+        const double scale = larger > 1 ? 0x1p-600 : 0x1p600;
+        x *= scale;
+        y *= scale;
+        return std::sqrt(x * x + y * y) / scale;
+    }
+    return std::sqrt(x * x + y * y);
+}

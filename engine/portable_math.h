@@ -15,3 +15,7 @@ double PortableCos(double x);
 double PortableTan(double x);
 //! arctan x, in radians in [−π/2, π/2].
 double PortableAtan(double x);
+//! √(x² + y²): the square root of the rounded sum of the squares, within about an ulp, legs
+//! far from 1 scaled by a power of two so that the squares neither overflow nor underflow.
+//! Not correctly rounded, but made of IEEE operations only, so the same bits everywhere.
+double PortableHypot(double x, double y);

@@ -1,5 +1,6 @@
 #include "plan/drawing_labels.h"
 
+#include "engine/portable_math.h"
 #include "plan/drawing_font.h"
 
 #include <algorithm>
@@ -68,7 +69,7 @@ PaperPoint EdgeTowards(const LabelTarget& target, PaperPoint towards)
     const PaperBox& b = target.box;
     const double cx = (b.left + b.right) / 2, cy = (b.top + b.bottom) / 2;
     const double dx = towards.x - cx, dy = towards.y - cy;
-    const double length = std::hypot(dx, dy);
+    const double length = PortableHypot(dx, dy);
     if (!(length > 0))
         return { cx, cy };
     if (target.round)
@@ -119,7 +120,7 @@ PaperPoint Direction(int index)
     static constexpr double kOrder[kLeaderDirections] = { 45, 135, 225, 315, 0, 90, 180, 270, 22.5,
         67.5, 112.5, 157.5, 202.5, 247.5, 292.5, 337.5 };
     const double angle = kOrder[index] * 3.14159265358979323846 / 180;
-    return { std::cos(angle), std::sin(angle) };
+    return { PortableCos(angle), PortableSin(angle) };
 }
 
 //! A leader from the target out to the elbow, the text on a shoulder from there, where the
@@ -130,7 +131,7 @@ bool TryNearLeader(
     const double w = TextWidth(text);
     const PaperBox& b = target.box;
     const PaperPoint centre { (b.left + b.right) / 2, (b.top + b.bottom) / 2 };
-    const double reach = std::hypot(b.Width(), b.Height()) / 2;
+    const double reach = PortableHypot(b.Width(), b.Height()) / 2;
     for (int step = 1; step <= kLeaderSteps; ++step) {
         for (int i = 0; i < kLeaderDirections; ++i) {
             const PaperPoint direction = Direction(i);
@@ -140,7 +141,7 @@ bool TryNearLeader(
                 direction.x < -1e-9 ? -1 : +1, &target };
             const PaperPoint tip = EdgeTowards(target, place.elbow);
             // The leader's first stretch leaves the target, which it touches.
-            const double lead = std::hypot(place.elbow.x - tip.x, place.elbow.y - tip.y);
+            const double lead = PortableHypot(place.elbow.x - tip.x, place.elbow.y - tip.y);
             const double t = std::min(1.0, kClearance / std::max(lead, 1e-9));
             const PaperPoint clear { tip.x + (place.elbow.x - tip.x) * t,
                 tip.y + (place.elbow.y - tip.y) * t };
@@ -174,7 +175,7 @@ LeaderPlace NearestCorner(const PaperBox& drawing, const std::vector<LabelTarget
         const double cx = (target.box.left + target.box.right) / 2;
         const double cy = (target.box.top + target.box.bottom) / 2;
         for (const LeaderPlace& corner : corners) {
-            const double distance = std::hypot(corner.elbow.x - cx, corner.elbow.y - cy);
+            const double distance = PortableHypot(corner.elbow.x - cx, corner.elbow.y - cy);
             if (distance < nearest) {
                 nearest = distance;
                 best = { corner.elbow, corner.side, &target };

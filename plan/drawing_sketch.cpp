@@ -1,5 +1,6 @@
 #include "plan/drawing_sketch.h"
 
+#include "engine/portable_math.h"
 #include "plan/drawing_font.h"
 
 #include <algorithm>
@@ -61,7 +62,7 @@ double DistanceToSegment(PaperPoint p, PaperPoint a, PaperPoint b)
     const double t = lengthSquared > 0
         ? std::clamp(((p.x - a.x) * dx + (p.y - a.y) * dy) / lengthSquared, 0.0, 1.0)
         : 0.0;
-    return std::hypot(p.x - (a.x + t * dx), p.y - (a.y + t * dy));
+    return PortableHypot(p.x - (a.x + t * dx), p.y - (a.y + t * dy));
 }
 
 bool DiscTouches(PaperPoint centre, double radius, const PaperBox& box)
@@ -201,7 +202,7 @@ bool DrawingSketch::IsClearForLeader(PaperPoint from, PaperPoint to) const
     // A leader that starts inside a pile (at a column within it) must leave that pile.
     for (const Disc& disc : m_discs) {
         const bool startsInside
-            = std::hypot(from.x - disc.centre.x, from.y - disc.centre.y) < disc.radius;
+            = PortableHypot(from.x - disc.centre.x, from.y - disc.centre.y) < disc.radius;
         if (!startsInside && DistanceToSegment(disc.centre, from, to) < disc.radius)
             return false;
     }

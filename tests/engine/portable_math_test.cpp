@@ -98,6 +98,28 @@ INSTANTIATE_TEST_SUITE_P(Arguments, PortableMathValues,
         ValueCase { "TanNaN", [] { return PortableTan(kNaN); }, kNaN }),
     [](const ::testing::TestParamInfo<ValueCase>& info) { return std::string(info.param.name); });
 
+// The hypotenuse is the rounded root of the rounded sum of squares, so it is checked against
+// the exact value (mpmath, 200 bits) to within an ulp, and for its special cases.
+TEST(PortableHypot, IsWithinAnUlpWithoutOverflowOrUnderflow)
+{
+    const struct {
+        double x, y, exact;
+    } cases[] = {
+        { 3, -4, 5 },
+        { 0x1.74f8c41fa4820p+0, -0x1.657b435ad15f0p-2, 0x1.7f879678401bdp+0 },
+        { 1e300, 3e299, 0x1.8f189cf7aa555p+996 }, // the squares alone would overflow
+        { 1e-300, 3e-301, 0x1.65fae82bd10c2p-997 }, // and here underflow to nothing
+        { 0, -0.0, 0 },
+    };
+    for (const auto& c : cases) {
+        const double got = PortableHypot(c.x, c.y);
+        EXPECT_LE(std::fabs(got - c.exact), c.exact - std::nextafter(c.exact, 0.0))
+            << std::hexfloat << c.x << ", " << c.y << " gave " << got;
+    }
+    EXPECT_EQ(PortableHypot(kNaN, -kInf), kInf);
+    EXPECT_TRUE(std::isnan(PortableHypot(kNaN, 1)));
+}
+
 //! The double nearest to the long double reference, or NaN where the reference lies so close
 //! to a rounding boundary that its own error could move it across.
 double NearestUnlessAmbiguous(long double reference)

@@ -54,10 +54,10 @@ function randomCase() {
   return { line, designCase, h0: h0 === "-" ? null : Number(h0) };
 }
 
-// Both editions' numbers are arithmetic, square roots and the engine's own portable sine,
-// cosine, arctangent, tangent, fourth root and hypotenuse, which IEEE 754 rounds exactly alike
-// in both builds: every number must be the same double, and everything discrete (verdicts,
-// counts, diameters, spacings, texts, governing check) the same.
+// Both editions' numbers are arithmetic and square roots, which IEEE 754 rounds exactly alike
+// in both builds, and the engine's own sine, cosine, tangent and arctangent made of these:
+// every number must be the same double, and everything discrete (verdicts, counts, diameters,
+// spacings, texts, governing check) the same.
 let compared = 0;
 
 function sameNumber(module, expected) {
