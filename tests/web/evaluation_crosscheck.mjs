@@ -1,7 +1,8 @@
 // The browser's evaluations against the desktop engine's: random design cases of both code
 // editions, at the governing depth and at an overruled one, through the WebAssembly module's
 // evaluate() and through the native engine (evaluation_reference) must give the same checks,
-// reactions, moments, areas, thickness, notes and bars, every number the same double.
+// reactions, moments, areas, thickness, notes and bars, every number the same double; and the
+// page's plans of the same cases the desktop's SVG text.
 // node evaluation_crosscheck.mjs --reference EVALUATION_REFERENCE --module kelmora.js [--cases N]
 import { spawnSync } from "node:child_process";
 import { createRequire } from "node:module";
@@ -114,6 +115,31 @@ async function main() {
   console.log(`evaluations: ${counts[2008]} JGJ 94-2008 and ${counts[1994]} legacy cases, ${counts.checks} checks, `
     + `${counts.bars} bar groups chosen and ${counts.notes} notes, every field as the native engine's `
     + `(${compared} numbers, each the same double)`);
+  comparePlans(kelmora, cases);
+}
+
+// The plans the page draws, in the frame of its calculation sheet [mm].
+const kSheetPlanFrame = { width: 170, height: 110 };
+
+//! The page's two plans of every case, the screen's and the dimensioned drawing, must be the
+//! SVG text the desktop's plan code writes for the same case.
+function comparePlans(kelmora, cases) {
+  const native = spawnSync(path.resolve(args.reference), ["--plans", String(kSheetPlanFrame.width), String(kSheetPlanFrame.height)], {
+    input: cases.map((c) => c.line).join("\n") + "\n", encoding: "utf8", maxBuffer: 1 << 30,
+  });
+  if (native.status !== 0) throw new Error(`the reference failed: ${native.stderr}`);
+  const expected = native.stdout.trim().split("\n").map((line) => JSON.parse(line));
+  let polygons = 0;
+  cases.forEach((c, index) => {
+    const designCase = Object.assign(kelmora.defaultCase(c.designCase.pileKind), c.designCase);
+    const screen = kelmora.planSvg(designCase);
+    const drawing = kelmora.planDrawing(designCase, kSheetPlanFrame.width, kSheetPlanFrame.height).svg;
+    if (screen !== expected[index].screen) throw new Error(`case "${c.line}": the screen's plan differs`);
+    if (drawing !== expected[index].drawing) throw new Error(`case "${c.line}": the dimensioned drawing differs`);
+    if (screen.includes("<polygon")) polygons += 1;
+  });
+  if (polygons === 0) throw new Error("no case with a polygonal outline");
+  console.log(`plans: ${cases.length} screen plans (${polygons} polygonal) and dimensioned drawings, each the desktop's SVG text`);
 }
 
 main().catch((error) => {

@@ -2,11 +2,17 @@
 // the input is one design case, and each output line the engine's evaluation of it (at the
 // governing depth, or at the depth given) with the bars to place, as JSON whose numbers are
 // strings of the shortest decimals that read back to the same double ("nan" for NaN).
-//   evaluation_reference < cases.txt
+// With --plans, each output line is instead the case's two plans as the page draws them: the
+// screen's plan and the dimensioned drawing in a frame of WIDTH × HEIGHT mm, both as SVG.
+//   evaluation_reference [--plans WIDTH HEIGHT] < cases.txt
 // A line: pile form grade d D/d c/d b h R edition F Mx My steel as h0|-
 // (pile 888 or 900, edition 1994 or 2008, grade and steel as row numbers).
 #include "engine/design_evaluation.h"
 #include "engine/evaluation_bars.h"
+#include "plan/draw_cap_plan.h"
+#include "plan/drawing_svg.h"
+#include "plan/plan_drawing.h"
+#include "plan/svg_canvas.h"
 
 #include <charconv>
 #include <cmath>
@@ -32,8 +38,8 @@ Json Terms(const std::vector<CheckTerm>& terms)
 {
     Json array = Json::array();
     for (const CheckTerm& term : terms)
-        array.push_back({ { "symbol", term.symbol }, { "value", Number(term.value) },
-            { "unit", term.unit } });
+        array.push_back(
+            { { "symbol", term.symbol }, { "value", Number(term.value) }, { "unit", term.unit } });
     return array;
 }
 
@@ -54,16 +60,15 @@ Json Bars(const BarGroup& group)
     static const char* const runs[]
         = { "alongX", "alongY", "baseBand", "leftWaistBand", "rightWaistBand" };
     static const char* const statuses[] = { "chosen", "nothingFits", "notComputable" };
-    static const char* const bases[] = { "bending", "minimumRatio", "barLimits",
-        "columnCoversPiles", "twoPileCrossBars" };
+    static const char* const bases[]
+        = { "bending", "minimumRatio", "barLimits", "columnCoversPiles", "twoPileCrossBars" };
     const BarChoice& bars = group.bars;
     return { { "run", runs[static_cast<int>(group.run)] },
         { "status", statuses[static_cast<int>(bars.status)] },
         { "basis", bases[static_cast<int>(bars.basis)] }, { "required", Number(bars.required) },
-        { "minimum", Number(bars.minimum) }, { "count", bars.count },
-        { "diameter", bars.diameter }, { "spacing", bars.spacing },
-        { "provided", Number(bars.provided) }, { "ratio", Number(bars.ratio) },
-        { "text", BarDisplayText(bars) } };
+        { "minimum", Number(bars.minimum) }, { "count", bars.count }, { "diameter", bars.diameter },
+        { "spacing", bars.spacing }, { "provided", Number(bars.provided) },
+        { "ratio", Number(bars.ratio) }, { "text", BarDisplayText(bars) } };
 }
 
 Json Areas(const SteelAreas& areas)
@@ -93,10 +98,28 @@ Json Evaluation(const DesignCase& designCase, const DesignEvaluation& evaluation
         { "bars", bars } };
 }
 
+//! The screen's plan and the dimensioned drawing (without bars) of the case, as the page
+//! shows them.
+Json Plans(const DesignCase& designCase, double width, double height)
+{
+    SvgCanvas canvas(kPlanCanvasWidth, kPlanCanvasHeight);
+    DrawCapPlan(canvas, designCase.pileKind, designCase);
+    const PlanDrawing drawing
+        = ComposePlanDrawing(designCase.pileKind, designCase, { width, height, false, false });
+    return { { "screen", canvas.Document() }, { "drawing", PlanDrawingSvg(drawing) } };
+}
+
 } // namespace
 
-int main()
+int main(int argc, char** argv)
 {
+    const bool plans = argc == 4 && std::string(argv[1]) == "--plans";
+    if (argc != 1 && !plans) {
+        std::cerr << "usage: evaluation_reference [--plans WIDTH HEIGHT] < cases.txt\n";
+        return 2;
+    }
+    const double width = plans ? std::stod(argv[2]) : 0;
+    const double height = plans ? std::stod(argv[3]) : 0;
     std::string line;
     while (std::getline(std::cin, line)) {
         std::istringstream words(line);
@@ -114,8 +137,12 @@ int main()
         }
         designCase.pileKind = pile == 900 ? PileKind::Square : PileKind::Round;
         designCase.edition = edition == 2008 ? CodeEdition::Jgj94_2008 : CodeEdition::Jgj94_1994;
-        const DesignEvaluation evaluation = h0 == "-" ? EvaluateDesign(designCase)
-                                                      : EvaluateDesign(designCase, std::stod(h0));
+        if (plans) {
+            std::cout << Plans(designCase, width, height).dump() << '\n';
+            continue;
+        }
+        const DesignEvaluation evaluation
+            = h0 == "-" ? EvaluateDesign(designCase) : EvaluateDesign(designCase, std::stod(h0));
         std::cout << Evaluation(designCase, evaluation).dump() << '\n';
     }
     return 0;
