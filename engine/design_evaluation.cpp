@@ -140,6 +140,16 @@ const char* CheckNameInEnglish(CheckKind kind)
     return "";
 }
 
+const std::string& DetailIn(const CheckResult& check, Wording wording)
+{
+    return wording == Wording::English ? check.detailInEnglish : check.detail;
+}
+
+const std::vector<std::string>& NotesIn(const DesignEvaluation& evaluation, Wording wording)
+{
+    return wording == Wording::English ? evaluation.notesInEnglish : evaluation.notes;
+}
+
 const CheckResult* FindCheck(const DesignEvaluation& evaluation, CheckKind kind)
 {
     for (const CheckResult& check : evaluation.checks) {

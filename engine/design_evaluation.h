@@ -6,6 +6,7 @@
 #include "engine/cap_steel.h"
 #include "engine/design.h"
 #include "engine/design_case.h"
+#include "engine/wording.h"
 
 #include <string>
 #include <vector>
@@ -35,8 +36,9 @@ struct CheckResult {
     std::string clause; //!< code clause ("5.9.7"); empty for the legacy edition
     std::vector<CheckTerm> terms; //!< intermediate values an engineer checks by hand
     //! Which pile or section governs this check at the evaluated depth, or why the check is not
-    //! required (UTF-8); empty for the legacy edition.
+    //! required (UTF-8, Chinese); empty for the legacy edition.
     std::string detail {};
+    std::string detailInEnglish {}; //!< the same in English (DetailIn picks one)
     //! False for a check the code does not ask for this cap (the two-pile cap's punching,
     //! 5.9.7): it holds, needs no depth (h0Required 0), has no demand or capacity (NaN), and
     //! detail says why. Presenters show it as not required.
@@ -59,8 +61,14 @@ struct DesignEvaluation {
     SteelAreas steelMinimum {}; //!< the least areas of 4.2.3 at the thickness [mm2]
     std::vector<CheckTerm> bendingTerms; //!< the intermediate values of the bars
     double thickness = 0; //!< h = h0 + a_s, rounded up to 50 mm, >= 0.3 m [m]
-    std::vector<std::string> notes; //!< plausibility notes (not errors), UTF-8
+    std::vector<std::string> notes; //!< plausibility notes (not errors), UTF-8, Chinese
+    std::vector<std::string> notesInEnglish; //!< the same notes in English, one for one
 };
+
+//! The check's detail in the wording of the interface that shows it.
+const std::string& DetailIn(const CheckResult& check, Wording wording);
+//! The evaluation's plausibility notes in the wording of the interface that shows them.
+const std::vector<std::string>& NotesIn(const DesignEvaluation& evaluation, Wording wording);
 
 //! Evaluates designCase at effective depth h0 [m]: every check's required depth, capacity,
 //! utilisation and verdict there, the governing check (CalculateDesign's rule) and the bars

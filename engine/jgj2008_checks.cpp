@@ -17,10 +17,15 @@ std::string Metres(double value)
     return Fixed(value, 3) + " m";
 }
 
-//! "桩3": the plan's pile number, counted from 1.
-std::string PileName(int index)
+//! "桩3", "pile 3": the plan's pile number, counted from 1, with the Chinese role (角桩)
+//! and its English, when given, after it.
+WordedText PileName(int index, WordedText role = {})
 {
-    return "桩" + std::to_string(index + 1);
+    const std::string number = std::to_string(index + 1);
+    if (role.Empty())
+        return { "桩" + number, "pile " + number };
+    return { "桩" + number + "（" + role.chinese + "）",
+        "Pile " + number + " (" + role.english + ")" };
 }
 
 //! A clear distance limited to 0 … h0: a column face beyond the pile's inner face makes the
@@ -97,7 +102,7 @@ CheckPart RightAngleCornerPart(const Jgj2008Inputs& in, int index)
             { "h", h0 + in.as, "m" }, { "βhp", PunchingDepthFactor(h0 + in.as), "" },
             { "ft", in.ft, "kN/m2" } };
     };
-    return { PileName(index) + "（角桩）", Nl, capacity, terms };
+    return { PileName(index, { "角桩", "corner pile" }), Nl, capacity, terms };
 }
 
 CheckPart TriangleCornerPart(const Jgj2008Inputs& in, int index)
@@ -128,15 +133,23 @@ CheckPart TriangleCornerPart(const Jgj2008Inputs& in, int index)
             { "h", h0 + in.as, "m" }, { "βhp", PunchingDepthFactor(h0 + in.as), "" },
             { "ft", in.ft, "kN/m2" } };
     };
-    return { PileName(index) + (apex ? "（顶部角桩）" : "（底部角桩）"), Nl, capacity, terms };
+    const WordedText role = apex ? WordedText { "顶部角桩", "apex corner pile" }
+                                 : WordedText { "底部角桩", "base corner pile" };
+    return { PileName(index, role), Nl, capacity, terms };
 }
 
-std::string SectionLabel(const ShearSection& section)
+WordedText SectionLabel(const ShearSection& section)
 {
     const char* side = section.acrossX ? (section.side > 0 ? "x向右侧" : "x向左侧")
                                        : (section.side > 0 ? "y向上侧" : "y向下侧");
-    return std::string(side) + "柱边至" + (section.acrossX ? "x = " : "y = ")
-        + Metres(section.position) + "桩排（" + std::to_string(section.piles) + "根桩）";
+    const char* sideInEnglish = section.acrossX
+        ? (section.side > 0 ? "Right of the column" : "Left of the column")
+        : (section.side > 0 ? "Above the column" : "Below the column");
+    const std::string row = (section.acrossX ? "x = " : "y = ") + Metres(section.position);
+    const std::string piles = std::to_string(section.piles);
+    return { std::string(side) + "柱边至" + row + "桩排（" + piles + "根桩）",
+        std::string(sideInEnglish) + ": column face to the pile row at " + row + " (" + piles
+            + (section.piles == 1 ? " pile)" : " piles)") };
 }
 
 } // namespace
@@ -145,15 +158,19 @@ CheckModel ColumnPunchingModel(const Jgj2008Inputs& in)
 {
     CheckModel model { CheckKind::ColumnPunching, "5.9.7", {}, {} };
     if (in.rules.columnPunching == ColumnPunchingRule::NotRequired) {
-        model.notRequired = "两桩承台按深受弯构件设计，不需进行受柱冲切验算（5.9.7）";
+        model.notRequired = { "两桩承台按深受弯构件设计，不需进行受柱冲切验算（5.9.7）",
+            "A two-pile cap is designed as a deep beam: no column punching check is required "
+            "(5.9.7)" };
         return model;
     }
     const std::vector<int> under = PilesUnderColumn(in.piles, in.a, in.b, in.h);
     double inside = 0;
-    std::string label = "柱对承台的冲切";
+    WordedText label { "柱对承台的冲切", "Column punching the cap" };
     for (int index : under) {
         inside += in.reactions[index];
-        label += (index == under.front() ? "，锥体内：" : "、") + PileName(index);
+        const bool first = index == under.front();
+        label.chinese += (first ? "，锥体内：" : "、") + PileName(index).chinese;
+        label.english += (first ? "; inside the cone: " : ", ") + PileName(index).english;
     }
     const double Fl = in.F - inside;
     const auto capacity = [in](double h0) {
@@ -169,7 +186,8 @@ CheckModel CornerPileModel(const Jgj2008Inputs& in)
 {
     CheckModel model { CheckKind::CornerPile, "5.9.8", {}, {} };
     if (in.rules.cornerPiles == CornerPileRule::NotRequired) {
-        model.notRequired = "两桩承台不需进行角桩冲切验算（5.9.7）";
+        model.notRequired = { "两桩承台不需进行角桩冲切验算（5.9.7）",
+            "A two-pile cap needs no corner-pile punching check (5.9.7)" };
         return model;
     }
     for (int index : CornerPiles(in.piles, in.outline)) {
@@ -181,7 +199,9 @@ CheckModel CornerPileModel(const Jgj2008Inputs& in)
                 : RightAngleCornerPart(in, index));
     }
     if (model.parts.empty())
-        model.notRequired = "角桩都在柱下的冲切锥体之内，不需进行角桩冲切验算（5.9.8）";
+        model.notRequired = { "角桩都在柱下的冲切锥体之内，不需进行角桩冲切验算（5.9.8）",
+            "Every corner pile stands inside the punching cone under the column: no "
+            "corner-pile punching check is required (5.9.8)" };
     return model;
 }
 
@@ -203,6 +223,8 @@ CheckModel ShearModel(const Jgj2008Inputs& in)
         model.parts.push_back({ SectionLabel(section), section.V, capacity, terms });
     }
     if (model.parts.empty())
-        model.notRequired = "柱外没有桩，没有需要验算的斜截面（5.9.10）";
+        model.notRequired = { "柱外没有桩，没有需要验算的斜截面（5.9.10）",
+            "No pile stands outside the column: there is no inclined section to check "
+            "(5.9.10)" };
     return model;
 }

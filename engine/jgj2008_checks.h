@@ -28,7 +28,7 @@ struct Jgj2008Inputs {
 
 //! One part of a check: the punching cone, one corner pile or one inclined section.
 struct CheckPart {
-    std::string label; //!< which part, as the sheet names it (UTF-8)
+    WordedText label; //!< which part, as the sheet names it
     double demand; //!< [kN]
     std::function<double(double h0)> capacity; //!< [kN] at h0 [m]
     std::function<std::vector<CheckTerm>(double h0)> terms; //!< its intermediate values
@@ -39,7 +39,7 @@ struct CheckModel {
     CheckKind kind;
     std::string clause;
     std::vector<CheckPart> parts;
-    std::string notRequired; //!< non-empty: the check is not required, and why
+    WordedText notRequired; //!< non-empty: the check is not required, and why
 };
 
 //! Column punching, 5.9.7: one part, the cone; Fl = F less the reactions inside it.

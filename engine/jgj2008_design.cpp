@@ -15,6 +15,7 @@
 #include <cmath>
 #include <limits>
 #include <numbers>
+#include <utility>
 
 namespace {
 
@@ -25,7 +26,7 @@ constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 RequiredDepth RequiredDepthOf(const CheckModel& model)
 {
     RequiredDepth required { 0, DepthOutcome::NotNeeded };
-    if (!model.notRequired.empty())
+    if (!model.notRequired.Empty())
         return required;
     for (const CheckPart& part : model.parts) {
         const RequiredDepth depth = SolveRequiredDepth(part.capacity, part.demand);
@@ -44,8 +45,8 @@ RequiredDepth RequiredDepthOf(const CheckModel& model)
 CheckResult ResultAt(const CheckModel& model, const RequiredDepth& required, double h0)
 {
     CheckResult result { model.kind, required.h0, kNaN, kNaN, kNaN, CheckVerdict::Holds,
-        model.clause, {}, model.notRequired };
-    if (!model.notRequired.empty()) {
+        model.clause, {}, model.notRequired.chinese, model.notRequired.english };
+    if (!model.notRequired.Empty()) {
         result.required = false;
         return result;
     }
@@ -66,7 +67,8 @@ CheckResult ResultAt(const CheckModel& model, const RequiredDepth& required, dou
     result.verdict
         = governing->demand <= result.capacity ? CheckVerdict::Holds : CheckVerdict::Fails;
     result.terms = governing->terms(h0);
-    result.detail = governing->label;
+    result.detail = governing->label.chinese;
+    result.detailInEnglish = governing->label.english;
     return result;
 }
 
@@ -160,6 +162,7 @@ DesignEvaluation EvaluateJgj2008(const DesignCase& designCase, std::span<const C
     const FormRules* rules = FindFormRules(designCase.capForm);
     if (rules == nullptr || piles.empty() || outline.size() < 3) {
         e.notes.push_back("承台形式无效，无法计算。");
+        e.notesInEnglish.push_back("The cap form is not valid: nothing can be calculated.");
         return e;
     }
     e.reactions = PileReactions(designCase.F, designCase.Mx, designCase.My, piles);
@@ -185,7 +188,10 @@ DesignEvaluation EvaluateJgj2008(const DesignCase& designCase, std::span<const C
         e.checks.push_back(ResultAt(models[i], required[i], e.h0Evaluated));
     e.thickness = SuggestedThickness(e.h0Evaluated, designCase.as);
     AddBending(e, in, strengths.fy, e.h0Evaluated);
-    e.notes = PlausibilityNotes(designCase, in, e, required);
+    for (WordedText& note : PlausibilityNotes(designCase, in, e, required)) {
+        e.notes.push_back(std::move(note.chinese));
+        e.notesInEnglish.push_back(std::move(note.english));
+    }
     return e;
 }
 

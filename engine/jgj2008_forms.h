@@ -4,6 +4,7 @@
 #pragma once
 
 #include "engine/design_case.h"
+#include "engine/wording.h"
 
 #include <array>
 
@@ -68,9 +69,6 @@ inline constexpr std::array<FormRules, 13> kJgj2008FormRules = { {
 
 //! The rules of cap form n, or nullptr for a code that is not a cap form.
 const FormRules* FindFormRules(CapForm n);
-
-//! The language of the rule descriptions.
-enum class Wording { Chinese, English };
 
 //! How each rule is applied, in words for the sheet and the user guide (UTF-8).
 const char* DescribeRule(ColumnPunchingRule rule, Wording wording);

@@ -20,76 +20,108 @@ bool FallsShort(double value, double limit)
     return value < limit - 1e-4 * std::fabs(limit) - 1e-9;
 }
 
-void AddLayoutNotes(
-    std::vector<std::string>& notes, const DesignCase& designCase, const Jgj2008Inputs& in)
+using Notes = std::vector<WordedText>;
+
+void AddLayoutNotes(Notes& notes, const DesignCase& designCase, const Jgj2008Inputs& in)
 {
     const double d = designCase.d;
     const double spacing = SmallestPileSpacing(in.piles);
     if (FallsShort(spacing, 3 * d))
-        notes.push_back("最小桩距" + Fixed(spacing, 3) + " m小于3d = " + Fixed(3 * d, 3)
-            + " m（3.3.3，非挤土灌注桩的最小中心距；挤土桩要求更大）。");
+        notes.push_back({ "最小桩距" + Fixed(spacing, 3) + " m小于3d = " + Fixed(3 * d, 3)
+                + " m（3.3.3，非挤土灌注桩的最小中心距；挤土桩要求更大）。",
+            "The smallest pile spacing, " + Fixed(spacing, 3)
+                + " m, is less than 3d = " + Fixed(3 * d, 3)
+                + " m (3.3.3, the least centre spacing of non-displacement bored piles; "
+                  "displacement piles need more)." });
     double edge = std::numeric_limits<double>::infinity();
     for (const CapPoint& pile : in.piles)
         edge = std::min(edge, DistanceToOutline(pile, in.outline));
     if (FallsShort(edge, d))
-        notes.push_back("边桩中心至承台边的距离" + Fixed(edge, 3) + " m小于桩的直径或边长"
-            + Fixed(d, 3) + " m（4.2.1）。");
+        notes.push_back({ "边桩中心至承台边的距离" + Fixed(edge, 3) + " m小于桩的直径或边长"
+                + Fixed(d, 3) + " m（4.2.1）。",
+            "The distance from an edge pile's centre to the cap edge, " + Fixed(edge, 3)
+                + " m, is less than the pile's diameter or side, " + Fixed(d, 3) + " m (4.2.1)." });
     if (FallsShort(edge - 0.5 * d, kLeastEdgeCover))
         notes.push_back(
-            "桩的外边缘至承台边的距离" + Fixed(edge - 0.5 * d, 3) + " m小于150 mm（4.2.1）。");
+            { "桩的外边缘至承台边的距离" + Fixed(edge - 0.5 * d, 3) + " m小于150 mm（4.2.1）。",
+                "The distance from a pile's outer face to the cap edge, " + Fixed(edge - 0.5 * d, 3)
+                    + " m, is less than 150 mm (4.2.1)." });
     if (designCase.capForm == 2)
-        notes.push_back("两桩承台宜按深受弯构件计算受弯、受剪承载力（5.9.7）；此处按5.9.2、5.9.10"
-                        "计算，未作深受弯构件的验算。");
+        notes.push_back({ "两桩承台宜按深受弯构件计算受弯、受剪承载力（5.9.7）；此处按5.9.2、"
+                          "5.9.10计算，未作深受弯构件的验算。",
+            "A two-pile cap should be designed for bending and shear as a deep beam (5.9.7); "
+            "here it is calculated to 5.9.2 and 5.9.10, without the deep-beam checks." });
 }
 
-void AddReactionNotes(std::vector<std::string>& notes, const DesignEvaluation& e)
+void AddReactionNotes(Notes& notes, const DesignEvaluation& e)
 {
     if (std::any_of(
             e.reactions.begin(), e.reactions.end(), [](double n) { return std::isnan(n); })) {
         notes.push_back(
-            "弯矩无法分配到各桩：桩都在一条轴线上时，不能承受绕该轴线的弯矩（5.1.1）。");
+            { "弯矩无法分配到各桩：桩都在一条轴线上时，不能承受绕该轴线的弯矩（5.1.1）。",
+                "The moment cannot be shared out among the piles: piles all on one axis "
+                "cannot carry a moment about that axis (5.1.1)." });
         return;
     }
     for (std::size_t i = 0; i < e.reactions.size(); ++i) {
-        if (e.reactions[i] < 0)
-            notes.push_back("桩" + std::to_string(i + 1) + "受拉，净反力" + Fixed(e.reactions[i], 1)
-                + " kN；承台验算未计拉力桩的抗拔。");
+        if (e.reactions[i] < 0) {
+            const std::string pile = std::to_string(i + 1);
+            const std::string reaction = Fixed(e.reactions[i], 1);
+            notes.push_back(
+                { "桩" + pile + "受拉，净反力" + reaction + " kN；承台验算未计拉力桩的抗拔。",
+                    "Pile " + pile + " is in tension, net reaction " + reaction
+                        + " kN; the cap checks do not cover the uplift capacity of piles in "
+                          "tension." });
+        }
     }
 }
 
-void AddCheckNotes(std::vector<std::string>& notes, const DesignEvaluation& e,
-    std::span<const RequiredDepth> required)
+void AddCheckNotes(Notes& notes, const DesignEvaluation& e, std::span<const RequiredDepth> required)
 {
     for (std::size_t i = 0; i < e.checks.size() && i < required.size(); ++i) {
+        const std::string name = CheckName(e.checks[i].kind);
+        const std::string check = std::string("The ") + CheckNameInEnglish(e.checks[i].kind)
+            + " check (" + e.checks[i].clause + ")";
         if (required[i].outcome == DepthOutcome::NotMet)
-            notes.push_back(std::string(CheckName(e.checks[i].kind)) + "验算（" + e.checks[i].clause
-                + "）在" + Fixed(kDepthSearchCeiling, 0) + " m以内的任何有效高度都不能满足。");
+            notes.push_back({ name + "验算（" + e.checks[i].clause + "）在"
+                    + Fixed(kDepthSearchCeiling, 0) + " m以内的任何有效高度都不能满足。",
+                check + " cannot be met at any effective depth up to "
+                    + Fixed(kDepthSearchCeiling, 0) + " m." });
         else if (required[i].outcome == DepthOutcome::Undefined)
-            notes.push_back(std::string(CheckName(e.checks[i].kind)) + "验算（" + e.checks[i].clause
-                + "）求不出所需的有效高度，请检查输入数据。");
+            notes.push_back(
+                { name + "验算（" + e.checks[i].clause + "）求不出所需的有效高度，请检查输入数据。",
+                    check + " gives no required effective depth; please check the inputs." });
     }
 }
 
-void AddBarNotes(
-    std::vector<std::string>& notes, const DesignCase& designCase, const DesignEvaluation& e)
+//! The note on one bar group whose calculated area [mm2] falls below the least one [mm2].
+WordedText BelowMinimumNote(const char* group, double area, double minimum)
+{
+    return { std::string(group) + "按计算为" + Fixed(area, 1) + " mm²，小于最小配筋率0.15%的"
+            + Fixed(minimum, 1) + " mm²（4.2.3），应按后者配置。",
+        std::string(group) + " as calculated, " + Fixed(area, 1) + " mm², is less than the "
+            + Fixed(minimum, 1)
+            + " mm² of the least reinforcement ratio of 0.15% (4.2.3); provide the latter." };
+}
+
+void AddBarNotes(Notes& notes, const DesignCase& designCase, const DesignEvaluation& e)
 {
     if (e.steel.Asx < e.steelMinimum.Asx)
-        notes.push_back("Asx按计算为" + Fixed(e.steel.Asx, 1) + " mm²，小于最小配筋率0.15%的"
-            + Fixed(e.steelMinimum.Asx, 1) + " mm²（4.2.3），应按后者配置。");
+        notes.push_back(BelowMinimumNote("Asx", e.steel.Asx, e.steelMinimum.Asx));
     // The two-pile cap's y bars take no moment: they are its cross bars, not a shortfall.
     if (e.steel.Asy < e.steelMinimum.Asy && designCase.capForm != 2)
-        notes.push_back("Asy按计算为" + Fixed(e.steel.Asy, 1) + " mm²，小于最小配筋率0.15%的"
-            + Fixed(e.steelMinimum.Asy, 1) + " mm²（4.2.3），应按后者配置。");
+        notes.push_back(BelowMinimumNote("Asy", e.steel.Asy, e.steelMinimum.Asy));
     if (e.h0Evaluated + designCase.as < kMinimumCapThickness)
-        notes.push_back("承台厚度取最小厚度300 mm（4.2.1）。");
+        notes.push_back({ "承台厚度取最小厚度300 mm（4.2.1）。",
+            "The cap thickness is taken as the least thickness, 300 mm (4.2.1)." });
 }
 
 } // namespace
 
-std::vector<std::string> PlausibilityNotes(const DesignCase& designCase, const Jgj2008Inputs& in,
+std::vector<WordedText> PlausibilityNotes(const DesignCase& designCase, const Jgj2008Inputs& in,
     const DesignEvaluation& e, std::span<const RequiredDepth> required)
 {
-    std::vector<std::string> notes;
+    Notes notes;
     AddLayoutNotes(notes, designCase, in);
     AddReactionNotes(notes, e);
     AddCheckNotes(notes, e, required);

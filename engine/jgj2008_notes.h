@@ -4,15 +4,15 @@
 
 #include "engine/jgj2008_checks.h"
 #include "engine/jgj2008_depth.h"
+#include "engine/wording.h"
 
 #include <span>
-#include <string>
 #include <vector>
 
-//! Notes, UTF-8, each naming its clause: pile spacing below 3d (3.3.3); edge distance below
-//! the pile size or a pile's edge nearer than 150 mm to the cap edge (4.2.1); piles in tension;
-//! a moment the layout cannot share out; the two-pile cap as a deep beam; a check that cannot
-//! be met at any depth or has no depth; bars below the least ratio (4.2.3); the least
+//! Notes in both wordings, each naming its clause: pile spacing below 3d (3.3.3); edge distance
+//! below the pile size or a pile's edge nearer than 150 mm to the cap edge (4.2.1); piles in
+//! tension; a moment the layout cannot share out; the two-pile cap as a deep beam; a check that
+//! cannot be met at any depth or has no depth; bars below the least ratio (4.2.3); the least
 //! thickness (4.2.1). required holds the checks' depths in the order of e.checks.
-std::vector<std::string> PlausibilityNotes(const DesignCase& designCase, const Jgj2008Inputs& in,
+std::vector<WordedText> PlausibilityNotes(const DesignCase& designCase, const Jgj2008Inputs& in,
     const DesignEvaluation& e, std::span<const RequiredDepth> required);

@@ -1,0 +1,221 @@
+// The plausibility notes and the checks' details of a current-code design in both wordings:
+// every text the Chinese interface shows has its English, which says the same (the same
+// numbers and clauses) in English alone.
+#include "engine/cap_layout.h"
+#include "engine/jgj2008_design.h"
+#include "jgj2008_test_plans.h"
+
+#include <algorithm>
+#include <gtest/gtest.h>
+#include <optional>
+#include <regex>
+#include <string>
+#include <vector>
+
+namespace {
+
+DesignCase SquarePiles(CapForm n, double d, double column, double F, int grade = 2)
+{
+    DesignCase designCase;
+    designCase.edition = CodeEdition::Jgj94_2008;
+    designCase.capForm = n;
+    designCase.pileKind = PileKind::Square;
+    designCase.d = d;
+    designCase.b = column;
+    designCase.h = column;
+    designCase.gradeIndex = grade;
+    designCase.F = F;
+    return designCase;
+}
+
+//! Nine piles at a spacing of 1.2 m, the cap reaching c beyond the outer ones [m], at the
+//! governing depth or at h0 [m].
+DesignEvaluation NinePiles(
+    const DesignCase& designCase, double c = 0.4, std::optional<double> h0 = std::nullopt)
+{
+    const TestPlan plan = GridPlan({ -1.2, 0, 1.2 }, { 1.2, 0, -1.2 }, c);
+    return EvaluateJgj2008(designCase, plan.piles, plan.outline, h0);
+}
+
+DesignEvaluation TwoPiles(const DesignCase& designCase)
+{
+    const TestPlan plan = GridPlan({ -0.6, 0.6 }, { 0 }, 0.6);
+    return EvaluateJgj2008(designCase, plan.piles, plan.outline);
+}
+
+//! The first code point of the Chinese script or of its full-width punctuation in text
+//! (UTF-8): CJK radicals and symbols to the unified ideographs (U+2E80 … U+9FFF), the
+//! compatibility ideographs and the full-width forms (“（”, “，”, “：”); 0 when none.
+char32_t FirstChineseCodePoint(const std::string& text)
+{
+    for (std::size_t i = 0; i < text.size();) {
+        const auto byte = static_cast<unsigned char>(text[i]);
+        const int length = byte < 0x80 ? 1 : byte < 0xe0 ? 2 : byte < 0xf0 ? 3 : 4;
+        char32_t code = length == 1 ? byte : byte & (0x7f >> length);
+        for (int k = 1; k < length && i + k < text.size(); ++k)
+            code = (code << 6) | (static_cast<unsigned char>(text[i + k]) & 0x3f);
+        if ((code >= 0x2e80 && code <= 0x9fff) || (code >= 0xf900 && code <= 0xfaff)
+            || (code >= 0xff00 && code <= 0xffef))
+            return code;
+        i += length;
+    }
+    return 0;
+}
+
+//! The numbers and clause numbers in text ("-244.4", "3", "5.9.10"), sorted: a translation
+//! says the same when it carries the same ones, in whatever order its sentence needs.
+std::vector<std::string> NumbersIn(const std::string& text)
+{
+    static const std::regex number(R"(-?[0-9]+(\.[0-9]+)*)");
+    std::vector<std::string> numbers;
+    for (auto it = std::sregex_iterator(text.begin(), text.end(), number);
+         it != std::sregex_iterator(); ++it)
+        numbers.push_back(it->str());
+    std::sort(numbers.begin(), numbers.end());
+    return numbers;
+}
+
+//! The Chinese text and its English: the English is there, holds no Chinese, and carries
+//! the Chinese text's numbers.
+void ExpectTranslated(const std::string& chinese, const std::string& english)
+{
+    EXPECT_FALSE(english.empty()) << chinese;
+    EXPECT_EQ(FirstChineseCodePoint(english), 0u) << english;
+    EXPECT_EQ(NumbersIn(english), NumbersIn(chinese)) << chinese << "\n" << english;
+}
+
+void ExpectEveryTextTranslated(const DesignEvaluation& e)
+{
+    ASSERT_EQ(e.notesInEnglish.size(), e.notes.size());
+    for (std::size_t i = 0; i < e.notes.size(); ++i)
+        ExpectTranslated(e.notes[i], e.notesInEnglish[i]);
+    for (const CheckResult& check : e.checks) {
+        EXPECT_FALSE(check.detail.empty()) << CheckNameInEnglish(check.kind);
+        ExpectTranslated(check.detail, check.detailInEnglish);
+    }
+}
+
+struct WordingCase {
+    const char* name;
+    DesignEvaluation (*evaluate)();
+    const char* chinese; //!< a note or a detail holds this, in Chinese
+    const char* english; //!< and the same one in English this
+};
+
+class Jgj2008Wordings : public ::testing::TestWithParam<WordingCase> { };
+
+TEST_P(Jgj2008Wordings, EveryNoteAndDetailReadsInEnglish)
+{
+    const WordingCase& row = GetParam();
+    const DesignEvaluation e = row.evaluate();
+    ExpectEveryTextTranslated(e);
+    // The case raises the text it is in the table for, and its English says so.
+    std::vector<std::pair<std::string, std::string>> texts;
+    for (std::size_t i = 0; i < e.notes.size() && i < e.notesInEnglish.size(); ++i)
+        texts.emplace_back(e.notes[i], e.notesInEnglish[i]);
+    for (const CheckResult& check : e.checks)
+        texts.emplace_back(check.detail, check.detailInEnglish);
+    const auto raised = std::find_if(texts.begin(), texts.end(),
+        [&](const auto& text) { return text.first.find(row.chinese) != std::string::npos; });
+    ASSERT_NE(raised, texts.end()) << "no text with " << row.chinese;
+    EXPECT_NE(raised->second.find(row.english), std::string::npos) << raised->second;
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, Jgj2008Wordings,
+    ::testing::Values(
+        // Spacing 1.2 m with piles of 0.5 m: below 3d = 1.5 m; the edge 0.4 m below d.
+        WordingCase { "SpacingBelowThreeD",
+            [] { return NinePiles(SquarePiles(9, 0.5, 0.5, 4050)); }, "小于3d", "is less than 3d" },
+        WordingCase { "EdgeBelowThePileSize",
+            [] { return NinePiles(SquarePiles(9, 0.5, 0.5, 4050)); }, "小于桩的直径或边长",
+            "less than the pile's diameter or side" },
+        // c = 0.35 m leaves 0.10 m outside a pile of 0.5 m.
+        WordingCase { "PileFaceNearerThan150mm",
+            [] { return NinePiles(SquarePiles(9, 0.5, 0.5, 4050), 0.35); }, "小于150 mm",
+            "is less than 150 mm" },
+        WordingCase { "TwoPileCapIsADeepBeam",
+            [] { return TwoPiles(SquarePiles(2, 0.4, 0.4, 2000)); }, "宜按深受弯构件",
+            "should be designed for bending and shear as a deep beam" },
+        WordingCase { "TwoPileCapNeedsNoColumnPunching",
+            [] { return TwoPiles(SquarePiles(2, 0.4, 0.4, 2000)); }, "不需进行受柱冲切",
+            "no column punching check is required" },
+        // My = 5000 kN·m: 450 − 5000·1.2/8.64 = −244.4 kN on piles 1, 4 and 7.
+        WordingCase { "PileInTension",
+            [] {
+                DesignCase designCase = SquarePiles(9, 0.4, 0.5, 4050);
+                designCase.My = 5000;
+                return NinePiles(designCase);
+            },
+            "桩7受拉", "Pile 7 is in tension, net reaction -244.4 kN" },
+        WordingCase { "MomentThePilesCannotShare",
+            [] {
+                DesignCase designCase = SquarePiles(2, 0.4, 0.4, 2000);
+                designCase.Mx = 100;
+                return TwoPiles(designCase);
+            },
+            "弯矩无法分配", "cannot be shared out among the piles" },
+        WordingCase { "NoDepthUpToTheCeilingCarriesTheLoad",
+            [] { return NinePiles(SquarePiles(9, 0.4, 0.5, 1e8)); }, "都不能满足",
+            "cannot be met at any effective depth up to 10 m" },
+        // A grade outside the table has no ft: no capacity, no depth.
+        WordingCase { "NoDepthCanBeFound",
+            [] { return NinePiles(SquarePiles(9, 0.4, 0.5, 4050, 99)); }, "求不出",
+            "gives no required effective depth" },
+        // 400 kN at h0 = 1 m: about 390 mm² where 0.15 % of 3.2 m × 1.1 m is 5280 mm².
+        WordingCase { "AsxBelowTheLeastRatio",
+            [] { return NinePiles(SquarePiles(9, 0.4, 0.5, 400), 0.4, 1.0); }, "Asx按计算",
+            "Asx as calculated" },
+        WordingCase { "AsyBelowTheLeastRatio",
+            [] { return NinePiles(SquarePiles(9, 0.4, 0.5, 400), 0.4, 1.0); }, "Asy按计算",
+            "Asy as calculated" },
+        // 100 kN on nine piles needs a cap thinner than 300 mm.
+        WordingCase { "LeastThickness", [] { return NinePiles(SquarePiles(9, 0.4, 0.5, 100)); },
+            "最小厚度300 mm", "the least thickness, 300 mm" },
+        WordingCase { "NoPlanToCalculate",
+            [] { return EvaluateJgj2008(SquarePiles(13, 0.4, 0.5, 4050), {}, {}); }, "承台形式无效",
+            "not valid" },
+        WordingCase { "ConeDetailNamesThePilesUnderTheColumn",
+            [] { return NinePiles(SquarePiles(9, 0.4, 0.5, 4050)); }, "锥体内：桩5",
+            "inside the cone: pile 5" },
+        WordingCase { "CornerPileDetail", [] { return NinePiles(SquarePiles(9, 0.4, 0.5, 4050)); },
+            "（角桩）", "(corner pile)" },
+        WordingCase { "ApexCornerPileDetail",
+            [] {
+                const TestPlan plan = TrianglePlan(1.5, 0.5);
+                return EvaluateJgj2008(SquarePiles(3, 0.4, 0.4, 3000), plan.piles, plan.outline);
+            },
+            "顶部角桩", "apex corner pile" },
+        WordingCase { "ShearSectionDetail",
+            [] { return NinePiles(SquarePiles(9, 0.4, 0.5, 4050)); }, "桩排（3根桩）",
+            "to the pile row at " },
+        // A column of 3 m covers all four piles at ±0.6 m: no corner pile, no section outside.
+        WordingCase { "EveryCornerPileUnderTheColumn",
+            [] {
+                const TestPlan plan = GridPlan({ -0.6, 0.6 }, { 0.6, -0.6 }, 0.4);
+                return EvaluateJgj2008(SquarePiles(4, 0.4, 3, 2000), plan.piles, plan.outline);
+            },
+            "角桩都在柱下", "inside the punching cone under the column" },
+        WordingCase { "NoSectionOutsideTheColumn",
+            [] {
+                const TestPlan plan = GridPlan({ -0.6, 0.6 }, { 0.6, -0.6 }, 0.4);
+                return EvaluateJgj2008(SquarePiles(4, 0.4, 3, 2000), plan.piles, plan.outline);
+            },
+            "没有需要验算的斜截面", "no inclined section to check" }),
+    [](const ::testing::TestParamInfo<WordingCase>& info) { return std::string(info.param.name); });
+
+TEST(Jgj2008Wordings, EveryFormsOwnLayoutReadsInEnglish)
+{
+    // The default case on each form's own layout, and the same with a moment that puts
+    // piles in tension: every check names its governing part in both wordings.
+    for (CapForm form : kCapForms) {
+        DesignCase designCase;
+        designCase.edition = CodeEdition::Jgj94_2008;
+        designCase.capForm = form;
+        SCOPED_TRACE(form);
+        ExpectEveryTextTranslated(EvaluateJgj2008(designCase));
+        designCase.My = 8000;
+        ExpectEveryTextTranslated(EvaluateJgj2008(designCase));
+    }
+}
+
+} // namespace
