@@ -18,24 +18,32 @@ const char* GradeName(int gradeIndex)
 
 //! The loads the case is designed for: the force on one pile of the legacy edition, or the
 //! column's force and moments of the current code (which has no R).
-std::string LoadText(const DesignCase& designCase)
+std::string LoadText(const DesignCase& designCase, Wording wording)
 {
+    const bool english = wording == Wording::English;
     if (designCase.edition == CodeEdition::Jgj94_2008) {
-        return "柱底竖向力设计值为" + FormatG(designCase.F) + "kN, Mx=" + FormatG(designCase.Mx)
-            + "kN·m, My=" + FormatG(designCase.My) + "kN·m";
+        return (english ? "Column force F=" : "柱底竖向力设计值为") + FormatG(designCase.F)
+            + "kN, Mx=" + FormatG(designCase.Mx) + "kN·m, My=" + FormatG(designCase.My) + "kN·m";
     }
-    return "单桩承载力设计值为" + FormatG(designCase.R) + "kN";
+    return (english ? "Design force per pile R=" : "单桩承载力设计值为") + FormatG(designCase.R)
+        + "kN";
 }
 
 //! The line that restates the inputs: the loads, grade, pile size, spacing and edge distance
 //! as multiples of d and in metres.
-std::string LegendText(const DesignCase& designCase)
+std::string LegendText(const DesignCase& designCase, Wording wording)
 {
     const double d = designCase.d;
-    return LoadText(designCase) + ", 混凝土为" + GradeName(designCase.gradeIndex)
-        + ",桩径d=" + FormatG(d) + "m, 桩距D为" + FormatG(designCase.spacingRatio)
-        + "d=" + FormatG(designCase.spacingRatio * d) + "m, 桩心至承台边c为"
-        + FormatG(designCase.edgeRatio) + "d=" + FormatG(designCase.edgeRatio * d) + "m";
+    const std::string spacing
+        = FormatG(designCase.spacingRatio) + "d=" + FormatG(designCase.spacingRatio * d) + "m";
+    const std::string edge
+        = FormatG(designCase.edgeRatio) + "d=" + FormatG(designCase.edgeRatio * d) + "m";
+    if (wording == Wording::English)
+        return LoadText(designCase, wording) + ", concrete " + GradeName(designCase.gradeIndex)
+            + ", pile size d=" + FormatG(d) + "m, spacing D=" + spacing
+            + ", pile centre to cap edge c=" + edge;
+    return LoadText(designCase, wording) + ", 混凝土为" + GradeName(designCase.gradeIndex)
+        + ",桩径d=" + FormatG(d) + "m, 桩距D为" + spacing + ", 桩心至承台边c为" + edge;
 }
 
 //! The box of a pile outline of half-size r around centre.
@@ -103,17 +111,17 @@ std::string FormatG(double value)
     return std::string(buffer, result.ptr);
 }
 
-PlanTexts PlanTextsOf(const DesignCase& designCase)
+PlanTexts PlanTextsOf(const DesignCase& designCase, Wording wording)
 {
     return { "d=" + FormatG(designCase.d) + "m",
         "bxh=" + FormatG(designCase.b) + "mx" + FormatG(designCase.h) + "m",
-        LegendText(designCase) };
+        LegendText(designCase, wording) };
 }
 
-void DrawCapPlan(Canvas& canvas, PileKind pileKind, const DesignCase& designCase)
+void DrawCapPlan(Canvas& canvas, PileKind pileKind, const DesignCase& designCase, Wording wording)
 {
     const CapPlan plan = ComputeCapPlan(designCase);
-    const PlanTexts texts = PlanTextsOf(designCase);
+    const PlanTexts texts = PlanTextsOf(designCase, wording);
     canvas.SetPen(kCapOutlineColor);
     canvas.SetTextAnchor(TextAnchor::CentreTop);
     canvas.SetTextBackground(kTextBackgroundColor);

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/design_case.h"
+#include "engine/wording.h"
 #include "plan/canvas.h"
 
 #include <string>
@@ -20,15 +21,17 @@ std::string FormatG(double value);
 
 //! The plan's three texts: the pile size under the first pile ("d=0.5m"), the column size
 //! under the column ("bxh=0.6mx0.6m") and the legend line that restates the inputs (the
-//! current code's F, Mx and My in place of the legacy R).
+//! current code's F, Mx and My in place of the legacy R), the legend in the wording asked for
+//! (the files and the paper keep the Chinese).
 struct PlanTexts {
     std::string pileLabel;
     std::string columnLabel;
     std::string legend;
 };
-PlanTexts PlanTextsOf(const DesignCase& designCase);
+PlanTexts PlanTextsOf(const DesignCase& designCase, Wording wording = Wording::Chinese);
 
 //! Draws the plan of designCase for the pile kind: texts first, then the piles, the column
 //! and the cap outline.
 //! For a code outside the thirteen forms there is nothing to label: only the legend is drawn.
-void DrawCapPlan(Canvas& canvas, PileKind pileKind, const DesignCase& designCase);
+void DrawCapPlan(Canvas& canvas, PileKind pileKind, const DesignCase& designCase,
+    Wording wording = Wording::Chinese);

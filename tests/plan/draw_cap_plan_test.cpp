@@ -162,6 +162,50 @@ TEST(DrawCapPlan, CurrentCodeLegendNamesTheColumnLoadsNotR)
         "桩距D为3.5d=1.75m, 桩心至承台边c为1d=0.5m");
 }
 
+struct EnglishLegendCase {
+    const char* name;
+    CodeEdition edition;
+    const char* legend; //!< the legend line for the inputs below, in English
+};
+
+class DrawCapPlanInEnglish : public ::testing::TestWithParam<EnglishLegendCase> { };
+
+TEST_P(DrawCapPlanInEnglish, OnlyTheLegendChangesAndItSaysTheSameInputs)
+{
+    // C35, d = 0.45 m, D = 3.25 × 0.45 = 1.4625 m, c = 1.15 × 0.45 = 0.5175 m.
+    DesignCase designCase;
+    designCase.edition = GetParam().edition;
+    designCase.R = 1234567;
+    designCase.F = 4050;
+    designCase.Mx = 120.5;
+    designCase.My = -80;
+    designCase.gradeIndex = 4;
+    designCase.d = 0.45;
+    designCase.spacingRatio = 3.25;
+    designCase.edgeRatio = 1.15;
+    RecordingCanvas english;
+    DrawCapPlan(english, PileKind::Square, designCase, Wording::English);
+    std::vector<std::string> chinese = Draw(PileKind::Square, designCase);
+    ASSERT_EQ(english.operations.size(), chinese.size());
+    ASSERT_GE(chinese.size(), 7u);
+    EXPECT_EQ(english.operations[6], std::string("text 10,10 ") + GetParam().legend);
+    EXPECT_NE(chinese[6], english.operations[6]);
+    chinese[6] = english.operations[6];
+    EXPECT_EQ(english.operations, chinese);
+}
+
+INSTANTIATE_TEST_SUITE_P(Editions, DrawCapPlanInEnglish,
+    ::testing::Values(EnglishLegendCase { "Legacy", CodeEdition::Jgj94_1994,
+                          "Design force per pile R=1.23457e+06kN, concrete C35, pile size "
+                          "d=0.45m, spacing D=3.25d=1.4625m, pile centre to cap edge "
+                          "c=1.15d=0.5175m" },
+        EnglishLegendCase { "CurrentCode", CodeEdition::Jgj94_2008,
+            "Column force F=4050kN, Mx=120.5kN·m, My=-80kN·m, concrete C35, pile size d=0.45m, "
+            "spacing D=3.25d=1.4625m, pile centre to cap edge c=1.15d=0.5175m" }),
+    [](const ::testing::TestParamInfo<EnglishLegendCase>& info) {
+        return std::string(info.param.name);
+    });
+
 TEST(DrawCapPlan, UnknownFormDrawsOnlyTheLegend)
 {
     DesignCase designCase;
