@@ -4,21 +4,28 @@
 #include "document/kelmora_doc.h"
 #include "document/system_error_text.h"
 #include "document/ui_text.h"
+#include "plan/canvas.h"
+#include "scripted_document_ui.h"
 #include "support/dialog_fixtures.h"
 #include "support/layout_check.h"
 #include "support/modal_answer.h"
 #include "support/modal_watchdog.h"
+#include "ui/dialogs/cap_result_2008_dlg.h"
 #include "ui/dialogs/cap_result_dlg.h"
+#include "ui/dialogs/check_table.h"
 #include "ui/dialogs/dialog_ids.h"
 #include "ui/dialogs/round_pile_dlg.h"
 #include "ui/dialogs/square_pile_dlg.h"
 #include "ui/shell/interface_language.h"
 #include "ui/shell/main_frame.h"
+#include "ui/view/kelmora_view.h"
 
 #include <QFile>
+#include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QStatusBar>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTranslator>
@@ -44,6 +51,53 @@ QByteArray SaveOneRow(const QString& path)
     return ReadFile(path);
 }
 
+//! The first character of the Chinese script or its full-width punctuation in text, or a null
+//! QChar when there is none.
+QChar FirstChinese(const QString& text)
+{
+    for (const QChar ch : text) {
+        if (ch.unicode() >= 0x2e80 && ch.unicode() <= 0xffef)
+            return ch;
+    }
+    return QChar();
+}
+
+//! A canvas that keeps only the texts drawn on it.
+class TextCanvas final : public Canvas {
+public:
+    void SetPen(CanvasColor) override { }
+    void Ellipse(CanvasBox) override { }
+    void Rectangle(CanvasBox) override { }
+    void Polygon(const std::vector<CanvasPoint>&) override { }
+    void Line(CanvasPoint, CanvasPoint) override { }
+    void SetTextAnchor(TextAnchor) override { }
+    void SetTextBackground(CanvasColor) override { }
+    void Text(CanvasPoint, const std::string& utf8Text) override
+    {
+        texts << QString::fromStdString(utf8Text);
+    }
+    QStringList texts;
+};
+
+//! Nine square piles of 0.5 m at 1.2 m under a column of 0.5 m, C25, F = 4050 kN and
+//! My = 5000 kN·m: spacing below 3d, edges below d and piles 1, 4 and 7 in tension.
+CapResultRecord CurrentCodeRecordWithNotes()
+{
+    DesignCase designCase;
+    designCase.edition = CodeEdition::Jgj94_2008;
+    designCase.pileKind = PileKind::Square;
+    designCase.capForm = 9;
+    designCase.d = 0.5;
+    designCase.spacingRatio = 2.4;
+    designCase.edgeRatio = 0.8;
+    designCase.b = 0.5;
+    designCase.h = 0.5;
+    designCase.gradeIndex = 2;
+    designCase.F = 4050;
+    designCase.My = 5000;
+    return { designCase, EvaluateDesign(designCase) };
+}
+
 void RemoveTranslations()
 {
     for (QTranslator* translator : qApp->findChildren<QTranslator*>()) {
@@ -66,6 +120,8 @@ private slots:
     void MenusAndTitleReadEnglish();
     void DialogsReadEnglishAndShowWhole();
     void DocumentMessagesAndSystemErrorsReadEnglish();
+    void CurrentCodeResultsShowTheEnglishNotesAndDetails();
+    void PlanLegendReadsEnglish();
     void ResultsFileIsTheSameAsInChinese();
 
 private:
@@ -152,6 +208,57 @@ void InterfaceLanguageTest::DocumentMessagesAndSystemErrorsReadEnglish()
     QCOMPARE(SystemErrorText(ENOSPC), std::string("no space left on the disk"));
     QCOMPARE(UiText("CKelmoraDoc", kNoResultFileMessage),
         std::string("No results file is open; choose one in the File menu."));
+}
+
+void InterfaceLanguageTest::CurrentCodeResultsShowTheEnglishNotesAndDetails()
+{
+    CapResultRecord record = CurrentCodeRecordWithNotes();
+    const DesignEvaluation& evaluation = record.evaluation;
+    QVERIFY(evaluation.notesInEnglish.size() >= 3);
+    CCapResult2008Dlg dialog(record);
+    AnswerNextModal([&](QWidget* modal) {
+        const QString notes = modal->findChild<QLabel*>(QStringLiteral("noteLines"))->text();
+        QStringList expected;
+        for (const std::string& note : evaluation.notesInEnglish)
+            expected << QString::fromStdString(note);
+        QCOMPARE(notes, expected.join(QLatin1Char('\n')));
+        QVERIFY2(notes.contains(QStringLiteral("Pile 1 is in tension")), qPrintable(notes));
+        QVERIFY2(notes.contains(QStringLiteral("3.3.3")), qPrintable(notes));
+        // Every text of the dialog, the engine's included, is English.
+        QVERIFY2(FirstChinese(notes).isNull(), qPrintable(notes));
+        for (const QLabel* label : modal->findChildren<QLabel*>())
+            QVERIFY2(FirstChinese(label->text()).isNull(), qPrintable(label->text()));
+        const QTableWidget* checks = modal->findChild<CCheckTable*>();
+        QCOMPARE(checks->rowCount(), static_cast<int>(evaluation.checks.size()));
+        for (int row = 0; row < checks->rowCount(); ++row) {
+            const CheckResult& check = evaluation.checks[static_cast<std::size_t>(row)];
+            QCOMPARE(checks->item(row, CCheckTable::Detail)->text(),
+                QString::fromStdString(check.detailInEnglish));
+            for (int column = 0; column < checks->columnCount(); ++column) {
+                const QString text = checks->item(row, column)->text();
+                QVERIFY2(FirstChinese(text).isNull(), qPrintable(text));
+            }
+        }
+        QVERIFY2(LayoutProblems(modal).isEmpty(), qPrintable(LayoutProblems(modal).join('\n')));
+        ButtonOf(modal, kIdCancel)->click();
+    });
+    dialog.DoModal();
+}
+
+void InterfaceLanguageTest::PlanLegendReadsEnglish()
+{
+    ScriptedDocumentUi ui;
+    CKelmoraDoc document(ui);
+    CKelmoraView view(document);
+    TextCanvas canvas;
+    view.OnDraw(canvas);
+    // The start-up case: R = 2000 kN, C30, round piles d = 0.5 m, D = 3.5d, c = 1d.
+    QVERIFY2(canvas.texts.contains(QString::fromUtf8(
+                 "Design force per pile R=2000kN, concrete C30, pile size d=0.5m, spacing "
+                 "D=3.5d=1.75m, pile centre to cap edge c=1d=0.5m")),
+        qPrintable(canvas.texts.join('\n')));
+    for (const QString& text : canvas.texts)
+        QVERIFY2(FirstChinese(text).isNull(), qPrintable(text));
 }
 
 void InterfaceLanguageTest::ResultsFileIsTheSameAsInChinese()

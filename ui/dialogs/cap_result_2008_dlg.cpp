@@ -6,10 +6,12 @@
 #include "ui/dialogs/bar_table.h"
 #include "ui/dialogs/check_table.h"
 #include "ui/dialogs/dialog_ids.h"
+#include "ui/framework/interface_wording.h"
 
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollArea>
 
 namespace {
 
@@ -62,6 +64,16 @@ void CCapResult2008Dlg::CreateControls()
     SetControlId(m_bars, kIdcBarTable);
     m_bars->setGeometry(Units().ToPixels({ 7, 145, 386, 64 }));
     m_noteLines = AddLine("noteLines", { 7, 212, 386, 20 }, "color: #7a4a00;");
+    // A cap with several notes (piles in tension, a tight layout) outgrows the two lines, the
+    // more so in English: the notes then scroll instead of being cut off.
+    auto* noteArea = new QScrollArea(this);
+    noteArea->setObjectName(QStringLiteral("noteArea"));
+    noteArea->setGeometry(m_noteLines->geometry());
+    noteArea->setFrameShape(QFrame::NoFrame);
+    noteArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    noteArea->setWidgetResizable(true);
+    noteArea->setWidget(m_noteLines);
+    noteArea->viewport()->setAutoFillBackground(false);
     QLabel* fileLine = AddLine("resultFileLine", { 7, 234, 386, 11 }, "color: #505050;");
     fileLine->setText(tr("按JGJ 94-2008的计算结果不写入结果文件（结果文件只记原算法的结果），"
                          "请用“导出计算书”保存本次计算。"));
@@ -84,7 +96,7 @@ void CCapResult2008Dlg::ShowEvaluation()
     ShowBending();
     m_bars->ShowBars(CapBarsOf(m_record.designCase, m_record.evaluation));
     QStringList notes;
-    for (const std::string& note : m_record.evaluation.notes)
+    for (const std::string& note : NotesIn(m_record.evaluation, InterfaceWording()))
         notes << QString::fromStdString(note);
     m_noteLines->setText(notes.join(QLatin1Char('\n')));
 }

@@ -2,6 +2,7 @@
 
 #include "document/number_entry.h"
 #include "plan/draw_cap_plan.h" // FormatG
+#include "ui/framework/interface_wording.h"
 
 #include <QCoreApplication>
 #include <QHeaderView>
@@ -97,7 +98,8 @@ void CCheckTable::ShowRow(int row, const CheckResult& check, bool governing)
     setItem(row, Utilisation, Cell(shown ? Fixed(check.utilisation, 3) : none));
     setItem(row, Required, Cell(shown ? Fixed(check.h0Required, 3) : none));
     setItem(row, Verdict, Cell(VerdictText(check), Qt::AlignLeft));
-    QTableWidgetItem* detail = Cell(QString::fromStdString(check.detail), Qt::AlignLeft);
+    QTableWidgetItem* detail
+        = Cell(QString::fromStdString(DetailIn(check, InterfaceWording())), Qt::AlignLeft);
     detail->setToolTip(detail->text());
     setItem(row, Detail, detail);
     const bool fails = check.required && check.verdict == CheckVerdict::Fails;

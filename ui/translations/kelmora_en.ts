@@ -883,6 +883,13 @@
     </message>
 </context>
 <context>
+    <name>InterfaceWording</name>
+    <message>
+        <source>中文</source>
+        <translation>English</translation>
+    </message>
+</context>
+<context>
     <name>Kelmora</name>
     <message>
         <source>承台计算</source>

@@ -7,6 +7,7 @@
 #include "output/qt_canvas.h"
 #include "plan/draw_cap_bars.h"
 #include "plan/draw_cap_plan.h"
+#include "ui/framework/interface_wording.h"
 
 #include <QPainter>
 #include <QPalette>
@@ -56,7 +57,7 @@ void CKelmoraView::OnInitialUpdate()
 
 void CKelmoraView::OnDraw(Canvas& canvas) const
 {
-    DrawCapPlan(canvas, m_document.CurrentPileKind(), m_document.CurrentCase());
+    DrawCapPlan(canvas, m_document.CurrentPileKind(), m_document.CurrentCase(), InterfaceWording());
     if (m_bShowBars)
         DrawCapBars(canvas, m_document.CurrentCase(), BarsToShow());
 }
