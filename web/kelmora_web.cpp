@@ -172,6 +172,7 @@ val CheckOf(const CheckResult& check)
     object.set("clause", check.clause);
     object.set("terms", ArrayOf(check.terms, TermOf));
     object.set("detail", check.detail);
+    object.set("detailEnglish", check.detailInEnglish);
     object.set("required", check.required);
     return object;
 }
@@ -265,7 +266,9 @@ val EvaluationOf(const DesignCase& designCase, const DesignEvaluation& evaluatio
     object.set("steelMinimum", AreasOf(evaluation.steelMinimum));
     object.set("bendingTerms", ArrayOf(evaluation.bendingTerms, TermOf));
     object.set("thickness", evaluation.thickness);
-    object.set("notes", ArrayOf(evaluation.notes, [](const std::string& note) { return val(note); }));
+    const auto text = [](const std::string& note) { return val(note); };
+    object.set("notes", ArrayOf(evaluation.notes, text));
+    object.set("notesEnglish", ArrayOf(evaluation.notesInEnglish, text));
     object.set("bars", ArrayOf(CapBarsOf(designCase, evaluation), BarGroupOf));
     return object;
 }
@@ -375,10 +378,12 @@ val ParseNumber(const std::string& text)
     return number ? val(*number) : val::null();
 }
 
-std::string PlanSvg(const DesignCase& designCase)
+//! The screen's plan of designCase as SVG, its legend in English when english is true.
+std::string PlanSvg(const DesignCase& designCase, bool english)
 {
     SvgCanvas canvas(kPlanCanvasWidth, kPlanCanvasHeight);
-    DrawCapPlan(canvas, designCase.pileKind, designCase);
+    DrawCapPlan(
+        canvas, designCase.pileKind, designCase, english ? Wording::English : Wording::Chinese);
     return canvas.Document();
 }
 

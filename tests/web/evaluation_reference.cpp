@@ -52,7 +52,7 @@ Json Check(const CheckResult& check)
         { "capacity", Number(check.capacity) }, { "utilisation", Number(check.utilisation) },
         { "verdict", verdicts[static_cast<int>(check.verdict)] }, { "clause", check.clause },
         { "terms", Terms(check.terms) }, { "detail", check.detail },
-        { "required", check.required } };
+        { "detailEnglish", check.detailInEnglish }, { "required", check.required } };
 }
 
 Json Bars(const BarGroup& group)
@@ -95,7 +95,7 @@ Json Evaluation(const DesignCase& designCase, const DesignEvaluation& evaluation
         { "My", Number(evaluation.My) }, { "steelMinimum", Areas(evaluation.steelMinimum) },
         { "bendingTerms", Terms(evaluation.bendingTerms) },
         { "thickness", Number(evaluation.thickness) }, { "notes", evaluation.notes },
-        { "bars", bars } };
+        { "notesEnglish", evaluation.notesInEnglish }, { "bars", bars } };
 }
 
 //! The screen's plan and the dimensioned drawing (without bars) of the case, as the page

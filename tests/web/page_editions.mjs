@@ -27,9 +27,13 @@ const kelmora = await createRequire(import.meta.url)(path.resolve(args.site, "ke
 const kCase = { form: 9, grade: "C35", d: "0.6", DRatio: "3", cRatio: "1", b: "0.7", h: "0.5", F: "14000",
   Mx: "350", My: "-420", steel: "HRB400", as: "0.1" };
 const referenceLine = (h0) => `888 9 4 0.6 3 1 0.7 0.5 2000 2008 14000 350 -420 2 0.1 ${h0}`;
+// The same cap with its piles at 2.5d and a column force small enough for My to pull on
+// piles 3, 6 and 9: the notes on the spacing and on the piles in tension.
+const kNotesCase = { ...kCase, DRatio: "2.5", F: "3000", My: "-4200" };
+const kNotesLine = "888 9 4 0.6 2.5 1 0.7 0.5 2000 2008 3000 350 -4200 2 0.1 -";
 
-function nativeEvaluation(h0) {
-  const run = spawnSync(path.resolve(args.reference), [], { input: referenceLine(h0) + "\n", encoding: "utf8" });
+function nativeEvaluation(h0, line = referenceLine(h0)) {
+  const run = spawnSync(path.resolve(args.reference), [], { input: line + "\n", encoding: "utf8" });
   check(run.status === 0, `evaluation_reference failed: ${run.stderr}`);
   return JSON.parse(run.stdout);
 }
@@ -39,7 +43,7 @@ const fixed = (value, decimals, unit = "") => {
   return Number.isFinite(number) ? kelmora.formatFixed(number, decimals) + unit : "—";
 };
 
-async function enterCurrentCase(driver) {
+async function enterCurrentCase(driver, typed = kCase) {
   const page = driver.page;
   await driver.command("capForm");
   await page.waitForSelector("#input-dialog[open]");
@@ -49,8 +53,8 @@ async function enterCurrentCase(driver) {
     && !(await page.$eval("#input-F", (edit) => edit.closest("fieldset").hidden)), "the current code asks for F, not R");
   await page.select("#input-grade", kCase.grade);
   await page.select("#input-steel", kCase.steel);
-  for (const field of ["d", "DRatio", "cRatio", "b", "h", "F", "Mx", "My", "as"]) await driver.type(`#input-${field}`, kCase[field]);
-  await page.screenshot({ path: path.join(args.screenshots, "page-current-code-input.png") });
+  for (const field of ["d", "DRatio", "cRatio", "b", "h", "F", "Mx", "My", "as"]) await driver.type(`#input-${field}`, typed[field]);
+  if (typed === kCase) await page.screenshot({ path: path.join(args.screenshots, "page-current-code-input.png") });
   await page.click("#input-ok");
   await page.waitForSelector("#input-dialog:not([open])");
 }
@@ -215,8 +219,7 @@ async function languageChoice(browser, url) {
   }
 }
 
-// In English: the texts and every message of a session with bad inputs, without Chinese (the
-// plan's drawing, the engine's notes and details stay as the engine writes them).
+// In English: the texts and every message of a session with bad inputs, without Chinese.
 async function english(browser, url, shots) {
   const page = await openPage(browser, url, downloads, ["en-US", "en"]);
   const driver = new Driver(page, downloads);
@@ -260,6 +263,40 @@ async function english(browser, url, shots) {
   return driver.messages.length;
 }
 
+// In English the current code's results, its sheet and the plan read English too: the
+// engine's notes and details in the words it gives for English, the plan's legend in English.
+async function englishCurrentCode(browser, url, shots) {
+  const page = await openPage(browser, url, downloads, ["en-US", "en"]);
+  const driver = new Driver(page, downloads);
+  await enterCurrentCase(driver, kNotesCase);
+  const legend = await page.$eval("#plan-view", (view) => view.textContent);
+  check(legend.includes("concrete C35, pile size d=0.6m, spacing D=2.5d=1.5m") && !kHan.test(legend), `the plan's legend: ${legend}`);
+  await driver.command("calculate");
+  await page.waitForSelector("#evaluation-dialog[open]");
+  const native = nativeEvaluation("-", kNotesLine);
+  check(native.notesEnglish.length >= 4 && native.notesEnglish.some((note) => note.startsWith("Pile 9 is in tension")),
+    `the case raises the notes: ${native.notesEnglish.join(" / ")}`);
+  const shown = await page.evaluate(() => ({
+    notes: [...document.querySelectorAll("#evaluation-notes li")].map((item) => item.textContent),
+    details: [...document.querySelectorAll("#evaluation-checks tbody tr.detail")].map((row) => row.textContent),
+    text: document.querySelector("#evaluation-dialog").textContent,
+  }));
+  check(JSON.stringify(shown.notes) === JSON.stringify(native.notesEnglish), `the notes shown: ${shown.notes.join(" / ")}`);
+  check(JSON.stringify(shown.details) === JSON.stringify(native.checks.map((c) => c.detailEnglish)), `the details shown: ${shown.details.join(" / ")}`);
+  check(!kHan.test(shown.text), `Chinese left in the English results: ${shown.text.match(/\S*\p{Script=Han}\S*/gu)}`);
+  await page.screenshot({ path: path.join(shots, "page-english-current-code.png") });
+  await page.click("#evaluation-leave");
+  await driver.command("sheet");
+  await page.waitForSelector("#sheet-view:not([hidden])");
+  const sheet = await page.$eval("#sheet", (element) => element.textContent);
+  check(native.notesEnglish.every((note) => sheet.includes(note)) && native.checks.every((c) => sheet.includes(c.detailEnglish)),
+    "the English sheet holds the English notes and details");
+  check(!kHan.test(sheet), `Chinese left in the English sheet: ${sheet.match(/\S*\p{Script=Han}\S*/gu)}`);
+  await page.screenshot({ path: path.join(shots, "page-english-sheet.png") });
+  await page.close();
+  return native.notesEnglish.length;
+}
+
 async function main() {
   const { server, url } = await serveSite(args.site);
   const browser = await launch(folder);
@@ -269,11 +306,13 @@ async function main() {
     const projectBytes = await projects(new Driver(page, downloads));
     await languageChoice(browser, url);
     const messages = await english(browser, url, args.screenshots);
+    const notes = await englishCurrentCode(browser, url, args.screenshots);
     check(page.errors.length === 0, `errors in the page: ${page.errors.join("; ")}`);
     console.log(`editions: a JGJ 94-2008 case shown as the native engine evaluates it, at the governing depth and at an h0 entered; `
       + `its sheet on ${pages} A4 page(s); the inputs kept across a reload; a project saved as kelmora-calc's ${projectBytes} bytes; `
       + `the language chosen as the desktop's; `
-      + `${messages} messages and every text in English`);
+      + `${messages} messages and every text in English, and a JGJ 94-2008 case's ${notes} notes, its details, `
+      + `sheet and plan legend in English`);
   } finally {
     await browser.close();
     server.close();

@@ -66,7 +66,7 @@
   function drawPlan(kelmora, state) {
     const view = $("plan-view");
     // The plan's own SVG document, as the desktop exports it, without its XML declaration.
-    view.innerHTML = kelmora.planSvg(state.cases[state.kind]).replace(/^<\?xml[^>]*>\s*/, "");
+    view.innerHTML = kelmora.planSvg(state.cases[state.kind], window.KelmoraLanguage === "en").replace(/^<\?xml[^>]*>\s*/, "");
     const zoom = Number($("plan-zoom").value);
     const svg = view.querySelector("svg");
     svg.setAttribute("width", String(1800 * zoom));

@@ -34,10 +34,10 @@ window.KelmoraEvaluation = (() => {
       cell(row, present.ratio(kelmora, check.utilisation), "number");
       cell(row, check.required ? present.fixed(kelmora, check.h0Required, 3) : present.kNone, "number");
       cell(row, present.verdict(check));
-      if (check.detail) {
+      if (present.detail(check)) {
         const detail = body.insertRow();
         detail.className = "detail";
-        cell(detail, check.detail).colSpan = 7;
+        cell(detail, present.detail(check)).colSpan = 7;
       }
     });
   }
@@ -70,7 +70,7 @@ window.KelmoraEvaluation = (() => {
     });
     showSteel(kelmora, evaluation);
     const notes = $("evaluation-notes");
-    notes.replaceChildren(...evaluation.notes.map((note) => Object.assign(document.createElement("li"), { textContent: note })));
+    notes.replaceChildren(...present.notes(evaluation).map((note) => Object.assign(document.createElement("li"), { textContent: note })));
   }
 
   //! The depth typed, or null after the desktop's messages with the previous depth shown again.

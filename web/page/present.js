@@ -52,10 +52,16 @@ window.KelmoraPresent = (() => {
     return group.run === "alongX" || group.run === "baseBand" ? evaluation.My : evaluation.Mx;
   }
 
+  //! The engine's words on a check (which pile or section governs, or why it is not
+  //! required) and its notes, in the page's language: the engine gives both.
+  const inEnglish = () => window.KelmoraLanguage === "en";
+  const detail = (check) => (inEnglish() ? check.detailEnglish : check.detail);
+  const notes = (evaluation) => (inEnglish() ? evaluation.notesEnglish : evaluation.notes);
+
   function term(kelmora, item) {
     return `${item.symbol} = ${kelmora.formatNumber(item.value)}${item.unit ? ` ${item.unit}` : ""}`;
   }
 
   return { kNone, fixed, depth, force, area, ratio, checkName, verdict, governingLine, barGroupText,
-    barLines, momentOf, term };
+    barLines, momentOf, detail, notes, term };
 })();

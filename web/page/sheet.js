@@ -86,7 +86,7 @@ window.KelmoraSheet = (() => {
         : [present.kNone, present.kNone, present.kNone];
       for (const text of numbers) Object.assign(row.insertCell(), { textContent: text, className: "number" });
       row.insertCell().textContent = Number.isFinite(check.capacity) || !check.required ? present.verdict(check) : present.kNone;
-      const terms = [check.detail, check.terms.map((item) => present.term(kelmora, item)).join(t("list.separator"))].filter(Boolean);
+      const terms = [present.detail(check), check.terms.map((item) => present.term(kelmora, item)).join(t("list.separator"))].filter(Boolean);
       if (terms.length === 0) continue;
       const termRow = body.insertRow();
       termRow.className = "terms";
@@ -118,9 +118,9 @@ window.KelmoraSheet = (() => {
     sheet.append(element("h2", t("sheet.heading.rules", { number: number() })));
     sheet.append(lines([rules.columnPunching, rules.cornerPiles, rules.shear, rules.bending].map((rule, index) =>
       t("sheet.rule", { check: t(["check.column", "check.corner", "check.shear", "sheet.bending"][index]), rule }))));
-    if (evaluation.notes.length > 0) {
+    if (present.notes(evaluation).length > 0) {
       sheet.append(element("h2", t("sheet.heading.notes", { number: number() })));
-      sheet.append(lines(evaluation.notes));
+      sheet.append(lines(present.notes(evaluation)));
     }
   }
 
