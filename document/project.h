@@ -4,6 +4,7 @@
 #pragma once
 
 #include "engine/design_case.h"
+#include "engine/wording.h"
 
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -58,12 +59,14 @@ std::string ProjectText(const Project& project);
 //! Reads a project file's text. False with a message that names the place (the cap by its
 //! position and name, the field) for anything but a complete, valid project: not JSON, not
 //! a project, a newer version, a missing field, a field of the wrong type or out of range.
-//! project is changed only on success.
-bool ParseProject(std::string_view text, Project& project, std::string& error);
+//! project is changed only on success. The message comes in the wording asked for.
+bool ParseProject(std::string_view text, Project& project, std::string& error,
+    Wording wording = Wording::Chinese);
 
 //! Reads the project file at path (ReadWholeFile, then ParseProject). The error names the
-//! reason but not the file.
-bool LoadProject(const std::string& path, Project& project, std::string& error);
+//! reason but not the file; ParseProject's in the wording asked for.
+bool LoadProject(const std::string& path, Project& project, std::string& error,
+    Wording wording = Wording::Chinese);
 
 //! Where saving keeps the previous version of path: path with "~" appended.
 std::string ProjectBackupPath(const std::string& path);
@@ -78,4 +81,5 @@ bool WriteProjectFile(const std::string& path, const Project& project, std::stri
 
 //! The message for a cap name the project cannot hold: empty, longer than kMaxCapNameBytes,
 //! with a control character, or not UTF-8. Nothing for a usable name.
-std::optional<std::string> FindCapNameProblem(std::string_view name);
+std::optional<std::string> FindCapNameProblem(
+    std::string_view name, Wording wording = Wording::Chinese);

@@ -6,11 +6,11 @@
 #include <cstring>
 #include <sys/stat.h>
 
-bool LoadProject(const std::string& path, Project& project, std::string& error)
+bool LoadProject(const std::string& path, Project& project, std::string& error, Wording wording)
 {
     std::string text;
     return ReadWholeFile(path, kMaxProjectFileBytes, text, error)
-        && ParseProject(text, project, error);
+        && ParseProject(text, project, error, wording);
 }
 
 std::string ProjectBackupPath(const std::string& path)

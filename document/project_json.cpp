@@ -2,6 +2,7 @@
 #include "document/input_check.h"
 #include "document/project.h"
 #include "engine/jgj2008_materials.h"
+#include "engine/wording.h"
 
 #include <algorithm>
 #include <cmath>
@@ -12,8 +13,14 @@ namespace {
 
 using Json = ProjectJson;
 
+//! The words of a message in the wording the reader was asked for.
+std::string Say(Wording wording, const char* chinese, const char* english)
+{
+    return wording == Wording::English ? english : chinese;
+}
+
 //! The kind of a JSON value as the messages name it.
-std::string KindName(const Json& value)
+std::string KindName(const Json& value, Wording wording)
 {
     switch (value.type()) {
     case Json::value_t::null:
@@ -21,20 +28,20 @@ std::string KindName(const Json& value)
     case Json::value_t::boolean:
         return "true/false";
     case Json::value_t::string:
-        return "文本";
+        return Say(wording, "文本", "text");
     case Json::value_t::array:
-        return "列表";
+        return Say(wording, "列表", "a list");
     case Json::value_t::object:
-        return "对象";
+        return Say(wording, "对象", "an object");
     case Json::value_t::number_integer:
     case Json::value_t::number_unsigned:
     case Json::value_t::number_float:
-        return "数";
+        return Say(wording, "数", "the number");
     case Json::value_t::binary:
     case Json::value_t::discarded:
         break;
     }
-    return "其他";
+    return Say(wording, "其他", "something else");
 }
 
 //! The JSON text of a value for a message, cut short when long.
@@ -55,14 +62,41 @@ bool IsWhole(const Json& value)
     return value.is_number_integer() || value.is_number_unsigned();
 }
 
+//! "：应为对象，而不是列表 [1]。", ": should be an object, not a list [1].": what a value
+//! should have been and what it is, after the place named.
+std::string NotWhatWasExpected(const std::string& expected, const Json& value, Wording wording)
+{
+    // "not null", "not true": in English the value alone names a literal's kind.
+    const bool literal = value.is_null() || value.is_boolean();
+    const std::string kind
+        = wording == Wording::English && literal ? "" : KindName(value, wording) + " ";
+    return Say(wording, "：应为", ": should be ") + expected + Say(wording, "，而不是", ", not ")
+        + kind + Shown(value) + Say(wording, "。", ".");
+}
+
+//! An English message begins with a capital, whatever place it names first.
+std::string Sentence(std::string message, Wording wording)
+{
+    if (wording == Wording::English && !message.empty() && message[0] >= 'a' && message[0] <= 'z')
+        message[0] = static_cast<char>(message[0] - 'a' + 'A');
+    return message;
+}
+
 //! Reads the known fields of one JSON object and keeps the others. Every message names the
-//! object ("第 3 个承台（CT-3）的“case”") and the field.
+//! object ("第 3 个承台（CT-3）的“case”", "“case” of cap 3 (CT-3)") and the field.
 class FieldReader {
 public:
-    FieldReader(const Json& object, std::string place)
+    FieldReader(const Json& object, std::string place, Wording wording)
         : m_object(object)
         , m_place(std::move(place))
+        , m_wording(wording)
     {
+    }
+
+    Wording GetWording() const { return m_wording; }
+    std::string Say(const char* chinese, const char* english) const
+    {
+        return ::Say(m_wording, chinese, english);
     }
 
     //! The field's value; nullptr when it is missing, after a message when it is required.
@@ -73,14 +107,13 @@ public:
         if (found != m_object.end())
             return &*found;
         if (required)
-            error = Place(key) + "：缺少该项。";
+            error = Sentence(Place(key) + Say("：缺少该项。", ": missing."), m_wording);
         return nullptr;
     }
 
     bool Refuse(const char* key, const std::string& expected, const Json& value, std::string& error)
     {
-        error = Place(key) + "：应为" + expected + "，而不是" + KindName(value) + " " + Shown(value)
-            + "。";
+        error = Sentence(Place(key) + NotWhatWasExpected(expected, value, m_wording), m_wording);
         return false;
     }
 
@@ -93,7 +126,7 @@ public:
             return !required;
         const double number = value->is_number() ? value->get<double>() : 0;
         if (!(number > 0) || !std::isfinite(number))
-            return Refuse(key, "正数", *value, error);
+            return Refuse(key, Say("正数", "a positive number"), *value, error);
         out = number;
         return true;
     }
@@ -105,7 +138,7 @@ public:
         if (value == nullptr)
             return !required;
         if (!value->is_number() || !std::isfinite(value->get<double>()))
-            return Refuse(key, "数", *value, error);
+            return Refuse(key, Say("数", "a number"), *value, error);
         out = value->get<double>();
         return true;
     }
@@ -118,8 +151,9 @@ public:
             return true;
         if (!IsWhole(*value) || value->get<double>() < low || value->get<double>() > high)
             return Refuse(key,
-                "从 " + std::to_string(low) + " 到 " + std::to_string(high) + " 的整数", *value,
-                error);
+                Say("从 ", "a whole number from ") + std::to_string(low) + Say(" 到 ", " to ")
+                    + std::to_string(high) + Say(" 的整数", ""),
+                *value, error);
         out = value->get<int>();
         return true;
     }
@@ -135,9 +169,11 @@ public:
         if (field == nullptr)
             return !required;
         if (!field->is_string())
-            return Refuse(key, "文本", *field, error);
+            return Refuse(key, Say("文本", "text"), *field, error);
         if (field->get_ref<const std::string&>().size() > maxBytes) {
-            error = Place(key) + "：太长（最多 " + std::to_string(maxBytes) + " 字节）。";
+            error = Sentence(Place(key) + Say("：太长（最多 ", ": too long (at most ")
+                    + std::to_string(maxBytes) + Say(" 字节）。", " bytes)."),
+                m_wording);
             return false;
         }
         out = field->get<std::string>();
@@ -146,6 +182,8 @@ public:
 
     std::string Place(std::string_view key) const
     {
+        if (m_wording == Wording::English)
+            return "“" + std::string(key) + "” of " + m_place;
         return m_place + "的“" + std::string(key) + "”";
     }
 
@@ -163,6 +201,7 @@ public:
 private:
     const Json& m_object;
     std::string m_place;
+    Wording m_wording;
     std::vector<std::string> m_known;
 };
 
@@ -173,7 +212,8 @@ bool ReadPileKind(FieldReader& fields, PileKind& kind, std::string& error)
     if (!fields.Text("pile", true, 16, word, error, &value))
         return false;
     if (word != "round" && word != "square")
-        return fields.Refuse("pile", "“round”或“square”", *value, error);
+        return fields.Refuse(
+            "pile", fields.Say("“round”或“square”", "“round” or “square”"), *value, error);
     kind = word == "round" ? PileKind::Round : PileKind::Square;
     return true;
 }
@@ -186,8 +226,10 @@ bool ReadCapForm(FieldReader& fields, CapForm& form, std::string& error)
     const bool known = IsWhole(*value) && value->get<double>() >= 2 && value->get<double>() <= 16
         && IsCapForm(value->get<int>());
     if (!known)
-        return fields.Refuse(
-            "form", "承台形式 2、3、4、5、6、7、8、9、10、11、12、14 或 16", *value, error);
+        return fields.Refuse("form",
+            fields.Say("承台形式 2、3、4、5、6、7、8、9、10、11、12、14 或 16",
+                "cap form 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 14 or 16"),
+            *value, error);
     form = value->get<int>();
     return true;
 }
@@ -200,7 +242,9 @@ bool ReadGrade(FieldReader& fields, int& gradeIndex, std::string& error)
         return false;
     const int row = FindConcreteGrade(name.c_str());
     if (row < 0 || name != kConcreteGrades[static_cast<std::size_t>(row)].name)
-        return fields.Refuse("grade", "混凝土等级 C15、C20 … C60", *value, error);
+        return fields.Refuse("grade",
+            fields.Say("混凝土等级 C15、C20 … C60", "a concrete grade C15, C20 … C60"), *value,
+            error);
     gradeIndex = row;
     return true;
 }
@@ -229,7 +273,9 @@ bool ReadEdition(FieldReader& fields, CodeEdition& edition, std::string& error)
     }
     if (FindCodeEdition(name, edition))
         return true;
-    return fields.Refuse("edition", "规范“JGJ 94-94”或“JGJ 94-2008”", *value, error);
+    return fields.Refuse("edition",
+        fields.Say("规范“JGJ 94-94”或“JGJ 94-2008”", "the code “JGJ 94-94” or “JGJ 94-2008”"),
+        *value, error);
 }
 
 bool ReadSteel(FieldReader& fields, bool required, int& steelIndex, std::string& error)
@@ -242,7 +288,10 @@ bool ReadSteel(FieldReader& fields, bool required, int& steelIndex, std::string&
         return true;
     const int row = FindSteelGrade(name);
     if (row < 0)
-        return fields.Refuse("steel", "钢筋牌号 HPB300、HRB335、HRB400 或 HRB500", *value, error);
+        return fields.Refuse("steel",
+            fields.Say("钢筋牌号 HPB300、HRB335、HRB400 或 HRB500",
+                "a bar grade HPB300, HRB335, HRB400 or HRB500"),
+            *value, error);
     steelIndex = row;
     return true;
 }
@@ -262,14 +311,16 @@ bool ReadLoads(FieldReader& fields, DesignCase& designCase, std::string& error)
         && fields.Positive("a_s", designCase.as, error, current);
 }
 
-bool ReadCase(
-    const Json& object, std::string place, DesignCase& designCase, Json& extra, std::string& error)
+bool ReadCase(const Json& object, std::string place, Wording wording, DesignCase& designCase,
+    Json& extra, std::string& error)
 {
     if (!object.is_object()) {
-        error = place + "：应为对象，而不是" + KindName(object) + " " + Shown(object) + "。";
+        error = Sentence(
+            place + NotWhatWasExpected(Say(wording, "对象", "an object"), object, wording),
+            wording);
         return false;
     }
-    FieldReader fields(object, place);
+    FieldReader fields(object, place, wording);
     DesignCase read;
     if (!ReadPileKind(fields, read.pileKind, error) || !ReadCapForm(fields, read.capForm, error)
         || !ReadGrade(fields, read.gradeIndex, error))
@@ -282,7 +333,7 @@ bool ReadCase(
         return false;
     // What no single field shows: a moment the cap form cannot carry.
     if (const std::optional<std::string> problem = FindInputProblem(read)) {
-        error = place + "：" + *problem;
+        error = Sentence(place + Say(wording, "：", ": ") + *problem, wording);
         return false;
     }
     designCase = read;
@@ -290,9 +341,12 @@ bool ReadCase(
     return true;
 }
 
-std::string CapPlace(std::size_t index, const std::string& name)
+std::string CapPlace(std::size_t index, const std::string& name, Wording wording)
 {
-    std::string place = "第 " + std::to_string(index + 1) + " 个承台";
+    const std::string number = std::to_string(index + 1);
+    if (wording == Wording::English)
+        return "cap " + number + (name.empty() ? "" : " (" + name + ")");
+    std::string place = "第 " + number + " 个承台";
     return name.empty() ? place : place + "（" + name + "）";
 }
 
@@ -300,8 +354,10 @@ bool ReadCapName(FieldReader& fields, std::string& name, std::string& error)
 {
     if (!fields.Text("name", true, kMaxCapNameBytes, name, error))
         return false;
-    if (const std::optional<std::string> problem = FindCapNameProblem(name)) {
-        error = fields.Place("name") + "：" + *problem + "。";
+    if (const std::optional<std::string> problem = FindCapNameProblem(name, fields.GetWording())) {
+        error = Sentence(
+            fields.Place("name") + fields.Say("：", ": ") + *problem + fields.Say("。", "."),
+            fields.GetWording());
         return false;
     }
     return true;
@@ -315,42 +371,50 @@ bool ReadChosenDepth(FieldReader& fields, ProjectCap& cap, std::string& error)
     if (!fields.Positive("h0", h0, error))
         return false;
     if (const std::optional<std::string> problem = FindSelectedDepthProblem(cap.designCase, h0)) {
-        error = fields.Place("h0") + "：" + *problem;
+        error
+            = Sentence(fields.Place("h0") + fields.Say("：", ": ") + *problem, fields.GetWording());
         return false;
     }
     cap.h0 = h0;
     return true;
 }
 
-bool ReadCap(const Json& object, std::size_t index, ProjectCap& cap, std::string& error)
+bool ReadCap(
+    const Json& object, std::size_t index, Wording wording, ProjectCap& cap, std::string& error)
 {
     if (!object.is_object()) {
-        error = CapPlace(index, "") + "：应为对象，而不是" + KindName(object) + " " + Shown(object)
-            + "。";
+        error = Sentence(CapPlace(index, "", wording)
+                + NotWhatWasExpected(Say(wording, "对象", "an object"), object, wording),
+            wording);
         return false;
     }
-    FieldReader unnamed(object, CapPlace(index, ""));
+    FieldReader unnamed(object, CapPlace(index, "", wording), wording);
     if (!ReadCapName(unnamed, cap.name, error))
         return false;
-    FieldReader fields(object, CapPlace(index, cap.name));
+    FieldReader fields(object, CapPlace(index, cap.name, wording), wording);
     fields.Field("name", false, error);
     if (!fields.Integer("count", 1, kMaxCapCount, cap.count, error)
         || !fields.Text("remark", false, kMaxRemarkBytes, cap.remark, error))
         return false;
     const Json* designCase = fields.Field("case", true, error);
     if (designCase == nullptr
-        || !ReadCase(*designCase, fields.Place("case"), cap.designCase, cap.extraCase, error)
+        || !ReadCase(
+            *designCase, fields.Place("case"), wording, cap.designCase, cap.extraCase, error)
         || !ReadChosenDepth(fields, cap, error))
         return false;
     cap.extra = fields.Unknown();
     return true;
 }
 
-const std::string kNotAProject = "不是承台计算的工程文件";
+//! The start of every message on a file that is no project at all.
+std::string NotAProject(Wording wording)
+{
+    return Say(wording, "不是承台计算的工程文件", "This is not a project file of Pile Cap Design");
+}
 
-//! "第 3 行第 7 列" for the byte at position [1-based, as the parser counts] of text;
-//! columns count characters, not bytes.
-std::string TextPosition(std::string_view text, std::size_t position)
+//! "第 3 行第 7 列", "line 3, column 7" for the byte at position [1-based, as the parser
+//! counts] of text; columns count characters, not bytes.
+std::string TextPosition(std::string_view text, std::size_t position, Wording wording)
 {
     const std::size_t end = std::min(position > 0 ? position - 1 : 0, text.size());
     std::size_t line = 1;
@@ -363,11 +427,13 @@ std::string TextPosition(std::string_view text, std::size_t position)
             ++column;
         }
     }
+    if (wording == Wording::English)
+        return "line " + std::to_string(line) + ", column " + std::to_string(column);
     return "第 " + std::to_string(line) + " 行第 " + std::to_string(column) + " 列";
 }
 
 //! Parses the text as JSON no deeper than kMaxProjectDepth; false with the reason.
-bool ParseJson(std::string_view text, Json& json, std::string& error)
+bool ParseJson(std::string_view text, Wording wording, Json& json, std::string& error)
 {
     bool tooDeep = false;
     const Json::parser_callback_t limitDepth
@@ -381,16 +447,21 @@ bool ParseJson(std::string_view text, Json& json, std::string& error)
     try {
         json = Json::parse(text.begin(), text.end(), limitDepth);
     } catch (const Json::parse_error& failure) {
-        error = kNotAProject + "（不是有效的 JSON 文本：" + TextPosition(text, failure.byte)
-            + "有误）。";
+        error = NotAProject(wording)
+            + Say(wording, "（不是有效的 JSON 文本：", " (not valid JSON text: an error at ")
+            + TextPosition(text, failure.byte, wording) + Say(wording, "有误）。", ").");
         return false;
     } catch (const Json::exception&) {
         // The only other refusal of the parser: a number beyond the range of a double.
-        error = kNotAProject + "（JSON 文本中有超出范围的数）。";
+        error = NotAProject(wording)
+            + Say(wording, "（JSON 文本中有超出范围的数）。",
+                " (the JSON text holds a number out of range).");
         return false;
     }
     if (tooDeep) {
-        error = kNotAProject + "（JSON 嵌套超过 " + std::to_string(kMaxProjectDepth) + " 层）。";
+        error = NotAProject(wording)
+            + Say(wording, "（JSON 嵌套超过 ", " (the JSON nests deeper than ")
+            + std::to_string(kMaxProjectDepth) + Say(wording, " 层）。", " levels).");
         return false;
     }
     return true;
@@ -402,24 +473,30 @@ bool ReadVersion(FieldReader& fields, std::string& error)
     if (version == nullptr)
         return false;
     if (!IsWhole(*version) || version->get<double>() < 1)
-        return fields.Refuse("version", "正整数", *version, error);
+        return fields.Refuse(
+            "version", fields.Say("正整数", "a positive whole number"), *version, error);
     if (version->get<double>() > kProjectVersion) {
-        error = "该工程文件由较新版本的承台计算保存（文件格式版本 " + Shown(*version)
-            + "），本程序只能读到版本 " + std::to_string(kProjectVersion)
-            + "。请用新版本的程序打开。";
+        error = fields.Say("该工程文件由较新版本的承台计算保存（文件格式版本 ",
+                    "This project file was saved by a newer version of Pile Cap Design (file "
+                    "format version ")
+            + Shown(*version)
+            + fields.Say("），本程序只能读到版本 ", "); this program reads up to version ")
+            + std::to_string(kProjectVersion)
+            + fields.Say("。请用新版本的程序打开。", ". Open it with the newer program.");
         return false;
     }
     return true;
 }
 
-bool ReadProject(const Json& json, Project& project, std::string& error)
+bool ReadProject(const Json& json, Wording wording, Project& project, std::string& error)
 {
     const auto format = json.is_object() ? json.find("format") : json.end();
     if (!json.is_object() || format == json.end() || *format != kProjectFormat) {
-        error = kNotAProject + "（缺少 \"format\": \"" + kProjectFormat + "\"）。";
+        error = NotAProject(wording) + Say(wording, "（缺少 \"format\": \"", " (\"format\": \"")
+            + kProjectFormat + Say(wording, "\"）。", "\" is missing).");
         return false;
     }
-    FieldReader fields(json, "工程文件");
+    FieldReader fields(json, Say(wording, "工程文件", "the project file"), wording);
     fields.Field("format", true, error);
     if (!ReadVersion(fields, error))
         return false;
@@ -427,10 +504,10 @@ bool ReadProject(const Json& json, Project& project, std::string& error)
     if (caps == nullptr)
         return false;
     if (!caps->is_array())
-        return fields.Refuse("caps", "承台的列表", *caps, error);
+        return fields.Refuse("caps", fields.Say("承台的列表", "a list of caps"), *caps, error);
     project.caps.resize(caps->size());
     for (std::size_t i = 0; i < caps->size(); ++i) {
-        if (!ReadCap((*caps)[i], i, project.caps[i], error))
+        if (!ReadCap((*caps)[i], i, wording, project.caps[i], error))
             return false;
     }
     project.extra = fields.Unknown();
@@ -491,31 +568,31 @@ std::string ProjectText(const Project& project)
     return json.dump(2, ' ', false, Json::error_handler_t::replace) + "\n";
 }
 
-bool ParseProject(std::string_view text, Project& project, std::string& error)
+bool ParseProject(std::string_view text, Project& project, std::string& error, Wording wording)
 {
     Json json;
-    if (!ParseJson(text, json, error))
+    if (!ParseJson(text, wording, json, error))
         return false;
     Project read;
-    if (!ReadProject(json, read, error))
+    if (!ReadProject(json, wording, read, error))
         return false;
     project = std::move(read);
     return true;
 }
 
-std::optional<std::string> FindCapNameProblem(std::string_view name)
+std::optional<std::string> FindCapNameProblem(std::string_view name, Wording wording)
 {
     if (name.empty())
-        return "承台编号不能为空";
+        return Say(wording, "承台编号不能为空", "the cap name is empty");
     if (name.size() > kMaxCapNameBytes)
-        return "承台编号太长";
+        return Say(wording, "承台编号太长", "the cap name is too long");
     if (std::any_of(name.begin(), name.end(),
             [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7F; }))
-        return "承台编号不能含控制字符";
+        return Say(wording, "承台编号不能含控制字符", "the cap name holds a control character");
     try {
         (void)Json(std::string(name)).dump();
     } catch (const Json::type_error&) {
-        return "承台编号不是 UTF-8 文本";
+        return Say(wording, "承台编号不是 UTF-8 文本", "the cap name is not UTF-8 text");
     }
     return std::nullopt;
 }

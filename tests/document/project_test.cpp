@@ -3,7 +3,9 @@
 // that names the cap and the field.
 #include "document/project.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
+#include <optional>
 #include <ostream>
 #include <string>
 
@@ -176,6 +178,7 @@ struct Refusal {
     const char* name;
     std::string text;
     std::string message;
+    std::string english; //!< the same message for an English interface
 };
 
 void PrintTo(const Refusal& refusal, std::ostream* out)
@@ -193,11 +196,18 @@ TEST_P(ProjectRefusal, NamesThePlaceAndLeavesTheProjectAsItWas)
     EXPECT_FALSE(ParseProject(refusal.text, project, error));
     EXPECT_EQ(error, refusal.message);
     EXPECT_EQ(project, SampleProject());
+    std::string english;
+    EXPECT_FALSE(ParseProject(refusal.text, project, english, Wording::English));
+    EXPECT_EQ(english, refusal.english);
+    EXPECT_EQ(project, SampleProject());
 }
 
 const std::string kCap = "第 1 个承台（CT-7）";
 constexpr CodeEdition kCurrent = CodeEdition::Jgj94_2008;
 const std::string kCase = kCap + "的“case”";
+// The calculation's own messages within the reader's come from the document's texts, which
+// the desktop translates through its translation (UiText): untranslated here.
+const std::string kCaseInEnglish = "“case” of cap 1 (CT-7)";
 
 std::string Deep(int depth)
 {
@@ -208,88 +218,134 @@ std::string Deep(int depth)
 
 INSTANTIATE_TEST_SUITE_P(Files, ProjectRefusal,
     ::testing::Values(Refusal { "Empty", "",
-                          "不是承台计算的工程文件（不是有效的 JSON 文本：第 1 行第 1 列有误）。" },
+                          "不是承台计算的工程文件（不是有效的 JSON 文本：第 1 行第 1 列有误）。",
+                          "This is not a project file of Pile Cap Design (not valid JSON text: an "
+                          "error at line 1, column 1)." },
         Refusal { "NotJson", "CT-1,4,C30\n",
-            "不是承台计算的工程文件（不是有效的 JSON 文本：第 1 行第 1 列有误）。" },
+            "不是承台计算的工程文件（不是有效的 JSON 文本：第 1 行第 1 列有误）。",
+            "This is not a project file of Pile Cap Design (not valid JSON text: an error at line "
+            "1, column 1)." },
         Refusal { "BadCharacterFurtherOn", OneCapFile("\"remark\": \"\"", "\"备注\": x"),
-            "不是承台计算的工程文件（不是有效的 JSON 文本：第 8 行第 13 列有误）。" },
+            "不是承台计算的工程文件（不是有效的 JSON 文本：第 8 行第 13 列有误）。",
+            "This is not a project file of Pile Cap Design (not valid JSON text: an error at line "
+            "8, column 13)." },
         Refusal { "CutShort", OneCapFile("  ]\n}\n", ""),
-            "不是承台计算的工程文件（不是有效的 JSON 文本：第 28 行第 1 列有误）。" },
+            "不是承台计算的工程文件（不是有效的 JSON 文本：第 28 行第 1 列有误）。",
+            "This is not a project file of Pile Cap Design (not valid JSON text: an error at line "
+            "28, column 1)." },
         Refusal { "AnotherJsonFile", R"({"name": "package", "version": "1.0"})",
-            "不是承台计算的工程文件（缺少 \"format\": \"kelmora-project\"）。" },
-        Refusal {
-            "AList", "[1, 2]", "不是承台计算的工程文件（缺少 \"format\": \"kelmora-project\"）。" },
-        Refusal { "TooDeep", Deep(80), "不是承台计算的工程文件（JSON 嵌套超过 64 层）。" },
+            "不是承台计算的工程文件（缺少 \"format\": \"kelmora-project\"）。",
+            "This is not a project file of Pile Cap Design (\"format\": \"kelmora-project\" is "
+            "missing)." },
+        Refusal { "AList", "[1, 2]",
+            "不是承台计算的工程文件（缺少 \"format\": \"kelmora-project\"）。",
+            "This is not a project file of Pile Cap Design (\"format\": \"kelmora-project\" is "
+            "missing)." },
+        Refusal { "TooDeep", Deep(80), "不是承台计算的工程文件（JSON 嵌套超过 64 层）。",
+            "This is not a project file of Pile Cap Design (the JSON nests deeper than 64 "
+            "levels)." },
         Refusal { "NewerVersion", OneCapFile("\"version\": 1", "\"version\": 2"),
             "该工程文件由较新版本的承台计算保存（文件格式版本 2），本程序只能读到版本 1。"
-            "请用新版本的程序打开。" },
+            "请用新版本的程序打开。",
+            "This project file was saved by a newer version of Pile Cap Design (file format "
+            "version 2); this program reads up to version 1. Open it with the newer program." },
         Refusal { "VersionAsText", OneCapFile("\"version\": 1", "\"version\": \"1\""),
-            "工程文件的“version”：应为正整数，而不是文本 \"1\"。" },
+            "工程文件的“version”：应为正整数，而不是文本 \"1\"。",
+            "“version” of the project file: should be a positive whole number, not text \"1\"." },
         Refusal { "VersionMissing", OneCapFile("\"version\": 1,", ""),
-            "工程文件的“version”：缺少该项。" },
+            "工程文件的“version”：缺少该项。", "“version” of the project file: missing." },
         Refusal { "CapsNotAList", R"({"format": "kelmora-project", "version": 1, "caps": "CT-1"})",
-            "工程文件的“caps”：应为承台的列表，而不是文本 \"CT-1\"。" },
+            "工程文件的“caps”：应为承台的列表，而不是文本 \"CT-1\"。",
+            "“caps” of the project file: should be a list of caps, not text \"CT-1\"." },
         Refusal { "CapNotAnObject", R"({"format": "kelmora-project", "version": 1, "caps": [3]})",
-            "第 1 个承台：应为对象，而不是数 3。" },
+            "第 1 个承台：应为对象，而不是数 3。",
+            "Cap 1: should be an object, not the number 3." },
         Refusal { "NameMissing", OneCapFile("\"name\": \"CT-7\",", ""),
-            "第 1 个承台的“name”：缺少该项。" },
+            "第 1 个承台的“name”：缺少该项。", "“name” of cap 1: missing." },
         Refusal { "NameEmpty", OneCapFile("\"CT-7\"", "\"\""),
-            "第 1 个承台的“name”：承台编号不能为空。" },
+            "第 1 个承台的“name”：承台编号不能为空。", "“name” of cap 1: the cap name is empty." },
         Refusal { "NameWithALineBreak", OneCapFile("\"CT-7\"", "\"CT\\n7\""),
-            "第 1 个承台的“name”：承台编号不能含控制字符。" },
+            "第 1 个承台的“name”：承台编号不能含控制字符。",
+            "“name” of cap 1: the cap name holds a control character." },
         Refusal { "CountZero", OneCapFile("\"count\": 1", "\"count\": 0"),
-            kCap + "的“count”：应为从 1 到 100000 的整数，而不是数 0。" },
+            kCap + "的“count”：应为从 1 到 100000 的整数，而不是数 0。",
+            "“count” of cap 1 (CT-7): should be a whole number from 1 to 100000, not the number "
+            "0." },
         Refusal { "CountFraction", OneCapFile("\"count\": 1", "\"count\": 1.5"),
-            kCap + "的“count”：应为从 1 到 100000 的整数，而不是数 1.5。" },
+            kCap + "的“count”：应为从 1 到 100000 的整数，而不是数 1.5。",
+            "“count” of cap 1 (CT-7): should be a whole number from 1 to 100000, not the number "
+            "1.5." },
         Refusal { "RemarkNotText", OneCapFile("\"remark\": \"\"", "\"remark\": 5"),
-            kCap + "的“remark”：应为文本，而不是数 5。" },
-        Refusal {
-            "CaseMissing", OneCapFile("\"case\"", "\"kase\""), kCap + "的“case”：缺少该项。" },
+            kCap + "的“remark”：应为文本，而不是数 5。",
+            "“remark” of cap 1 (CT-7): should be text, not the number 5." },
+        Refusal { "CaseMissing", OneCapFile("\"case\"", "\"kase\""), kCap + "的“case”：缺少该项。",
+            "“case” of cap 1 (CT-7): missing." },
         Refusal { "PileKindMisspelt", OneCapFile("\"round\"", "\"Round\""),
-            kCase + "的“pile”：应为“round”或“square”，而不是文本 \"Round\"。" },
+            kCase + "的“pile”：应为“round”或“square”，而不是文本 \"Round\"。",
+            "“pile” of “case” of cap 1 (CT-7): should be “round” or “square”, not text "
+            "\"Round\"." },
         Refusal { "NoSuchForm", OneCapFile("\"form\": 3", "\"form\": 13"),
             kCase
                 + "的“form”：应为承台形式 2、3、4、5、6、7、8、9、10、11、12、14 或 16，而不是数 "
-                  "13。" },
+                  "13。",
+            "“form” of “case” of cap 1 (CT-7): should be cap form 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, "
+            "12, 14 or 16, not the number 13." },
         Refusal { "NoSuchGrade", OneCapFile("\"C30\"", "\"C31\""),
-            kCase + "的“grade”：应为混凝土等级 C15、C20 … C60，而不是文本 \"C31\"。" },
+            kCase + "的“grade”：应为混凝土等级 C15、C20 … C60，而不是文本 \"C31\"。",
+            "“grade” of “case” of cap 1 (CT-7): should be a concrete grade C15, C20 … C60, not "
+            "text \"C31\"." },
         Refusal { "NegativePileSize", OneCapFile("\"d\": 0.5", "\"d\": -0.5"),
-            kCase + "的“d”：应为正数，而不是数 -0.5。" },
+            kCase + "的“d”：应为正数，而不是数 -0.5。",
+            "“d” of “case” of cap 1 (CT-7): should be a positive number, not the number -0.5." },
         Refusal { "SizeAsText", OneCapFile("\"b\": 0.6", "\"b\": \"0.6\""),
-            kCase + "的“b”：应为正数，而不是文本 \"0.6\"。" },
+            kCase + "的“b”：应为正数，而不是文本 \"0.6\"。",
+            "“b” of “case” of cap 1 (CT-7): should be a positive number, not text \"0.6\"." },
         Refusal { "ForceMissing", OneCapFile(",\n        \"R\": 2000.0", ""),
-            kCase + "的“R”：缺少该项。" },
+            kCase + "的“R”：缺少该项。", "“R” of “case” of cap 1 (CT-7): missing." },
         Refusal { "ForceNull", OneCapFile("\"R\": 2000.0", "\"R\": null"),
-            kCase + "的“R”：应为正数，而不是null null。" },
+            kCase + "的“R”：应为正数，而不是null null。",
+            "“R” of “case” of cap 1 (CT-7): should be a positive number, not null." },
         Refusal { "ForceBeyondDoubles", OneCapFile("\"R\": 2000.0", "\"R\": 1e400"),
-            "不是承台计算的工程文件（JSON 文本中有超出范围的数）。" },
+            "不是承台计算的工程文件（JSON 文本中有超出范围的数）。",
+            "This is not a project file of Pile Cap Design (the JSON text holds a number out of "
+            "range)." },
         Refusal { "NoSuchEdition", OneCapFile("\"JGJ 94-94\"", "\"JGJ 94-2002\""),
-            kCase
-                + "的“edition”：应为规范“JGJ 94-94”或“JGJ 94-2008”，而不是文本 \"JGJ 94-2002\"。" },
+            kCase + "的“edition”：应为规范“JGJ 94-94”或“JGJ 94-2008”，而不是文本 \"JGJ 94-2002\"。",
+            "“edition” of “case” of cap 1 (CT-7): should be the code “JGJ 94-94” or “JGJ 94-2008”, "
+            "not text \"JGJ 94-2002\"." },
         Refusal { "ColumnForceMissing", OneCapFile("\"F\": 6000.0,", "", kCurrent),
-            kCase + "的“F”：缺少该项。" },
+            kCase + "的“F”：缺少该项。", "“F” of “case” of cap 1 (CT-7): missing." },
         Refusal { "ColumnForceZero", OneCapFile("\"F\": 6000.0", "\"F\": 0", kCurrent),
-            kCase + "的“F”：应为正数，而不是数 0。" },
+            kCase + "的“F”：应为正数，而不是数 0。",
+            "“F” of “case” of cap 1 (CT-7): should be a positive number, not the number 0." },
         Refusal { "MomentMissing", OneCapFile("\"My\": -90.0,", "", kCurrent),
-            kCase + "的“My”：缺少该项。" },
+            kCase + "的“My”：缺少该项。", "“My” of “case” of cap 1 (CT-7): missing." },
         Refusal { "MomentAsText", OneCapFile("\"Mx\": 150.0", "\"Mx\": \"150\"", kCurrent),
-            kCase + "的“Mx”：应为数，而不是文本 \"150\"。" },
+            kCase + "的“Mx”：应为数，而不是文本 \"150\"。",
+            "“Mx” of “case” of cap 1 (CT-7): should be a number, not text \"150\"." },
         Refusal { "NoSuchSteel", OneCapFile("\"HRB400\"", "\"HRB 400\"", kCurrent),
             kCase
                 + "的“steel”：应为钢筋牌号 HPB300、HRB335、HRB400 或 HRB500，而不是文本 "
-                  "\"HRB 400\"。" },
+                  "\"HRB 400\"。",
+            "“steel” of “case” of cap 1 (CT-7): should be a bar grade HPB300, HRB335, HRB400 or "
+            "HRB500, not text \"HRB 400\"." },
         Refusal { "BarCoverNegative", OneCapFile("\"a_s\": 0.1", "\"a_s\": -0.1", kCurrent),
-            kCase + "的“a_s”：应为正数，而不是数 -0.1。" },
+            kCase + "的“a_s”：应为正数，而不是数 -0.1。",
+            "“a_s” of “case” of cap 1 (CT-7): should be a positive number, not the number -0.1." },
         // Not read by the legacy edition, but kept for the current code: it must be right.
         Refusal { "LegacyCapWithABadColumnForce", OneCapFile("\"F\": 6000.0", "\"F\": -1"),
-            kCase + "的“F”：应为正数，而不是数 -1。" },
+            kCase + "的“F”：应为正数，而不是数 -1。",
+            "“F” of “case” of cap 1 (CT-7): should be a positive number, not the number -1." },
         Refusal { "MomentTheTwoPileCapCannotCarry",
             OneCapFile("\"form\": 3", "\"form\": 2", kCurrent),
-            kCase + "：二桩承台的两根桩都在x轴上，不能承受绕x轴的弯矩Mx，请将Mx设为0。" },
+            kCase + "：二桩承台的两根桩都在x轴上，不能承受绕x轴的弯矩Mx，请将Mx设为0。",
+            kCaseInEnglish + ": 二桩承台的两根桩都在x轴上，不能承受绕x轴的弯矩Mx，请将Mx设为0。" },
         Refusal { "DepthNegative", OneCapFile("\"h0\": 1.5", "\"h0\": -1.5"),
-            kCap + "的“h0”：应为正数，而不是数 -1.5。" },
+            kCap + "的“h0”：应为正数，而不是数 -1.5。",
+            "“h0” of cap 1 (CT-7): should be a positive number, not the number -1.5." },
         Refusal { "DepthTooSmallForBars", OneCapFile("\"h0\": 1.5", "\"h0\": 1e-320"),
-            kCap + "的“h0”：用户选定h0太小，无法计算钢筋面积Asx、Asy。" }),
+            kCap + "的“h0”：用户选定h0太小，无法计算钢筋面积Asx、Asy。",
+            "“h0” of cap 1 (CT-7): 用户选定h0太小，无法计算钢筋面积Asx、Asy。" }),
     [](const ::testing::TestParamInfo<Refusal>& info) { return std::string(info.param.name); });
 
 TEST(ProjectRefusal, ALaterBadCapLeavesNoCapRead)
@@ -328,8 +384,16 @@ TEST(FindCapNameProblem, TakesMarksInAnyScriptButNotEmptyLongOrBrokenText)
         { "not utf-8", "CT\xff", false },
         { "cut utf-8", "承\xe5\x8f", false },
     };
-    for (const NameCase& c : cases)
+    for (const NameCase& c : cases) {
         EXPECT_EQ(!FindCapNameProblem(c.text).has_value(), c.usable) << c.name;
+        // The same verdict in English, in English words alone.
+        const std::optional<std::string> english = FindCapNameProblem(c.text, Wording::English);
+        EXPECT_EQ(!english.has_value(), c.usable) << c.name;
+        const auto ascii = [](char ch) { return static_cast<unsigned char>(ch) < 0x80; };
+        if (english) {
+            EXPECT_TRUE(std::all_of(english->begin(), english->end(), ascii)) << *english;
+        }
+    }
 }
 
 } // namespace
