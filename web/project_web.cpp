@@ -19,11 +19,13 @@ constexpr const char* kCurrentCodeCapMessage
 
 class WebProject {
 public:
-    //! Reads a project file's text; "" on success, else the message, the project unchanged.
-    std::string Read(const std::string& text)
+    //! Reads a project file's text; "" on success, else the message (in English when
+    //! english is true), the project unchanged.
+    std::string Read(const std::string& text, bool english)
     {
         std::string error;
-        return ParseProject(text, m_project, error) ? std::string() : error;
+        const Wording wording = english ? Wording::English : Wording::Chinese;
+        return ParseProject(text, m_project, error, wording) ? std::string() : error;
     }
 
     //! The project file's text, as the desktop writes it.

@@ -16,10 +16,12 @@
 #include "ui/dialogs/dialog_ids.h"
 #include "ui/dialogs/round_pile_dlg.h"
 #include "ui/dialogs/square_pile_dlg.h"
+#include "ui/shell/command_ids.h"
 #include "ui/shell/interface_language.h"
 #include "ui/shell/main_frame.h"
 #include "ui/view/kelmora_view.h"
 
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QMenuBar>
@@ -122,6 +124,7 @@ private slots:
     void DocumentMessagesAndSystemErrorsReadEnglish();
     void CurrentCodeResultsShowTheEnglishNotesAndDetails();
     void PlanLegendReadsEnglish();
+    void ABadProjectFileIsRefusedInEnglish();
     void ResultsFileIsTheSameAsInChinese();
 
 private:
@@ -259,6 +262,27 @@ void InterfaceLanguageTest::PlanLegendReadsEnglish()
         qPrintable(canvas.texts.join('\n')));
     for (const QString& text : canvas.texts)
         QVERIFY2(FirstChinese(text).isNull(), qPrintable(text));
+}
+
+void InterfaceLanguageTest::ABadProjectFileIsRefusedInEnglish()
+{
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString path = folder.filePath(QStringLiteral("bad.kelmora"));
+    QFile bad(path);
+    QVERIFY(bad.open(QIODevice::WriteOnly));
+    bad.write(R"({"format": "kelmora-project", "version": 1, "caps": [{"name": "CT-5", "count": 0,)"
+              R"( "case": {}}]})");
+    bad.close();
+    CMainFrame frame;
+    QString text;
+    AnswerNextFileDialog(path);
+    AcceptNextMessageBox(&text);
+    frame.OnCommand(kIdProjectOpen);
+    QCOMPARE(text,
+        QStringLiteral("Cannot open the project file “%1”: “count” of cap 1 (CT-5): should be a "
+                       "whole number from 1 to 100000, not the number 0.")
+            .arg(QDir::toNativeSeparators(path)));
 }
 
 void InterfaceLanguageTest::ResultsFileIsTheSameAsInChinese()

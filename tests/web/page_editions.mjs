@@ -264,7 +264,8 @@ async function english(browser, url, shots) {
 }
 
 // In English the current code's results, its sheet and the plan read English too: the
-// engine's notes and details in the words it gives for English, the plan's legend in English.
+// engine's notes and details in the words it gives for English, the plan's legend in English;
+// and the project reader's messages.
 async function englishCurrentCode(browser, url, shots) {
   const page = await openPage(browser, url, downloads, ["en-US", "en"]);
   const driver = new Driver(page, downloads);
@@ -293,6 +294,18 @@ async function englishCurrentCode(browser, url, shots) {
     "the English sheet holds the English notes and details");
   check(!kHan.test(sheet), `Chinese left in the English sheet: ${sheet.match(/\S*\p{Script=Han}\S*/gu)}`);
   await page.screenshot({ path: path.join(shots, "page-english-sheet.png") });
+  await page.click("#sheet-close");
+  // A project file with a bad field: the reader's message in English, naming cap and field.
+  const bad = path.join(folder, "bad.kelmora");
+  fs.writeFileSync(bad, `{"format": "kelmora-project", "version": 1, "caps": [{"name": "CT-5", "count": 0, "case": {}}]}`);
+  await driver.command("project");
+  await page.waitForSelector("#project-dialog[open]");
+  const [chooser] = await Promise.all([page.waitForFileChooser(), page.click("#project-upload")]);
+  await chooser.accept([bad]);
+  const refused = await driver.message();
+  check(refused === "Cannot open the project file “bad.kelmora”: “count” of cap 1 (CT-5): should be a whole number from 1 to 100000, "
+    + "not the number 0.", `the bad project's message: ${refused}`);
+  await page.click("#project-close");
   await page.close();
   return native.notesEnglish.length;
 }
@@ -312,7 +325,7 @@ async function main() {
       + `its sheet on ${pages} A4 page(s); the inputs kept across a reload; a project saved as kelmora-calc's ${projectBytes} bytes; `
       + `the language chosen as the desktop's; `
       + `${messages} messages and every text in English, and a JGJ 94-2008 case's ${notes} notes, its details, `
-      + `sheet and plan legend in English`);
+      + `sheet, plan legend and a bad project's message in English`);
   } finally {
     await browser.close();
     server.close();

@@ -1,6 +1,7 @@
 #include "ui/shell/cap_commands.h"
 
 #include "document/kelmora_doc.h"
+#include "ui/framework/interface_wording.h"
 #include "ui/framework/message_box.h"
 #include "ui/shell/project_document.h"
 
@@ -101,8 +102,12 @@ void CCapCommands::OnCapRename()
                              .trimmed();
     if (!ok || name == NameOf(*current))
         return;
-    if (const std::optional<std::string> problem = FindCapNameProblem(name.toStdString())) {
-        ShowKelmoraMessage(m_parent, QString::fromStdString(*problem) + tr("。"));
+    if (const std::optional<std::string> problem
+        = FindCapNameProblem(name.toStdString(), InterfaceWording())) {
+        // The reader names the problem inside its own sentence; alone, it starts one.
+        QString message = QString::fromStdString(*problem) + tr("。");
+        message[0] = message[0].toUpper();
+        ShowKelmoraMessage(m_parent, message);
         return;
     }
     if (m_project.IsNameTaken(name, m_project.CurrentIndex())) {

@@ -2,6 +2,7 @@
 
 #include "document/project.h"
 #include "ui/framework/file_dialogs.h"
+#include "ui/framework/interface_wording.h"
 #include "ui/framework/message_box.h"
 #include "ui/shell/project_document.h"
 
@@ -181,7 +182,7 @@ bool CProjectAutosave::OfferRecovery()
         const bool recover = AskYesNo(m_window, question);
         lock.unlock(); // this instance's own lock takes its place when it writes there
         if (recover) {
-            if (LoadProject(NativePath(autosave), recovered, error)) {
+            if (LoadProject(NativePath(autosave), recovered, error, InterfaceWording())) {
                 m_document.Reset(std::move(recovered), project, true);
                 // The edits are in this instance's autosave before the old one goes.
                 if (WriteNow() && m_strWritten != autosave) {

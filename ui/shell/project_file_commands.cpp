@@ -2,6 +2,7 @@
 
 #include "document/project.h"
 #include "ui/framework/file_dialogs.h"
+#include "ui/framework/interface_wording.h"
 #include "ui/framework/message_box.h"
 #include "ui/shell/project_document.h"
 
@@ -118,7 +119,7 @@ bool CProjectFileCommands::OpenProject(const QString& path)
 {
     Project project;
     std::string error;
-    if (!LoadProject(NativePath(path), project, error)) {
+    if (!LoadProject(NativePath(path), project, error, InterfaceWording())) {
         ShowKelmoraMessage(m_window,
             tr("无法打开工程文件“%1”：%2").arg(Shown(path), QString::fromStdString(error)));
         return false;

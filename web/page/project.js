@@ -15,7 +15,7 @@ window.KelmoraProjects = (() => {
     const project = new kelmora.Project();
     try {
       const stored = JSON.parse(localStorage.getItem(kStateKey) ?? "null");
-      if (stored && typeof stored.text === "string" && project.read(stored.text) === "") {
+      if (stored && typeof stored.text === "string" && project.read(stored.text, false) === "") {
         return { project, name: String(stored.name ?? kDefaultName) };
       }
     } catch {
@@ -98,7 +98,7 @@ window.KelmoraProjects = (() => {
       }
       if (text === null) return;
       const project = new this.kelmora.Project();
-      const problem = project.read(text);
+      const problem = project.read(text, window.KelmoraLanguage === "en");
       if (problem) {
         project.delete();
         await dialogs.message(t("project.readFailed", { name: file.name, reason: problem }));
