@@ -2,6 +2,7 @@
 
 #include "document/file_io.h"
 #include "document/number_entry.h"
+#include "document/ui_text.h"
 #include "engine/cap_layout.h"
 #include "engine/evaluation_bars.h"
 
@@ -11,6 +12,12 @@
 namespace {
 
 constexpr const char* kNone = "—";
+
+//! A word of a cell: as written for the files, in the interface language on screen.
+std::string Word(const char* context, const char* source, bool onScreen)
+{
+    return onScreen ? UiText(context, source) : std::string(source);
+}
 
 //! value with a fixed number of decimals, as the results row and the sheet write it; "—"
 //! when it is not a number, and no "-0.000" for a value that rounds to zero.
@@ -57,7 +64,7 @@ std::string LoadNumber(const DesignCase& c, double value, bool currentCode)
 
 //! The bars of one group: "16Φ25@150", with the band named for the three-pile cap;
 //! "无合适钢筋" when no listed bars can give the area, "—" without an area.
-std::string BarsText(const ScheduleRow& row, std::size_t group)
+std::string BarsText(const ScheduleRow& row, std::size_t group, bool onScreen)
 {
     if (group >= row.bars.size())
         return kNone;
@@ -66,16 +73,18 @@ std::string BarsText(const ScheduleRow& row, std::size_t group)
     case BarStatus::Chosen:
         break;
     case BarStatus::NothingFits:
-        return "无合适钢筋";
+        return Word("CapSchedule", UI_TEXT_NOOP("CapSchedule", "无合适钢筋"), onScreen);
     case BarStatus::NotComputable:
         return kNone;
     }
     switch (row.bars[group].run) {
     case BarRun::BaseBand:
-        return "底边 " + BarDisplayText(bars);
+        return WithArgs(Word("CapSchedule", UI_TEXT_NOOP("CapSchedule", "底边 %1"), onScreen),
+            { BarDisplayText(bars) });
     case BarRun::LeftWaistBand:
     case BarRun::RightWaistBand:
-        return "两腰各 " + BarDisplayText(bars);
+        return WithArgs(Word("CapSchedule", UI_TEXT_NOOP("CapSchedule", "两腰各 %1"), onScreen),
+            { BarDisplayText(bars) });
     case BarRun::AlongX:
     case BarRun::AlongY:
         break;
@@ -91,33 +100,50 @@ double BarsProvided(const ScheduleRow& row, std::size_t group)
     return row.bars[group].bars.provided;
 }
 
-constexpr ScheduleColumnInfo kName { ScheduleColumn::Name, "承台编号", false };
-constexpr ScheduleColumnInfo kCount { ScheduleColumn::Count, "数量", true };
-constexpr ScheduleColumnInfo kPileKind { ScheduleColumn::PileKind, "桩型", false };
-constexpr ScheduleColumnInfo kForm { ScheduleColumn::Form, "承台形式", false };
-constexpr ScheduleColumnInfo kPiles { ScheduleColumn::Piles, "桩数", true };
+constexpr ScheduleColumnInfo kName { ScheduleColumn::Name, UI_TEXT_NOOP("CapSchedule", "承台编号"),
+    false };
+constexpr ScheduleColumnInfo kCount { ScheduleColumn::Count, UI_TEXT_NOOP("CapSchedule", "数量"),
+    true };
+constexpr ScheduleColumnInfo kPileKind { ScheduleColumn::PileKind,
+    UI_TEXT_NOOP("CapSchedule", "桩型"), false };
+constexpr ScheduleColumnInfo kForm { ScheduleColumn::Form, UI_TEXT_NOOP("CapSchedule", "承台形式"),
+    false };
+constexpr ScheduleColumnInfo kPiles { ScheduleColumn::Piles, UI_TEXT_NOOP("CapSchedule", "桩数"),
+    true };
 constexpr ScheduleColumnInfo kPileSize { ScheduleColumn::PileSize, "d (m)", true };
 constexpr ScheduleColumnInfo kSpacing { ScheduleColumn::Spacing, "D (m)", true };
 constexpr ScheduleColumnInfo kEdge { ScheduleColumn::EdgeDistance, "c (m)", true };
 constexpr ScheduleColumnInfo kColumn { ScheduleColumn::Column, "b×h (m)", false };
-constexpr ScheduleColumnInfo kGrade { ScheduleColumn::Grade, "混凝土", false };
-constexpr ScheduleColumnInfo kLoad { ScheduleColumn::Load, "荷载", false };
+constexpr ScheduleColumnInfo kGrade { ScheduleColumn::Grade, UI_TEXT_NOOP("CapSchedule", "混凝土"),
+    false };
+constexpr ScheduleColumnInfo kLoad { ScheduleColumn::Load, UI_TEXT_NOOP("CapSchedule", "荷载"),
+    false };
 constexpr ScheduleColumnInfo kR { ScheduleColumn::R, "R (kN)", true };
 constexpr ScheduleColumnInfo kF { ScheduleColumn::F, "F (kN)", true };
 constexpr ScheduleColumnInfo kMx { ScheduleColumn::Mx, "Mx (kN·m)", true };
 constexpr ScheduleColumnInfo kMy { ScheduleColumn::My, "My (kN·m)", true };
-constexpr ScheduleColumnInfo kEdition { ScheduleColumn::Edition, "规范", false };
-constexpr ScheduleColumnInfo kH0Governing { ScheduleColumn::H0Governing, "计算h0 (m)", true };
-constexpr ScheduleColumnInfo kH0Chosen { ScheduleColumn::H0Chosen, "选定h0 (m)", true };
-constexpr ScheduleColumnInfo kThickness { ScheduleColumn::Thickness, "承台厚h (m)", true };
+constexpr ScheduleColumnInfo kEdition { ScheduleColumn::Edition,
+    UI_TEXT_NOOP("CapSchedule", "规范"), false };
+constexpr ScheduleColumnInfo kH0Governing { ScheduleColumn::H0Governing,
+    UI_TEXT_NOOP("CapSchedule", "计算h0 (m)"), true };
+constexpr ScheduleColumnInfo kH0Chosen { ScheduleColumn::H0Chosen,
+    UI_TEXT_NOOP("CapSchedule", "选定h0 (m)"), true };
+constexpr ScheduleColumnInfo kThickness { ScheduleColumn::Thickness,
+    UI_TEXT_NOOP("CapSchedule", "承台厚h (m)"), true };
 constexpr ScheduleColumnInfo kAsx { ScheduleColumn::Asx, "Asx (mm²)", true };
 constexpr ScheduleColumnInfo kAsy { ScheduleColumn::Asy, "Asy (mm²)", true };
-constexpr ScheduleColumnInfo kBarsX { ScheduleColumn::BarsX, "x向钢筋", true };
-constexpr ScheduleColumnInfo kBarsY { ScheduleColumn::BarsY, "y向钢筋", true };
-constexpr ScheduleColumnInfo kUtilisation { ScheduleColumn::Utilisation, "最大利用率", true };
-constexpr ScheduleColumnInfo kLargestCheck { ScheduleColumn::LargestCheck, "最不利验算", false };
-constexpr ScheduleColumnInfo kVerdict { ScheduleColumn::Verdict, "结论", false };
-constexpr ScheduleColumnInfo kRemark { ScheduleColumn::Remark, "备注", false };
+constexpr ScheduleColumnInfo kBarsX { ScheduleColumn::BarsX, UI_TEXT_NOOP("CapSchedule", "x向钢筋"),
+    true };
+constexpr ScheduleColumnInfo kBarsY { ScheduleColumn::BarsY, UI_TEXT_NOOP("CapSchedule", "y向钢筋"),
+    true };
+constexpr ScheduleColumnInfo kUtilisation { ScheduleColumn::Utilisation,
+    UI_TEXT_NOOP("CapSchedule", "最大利用率"), true };
+constexpr ScheduleColumnInfo kLargestCheck { ScheduleColumn::LargestCheck,
+    UI_TEXT_NOOP("CapSchedule", "最不利验算"), false };
+constexpr ScheduleColumnInfo kVerdict { ScheduleColumn::Verdict,
+    UI_TEXT_NOOP("CapSchedule", "结论"), false };
+constexpr ScheduleColumnInfo kRemark { ScheduleColumn::Remark, UI_TEXT_NOOP("CapSchedule", "备注"),
+    false };
 
 //! A CSV field: quoted when it holds a comma, a quote or a line break; a text that a
 //! spreadsheet would evaluate as a formula is kept as text.
@@ -184,10 +210,12 @@ const std::vector<ScheduleColumnInfo>& ScheduleCsvColumns()
 
 const char* VerdictText(bool holds)
 {
-    return holds ? "满足" : "不满足";
+    return holds ? UI_TEXT_NOOP("CapSchedule", "满足") : UI_TEXT_NOOP("CapSchedule", "不满足");
 }
 
-std::string ScheduleCell(const ScheduleRow& row, ScheduleColumn column)
+namespace {
+
+std::string Cell(const ScheduleRow& row, ScheduleColumn column, bool onScreen)
 {
     const DesignCase& c = row.designCase;
     const DesignEvaluation& e = row.evaluation;
@@ -197,9 +225,12 @@ std::string ScheduleCell(const ScheduleRow& row, ScheduleColumn column)
     case ScheduleColumn::Count:
         return std::to_string(row.count);
     case ScheduleColumn::PileKind:
-        return c.pileKind == PileKind::Round ? "圆桩" : "方桩";
+        return Word("CapSchedule",
+            c.pileKind == PileKind::Round ? UI_TEXT_NOOP("CapSchedule", "圆桩")
+                                          : UI_TEXT_NOOP("CapSchedule", "方桩"),
+            onScreen);
     case ScheduleColumn::Form:
-        return CapFormCaption(c.capForm);
+        return Word("CapForm", CapFormCaption(c.capForm), onScreen);
     case ScheduleColumn::Piles:
         return std::to_string(row.pileCount);
     case ScheduleColumn::PileSize:
@@ -235,19 +266,37 @@ std::string ScheduleCell(const ScheduleRow& row, ScheduleColumn column)
     case ScheduleColumn::Asy:
         return Fixed(e.steel.Asy, 1);
     case ScheduleColumn::BarsX:
-        return BarsText(row, 0);
+        return BarsText(row, 0, onScreen);
     case ScheduleColumn::BarsY:
-        return BarsText(row, 1);
+        return BarsText(row, 1, onScreen);
     case ScheduleColumn::Utilisation:
         return Fixed(row.summary.largestUtilisation, 3);
     case ScheduleColumn::LargestCheck:
-        return LargestCheck(row) ? CheckName(LargestCheck(row)->kind) : kNone;
+        return LargestCheck(row) ? Word("InputCheck", CheckName(LargestCheck(row)->kind), onScreen)
+                                 : kNone;
     case ScheduleColumn::Verdict:
-        return VerdictText(row.summary.holds);
+        return Word("CapSchedule", VerdictText(row.summary.holds), onScreen);
     case ScheduleColumn::Remark:
         return row.remark;
     }
     return kNone;
+}
+
+} // namespace
+
+std::string ScheduleCell(const ScheduleRow& row, ScheduleColumn column)
+{
+    return Cell(row, column, false);
+}
+
+std::string ScheduleCellOnScreen(const ScheduleRow& row, ScheduleColumn column)
+{
+    return Cell(row, column, true);
+}
+
+std::string ScheduleTitleOnScreen(const ScheduleColumnInfo& column)
+{
+    return UiText("CapSchedule", column.title);
 }
 
 double ScheduleSortKey(const ScheduleRow& row, ScheduleColumn column)

@@ -78,6 +78,11 @@ const std::vector<ScheduleColumnInfo>& ScheduleCsvColumns();
 //! apply (R for a cap of the current code, F, Mx and My for a legacy one). The same in every
 //! locale.
 std::string ScheduleCell(const ScheduleRow& row, ScheduleColumn column);
+//! The cell as the schedule window shows it: its words (pile kind, cap form, bars, check,
+//! verdict) in the interface language (UiText). Files and paper keep ScheduleCell's.
+std::string ScheduleCellOnScreen(const ScheduleRow& row, ScheduleColumn column);
+//! The column's title in the interface language, for the schedule window.
+std::string ScheduleTitleOnScreen(const ScheduleColumnInfo& column);
 
 //! The number a numeric column sorts by (NaN sorts as the smallest); 0 for a text column.
 double ScheduleSortKey(const ScheduleRow& row, ScheduleColumn column);

@@ -1,5 +1,6 @@
 // The English interface: chosen by the system's language, every menu, dialog and message in
 // English and whole in its dialogs, and the results file the same as in Chinese.
+#include "document/cap_schedule.h"
 #include "document/input_check.h"
 #include "document/kelmora_doc.h"
 #include "document/system_error_text.h"
@@ -16,14 +17,18 @@
 #include "ui/dialogs/dialog_ids.h"
 #include "ui/dialogs/round_pile_dlg.h"
 #include "ui/dialogs/square_pile_dlg.h"
+#include "ui/shell/cap_list_dock.h"
 #include "ui/shell/command_ids.h"
 #include "ui/shell/interface_language.h"
 #include "ui/shell/main_frame.h"
+#include "ui/shell/project_document.h"
+#include "ui/shell/schedule_window.h"
 #include "ui/view/kelmora_view.h"
 
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QListWidget>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QStatusBar>
@@ -125,6 +130,7 @@ private slots:
     void CurrentCodeResultsShowTheEnglishNotesAndDetails();
     void PlanLegendReadsEnglish();
     void ABadProjectFileIsRefusedInEnglish();
+    void TheScheduleAndCapListReadEnglish();
     void ResultsFileIsTheSameAsInChinese();
 
 private:
@@ -283,6 +289,51 @@ void InterfaceLanguageTest::ABadProjectFileIsRefusedInEnglish()
         QStringLiteral("Cannot open the project file “%1”: “count” of cap 1 (CT-5): should be a "
                        "whole number from 1 to 100000, not the number 0.")
             .arg(QDir::toNativeSeparators(path)));
+}
+
+void InterfaceLanguageTest::TheScheduleAndCapListReadEnglish()
+{
+    // A legacy three-pile cap (its bars named by band) and a current-code nine-pile cap.
+    Project project;
+    ProjectCap legacy;
+    legacy.name = "CT-1";
+    ProjectCap current;
+    current.name = "CT-2";
+    current.designCase = CurrentCodeRecordWithNotes().designCase;
+    project.caps = { legacy, current };
+    CProjectDocument document;
+    document.Reset(project, {}, false);
+    CScheduleModel schedule(document);
+    const std::vector<ScheduleColumnInfo>& columns = ScheduleTableColumns();
+    QCOMPARE(schedule.columnCount(), static_cast<int>(columns.size()));
+    for (int column = 0; column < schedule.columnCount(); ++column) {
+        const QString title
+            = schedule.headerData(column, Qt::Horizontal, Qt::DisplayRole).toString();
+        QVERIFY2(FirstChinese(title).isNull(), qPrintable(title));
+        for (int row = 0; row < schedule.rowCount(); ++row) {
+            const QString cell = schedule.index(row, column).data().toString();
+            QVERIFY2(FirstChinese(cell).isNull(), qPrintable(title + ": " + cell));
+        }
+    }
+    const auto columnOf = [&](ScheduleColumn wanted) {
+        return static_cast<int>(std::find_if(columns.begin(), columns.end(),
+                                    [&](const ScheduleColumnInfo& c) { return c.column == wanted; })
+            - columns.begin());
+    };
+    QCOMPARE(schedule.index(1, columnOf(ScheduleColumn::PileKind)).data().toString(),
+        QStringLiteral("Square"));
+    QCOMPARE(schedule.index(0, columnOf(ScheduleColumn::BarsX)).data().toString().left(5),
+        QStringLiteral("base "));
+    // The file keeps its Chinese whatever the screen reads.
+    const std::string csv = ScheduleCsv(project);
+    QVERIFY(csv.find("承台编号") != std::string::npos && csv.find("方桩") != std::string::npos);
+
+    CCapListDock dock(document, [](int) {});
+    QCOMPARE(dock.List()->count(), 2);
+    for (int row = 0; row < dock.List()->count(); ++row) {
+        const QString line = dock.List()->item(row)->text();
+        QVERIFY2(FirstChinese(line).isNull(), qPrintable(line));
+    }
 }
 
 void InterfaceLanguageTest::ResultsFileIsTheSameAsInChinese()

@@ -4,6 +4,7 @@
 #include "ui/shell/command_ids.h"
 #include "ui/shell/project_document.h"
 
+#include <QCoreApplication>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QLineEdit>
@@ -23,7 +24,7 @@ QString CapLine(const ProjectCap& cap, bool& holds)
     return QStringLiteral("%1  ×%2  %3")
         .arg(QString::fromStdString(cap.name))
         .arg(cap.count)
-        .arg(QString::fromUtf8(CapFormCaption(cap.designCase.capForm)));
+        .arg(QCoreApplication::translate("CapForm", CapFormCaption(cap.designCase.capForm)));
 }
 
 } // namespace
@@ -95,7 +96,7 @@ void CCapListDock::Rebuild()
         // A cap that does not hold at its depth stands out, as 不满足 does in the schedule.
         if (!holds) {
             item->setForeground(QColor(200, 0, 0));
-            item->setToolTip(QString::fromUtf8(VerdictText(false)));
+            item->setToolTip(QCoreApplication::translate("CapSchedule", VerdictText(false)));
         }
     }
     m_bUpdating = false;

@@ -14,8 +14,10 @@ class QMenu;
 class QWidget;
 
 //! The file type of projects in the file dialogs, and the name a new one is offered.
-inline constexpr const char* kProjectFileFilter = "承台计算工程 (*.kelmora)";
-inline constexpr const char* kProjectFileName = "工程.kelmora";
+inline constexpr const char* kProjectFileFilter
+    = QT_TRANSLATE_NOOP("CProjectFileCommands", "承台计算工程 (*.kelmora)");
+inline constexpr const char* kProjectFileName
+    = QT_TRANSLATE_NOOP("CProjectFileCommands", "工程.kelmora");
 //! How many projects the recent list keeps, as the framework's recent-file list does.
 inline constexpr int kRecentProjectCount = 4;
 

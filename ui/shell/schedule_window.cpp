@@ -49,10 +49,10 @@ QVariant CScheduleModel::data(const QModelIndex& index, int role) const
     const ScheduleColumnInfo& column = Columns()[static_cast<std::size_t>(index.column())];
     switch (role) {
     case Qt::DisplayRole:
-        return QString::fromStdString(ScheduleCell(row, column.column));
+        return QString::fromStdString(ScheduleCellOnScreen(row, column.column));
     case Qt::UserRole: {
         if (!column.numeric)
-            return QString::fromStdString(ScheduleCell(row, column.column));
+            return QString::fromStdString(ScheduleCellOnScreen(row, column.column));
         const double key = ScheduleSortKey(row, column.column);
         // A missing value sorts before every number, in either direction the same place.
         return std::isnan(key) ? -std::numeric_limits<double>::infinity() : key;
@@ -77,7 +77,8 @@ QVariant CScheduleModel::headerData(int section, Qt::Orientation orientation, in
         return {};
     if (orientation == Qt::Vertical)
         return section + 1;
-    return QString::fromUtf8(Columns()[static_cast<std::size_t>(section)].title);
+    return QString::fromStdString(
+        ScheduleTitleOnScreen(Columns()[static_cast<std::size_t>(section)]));
 }
 
 void CScheduleModel::Recompute()

@@ -654,6 +654,14 @@
         <source>（无）</source>
         <translation>(none)</translation>
     </message>
+    <message>
+        <source>承台计算工程 (*.kelmora)</source>
+        <translation>Pile Cap Design projects (*.kelmora)</translation>
+    </message>
+    <message>
+        <source>工程.kelmora</source>
+        <translation>project.kelmora</translation>
+    </message>
 </context>
 <context>
     <name>CProjectOutputs</name>
@@ -781,6 +789,105 @@
     <message>
         <source>十六桩承台</source>
         <translation>16 piles</translation>
+    </message>
+</context>
+<context>
+    <name>CapSchedule</name>
+    <message>
+        <source>无合适钢筋</source>
+        <translation>No bars fit</translation>
+    </message>
+    <message>
+        <source>底边 %1</source>
+        <translation>base %1</translation>
+    </message>
+    <message>
+        <source>两腰各 %1</source>
+        <translation>each waist %1</translation>
+    </message>
+    <message>
+        <source>承台编号</source>
+        <translation>Cap</translation>
+    </message>
+    <message>
+        <source>数量</source>
+        <translation>Count</translation>
+    </message>
+    <message>
+        <source>桩型</source>
+        <translation>Piles</translation>
+    </message>
+    <message>
+        <source>承台形式</source>
+        <translation>Cap form</translation>
+    </message>
+    <message>
+        <source>桩数</source>
+        <translation>Number of piles</translation>
+    </message>
+    <message>
+        <source>混凝土</source>
+        <translation>Concrete</translation>
+    </message>
+    <message>
+        <source>荷载</source>
+        <translation>Loads</translation>
+    </message>
+    <message>
+        <source>规范</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>计算h0 (m)</source>
+        <translation>Governing h0 (m)</translation>
+    </message>
+    <message>
+        <source>选定h0 (m)</source>
+        <translation>Chosen h0 (m)</translation>
+    </message>
+    <message>
+        <source>承台厚h (m)</source>
+        <translation>Thickness h (m)</translation>
+    </message>
+    <message>
+        <source>x向钢筋</source>
+        <translation>Bars along x</translation>
+    </message>
+    <message>
+        <source>y向钢筋</source>
+        <translation>Bars along y</translation>
+    </message>
+    <message>
+        <source>最大利用率</source>
+        <translation>Largest utilisation</translation>
+    </message>
+    <message>
+        <source>最不利验算</source>
+        <translation>Governing check</translation>
+    </message>
+    <message>
+        <source>结论</source>
+        <translation>Verdict</translation>
+    </message>
+    <message>
+        <source>备注</source>
+        <translation>Remark</translation>
+    </message>
+    <message>
+        <source>满足</source>
+        <translation>Holds</translation>
+    </message>
+    <message>
+        <source>不满足</source>
+        <translation>Fails</translation>
+    </message>
+    <message>
+        <source>圆桩</source>
+        <translation>Round</translation>
+    </message>
+    <message>
+        <source>方桩</source>
+        <translation>Square</translation>
     </message>
 </context>
 <context>
