@@ -815,7 +815,7 @@
     </message>
     <message>
         <source>桩型</source>
-        <translation>Piles</translation>
+        <translation>Pile type</translation>
     </message>
     <message>
         <source>承台形式</source>
@@ -823,7 +823,7 @@
     </message>
     <message>
         <source>桩数</source>
-        <translation>Number of piles</translation>
+        <translation>Piles</translation>
     </message>
     <message>
         <source>混凝土</source>
