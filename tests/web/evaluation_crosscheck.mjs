@@ -121,7 +121,7 @@ async function main() {
 // The plans the page draws, in the frame of its calculation sheet [mm].
 const kSheetPlanFrame = { width: 170, height: 110 };
 
-//! The page's two plans of every case, the screen's and the dimensioned drawing, must be the
+//! The page's plans of every case, the screen's in either language and the dimensioned drawing, must be the
 //! SVG text the desktop's plan code writes for the same case.
 function comparePlans(kelmora, cases) {
   const native = spawnSync(path.resolve(args.reference), ["--plans", String(kSheetPlanFrame.width), String(kSheetPlanFrame.height)], {
@@ -132,14 +132,15 @@ function comparePlans(kelmora, cases) {
   let polygons = 0;
   cases.forEach((c, index) => {
     const designCase = Object.assign(kelmora.defaultCase(c.designCase.pileKind), c.designCase);
-    const screen = kelmora.planSvg(designCase);
+    const screen = kelmora.planSvg(designCase, false);
     const drawing = kelmora.planDrawing(designCase, kSheetPlanFrame.width, kSheetPlanFrame.height).svg;
     if (screen !== expected[index].screen) throw new Error(`case "${c.line}": the screen's plan differs`);
+    if (kelmora.planSvg(designCase, true) !== expected[index].screenEnglish) throw new Error(`case "${c.line}": the English screen's plan differs`);
     if (drawing !== expected[index].drawing) throw new Error(`case "${c.line}": the dimensioned drawing differs`);
     if (screen.includes("<polygon")) polygons += 1;
   });
   if (polygons === 0) throw new Error("no case with a polygonal outline");
-  console.log(`plans: ${cases.length} screen plans (${polygons} polygonal) and dimensioned drawings, each the desktop's SVG text`);
+  console.log(`plans: ${cases.length} screen plans (${polygons} polygonal) in both languages and dimensioned drawings, each the desktop's SVG text`);
 }
 
 main().catch((error) => {

@@ -2,8 +2,9 @@
 // the input is one design case, and each output line the engine's evaluation of it (at the
 // governing depth, or at the depth given) with the bars to place, as JSON whose numbers are
 // strings of the shortest decimals that read back to the same double ("nan" for NaN).
-// With --plans, each output line is instead the case's two plans as the page draws them: the
-// screen's plan and the dimensioned drawing in a frame of WIDTH × HEIGHT mm, both as SVG.
+// With --plans, each output line is instead the case's plans as the page draws them: the
+// screen's plan (with its legend in Chinese and in English) and the dimensioned drawing in a
+// frame of WIDTH × HEIGHT mm, all as SVG.
 //   evaluation_reference [--plans WIDTH HEIGHT] < cases.txt
 // A line: pile form grade d D/d c/d b h R edition F Mx My steel as h0|-
 // (pile 888 or 900, edition 1994 or 2008, grade and steel as row numbers).
@@ -98,15 +99,19 @@ Json Evaluation(const DesignCase& designCase, const DesignEvaluation& evaluation
         { "notesEnglish", evaluation.notesInEnglish }, { "bars", bars } };
 }
 
-//! The screen's plan and the dimensioned drawing (without bars) of the case, as the page
-//! shows them.
+//! The screen's plan in both wordings and the dimensioned drawing (without bars) of the
+//! case, as the page shows them.
 Json Plans(const DesignCase& designCase, double width, double height)
 {
-    SvgCanvas canvas(kPlanCanvasWidth, kPlanCanvasHeight);
-    DrawCapPlan(canvas, designCase.pileKind, designCase);
+    const auto screen = [&](Wording wording) {
+        SvgCanvas canvas(kPlanCanvasWidth, kPlanCanvasHeight);
+        DrawCapPlan(canvas, designCase.pileKind, designCase, wording);
+        return canvas.Document();
+    };
     const PlanDrawing drawing
         = ComposePlanDrawing(designCase.pileKind, designCase, { width, height, false, false });
-    return { { "screen", canvas.Document() }, { "drawing", PlanDrawingSvg(drawing) } };
+    return { { "screen", screen(Wording::Chinese) }, { "screenEnglish", screen(Wording::English) },
+        { "drawing", PlanDrawingSvg(drawing) } };
 }
 
 } // namespace
