@@ -305,6 +305,17 @@ async function englishCurrentCode(browser, url, shots) {
   const refused = await driver.message();
   check(refused === "Cannot open the project file “bad.kelmora”: “count” of cap 1 (CT-5): should be a whole number from 1 to 100000, "
     + "not the number 0.", `the bad project's message: ${refused}`);
+  // A case the calculation refuses: the reader names the place, the calculation says why.
+  const refusedCase = `{"format": "kelmora-project", "version": 1, "caps": [{"name": "CT-6", "case": {"pile": "round", "form": 2, `
+    + `"grade": "C30", "d": 0.5, "D_ratio": 3.5, "c_ratio": 1, "b": 0.6, "h": 0.6, "edition": "JGJ 94-2008", "F": 2000, "Mx": 100, `
+    + `"My": 0, "steel": "HRB400", "a_s": 0.1}}]}`;
+  const refusedFile = path.join(folder, "refused.kelmora");
+  fs.writeFileSync(refusedFile, refusedCase);
+  const [again] = await Promise.all([page.waitForFileChooser(), page.click("#project-upload")]);
+  await again.accept([refusedFile]);
+  const why = await driver.message();
+  check(why.startsWith("Cannot open the project file “refused.kelmora”: “case” of cap 1 (CT-6): Both piles of the two-pile cap")
+    && !kHan.test(why), `the refused case's message: ${why}`);
   await page.click("#project-close");
   await page.close();
   return native.notesEnglish.length;

@@ -239,6 +239,13 @@ window.KelmoraMessage = (text) => {
   if (taken) return `There is already a cap “${taken[1]}”; choose another name.`;
   const unsolved = /^(.+)验算求不出所需的有效高度h0，请检查输入数据。$/.exec(text);
   if (unsolved && unsolved[1] in english.checks) return `${english.checks[unsolved[1]]}: no effective depth h0 can be found; please check the inputs.`;
+  // An English message that names a place (the project reader's "“case” of cap 1 (CT-7): …")
+  // and ends in one of the document's own.
+  const placed = /^(.*: )(.+)$/s.exec(text);
+  if (placed) {
+    const tail = window.KelmoraMessage(placed[2]);
+    if (tail !== placed[2]) return placed[1] + tail;
+  }
   return text;
 };
 
