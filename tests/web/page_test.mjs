@@ -159,6 +159,19 @@ async function badInputs(driver, shots) {
   return driver.messages.length;
 }
 
+// A results file named as typed, Enter pressing OK: the name is the one the status bar shows.
+async function typedFileName(driver) {
+  const page = driver.page;
+  await driver.command("fileNew");
+  await page.waitForSelector("#file-dialog[open]");
+  await driver.type("#file-name", "楼层-2");
+  await page.keyboard.press("Enter");
+  await page.waitForSelector("#file-dialog:not([open])");
+  const status = await page.$eval("#status-file", (element) => element.textContent);
+  check(status === "结果文件：楼层-2.rst（0行）", `the file typed: ${status}`);
+  await driver.command("fileClose");
+}
+
 // A CSV through the page's batch: the download is kelmora-calc's output.
 async function batch(driver) {
   const csv = path.join(folder, "caps.csv");
@@ -214,6 +227,7 @@ async function main() {
     await continueUploaded(driver);
     const messages = await badInputs(driver, args.screenshots);
     await batch(driver);
+    await typedFileName(driver);
     await offline(browser, page, server);
     await fromFolder(browser);
     const foreign = page.requests.filter((request) => !request.startsWith(url) && !/^(data|blob):/.test(request));

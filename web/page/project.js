@@ -119,7 +119,12 @@ window.KelmoraProjects = (() => {
       return dialogs.runModal($("project-dialog"), (finish) => {
         this.render(finish);
         $("project-add").onclick = () => this.add(finish);
-        $("project-cap-name").onkeydown = (event) => event.key === "Enter" && (event.preventDefault(), this.add(finish));
+        // Enter adds; a handler that returned false for the other keys would refuse them all.
+        $("project-cap-name").onkeydown = (event) => {
+          if (event.key !== "Enter") return;
+          event.preventDefault();
+          this.add(finish);
+        };
         $("project-upload").onclick = () => $("project-upload-input").click();
         $("project-upload-input").value = "";
         $("project-upload-input").onchange = () => {

@@ -85,7 +85,12 @@ window.KelmoraResultFiles = (() => {
         };
         $("file-ok").onclick = ok;
         $("file-cancel").onclick = () => finish(null);
-        $("file-name").onkeydown = (event) => event.key === "Enter" && (event.preventDefault(), ok());
+        // Enter is OK; a handler that returned false for the other keys would refuse them all.
+        $("file-name").onkeydown = (event) => {
+          if (event.key !== "Enter") return;
+          event.preventDefault();
+          ok();
+        };
         $("file-upload").onclick = () => $("file-upload-input").click();
         $("file-upload-input").value = "";
         $("file-upload-input").onchange = () => {
