@@ -101,7 +101,8 @@ window.KelmoraDialogs = (() => {
       button.type = "button";
       button.className = "cap-form";
       button.dataset.code = form.code;
-      button.setAttribute("aria-pressed", "false");
+      // The case's form shows pressed, as in the desktop dialog.
+      button.setAttribute("aria-pressed", String(form.code === designCase.capForm));
       const sketch = document.createElement("span");
       sketch.className = "sketch";
       sketches[`${kind}.${form.code}`] ??= kelmora.capFormSketchSvg(kind, form.code);
