@@ -285,16 +285,23 @@ val Evaluate(const DesignCase& designCase, val h0)
 
 //! The calculation command's checks and the calculation: {message} when the inputs or the
 //! result cannot be used, else {message: "", evaluation} for the results dialog, the
-//! engine's evaluation of the case at the governing depth, and for the legacy edition also
-//! its results row's six values as result.
-val Calculate(const DesignCase& designCase)
+//! engine's evaluation of the case, and for the legacy edition also its results row's six
+//! values as result. The evaluation is at presetH0 [m], the chosen depth of the project cap
+//! the case was taken from, when that is a depth the bars can be computed for, as the
+//! desktop's document passes over one its results dialog would refuse; else (and when
+//! presetH0 is null) at the governing depth.
+val Calculate(const DesignCase& designCase, val presetH0)
 {
     val outcome = val::object();
     if (const std::optional<std::string> problem = FindInputProblem(designCase)) {
         outcome.set("message", Message(problem));
         return outcome;
     }
-    const DesignEvaluation evaluation = EvaluateDesign(designCase);
+    const bool given = !presetH0.isNull() && !presetH0.isUndefined();
+    const double h0 = given ? presetH0.as<double>() : 0;
+    const bool preset = given && !FindSelectedDepthProblem(designCase, h0);
+    const DesignEvaluation evaluation
+        = preset ? EvaluateDesign(designCase, h0) : EvaluateDesign(designCase);
     outcome.set("message", Message(FindResultProblem(evaluation)));
     outcome.set("evaluation", EvaluationOf(designCase, evaluation));
     if (evaluation.edition == CodeEdition::Jgj94_1994)

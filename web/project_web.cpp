@@ -14,9 +14,6 @@ using emscripten::val;
 
 namespace {
 
-constexpr const char* kCurrentCodeCapMessage
-    = "工程文件只能存入按JGJ 94-94计算的承台：JGJ 94-2008的柱底荷载和钢筋尚不能存入工程。";
-
 class WebProject {
 public:
     //! Reads a project file's text; "" on success, else the message (in English when
@@ -31,7 +28,8 @@ public:
     //! The project file's text, as the desktop writes it.
     std::string Text() const { return ProjectText(m_project); }
 
-    //! The caps as [{name, count, remark, designCase, h0}], h0 null where none was chosen.
+    //! The caps as [{name, count, remark, designCase, edition, h0}]: edition the code's name
+    //! as the schedule writes it, h0 [m] null where none was chosen.
     val Caps() const
     {
         val caps = val::array();
@@ -41,30 +39,39 @@ public:
             item.set("count", cap.count);
             item.set("remark", cap.remark);
             item.set("designCase", cap.designCase);
+            item.set("edition", std::string(CodeEditionName(cap.designCase.edition)));
             item.set("h0", cap.h0 ? val(*cap.h0) : val::null());
             caps.call<void>("push", item);
         }
         return caps;
     }
 
-    //! Adds designCase, of the legacy edition, as a cap named name, once, at the end; "" on
-    //! success, else why not.
+    //! Adds designCase, of either edition, as a cap named name, once, at the end, without a
+    //! chosen depth; "" on success, else why not, the project unchanged.
     std::string AddCap(const std::string& name, const DesignCase& designCase)
     {
         if (const std::optional<std::string> problem = FindCapNameProblem(name))
             return *problem;
-        // The project file holds the legacy edition's inputs only; a current-code cap would
-        // come back without its loads and bars.
-        if (designCase.edition != CodeEdition::Jgj94_1994)
-            return kCurrentCodeCapMessage;
         for (const ProjectCap& cap : m_project.caps) {
             if (cap.name == name)
                 return "已有承台“" + name + "”，请换一个编号。";
         }
+        // The file refuses a case the calculation cannot design for, and a project the page
+        // kept with one would be lost at the next reload: say what to change instead.
+        if (const std::optional<std::string> problem = FindInputProblem(designCase))
+            return *problem;
+        Project added = m_project;
         ProjectCap cap;
         cap.name = name;
         cap.designCase = designCase;
-        m_project.caps.push_back(cap);
+        added.caps.push_back(cap);
+        // The other edition's loads go into the file too and must read back as well (an F of
+        // zero left behind by a legacy case, say).
+        Project readBack;
+        std::string error;
+        if (!ParseProject(ProjectText(added), readBack, error))
+            return error;
+        m_project = std::move(added);
         return std::string();
     }
 

@@ -38,6 +38,14 @@
     return designCase;
   }
 
+  //! The project cap last taken as the case, {name, h0} with h0 its chosen depth [m] or null,
+  //! when the stored one is such; else null.
+  function restoredTakenCap(stored) {
+    if (!stored || typeof stored !== "object" || typeof stored.name !== "string") return null;
+    const h0 = Number.isFinite(stored.h0) && stored.h0 > 0 ? stored.h0 : null;
+    return { name: stored.name, h0 };
+  }
+
   function restoreState(kelmora) {
     const stored = window.KelmoraStorage.loadState() ?? {};
     return {
@@ -47,6 +55,7 @@
         [kSquare]: restoredCase(kelmora, kSquare, stored.cases?.[kSquare]),
       },
       openFile: typeof stored.openFile === "string" ? stored.openFile : null,
+      takenCap: restoredTakenCap(stored.takenCap),
     };
   }
 
@@ -74,9 +83,19 @@
     $("status-pile").textContent = t(`status.pile.${state.kind}`);
   }
 
-  async function calculate(kelmora, state, resultFiles) {
+  //! After the results dialog of a case taken from a project, as the desktop keeps it in its
+  //! selected cap: the depth the dialog closed with is the chosen one the next calculation
+  //! opens at, and the governing depth typed back clears the choice.
+  function keepChosenDepth(state, evaluation) {
+    if (!state.takenCap) return;
+    const chosen = evaluation.h0Evaluated !== evaluation.h0Governing && Number.isFinite(evaluation.h0Evaluated);
+    state.takenCap.h0 = chosen ? evaluation.h0Evaluated : null;
+  }
+
+  async function calculate(kelmora, state, resultFiles, save) {
     const designCase = state.cases[state.kind];
-    const outcome = kelmora.calculate(designCase);
+    // A case taken from a project opens at the cap's chosen depth, as on the desktop.
+    const outcome = kelmora.calculate(designCase, state.takenCap?.h0 ?? null);
     if (outcome.message) {
       await dialogs.message(outcome.message);
       return;
@@ -89,9 +108,14 @@
     // legacy edition's.
     if (designCase.edition === 2008) {
       await window.KelmoraEvaluation.showEvaluation(kelmora, record);
+      keepChosenDepth(state, record.evaluation);
+      save();
       return;
     }
-    if ((await dialogs.capResult(kelmora, record)) !== "ok") return;
+    const answer = await dialogs.capResult(kelmora, record);
+    keepChosenDepth(state, record.evaluation);
+    save();
+    if (answer !== "ok") return;
     if (!state.openFile) {
       await dialogs.message(kelmora.messages().noResultFile);
       return;
@@ -99,7 +123,7 @@
     await resultFiles.appendRow(kelmora.resultRow(record.designCase, record.result));
   }
 
-  function commandsOf(kelmora, state, resultFiles, changed) {
+  function commandsOf(kelmora, state, resultFiles, changed, save) {
     const setKind = async (kind) => {
       state.kind = kind;
       await changed();
@@ -112,7 +136,7 @@
         await dialogs.capInput(kelmora, state.kind, state.cases[state.kind]);
         await changed();
       },
-      calculate: () => calculate(kelmora, state, resultFiles),
+      calculate: () => calculate(kelmora, state, resultFiles, save),
       fileNew: () => resultFiles.fileNew(),
       fileOpen: () => resultFiles.fileOpen(),
       fileClose: () => resultFiles.fileClose(),
@@ -166,7 +190,8 @@
   const files = await openFiles();
   const state = restoreState(kelmora);
   if (state.openFile && !(await files.exists(state.openFile))) state.openFile = null;
-  const save = () => window.KelmoraStorage.saveState({ kind: state.kind, cases: state.cases, openFile: state.openFile });
+  const save = () => window.KelmoraStorage.saveState({ kind: state.kind, cases: state.cases, openFile: state.openFile,
+    takenCap: state.takenCap });
   const resultFiles = new window.KelmoraResultFiles.Commands(kelmora, files, state, async () => {
     save();
     await resultFiles.render();
@@ -176,7 +201,7 @@
     drawPlan(kelmora, state);
   };
   const projects = new window.KelmoraProjects.Commands(kelmora, state, changed);
-  wireMenus({ ...commandsOf(kelmora, state, resultFiles, changed), project: () => projects.show() });
+  wireMenus({ ...commandsOf(kelmora, state, resultFiles, changed, save), project: () => projects.show() });
   $("plan-zoom").addEventListener("change", () => drawPlan(kelmora, state));
   drawPlan(kelmora, state);
   await resultFiles.render();

@@ -1,7 +1,8 @@
 // Projects: a .kelmora file from the computer, read and written by the C++ project code
 // (kelmora.Project) so that the page saves the very file the desktop reads; its caps listed,
-// one taken as the case to design, the case shown added as a cap, and the project downloaded.
-// The open project's text is kept in localStorage, so a reload keeps it.
+// one taken as the case to design (at the depth the engineer chose for it), the case shown
+// added as a cap, and the project downloaded. The open project's text is kept in
+// localStorage, so a reload keeps it.
 "use strict";
 
 window.KelmoraProjects = (() => {
@@ -61,18 +62,25 @@ window.KelmoraProjects = (() => {
         const row = body.insertRow();
         row.dataset.name = cap.name;
         for (const text of [cap.name, String(cap.count), cap.remark, t(`status.pile.${cap.designCase.pileKind}`),
-          window.KelmoraCaption(this.kelmora, cap.designCase.capForm)]) row.insertCell().textContent = text;
+          window.KelmoraCaption(this.kelmora, cap.designCase.capForm), cap.edition]) row.insertCell().textContent = text;
+        // The depth the engineer chose, to the millimetre as the schedule shows it; — where
+        // the governing depth holds.
+        const h0 = row.insertCell();
+        h0.className = "number";
+        h0.textContent = window.KelmoraPresent.fixed(this.kelmora, cap.h0 ?? NaN, 3);
         const use = Object.assign(document.createElement("button"), { type: "button", textContent: t("project.use") });
         use.onclick = () => this.use(cap, finish);
         row.insertCell().append(use);
       }
     }
 
-    //! The cap's case becomes the one of its pile kind, shown and designed next.
+    //! The cap's case becomes the one of its pile kind, shown and designed next, and the
+    //! calculation opens at its chosen depth as the desktop's does for the cap selected.
     async use(cap, finish) {
       const kind = cap.designCase.pileKind;
       this.state.kind = kind;
       this.state.cases[kind] = Object.assign(this.kelmora.defaultCase(kind), cap.designCase);
+      this.state.takenCap = { name: cap.name, h0: cap.h0 };
       finish("ok");
       await this.onCaseChosen();
     }

@@ -147,6 +147,8 @@ window.KelmoraTexts = {
     "project.remark": "备注",
     "project.pile": "桩型",
     "project.form": "承台形式",
+    "project.edition": "规范",
+    "project.h0": "选定h0 (m)",
     "project.none": "工程中还没有承台。",
     "project.newName": "承台编号：",
     "project.add": "添加图示承台",

@@ -145,6 +145,8 @@ window.KelmoraEnglishTexts = {
   "project.remark": "Remark",
   "project.pile": "Piles",
   "project.form": "Cap form",
+  "project.edition": "Code",
+  "project.h0": "Chosen h0 (m)",
   "project.none": "The project has no caps yet.",
   "project.newName": "Cap name:",
   "project.add": "Add the cap shown",
@@ -234,8 +236,6 @@ window.KelmoraEnglishMessages = {
     "承台编号太长": "The cap name is too long",
     "承台编号不能含控制字符": "The cap name must not hold control characters",
     "承台编号不是 UTF-8 文本": "The cap name is not UTF-8 text",
-    "工程文件只能存入按JGJ 94-94计算的承台：JGJ 94-2008的柱底荷载和钢筋尚不能存入工程。":
-      "A project file holds caps of JGJ 94-94 only: the column loads and bars of JGJ 94-2008 cannot be kept in a project yet.",
   },
   fields: {
     "桩尺寸d": "Pile size d", "桩距D/桩尺寸d": "Spacing D/d", "桩心至承台边c/桩尺寸d": "Pile centre to edge c/d",

@@ -1,0 +1,351 @@
+// The page's projects with caps of both code editions, in Debian's Chromium (headless, driven
+// by puppeteer-core): caps of JGJ 94-2008 and JGJ 94-94 entered and added, saved as the very
+// file the desktop saves for them (project_reference), kept across a reload, opened again from
+// that file and taken with every input intact; cases the file would refuse are refused at
+// once; a desktop file whose caps have chosen depths opened, each cap's calculation opening at
+// its depth (the native engine's evaluation there, evaluation_reference), the depth still
+// changeable and followed as the desktop's selected cap follows it; the dialog in both
+// languages.
+// node page_projects.mjs --site SITE --reference EVALUATION_REFERENCE --project PROJECT_REFERENCE --screenshots DIR
+import { spawnSync } from "node:child_process";
+import fs from "node:fs";
+import { createRequire } from "node:module";
+import os from "node:os";
+import path from "node:path";
+import { parseArgs } from "node:util";
+import { serveSite } from "../../web/serve.mjs";
+import { Driver, check, launch, openPage } from "./page_driver.mjs";
+
+const { values: args } = parseArgs({
+  options: { site: { type: "string" }, reference: { type: "string" }, project: { type: "string" },
+    screenshots: { type: "string" } },
+});
+const folder = fs.mkdtempSync(path.join(os.tmpdir(), "kelmora-projects-"));
+const downloads = path.join(folder, "downloads");
+const kelmora = await createRequire(import.meta.url)(path.resolve(args.site, "kelmora.js"))();
+const kGrades = kelmora.gradeNames();
+const kSteels = kelmora.steelGradeNames();
+
+// Cases as the dialog takes them (numbers as typed), both editions' loads typed, so that a
+// field lost or mixed up anywhere shows. grade and steel are rows (4 = C35, 3 = HRB500).
+const kSquareCurrent = { pile: 900, form: 6, grade: 4, d: "0.45", DRatio: "3", cRatio: "1.2", b: "0.6", h: "0.55",
+  R: "1850", edition: 2008, F: "9000", Mx: "250", My: "-180", steel: 3, as: "0.08" };
+const kRoundLegacy = { pile: 888, form: 4, grade: 3, d: "0.5", DRatio: "3.5", cRatio: "1", b: "0.6", h: "0.6",
+  R: "2100", edition: 1994, F: "7500", Mx: "-40", My: "60", steel: 1, as: "0.12" };
+const kRoundCurrent = { pile: 888, form: 9, grade: 4, d: "0.6", DRatio: "3", cRatio: "1", b: "0.7", h: "0.5",
+  R: "2000", edition: 2008, F: "14000", Mx: "350", My: "-420", steel: 2, as: "0.1" };
+const kSquareLegacy = { ...kSquareCurrent, edition: 1994, R: "1800" };
+
+// The line of a case that evaluation_reference and project_reference read.
+const caseLine = (c) => [c.pile, c.form, c.grade, c.d, c.DRatio, c.cRatio, c.b, c.h, c.R, c.edition, c.F, c.Mx, c.My,
+  c.steel, c.as].join(" ");
+
+function run(program, input) {
+  const result = spawnSync(path.resolve(program), [], { input, encoding: "utf8" });
+  check(result.status === 0, `${program} failed: ${result.stderr}`);
+  return result.stdout;
+}
+
+//! The project file the desktop saves for caps [{name, count, remark, h0, spec}], written to name.
+function desktopProject(name, caps) {
+  const lines = caps.map((cap) => `${cap.name} ${cap.count ?? 1} ${cap.remark ?? "-"} ${cap.h0 ?? "-"} ${caseLine(cap.spec)}`);
+  const file = path.join(folder, name);
+  fs.writeFileSync(file, run(args.project, lines.join("\n") + "\n"));
+  return file;
+}
+
+function nativeEvaluation(spec, h0) {
+  return JSON.parse(run(args.reference, `${caseLine(spec)} ${h0 ?? "-"}\n`));
+}
+
+const shown = (value) => (value === "nan" ? "—" : kelmora.formatNumber(Number(value)));
+
+//! One pass of the cap dialog in the edition given: the sizes and that edition's loads.
+async function dialogPass(driver, spec, edition) {
+  const page = driver.page;
+  await driver.command("capForm");
+  await page.waitForSelector("#input-dialog[open]");
+  await page.click(`.cap-form[data-code="${spec.form}"]`);
+  await page.select("#input-edition", String(edition));
+  await page.select("#input-grade", kGrades[spec.grade]);
+  const loads = edition === 2008 ? ["F", "Mx", "My", "as"] : ["R"];
+  if (edition === 2008) await page.select("#input-steel", kSteels[spec.steel]);
+  for (const field of ["d", "DRatio", "cRatio", "b", "h", ...loads]) await driver.type(`#input-${field}`, spec[field]);
+  await page.click("#input-ok");
+  await page.waitForSelector("#input-dialog:not([open])");
+}
+
+//! The case of spec made the page's: its pile kind, then the other edition's loads and last
+//! its own, so that both are the spec's.
+async function enterCase(driver, spec) {
+  await driver.command(spec.pile === 900 ? "pileSquare" : "pileRound");
+  await dialogPass(driver, spec, spec.edition === 2008 ? 1994 : 2008);
+  await dialogPass(driver, spec, spec.edition);
+}
+
+//! The cap dialog shows every input of spec (then Cancel).
+async function expectInputs(driver, spec, what) {
+  const page = driver.page;
+  await driver.command("capForm");
+  await page.waitForSelector("#input-dialog[open]");
+  const fields = ["d", "DRatio", "cRatio", "b", "h", "R", "F", "Mx", "My", "as"];
+  const inputs = await page.evaluate((ids) => ({
+    title: document.querySelector("#input-title").textContent,
+    form: document.querySelector(".cap-form[aria-pressed=true]")?.dataset.code,
+    grade: document.querySelector("#input-grade").selectedIndex,
+    steel: document.querySelector("#input-steel").selectedIndex,
+    edition: document.querySelector("#input-edition").value,
+    values: ids.map((id) => document.querySelector(`#input-${id}`).value),
+  }), fields);
+  const expected = { title: spec.pile === 900 ? "方桩" : "圆桩", form: String(spec.form), grade: spec.grade,
+    steel: spec.steel, edition: String(spec.edition), values: fields.map((field) => spec[field]) };
+  check(inputs.title.includes(expected.title) && JSON.stringify({ ...inputs, title: expected.title }) === JSON.stringify(expected),
+    `${what}: the inputs ${JSON.stringify(inputs)} against ${JSON.stringify(expected)}`);
+  await page.click("#input-cancel");
+  await page.waitForSelector("#input-dialog:not([open])");
+}
+
+async function openProjects(driver) {
+  await driver.command("project");
+  await driver.page.waitForSelector("#project-dialog[open]");
+}
+
+async function closeProjects(driver) {
+  await driver.page.click("#project-close");
+  await driver.page.waitForSelector("#project-dialog:not([open])");
+}
+
+//! The project dialog's rows, each its cells' texts but the button's.
+function listedCaps(page) {
+  return page.$$eval("#project-caps tbody tr", (rows) => rows.map((row) => [...row.cells].slice(0, -1).map((cell) => cell.textContent)));
+}
+
+async function addCap(driver, name) {
+  await driver.type("#project-cap-name", name);
+  await driver.page.click("#project-add");
+}
+
+async function upload(driver, file) {
+  const page = driver.page;
+  const [chooser] = await Promise.all([page.waitForFileChooser(), page.click("#project-upload")]);
+  await chooser.accept([file]);
+  await page.waitForFunction((name) => document.querySelector("#project-title").textContent.includes(name), {}, path.basename(file));
+}
+
+async function take(driver, name) {
+  await driver.page.click(`#project-caps tbody tr[data-name='${name}'] button`);
+  await driver.page.waitForSelector("#project-dialog:not([open])");
+}
+
+//! The JGJ 94-2008 results dialog shows native's evaluation: the depth, each check's
+//! capacity, the reactions and the bars.
+async function expectEvaluation(page, native, what) {
+  const dialog = await page.evaluate(() => ({
+    h0: document.querySelector("#evaluation-h0").value,
+    capacities: [...document.querySelectorAll("#evaluation-checks tbody tr[data-kind]")].map((row) => row.cells[3].textContent),
+    text: document.querySelector("#evaluation-dialog").textContent,
+  }));
+  const capacities = native.checks.map((c) => kelmora.formatFixed(Number(c.capacity), 1));
+  check(dialog.h0 === shown(native.h0Evaluated) && JSON.stringify(dialog.capacities) === JSON.stringify(capacities),
+    `${what}: h0 ${dialog.h0}, capacities ${dialog.capacities} against ${shown(native.h0Evaluated)}, ${capacities}`);
+  check(native.reactions.every((value, index) => dialog.text.includes(`N${index + 1} = ${kelmora.formatFixed(Number(value), 1)} kN`))
+    && native.bars.every((group) => dialog.text.includes(group.text)), `${what}: the reactions and the bars`);
+}
+
+//! The legacy results dialog shows native's evaluation: the selected depth, the bars' areas
+//! at it and the three required depths.
+async function expectResult(driver, native, what) {
+  const fields = await driver.resultFields();
+  const depth = (kind) => native.checks.find((c) => c.kind === kind).h0Required;
+  const expected = { "result-asx": shown(native.steel.Asx), "result-asy": shown(native.steel.Asy),
+    "result-corner": shown(depth("corner")), "result-h0": shown(native.h0Evaluated), "result-shear": shown(depth("shear")),
+    "result-column": shown(depth("column")) };
+  check(Object.entries(expected).every(([id, text]) => fields[id] === text),
+    `${what}: ${JSON.stringify(fields)} against ${JSON.stringify(expected)}`);
+}
+
+async function calculateCurrent(driver) {
+  await driver.command("calculate");
+  await driver.page.waitForSelector("#evaluation-dialog[open]");
+}
+
+async function leaveEvaluation(driver) {
+  await driver.page.click("#evaluation-leave");
+  await driver.page.waitForSelector("#evaluation-dialog:not([open])");
+}
+
+async function leaveResult(driver) {
+  await driver.page.click("#result-leave");
+  await driver.page.waitForSelector("#result-dialog:not([open])");
+}
+
+// Caps of both editions added on the page and downloaded: the desktop's file for them, byte
+// for byte; cases that file would refuse are refused when added; after a reload the project
+// is there, and its file opened again gives back every input of the current-code cap.
+async function pageToFileToPage(driver) {
+  const page = driver.page;
+  await enterCase(driver, kSquareCurrent);
+  await openProjects(driver);
+  await addCap(driver, "ZJ-1");
+  await page.waitForSelector("#project-caps tbody tr[data-name='ZJ-1']");
+  await closeProjects(driver);
+  await enterCase(driver, kRoundLegacy);
+  await openProjects(driver);
+  check(await driver.value("#project-cap-name") === "CT-1", "the free name CT-1 is offered");
+  await page.click("#project-add");
+  await page.waitForSelector("#project-caps tbody tr[data-name='CT-1']");
+  const listed = await listedCaps(page);
+  check(JSON.stringify(listed.map((cells) => cells.slice(5))) === JSON.stringify([["JGJ 94-2008", "—"], ["JGJ 94-94", "—"]]),
+    `the list's codes and chosen depths: ${JSON.stringify(listed)}`);
+  const expected = fs.readFileSync(desktopProject("added.kelmora",
+    [{ name: "ZJ-1", spec: kSquareCurrent }, { name: "CT-1", spec: kRoundLegacy }]));
+  const downloaded = await driver.download(() => page.click("#project-download"), "kelmora.kelmora");
+  check(Buffer.compare(downloaded, expected) === 0, `the project differs from the desktop's:\n${downloaded}\n---\n${expected}`);
+  await closeProjects(driver);
+
+  // Cases the file would refuse, each with the message that says what to change, the project
+  // as it was: a moment the two-pile cap cannot carry, and a legacy case with the current
+  // code's force left at zero, which the file holds too.
+  const refused = [
+    { spec: { ...kSquareCurrent, form: 2, Mx: "100" }, message: (text) => text === "二桩承台的两根桩都在x轴上，不能承受绕x轴的弯矩Mx，请将Mx设为0。" },
+    { spec: { ...kRoundLegacy, F: "0" }, message: (text) => text.includes("“F”") && text.includes("正数") },
+  ];
+  for (const { spec, message } of refused) {
+    await enterCase(driver, spec);
+    await openProjects(driver);
+    await addCap(driver, "ZJ-9");
+    const text = await driver.message();
+    check(message(text), `refused ${caseLine(spec)} with: ${text}`);
+    check(JSON.stringify(await listedCaps(page)) === JSON.stringify(listed), `the project after a refusal: ${await listedCaps(page)}`);
+    await closeProjects(driver);
+  }
+
+  await page.reload();
+  await page.waitForSelector("body[data-ready=true]");
+  await openProjects(driver);
+  check(JSON.stringify(await listedCaps(page)) === JSON.stringify(listed), `the project after a reload: ${await listedCaps(page)}`);
+  const downloadedFile = path.join(folder, "downloaded.kelmora");
+  fs.writeFileSync(downloadedFile, downloaded);
+  await upload(driver, downloadedFile);
+  await take(driver, "ZJ-1");
+  await expectInputs(driver, kSquareCurrent, "ZJ-1 from the page's file");
+  await calculateCurrent(driver);
+  await expectEvaluation(page, nativeEvaluation(kSquareCurrent), "ZJ-1 at its governing depth");
+  await leaveEvaluation(driver);
+  return expected.length;
+}
+
+// A desktop project whose caps have chosen depths: listed with their codes and depths, each
+// cap's calculation opening at its depth, the depth changed in the dialog then kept for the
+// next calculation and across a reload (but not given to the case added as a new cap), and a
+// cap without one at its governing depth.
+async function desktopFileToPage(driver, shots) {
+  const page = driver.page;
+  const file = desktopProject("site.kelmora", [
+    { name: "CT-A", count: 4, remark: "A轴", h0: 1.35, spec: kRoundCurrent },
+    { name: "CT-B", count: 2, h0: 1.1, spec: kSquareLegacy },
+    { name: "CT-C", spec: { ...kSquareLegacy, R: "2400" } },
+  ]);
+  await openProjects(driver);
+  await upload(driver, file);
+  const listed = await listedCaps(page);
+  const caption = (code) => kelmora.capForms().find((form) => form.code === code).caption;
+  const expected = [["CT-A", "4", "A轴", "圆桩", caption(9), "JGJ 94-2008", "1.350"],
+    ["CT-B", "2", "", "方桩", caption(6), "JGJ 94-94", "1.100"], ["CT-C", "1", "", "方桩", caption(6), "JGJ 94-94", "—"]];
+  check(JSON.stringify(listed) === JSON.stringify(expected), `the desktop's caps listed: ${JSON.stringify(listed)}`);
+  await page.screenshot({ path: path.join(shots, "page-project.png") });
+
+  await take(driver, "CT-A");
+  await expectInputs(driver, kRoundCurrent, "CT-A from the desktop's file");
+  await calculateCurrent(driver);
+  await expectEvaluation(page, nativeEvaluation(kRoundCurrent, 1.35), "CT-A at its chosen depth");
+  await driver.type("#evaluation-h0", "1.5");
+  await page.keyboard.press("Enter");
+  const deeper = nativeEvaluation(kRoundCurrent, 1.5);
+  await page.waitForFunction((text) => document.querySelector("#evaluation-checks tbody tr[data-kind] td:nth-child(4)").textContent === text,
+    {}, kelmora.formatFixed(Number(deeper.checks[0].capacity), 1));
+  await expectEvaluation(page, deeper, "CT-A at the depth typed");
+  await leaveEvaluation(driver);
+  await calculateCurrent(driver);
+  await expectEvaluation(page, deeper, "CT-A calculated again");
+  await leaveEvaluation(driver);
+
+  await openProjects(driver);
+  await take(driver, "CT-B");
+  await driver.calculate();
+  await expectResult(driver, nativeEvaluation(kSquareLegacy, 1.1), "CT-B at its chosen depth");
+  await driver.type("#result-h0", "1.3");
+  await page.click("#result-recompute");
+  const typed = nativeEvaluation(kSquareLegacy, 1.3);
+  await page.waitForFunction((text) => document.querySelector("#result-asx").value === text, {}, shown(typed.steel.Asx));
+  await expectResult(driver, typed, "CT-B at the depth typed");
+  await leaveResult(driver);
+  await page.reload();
+  await page.waitForSelector("body[data-ready=true]");
+  await driver.calculate();
+  await expectResult(driver, typed, "CT-B after a reload");
+  await leaveResult(driver);
+  // The case added as a new cap goes in without the depth, as the desktop's 添加 adds it.
+  await openProjects(driver);
+  await addCap(driver, "CT-D");
+  await page.waitForSelector("#project-caps tbody tr[data-name='CT-D']");
+  const added = (await listedCaps(page)).at(-1);
+  check(JSON.stringify(added.slice(5)) === JSON.stringify(["JGJ 94-94", "—"]), `the case added: ${added}`);
+  await closeProjects(driver);
+
+  await openProjects(driver);
+  await take(driver, "CT-C");
+  await driver.calculate();
+  const governing = nativeEvaluation({ ...kSquareLegacy, R: "2400" });
+  check(shown(governing.h0Evaluated) !== shown(typed.h0Evaluated), "CT-C's governing depth is not CT-B's chosen one");
+  await expectResult(driver, governing, "CT-C, without a chosen depth");
+  await leaveResult(driver);
+  return listed.length;
+}
+
+const kHan = /\p{Script=Han}/u;
+
+// The same dialog in English: its own texts without Chinese, the codes and depths as before.
+async function english(browser, url, shots) {
+  const page = await openPage(browser, url, downloads, ["en-US", "en"]);
+  const driver = new Driver(page, downloads);
+  await openProjects(driver);
+  const texts = await page.$$eval("#project-dialog th, #project-dialog [data-text], #project-caps button",
+    (elements) => elements.map((element) => element.textContent));
+  const foreign = texts.filter((text) => kHan.test(text));
+  check(foreign.length === 0 && texts.includes("Code") && texts.includes("Chosen h0 (m)"), `the project dialog in English: ${texts.join(" / ")}`);
+  const codes = (await listedCaps(page)).map((cells) => cells.slice(5).join(" "));
+  check(JSON.stringify(codes) === JSON.stringify(["JGJ 94-2008 1.350", "JGJ 94-94 1.100", "JGJ 94-94 —", "JGJ 94-94 —"]), `in English: ${codes}`);
+  await page.screenshot({ path: path.join(shots, "page-project-english.png") });
+  await closeProjects(driver);
+  check(page.errors.length === 0, `errors in the English page: ${page.errors.join("; ")}`);
+  await page.close();
+}
+
+async function main() {
+  const { server, url } = await serveSite(args.site);
+  const browser = await launch(folder);
+  try {
+    const page = await openPage(browser, url, downloads, ["zh-CN", "zh"]);
+    const driver = new Driver(page, downloads);
+    // A step that fails leaves the page as it was then, to be looked at.
+    const shot = (error) => page.screenshot({ path: path.join(args.screenshots, "page-projects-failed.png") }).then(() => {
+      throw error;
+    });
+    const bytes = await pageToFileToPage(driver).catch(shot);
+    const caps = await desktopFileToPage(driver, args.screenshots).catch(shot);
+    await english(browser, url, args.screenshots);
+    check(page.errors.length === 0, `errors in the page: ${page.errors.join("; ")}`);
+    console.log(`projects: caps of both codes saved as the desktop's ${bytes} bytes and taken back whole; `
+      + `${caps} caps of a desktop file listed and each calculated at its chosen depth; the dialog in English`);
+  } finally {
+    await browser.close();
+    server.close();
+  }
+}
+
+main().then(() => fs.rmSync(folder, { recursive: true, force: true }), (error) => {
+  console.error(error.message);
+  console.error(`(the browser's profile and downloads are kept in ${folder})`);
+  process.exit(1);
+});
