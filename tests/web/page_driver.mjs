@@ -41,14 +41,23 @@ export class Driver {
     await this.page.click(item);
   }
 
-  //! Types text into a field over what it holds, key by key.
+  //! Types text into a field over what it holds, key by key. A dialog that selects its field
+  //! once it shows (a timer after showModal) may do so between two keys on a loaded machine,
+  //! and the next key then replaces those before it: the field is typed again until it holds
+  //! the text, and a field that never does (a page that swallows keys) fails the step.
   async type(selector, text) {
-    await this.page.$eval(selector, (element) => {
-      element.focus();
-      element.select();
-    });
-    await this.page.keyboard.press("Backspace");
-    await this.page.keyboard.type(text);
+    let value;
+    for (let attempt = 0; attempt < 3; attempt += 1) {
+      await this.page.$eval(selector, (element) => {
+        element.focus();
+        element.select();
+      });
+      await this.page.keyboard.press("Backspace");
+      await this.page.keyboard.type(text);
+      value = await this.value(selector);
+      if (value === text) return;
+    }
+    throw new Error(`typing “${text}” into ${selector} left “${value}”`);
   }
 
   async value(selector) {

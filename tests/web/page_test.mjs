@@ -167,6 +167,8 @@ async function typedFileName(driver) {
   await driver.type("#file-name", "楼层-2");
   await page.keyboard.press("Enter");
   await page.waitForSelector("#file-dialog:not([open])");
+  // The file is made in the browser's storage after the dialog closes.
+  await page.waitForFunction(() => document.querySelector("#status-file").textContent !== "未打开结果文件");
   const status = await page.$eval("#status-file", (element) => element.textContent);
   check(status === "结果文件：楼层-2.rst（0行）", `the file typed: ${status}`);
   await driver.command("fileClose");
