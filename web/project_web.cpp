@@ -47,8 +47,10 @@ public:
     }
 
     //! Adds designCase, of either edition, as a cap named name, once, at the end, without a
-    //! chosen depth; "" on success, else why not, the project unchanged.
-    std::string AddCap(const std::string& name, const DesignCase& designCase)
+    //! chosen depth; "" on success, else why not, the project unchanged. The file reader's
+    //! message is in English when english is true; the others come in Chinese, as the page
+    //! translates the document's messages.
+    std::string AddCap(const std::string& name, const DesignCase& designCase, bool english)
     {
         if (const std::optional<std::string> problem = FindCapNameProblem(name))
             return *problem;
@@ -69,7 +71,8 @@ public:
         // zero left behind by a legacy case, say).
         Project readBack;
         std::string error;
-        if (!ParseProject(ProjectText(added), readBack, error))
+        const Wording wording = english ? Wording::English : Wording::Chinese;
+        if (!ParseProject(ProjectText(added), readBack, error, wording))
             return error;
         m_project = std::move(added);
         return std::string();

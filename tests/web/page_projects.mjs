@@ -305,7 +305,8 @@ async function desktopFileToPage(driver, shots) {
 
 const kHan = /\p{Script=Han}/u;
 
-// The same dialog in English: its own texts without Chinese, the codes and depths as before.
+// The same dialog in English: its own texts without Chinese, the codes and depths as before,
+// and a case the file would refuse refused in English.
 async function english(browser, url, shots) {
   const page = await openPage(browser, url, downloads, ["en-US", "en"]);
   const driver = new Driver(page, downloads);
@@ -317,6 +318,12 @@ async function english(browser, url, shots) {
   const codes = (await listedCaps(page)).map((cells) => cells.slice(5).join(" "));
   check(JSON.stringify(codes) === JSON.stringify(["JGJ 94-2008 1.350", "JGJ 94-94 1.100", "JGJ 94-94 —", "JGJ 94-94 —"]), `in English: ${codes}`);
   await page.screenshot({ path: path.join(shots, "page-project-english.png") });
+  await closeProjects(driver);
+  await enterCase(driver, { ...kRoundLegacy, F: "0" });
+  await openProjects(driver);
+  await addCap(driver, "ZJ-9");
+  const refused = await driver.message();
+  check(!kHan.test(refused) && refused.includes("“F”") && refused.includes("positive"), `refused in English: ${refused}`);
   await closeProjects(driver);
   check(page.errors.length === 0, `errors in the English page: ${page.errors.join("; ")}`);
   await page.close();

@@ -87,7 +87,8 @@ window.KelmoraProjects = (() => {
 
     async add(finish) {
       if (!this.open.name) this.open.name = kDefaultName;
-      const problem = this.open.project.addCap($("project-cap-name").value.trim(), this.state.cases[this.state.kind]);
+      const problem = this.open.project.addCap($("project-cap-name").value.trim(), this.state.cases[this.state.kind],
+        window.KelmoraLanguage === "en");
       if (problem) {
         await dialogs.message(problem);
         return;
