@@ -1,6 +1,7 @@
 // The three depth checks of JGJ 94-2008 at a chosen depth, on the plans of published examples
 // and of one hand calculation for each family of cap forms: rectangle (4), triangle (3),
 // hexagon with a centre pile (7) and octagon (14).
+#include "current_code_case.h"
 #include "engine/jgj2008_design.h"
 #include "jgj2008_test_plans.h"
 
@@ -9,21 +10,6 @@
 #include <string>
 
 namespace {
-
-//! A current-code case with square piles of side d (a = d), C30 and HRB400 unless stated.
-DesignCase SquarePiles(CapForm n, double d, double column, double F, int grade = 3)
-{
-    DesignCase designCase;
-    designCase.edition = CodeEdition::Jgj94_2008;
-    designCase.capForm = n;
-    designCase.pileKind = PileKind::Square;
-    designCase.d = d;
-    designCase.b = column;
-    designCase.h = column;
-    designCase.gradeIndex = grade;
-    designCase.F = F;
-    return designCase;
-}
 
 TestPlan NinePiles()
 {

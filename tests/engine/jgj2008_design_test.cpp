@@ -1,5 +1,6 @@
 // A whole design to JGJ 94-2008: the governing depth, the thickness, the overruled depth,
 // the bars and the notes.
+#include "current_code_case.h"
 #include "engine/jgj2008_design.h"
 #include "jgj2008_test_plans.h"
 
@@ -10,20 +11,6 @@
 #include <string>
 
 namespace {
-
-DesignCase SquarePiles(CapForm n, double d, double column, double F, int grade = 3)
-{
-    DesignCase designCase;
-    designCase.edition = CodeEdition::Jgj94_2008;
-    designCase.capForm = n;
-    designCase.pileKind = PileKind::Square;
-    designCase.d = d;
-    designCase.b = column;
-    designCase.h = column;
-    designCase.gradeIndex = grade;
-    designCase.F = F;
-    return designCase;
-}
 
 //! The worked example: nine square piles 400 at 1.2 m, column 500, C25, F = 4050 kN.
 DesignEvaluation WorkedExample(std::optional<double> h0 = std::nullopt)
@@ -155,7 +142,8 @@ INSTANTIATE_TEST_SUITE_P(Hand, Jgj2008Bending,
         // Hexagon: My = 1000·(1.5 − 0.25) + 2·1000·(0.75 − 0.25) = 2250; Mx = 2·1000·
         // (1.299038 − 0.25) = 2098.076211; As over 0.9·360000·0.9 = 291600 kN/m: 7716.0494
         // and 7195.0487 mm². Widths at the column faces: across x √3·2.077350 = 3.598076,
-        // across y 2·(2.077350 − 0.25/√3) = 3.866025; ×1.0 m (the suggested thickness)×0.15 %: 5397.114, 5799.038.
+        // across y 2·(2.077350 − 0.25/√3) = 3.866025; ×1.0 m (the suggested thickness)×0.15 %:
+        // 5397.114, 5799.038.
         BendingRow { "SevenPileHexagon", SevenPiles, SquarePiles(7, 0.5, 0.5, 7000), 0.9,
             2098.076211, 2250, 7716.049383, 7195.048735, 5397.114317, 5799.038106 },
         // Octagon: My = 1000·(2·0.3 + 2·0.9 + 2·1.5) = 5400; Mx = 1000·(4·0.3 + 3·1.339230) =

@@ -1,6 +1,7 @@
 // The plausibility notes and the checks' details of a current-code design in both wordings:
 // every text the Chinese interface shows has its English, which says the same (the same
 // numbers and clauses) in English alone.
+#include "current_code_case.h"
 #include "engine/cap_layout.h"
 #include "engine/jgj2008_design.h"
 #include "jgj2008_test_plans.h"
@@ -13,20 +14,6 @@
 #include <vector>
 
 namespace {
-
-DesignCase SquarePiles(CapForm n, double d, double column, double F, int grade = 2)
-{
-    DesignCase designCase;
-    designCase.edition = CodeEdition::Jgj94_2008;
-    designCase.capForm = n;
-    designCase.pileKind = PileKind::Square;
-    designCase.d = d;
-    designCase.b = column;
-    designCase.h = column;
-    designCase.gradeIndex = grade;
-    designCase.F = F;
-    return designCase;
-}
 
 //! Nine piles at a spacing of 1.2 m, the cap reaching c beyond the outer ones [m], at the
 //! governing depth or at h0 [m].
@@ -125,37 +112,38 @@ INSTANTIATE_TEST_SUITE_P(Cases, Jgj2008Wordings,
     ::testing::Values(
         // Spacing 1.2 m with piles of 0.5 m: below 3d = 1.5 m; the edge 0.4 m below d.
         WordingCase { "SpacingBelowThreeD",
-            [] { return NinePiles(SquarePiles(9, 0.5, 0.5, 4050)); }, "小于3d", "is less than 3d" },
+            [] { return NinePiles(SquarePiles(9, 0.5, 0.5, 4050, 2)); }, "小于3d",
+            "is less than 3d" },
         WordingCase { "EdgeBelowThePileSize",
-            [] { return NinePiles(SquarePiles(9, 0.5, 0.5, 4050)); }, "小于桩的直径或边长",
+            [] { return NinePiles(SquarePiles(9, 0.5, 0.5, 4050, 2)); }, "小于桩的直径或边长",
             "less than the pile's diameter or side" },
         // c = 0.35 m leaves 0.10 m outside a pile of 0.5 m.
         WordingCase { "PileFaceNearerThan150mm",
-            [] { return NinePiles(SquarePiles(9, 0.5, 0.5, 4050), 0.35); }, "小于150 mm",
+            [] { return NinePiles(SquarePiles(9, 0.5, 0.5, 4050, 2), 0.35); }, "小于150 mm",
             "is less than 150 mm" },
         WordingCase { "TwoPileCapIsADeepBeam",
-            [] { return TwoPiles(SquarePiles(2, 0.4, 0.4, 2000)); }, "宜按深受弯构件",
+            [] { return TwoPiles(SquarePiles(2, 0.4, 0.4, 2000, 2)); }, "宜按深受弯构件",
             "should be designed for bending and shear as a deep beam" },
         WordingCase { "TwoPileCapNeedsNoColumnPunching",
-            [] { return TwoPiles(SquarePiles(2, 0.4, 0.4, 2000)); }, "不需进行受柱冲切",
+            [] { return TwoPiles(SquarePiles(2, 0.4, 0.4, 2000, 2)); }, "不需进行受柱冲切",
             "no column punching check is required" },
         // My = 5000 kN·m: 450 − 5000·1.2/8.64 = −244.4 kN on piles 1, 4 and 7.
         WordingCase { "PileInTension",
             [] {
-                DesignCase designCase = SquarePiles(9, 0.4, 0.5, 4050);
+                DesignCase designCase = SquarePiles(9, 0.4, 0.5, 4050, 2);
                 designCase.My = 5000;
                 return NinePiles(designCase);
             },
             "桩7受拉", "Pile 7 is in tension, net reaction -244.4 kN" },
         WordingCase { "MomentThePilesCannotShare",
             [] {
-                DesignCase designCase = SquarePiles(2, 0.4, 0.4, 2000);
+                DesignCase designCase = SquarePiles(2, 0.4, 0.4, 2000, 2);
                 designCase.Mx = 100;
                 return TwoPiles(designCase);
             },
             "弯矩无法分配", "cannot be shared out among the piles" },
         WordingCase { "NoDepthUpToTheCeilingCarriesTheLoad",
-            [] { return NinePiles(SquarePiles(9, 0.4, 0.5, 1e8)); }, "都不能满足",
+            [] { return NinePiles(SquarePiles(9, 0.4, 0.5, 1e8, 2)); }, "都不能满足",
             "cannot be met at any effective depth up to 10 m" },
         // A grade outside the table has no ft: no capacity, no depth.
         WordingCase { "NoDepthCanBeFound",
@@ -163,42 +151,43 @@ INSTANTIATE_TEST_SUITE_P(Cases, Jgj2008Wordings,
             "gives no required effective depth" },
         // 400 kN at h0 = 1 m: about 390 mm² where 0.15 % of 3.2 m × 1.1 m is 5280 mm².
         WordingCase { "AsxBelowTheLeastRatio",
-            [] { return NinePiles(SquarePiles(9, 0.4, 0.5, 400), 0.4, 1.0); }, "Asx按计算",
+            [] { return NinePiles(SquarePiles(9, 0.4, 0.5, 400, 2), 0.4, 1.0); }, "Asx按计算",
             "Asx as calculated" },
         WordingCase { "AsyBelowTheLeastRatio",
-            [] { return NinePiles(SquarePiles(9, 0.4, 0.5, 400), 0.4, 1.0); }, "Asy按计算",
+            [] { return NinePiles(SquarePiles(9, 0.4, 0.5, 400, 2), 0.4, 1.0); }, "Asy按计算",
             "Asy as calculated" },
         // 100 kN on nine piles needs a cap thinner than 300 mm.
-        WordingCase { "LeastThickness", [] { return NinePiles(SquarePiles(9, 0.4, 0.5, 100)); },
+        WordingCase { "LeastThickness", [] { return NinePiles(SquarePiles(9, 0.4, 0.5, 100, 2)); },
             "最小厚度300 mm", "the least thickness, 300 mm" },
         WordingCase { "NoPlanToCalculate",
-            [] { return EvaluateJgj2008(SquarePiles(13, 0.4, 0.5, 4050), {}, {}); }, "承台形式无效",
-            "not valid" },
+            [] { return EvaluateJgj2008(SquarePiles(13, 0.4, 0.5, 4050, 2), {}, {}); },
+            "承台形式无效", "not valid" },
         WordingCase { "ConeDetailNamesThePilesUnderTheColumn",
-            [] { return NinePiles(SquarePiles(9, 0.4, 0.5, 4050)); }, "锥体内：桩5",
+            [] { return NinePiles(SquarePiles(9, 0.4, 0.5, 4050, 2)); }, "锥体内：桩5",
             "inside the cone: pile 5" },
-        WordingCase { "CornerPileDetail", [] { return NinePiles(SquarePiles(9, 0.4, 0.5, 4050)); },
-            "（角桩）", "(corner pile)" },
+        WordingCase { "CornerPileDetail",
+            [] { return NinePiles(SquarePiles(9, 0.4, 0.5, 4050, 2)); }, "（角桩）",
+            "(corner pile)" },
         WordingCase { "ApexCornerPileDetail",
             [] {
                 const TestPlan plan = TrianglePlan(1.5, 0.5);
-                return EvaluateJgj2008(SquarePiles(3, 0.4, 0.4, 3000), plan.piles, plan.outline);
+                return EvaluateJgj2008(SquarePiles(3, 0.4, 0.4, 3000, 2), plan.piles, plan.outline);
             },
             "顶部角桩", "apex corner pile" },
         WordingCase { "ShearSectionDetail",
-            [] { return NinePiles(SquarePiles(9, 0.4, 0.5, 4050)); }, "桩排（3根桩）",
+            [] { return NinePiles(SquarePiles(9, 0.4, 0.5, 4050, 2)); }, "桩排（3根桩）",
             "to the pile row at " },
         // A column of 3 m covers all four piles at ±0.6 m: no corner pile, no section outside.
         WordingCase { "EveryCornerPileUnderTheColumn",
             [] {
                 const TestPlan plan = GridPlan({ -0.6, 0.6 }, { 0.6, -0.6 }, 0.4);
-                return EvaluateJgj2008(SquarePiles(4, 0.4, 3, 2000), plan.piles, plan.outline);
+                return EvaluateJgj2008(SquarePiles(4, 0.4, 3, 2000, 2), plan.piles, plan.outline);
             },
             "角桩都在柱下", "inside the punching cone under the column" },
         WordingCase { "NoSectionOutsideTheColumn",
             [] {
                 const TestPlan plan = GridPlan({ -0.6, 0.6 }, { 0.6, -0.6 }, 0.4);
-                return EvaluateJgj2008(SquarePiles(4, 0.4, 3, 2000), plan.piles, plan.outline);
+                return EvaluateJgj2008(SquarePiles(4, 0.4, 3, 2000, 2), plan.piles, plan.outline);
             },
             "没有需要验算的斜截面", "no inclined section to check" }),
     [](const ::testing::TestParamInfo<WordingCase>& info) { return std::string(info.param.name); });
