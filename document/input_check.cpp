@@ -1,7 +1,9 @@
 #include "document/input_check.h"
 
+#include "document/number_entry.h"
 #include "document/ui_text.h"
 #include "engine/cap_steel.h"
+#include "engine/jgj2008_depth.h"
 #include "engine/jgj2008_materials.h"
 
 #include <array>
@@ -121,6 +123,15 @@ std::optional<std::string> FindSteelGradeProblem(std::string_view name)
 std::optional<std::string> FindResultProblem(const DesignEvaluation& evaluation)
 {
     for (const CheckResult& check : evaluation.checks) {
+        // A cap that no depth makes strong enough asks for other piles, column or loads; the
+        // inputs themselves may be fine.
+        if (check.metAtNoDepth)
+            return WithArgs(
+                UiText("InputCheck",
+                    "%1验算（%2）在%3 "
+                    "m以内的任何有效高度h0都不能满足，请调整桩、承台或柱的尺寸，或核对荷载。"),
+                { Text(CheckName(check.kind)), check.clause,
+                    FormatFixedNumber(kDepthSearchCeiling, 0) });
         if (!std::isfinite(check.h0Required))
             return WithArgs(UiText("InputCheck", "%1验算求不出所需的有效高度h0，请检查输入数据。"),
                 { Text(CheckName(check.kind)) });

@@ -52,8 +52,9 @@ std::optional<std::string> FindInputProblem(const DesignCase& designCase);
 std::optional<std::string> FindSteelGradeProblem(std::string_view name);
 
 //! The message for a result that must not be shown: the first check whose depth search
-//! failed (named as CheckName names it, in the evaluation's order), or bars that cannot be
-//! computed at the evaluated depth. Nothing for a complete result.
+//! failed (named as CheckName names it, in the evaluation's order) — that no depth up to the
+//! search's ceiling carries it, or that none can be found — or bars that cannot be computed at
+//! the evaluated depth. Nothing for a complete result.
 std::optional<std::string> FindResultProblem(const DesignEvaluation& evaluation);
 
 //! The message for a typed depth that is zero, negative or not finite.

@@ -43,6 +43,9 @@ struct CheckResult {
     //! 5.9.7): it holds, needs no depth (h0Required 0), has no demand or capacity (NaN), and
     //! detail says why. Presenters show it as not required.
     bool required = true;
+    //! JGJ 94-2008: no depth up to the depth search's ceiling carries the check. h0Required
+    //! is then NaN because no cap can be made deep enough, not because an input is unusable.
+    bool metAtNoDepth = false;
 };
 
 struct DesignEvaluation {

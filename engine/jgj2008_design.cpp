@@ -50,6 +50,7 @@ CheckResult ResultAt(const CheckModel& model, const RequiredDepth& required, dou
         result.required = false;
         return result;
     }
+    result.metAtNoDepth = required.outcome == DepthOutcome::NotMet;
     const CheckPart* governing = nullptr;
     double worst = -std::numeric_limits<double>::infinity();
     for (const CheckPart& part : model.parts) {

@@ -1,4 +1,5 @@
 #include "document/input_check.h"
+#include "engine/design_evaluation.h"
 
 #include <cmath>
 #include <gtest/gtest.h>
@@ -219,6 +220,30 @@ TEST(ResultCheck, NamesTheFirstCheckWithoutADepthInTheOrderTheyRun)
         std::optional<std::string>("整体冲切验算求不出所需的有效高度h0，请检查输入数据。"));
     MissDepth(result, CheckKind::CornerPile);
     EXPECT_EQ(FindResultProblem(result),
+        std::optional<std::string>("角桩冲切验算求不出所需的有效高度h0，请检查输入数据。"));
+}
+
+// Real current-code evaluations of the nine-pile cap of 0.4 m square piles: 10⁸ kN on the
+// column is more than any depth up to 10 m carries, which the message must say (with the check
+// and its clause) instead of blaming the inputs; a concrete grade outside the table gives no
+// strength at all, which is the inputs' fault.
+TEST(ResultCheck, TellsACapNoDepthMakesStrongEnoughFromOneWithoutAnyDepth)
+{
+    DesignCase designCase;
+    designCase.edition = CodeEdition::Jgj94_2008;
+    designCase.capForm = 9;
+    designCase.pileKind = PileKind::Square;
+    designCase.d = 0.4;
+    designCase.b = 0.5;
+    designCase.h = 0.5;
+    designCase.F = 1e8;
+    EXPECT_EQ(FindResultProblem(EvaluateDesign(designCase)),
+        std::optional<std::string>("角桩冲切验算（5.9.8）在10 m以内的任何有效高度h0都不能满足，"
+                                   "请调整桩、承台或柱的尺寸，或核对荷载。"));
+    designCase.F = 4050;
+    EXPECT_EQ(FindResultProblem(EvaluateDesign(designCase)), std::nullopt);
+    designCase.gradeIndex = 99;
+    EXPECT_EQ(FindResultProblem(EvaluateDesign(designCase)),
         std::optional<std::string>("角桩冲切验算求不出所需的有效高度h0，请检查输入数据。"));
 }
 

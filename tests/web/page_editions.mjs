@@ -248,6 +248,15 @@ async function english(browser, url, shots) {
   await driver.message(); // Mx on the two-pile cap
   await driver.command("capForm");
   await page.waitForSelector("#input-dialog[open]");
+  await driver.type("#input-Mx", "0");
+  await driver.type("#input-F", "1e9");
+  await page.click("#input-ok");
+  await driver.command("calculate");
+  const notMet = await driver.message(); // more than any depth up to 10 m carries
+  check(notMet === "Shear (5.9.10): no effective depth h0 up to 10 m holds; change the piles, the cap or the column, or check the loads.",
+    `a cap no depth makes strong enough: ${notMet}`);
+  await driver.command("capForm");
+  await page.waitForSelector("#input-dialog[open]");
   await page.select("#input-edition", "1994");
   await page.click("#input-ok");
   await driver.calculate();
@@ -258,7 +267,7 @@ async function english(browser, url, shots) {
   await driver.message(); // no results file open
   await page.screenshot({ path: path.join(shots, "page-english.png") });
   const foreign = [...dialogTexts, ...(await texts()), ...driver.messages].filter((text) => kHan.test(text));
-  check(driver.messages.length === 6 && foreign.length === 0, `Chinese left in English: ${foreign.join(" / ")} (messages: ${driver.messages.join(" / ")})`);
+  check(driver.messages.length === 7 && foreign.length === 0, `Chinese left in English: ${foreign.join(" / ")} (messages: ${driver.messages.join(" / ")})`);
   await page.close();
   return driver.messages.length;
 }

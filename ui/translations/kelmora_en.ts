@@ -941,6 +941,10 @@
         <translation>Shear</translation>
     </message>
     <message>
+        <source>%1验算（%2）在%3 m以内的任何有效高度h0都不能满足，请调整桩、承台或柱的尺寸，或核对荷载。</source>
+        <translation>%1 (%2): no effective depth h0 up to %3 m holds; change the piles, the cap or the column, or check the loads.</translation>
+    </message>
+    <message>
         <source>%1验算求不出所需的有效高度h0，请检查输入数据。</source>
         <translation>%1: no effective depth h0 can be found; please check the inputs.</translation>
     </message>

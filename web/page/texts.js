@@ -239,6 +239,11 @@ window.KelmoraMessage = (text) => {
   if (positive && positive[1] in english.fields) return `${english.fields[positive[1]]} must be a positive number.`;
   const taken = /^已有承台“(.*)”，请换一个编号。$/.exec(text);
   if (taken) return `There is already a cap “${taken[1]}”; choose another name.`;
+  const notMet = /^(.+)验算（(.+)）在(\d+) m以内的任何有效高度h0都不能满足，请调整桩、承台或柱的尺寸，或核对荷载。$/.exec(text);
+  if (notMet && notMet[1] in english.checks) {
+    return `${english.checks[notMet[1]]} (${notMet[2]}): no effective depth h0 up to ${notMet[3]} m holds; `
+      + "change the piles, the cap or the column, or check the loads.";
+  }
   const unsolved = /^(.+)验算求不出所需的有效高度h0，请检查输入数据。$/.exec(text);
   if (unsolved && unsolved[1] in english.checks) return `${english.checks[unsolved[1]]}: no effective depth h0 can be found; please check the inputs.`;
   // An English message that names a place (the project reader's "“case” of cap 1 (CT-7): …")
