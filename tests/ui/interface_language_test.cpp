@@ -5,6 +5,7 @@
 #include "document/kelmora_doc.h"
 #include "document/system_error_text.h"
 #include "document/ui_text.h"
+#include "engine/design_evaluation.h"
 #include "plan/canvas.h"
 #include "scripted_document_ui.h"
 #include "support/dialog_fixtures.h"
@@ -217,6 +218,14 @@ void InterfaceLanguageTest::DocumentMessagesAndSystemErrorsReadEnglish()
     QCOMPARE(SystemErrorText(ENOSPC), std::string("no space left on the disk"));
     QCOMPARE(UiText("CKelmoraDoc", kNoResultFileMessage),
         std::string("No results file is open; choose one in the File menu."));
+    // A JGJ 94-2008 column force no depth up to 10 m carries on the two-pile cap.
+    DesignCase tooHeavy;
+    tooHeavy.edition = CodeEdition::Jgj94_2008;
+    tooHeavy.capForm = 2;
+    tooHeavy.F = 1e9;
+    QCOMPARE(FindResultProblem(EvaluateDesign(tooHeavy)),
+        std::optional<std::string>("Shear (5.9.10): no effective depth h0 up to 10 m holds; change "
+                                   "the piles, the cap or the column, or check the loads."));
 }
 
 void InterfaceLanguageTest::CurrentCodeResultsShowTheEnglishNotesAndDetails()
