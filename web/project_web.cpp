@@ -67,18 +67,44 @@ public:
         cap.name = name;
         cap.designCase = designCase;
         added.caps.push_back(cap);
-        // The other edition's loads go into the file too and must read back as well (an F of
-        // zero left behind by a legacy case, say).
-        Project readBack;
-        std::string error;
-        const Wording wording = english ? Wording::English : Wording::Chinese;
-        if (!ParseProject(ProjectText(added), readBack, error, wording))
-            return error;
-        m_project = std::move(added);
-        return std::string();
+        return Commit(std::move(added), english);
+    }
+
+    //! Replaces the design case and the chosen depth h0 [m] (null for none) of cap index,
+    //! which must still be the cap named name: the page writes back what is done to the cap it
+    //! took, and never into another. "" on success, else why not, the project unchanged; the
+    //! messages' wording as AddCap's.
+    std::string ReplaceCap(int index, const std::string& name, const DesignCase& designCase,
+        val h0, bool english)
+    {
+        if (index < 0 || static_cast<std::size_t>(index) >= m_project.caps.size()
+            || m_project.caps[static_cast<std::size_t>(index)].name != name)
+            return "工程中已没有承台“" + name + "”。";
+        if (const std::optional<std::string> problem = FindInputProblem(designCase))
+            return *problem;
+        Project replaced = m_project;
+        ProjectCap& cap = replaced.caps[static_cast<std::size_t>(index)];
+        cap.designCase = designCase;
+        cap.h0 = h0.isNumber() ? std::optional<double>(h0.as<double>()) : std::nullopt;
+        return Commit(std::move(replaced), english);
     }
 
 private:
+    //! Makes changed the project when its file reads back, as the desktop would open it
+    //! again: the other edition's loads go into the file too and must read back as well (an
+    //! F of zero left behind by a legacy case, say), and so must a chosen depth. "" on
+    //! success, else the file reader's message, the project unchanged.
+    std::string Commit(Project changed, bool english)
+    {
+        Project readBack;
+        std::string error;
+        const Wording wording = english ? Wording::English : Wording::Chinese;
+        if (!ParseProject(ProjectText(changed), readBack, error, wording))
+            return error;
+        m_project = std::move(changed);
+        return std::string();
+    }
+
     Project m_project;
 };
 
@@ -91,5 +117,6 @@ EMSCRIPTEN_BINDINGS(kelmora_project)
         .function("read", &WebProject::Read)
         .function("text", &WebProject::Text)
         .function("caps", &WebProject::Caps)
-        .function("addCap", &WebProject::AddCap);
+        .function("addCap", &WebProject::AddCap)
+        .function("replaceCap", &WebProject::ReplaceCap);
 }

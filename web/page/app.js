@@ -38,12 +38,15 @@
     return designCase;
   }
 
-  //! The project cap last taken as the case, {name, h0} with h0 its chosen depth [m] or null,
-  //! when the stored one is such; else null.
+  //! The project cap last taken as the case, {project, name, h0} with project the key of the
+  //! project's opening it was taken from and h0 its chosen depth [m] or null, when the stored
+  //! one is such; else null.
   function restoredTakenCap(stored) {
-    if (!stored || typeof stored !== "object" || typeof stored.name !== "string") return null;
+    if (!stored || typeof stored !== "object" || typeof stored.name !== "string" || typeof stored.project !== "string") {
+      return null;
+    }
     const h0 = Number.isFinite(stored.h0) && stored.h0 > 0 ? stored.h0 : null;
-    return { name: stored.name, h0 };
+    return { project: stored.project, name: stored.name, h0 };
   }
 
   function restoreState(kelmora) {
@@ -92,7 +95,8 @@
     state.takenCap.h0 = chosen ? evaluation.h0Evaluated : null;
   }
 
-  async function calculate(kelmora, state, resultFiles, save) {
+  //! keep() writes the case and its chosen depth into the project's cap taken, if any.
+  async function calculate(kelmora, state, resultFiles, save, keep) {
     const designCase = state.cases[state.kind];
     // A case taken from a project opens at the cap's chosen depth, as on the desktop.
     const outcome = kelmora.calculate(designCase, state.takenCap?.h0 ?? null);
@@ -110,11 +114,13 @@
       await window.KelmoraEvaluation.showEvaluation(kelmora, record);
       keepChosenDepth(state, record.evaluation);
       save();
+      await keep();
       return;
     }
     const answer = await dialogs.capResult(kelmora, record);
     keepChosenDepth(state, record.evaluation);
     save();
+    await keep();
     if (answer !== "ok") return;
     if (!state.openFile) {
       await dialogs.message(kelmora.messages().noResultFile);
@@ -123,7 +129,8 @@
     await resultFiles.appendRow(kelmora.resultRow(record.designCase, record.result));
   }
 
-  function commandsOf(kelmora, state, resultFiles, changed, save) {
+  //! changed() after the case changed; keep() as calculate's.
+  function commandsOf(kelmora, state, resultFiles, changed, save, keep) {
     const setKind = async (kind) => {
       state.kind = kind;
       await changed();
@@ -136,7 +143,7 @@
         await dialogs.capInput(kelmora, state.kind, state.cases[state.kind]);
         await changed();
       },
-      calculate: () => calculate(kelmora, state, resultFiles, save),
+      calculate: () => calculate(kelmora, state, resultFiles, save, keep),
       fileNew: () => resultFiles.fileNew(),
       fileOpen: () => resultFiles.fileOpen(),
       fileClose: () => resultFiles.fileClose(),
@@ -196,12 +203,19 @@
     save();
     await resultFiles.render();
   });
-  const changed = async () => {
+  const redraw = async () => {
     save();
     drawPlan(kelmora, state);
+    projects.showTaken();
   };
-  const projects = new window.KelmoraProjects.Commands(kelmora, state, changed);
-  wireMenus({ ...commandsOf(kelmora, state, resultFiles, changed, save), project: () => projects.show() });
+  const projects = new window.KelmoraProjects.Commands(kelmora, state, redraw);
+  const keep = () => projects.keep();
+  // A change of the case goes into the project's cap taken, as on the desktop.
+  const changed = async () => {
+    await redraw();
+    await keep();
+  };
+  wireMenus({ ...commandsOf(kelmora, state, resultFiles, changed, save, keep), project: () => projects.show() });
   $("plan-zoom").addEventListener("change", () => drawPlan(kelmora, state));
   drawPlan(kelmora, state);
   await resultFiles.render();

@@ -3,6 +3,14 @@
 // one taken as the case to design (at the depth the engineer chose for it), the case shown
 // added as a cap, and the project downloaded. The open project's text is kept in
 // localStorage, so a reload keeps it.
+//
+// The cap taken is the page's case, as the desktop's selected cap is its document's: every
+// change of the case and every depth the results dialog closes with is written back into it.
+// It stays taken until another project is opened (whose first cap is then taken, as the
+// desktop selects it, unless the project is empty), and it is written only while the project
+// it was taken from is the one open: each opening of a project has a key of its own, kept
+// with the project and with the cap taken, so that a cap of the same name in a project opened
+// since (here or in another window of the page) never receives what was meant for the first.
 "use strict";
 
 window.KelmoraProjects = (() => {
@@ -11,23 +19,48 @@ window.KelmoraProjects = (() => {
   const $ = (id) => document.getElementById(id);
   const kStateKey = "kelmora.project";
   const kDefaultName = "kelmora.kelmora";
+  const kPileKinds = [888, 900];
 
+  //! A key for one opening of a project: the time and a random part, unique enough for the
+  //! projects one browser opens.
+  function newKey() {
+    return `${Date.now().toString(36)}-${Math.random().toString(36).slice(2)}`;
+  }
+
+  function stored() {
+    try {
+      return JSON.parse(localStorage.getItem(kStateKey) ?? "null");
+    } catch {
+      return null;
+    }
+  }
+
+  //! The key of the project the browser keeps now, null when it keeps none it can tell.
+  function storedKey() {
+    const kept = stored();
+    return kept && typeof kept.key === "string" ? kept.key : null;
+  }
+
+  //! The project kept in the browser, {project, name, key}; name null when none is kept (a
+  //! stored project that cannot be read is left for a new one). One kept before projects had
+  //! keys is given one.
   function load(kelmora) {
     const project = new kelmora.Project();
-    try {
-      const stored = JSON.parse(localStorage.getItem(kStateKey) ?? "null");
-      if (stored && typeof stored.text === "string" && project.read(stored.text, false) === "") {
-        return { project, name: String(stored.name ?? kDefaultName) };
+    const kept = stored();
+    if (kept && typeof kept.text === "string" && project.read(kept.text, false) === "") {
+      const open = { project, name: String(kept.name ?? kDefaultName), key: typeof kept.key === "string" ? kept.key : null };
+      if (open.key === null) {
+        open.key = newKey();
+        save(open);
       }
-    } catch {
-      // A stored project that cannot be read is left for a new one.
+      return open;
     }
-    return { project, name: null };
+    return { project, name: null, key: newKey() };
   }
 
   function save(open) {
     try {
-      localStorage.setItem(kStateKey, JSON.stringify({ name: open.name, text: open.project.text() }));
+      localStorage.setItem(kStateKey, JSON.stringify({ name: open.name, key: open.key, text: open.project.text() }));
     } catch {
       // Private windows may refuse; the project then lives as long as the page.
     }
@@ -41,13 +74,79 @@ window.KelmoraProjects = (() => {
     return `CT-${n}`;
   }
 
+  //! Whether every field of the cap's case a has the value of the page's case b.
+  const sameCase = (a, b) => Object.keys(a).every((name) => Object.is(a[name], b[name]));
+
   class Commands {
-    //! state: the page's document (kind, cases); onCaseChosen() redraws after a cap is taken.
-    constructor(kelmora, state, onCaseChosen) {
+    //! state: the page's document (kind, cases, takenCap); onStateChanged() keeps and redraws
+    //! it after a cap is taken or is no longer.
+    constructor(kelmora, state, onStateChanged) {
       this.kelmora = kelmora;
       this.state = state;
-      this.onCaseChosen = onCaseChosen;
+      this.onStateChanged = onStateChanged;
       this.open = load(kelmora);
+      // A cap taken from a project that is no longer the one kept is no longer taken.
+      if (this.takenIndex() < 0) this.state.takenCap = null;
+      this.showTaken();
+    }
+
+    //! The index of the cap taken in the open project, -1 when none is: the cap must be in
+    //! the very opening of the project it was taken from, under its name.
+    takenIndex() {
+      const taken = this.state.takenCap;
+      if (!taken || !this.open.name || taken.project !== this.open.key) return -1;
+      return this.open.project.caps().findIndex((cap) => cap.name === taken.name);
+    }
+
+    //! The status bar names the cap being worked on and its project.
+    showTaken() {
+      const taken = this.state.takenCap;
+      $("status-cap").hidden = !taken;
+      $("status-cap").textContent = taken ? t("status.cap", { name: taken.name, project: this.open.name }) : "";
+    }
+
+    //! The cap's case becomes the page's, of both pile kinds as the desktop loads the cap
+    //! selected (a pile kind chosen next keeps the cap's sizes), its pile kind the current
+    //! one, and the next calculation opens at its chosen depth.
+    take(cap) {
+      for (const kind of kPileKinds) {
+        this.state.cases[kind] = Object.assign(this.kelmora.defaultCase(kind), cap.designCase, { pileKind: kind });
+      }
+      this.state.kind = cap.designCase.pileKind;
+      this.state.takenCap = { project: this.open.key, name: cap.name, h0: cap.h0 ?? null };
+    }
+
+    //! Writes the page's case and the depth chosen for it into the cap taken, after every
+    //! command that may have changed them, and keeps the project in the browser. Nothing
+    //! when no cap is taken or nothing changed. A case the file could not hold is refused
+    //! with the reason, the cap as it was. When another window of the page has opened
+    //! another project since, the cap is no longer taken: the project kept now is opened
+    //! here too, and nothing is written.
+    async keep() {
+      const taken = this.state.takenCap;
+      if (!taken) return;
+      const key = storedKey();
+      if (key !== null && key !== this.open.key) {
+        this.open.project.delete();
+        this.open = load(this.kelmora);
+      }
+      const index = this.takenIndex();
+      if (index < 0) {
+        this.state.takenCap = null;
+        await this.onStateChanged();
+        await dialogs.message(t("project.takenGone", { name: taken.name }));
+        return;
+      }
+      const cap = this.open.project.caps()[index];
+      const designCase = this.state.cases[this.state.kind];
+      if (sameCase(cap.designCase, designCase) && (cap.h0 ?? null) === taken.h0) return;
+      const problem = this.open.project.replaceCap(index, taken.name, designCase, taken.h0,
+        window.KelmoraLanguage === "en");
+      if (problem) {
+        await dialogs.message(t("project.notKept", { name: taken.name, reason: window.KelmoraMessage(problem) }));
+        return;
+      }
+      save(this.open);
     }
 
     render(finish) {
@@ -56,11 +155,14 @@ window.KelmoraProjects = (() => {
       $("project-empty").hidden = caps.length > 0;
       $("project-download").disabled = !this.open.name;
       $("project-cap-name").value = nextName(caps);
+      const taken = this.takenIndex();
       const body = $("project-caps").tBodies[0];
       body.replaceChildren();
       for (const cap of caps) {
         const row = body.insertRow();
         row.dataset.name = cap.name;
+        // The cap being worked on shows selected, as in the desktop's cap list.
+        if (row.sectionRowIndex === taken) row.setAttribute("aria-current", "true");
         for (const text of [cap.name, String(cap.count), cap.remark, t(`status.pile.${cap.designCase.pileKind}`),
           window.KelmoraCaption(this.kelmora, cap.designCase.capForm), cap.edition]) row.insertCell().textContent = text;
         // The depth the engineer chose, to the millimetre as the schedule shows it; — where
@@ -74,15 +176,10 @@ window.KelmoraProjects = (() => {
       }
     }
 
-    //! The cap's case becomes the one of its pile kind, shown and designed next, and the
-    //! calculation opens at its chosen depth as the desktop's does for the cap selected.
     async use(cap, finish) {
-      const kind = cap.designCase.pileKind;
-      this.state.kind = kind;
-      this.state.cases[kind] = Object.assign(this.kelmora.defaultCase(kind), cap.designCase);
-      this.state.takenCap = { name: cap.name, h0: cap.h0 };
+      this.take(cap);
       finish("ok");
-      await this.onCaseChosen();
+      await this.onStateChanged();
     }
 
     async add(finish) {
@@ -114,8 +211,14 @@ window.KelmoraProjects = (() => {
         return;
       }
       this.open.project.delete();
-      this.open = { project, name: file.name };
+      this.open = { project, name: file.name, key: newKey() };
       save(this.open);
+      // Its first cap is taken, as the desktop selects it on opening; an empty project leaves
+      // the case as it is, with no cap taken.
+      const [first] = project.caps();
+      if (first) this.take(first);
+      else this.state.takenCap = null;
+      await this.onStateChanged();
       this.render(finish);
     }
 

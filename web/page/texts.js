@@ -27,6 +27,7 @@ window.KelmoraTexts = {
     "status.file": "结果文件：{name}（{rows}行）",
     "status.pile.888": "圆桩",
     "status.pile.900": "方桩",
+    "status.cap": "承台：{name}（{project}）",
     "plan.zoom": "显示比例",
     "results.title": "结果文件",
     "results.none": "未打开结果文件。请选择菜单“文件”中的“新建...”或“打开...”。",
@@ -156,6 +157,8 @@ window.KelmoraTexts = {
     "project.download": "下载工程",
     "project.use": "选用",
     "project.readFailed": "无法打开工程文件“{name}”：{reason}",
+    "project.notKept": "工程中的承台“{name}”未修改：{reason}",
+    "project.takenGone": "承台“{name}”已不在打开的工程中（本页的另一窗口打开了另一个工程），这次的修改未存入工程。",
     "sheet.noCalculation": "请先进行冲切、剪切、配筋计算。",
     "sheet.print": "打印...",
     "sheet.close": "关闭",
@@ -244,6 +247,8 @@ window.KelmoraMessage = (text) => {
     return `${english.checks[notMet[1]]} (${notMet[2]}): no effective depth h0 up to ${notMet[3]} m holds; `
       + "change the piles, the cap or the column, or check the loads.";
   }
+  const gone = /^工程中已没有承台“(.*)”。$/.exec(text);
+  if (gone) return `The project has no cap “${gone[1]}” any more.`;
   const unsolved = /^(.+)验算求不出所需的有效高度h0，请检查输入数据。$/.exec(text);
   if (unsolved && unsolved[1] in english.checks) return `${english.checks[unsolved[1]]}: no effective depth h0 can be found; please check the inputs.`;
   // An English message that names a place (the project reader's "“case” of cap 1 (CT-7): …")
