@@ -119,6 +119,14 @@ export class Driver {
 //! ends as soon as its condition holds, so a long bound costs a passing run nothing.
 const kLongestWait = 60000;
 
+//! The browser's downloads go to downloads without asking. The setting is the browser's, made
+//! through one page's session, and goes with that page when it is closed: a page still open
+//! then sets it again.
+export async function allowDownloads(page, downloads) {
+  const cdp = await page.createCDPSession();
+  await cdp.send("Browser.setDownloadBehavior", { behavior: "allow", downloadPath: downloads });
+}
+
 //! A page at url with its downloads going to downloads, its requests and errors recorded,
 //! in a browser whose languages (navigator.languages) are languages: a Chinese engineer's
 //! unless told otherwise, whatever the machine's locale.
@@ -129,8 +137,7 @@ export async function openPage(browser, url, downloads, languages = ["zh-CN", "z
     Object.defineProperty(navigator, "language", { get: () => list[0] });
   }, languages);
   page.setDefaultTimeout(kLongestWait);
-  const cdp = await page.createCDPSession();
-  await cdp.send("Browser.setDownloadBehavior", { behavior: "allow", downloadPath: downloads });
+  await allowDownloads(page, downloads);
   await page.setViewport({ width: 1280, height: 900 });
   page.requests = [];
   page.errors = [];

@@ -150,23 +150,23 @@ async function currentCode(driver, shots) {
   return pages;
 }
 
-// A project from the computer, a cap taken from it, the case changed and added as a cap, and
-// the download: the file kelmora-calc writes for the same caps, byte for byte, kept across a
-// reload.
+// A project from the computer, a cap taken from it, the case changed (which the cap taken
+// keeps, as the desktop's selected cap does) and added as a cap, and the download: the file
+// kelmora-calc writes for the same caps, byte for byte, kept across a reload.
 async function projects(driver) {
   const page = driver.page;
   const header = "pile,form,grade,d,D_ratio,c_ratio,b,h,R\n";
   const rows = ["round,4,C30,0.5,3.5,1,0.6,0.6,2000", "square,6,C35,0.45,3,1.2,0.6,0.6,1800", "square,6,C35,0.45,3,1.2,0.6,0.6,2400"];
-  const project = (name, count) => {
+  const project = (name, lines) => {
     const csv = path.join(folder, `${name}.csv`);
-    fs.writeFileSync(csv, header + rows.slice(0, count).join("\n") + "\n");
+    fs.writeFileSync(csv, header + lines.join("\n") + "\n");
     const file = path.join(folder, `${name}.kelmora`);
     const run = spawnSync(args.calc, ["project", "--from-batch", csv, "-o", file], { encoding: "utf8" });
     check(run.status === 0, `kelmora-calc project: ${run.stderr}`);
     return file;
   };
-  const opened = project("caps", 2);
-  const expected = fs.readFileSync(project("caps-added", 3));
+  const opened = project("caps", rows.slice(0, 2));
+  const expected = fs.readFileSync(project("caps-added", [rows[0], rows[2], rows[2]]));
 
   await driver.command("project");
   await page.waitForSelector("#project-dialog[open]");

@@ -4,8 +4,10 @@
 // that file and taken with every input intact; cases the file would refuse are refused at
 // once; a desktop file whose caps have chosen depths opened, each cap's calculation opening at
 // its depth (the native engine's evaluation there, evaluation_reference), the depth still
-// changeable and followed as the desktop's selected cap follows it; the dialog in both
-// languages.
+// changeable and followed as the desktop's selected cap follows it; what is done to the cap
+// taken (inputs, pile kind, the depth chosen) written back into the project, the file then
+// the desktop's for the changed caps, and never into a project opened since, in this window
+// or another; the dialog in both languages.
 // node page_projects.mjs --site SITE --reference EVALUATION_REFERENCE --project PROJECT_REFERENCE --screenshots DIR
 import { spawnSync } from "node:child_process";
 import fs from "node:fs";
@@ -14,7 +16,7 @@ import os from "node:os";
 import path from "node:path";
 import { parseArgs } from "node:util";
 import { serveSite } from "../../web/serve.mjs";
-import { Driver, check, launch, openPage } from "./page_driver.mjs";
+import { Driver, allowDownloads, check, launch, openPage } from "./page_driver.mjs";
 
 const { values: args } = parseArgs({
   options: { site: { type: "string" }, reference: { type: "string" }, project: { type: "string" },
@@ -48,9 +50,9 @@ function run(program, input) {
 
 //! The project file the desktop saves for caps [{name, count, remark, h0, spec}], written to name.
 function desktopProject(name, caps) {
-  const lines = caps.map((cap) => `${cap.name} ${cap.count ?? 1} ${cap.remark ?? "-"} ${cap.h0 ?? "-"} ${caseLine(cap.spec)}`);
+  const lines = caps.map((cap) => `${cap.name} ${cap.count ?? 1} ${cap.remark ?? "-"} ${cap.h0 ?? "-"} ${caseLine(cap.spec)}\n`);
   const file = path.join(folder, name);
-  fs.writeFileSync(file, run(args.project, lines.join("\n") + "\n"));
+  fs.writeFileSync(file, run(args.project, lines.join("")));
   return file;
 }
 
@@ -132,6 +134,21 @@ async function upload(driver, file) {
   await page.waitForFunction((name) => document.querySelector("#project-title").textContent.includes(name), {}, path.basename(file));
 }
 
+//! The status bar's name of the cap being worked on, null when it shows none.
+const statusCap = (page) => page.$eval("#status-cap", (element) => (element.hidden ? null : element.textContent));
+
+//! The caps the project dialog shows selected.
+const markedCaps = (page) => page.$$eval("#project-caps tbody tr[aria-current=true]", (rows) => rows.map((row) => row.dataset.name));
+
+//! The cap dialog with the fields given (by their edits' names) typed, then OK.
+async function changeInputs(driver, fields) {
+  await driver.command("capForm");
+  await driver.page.waitForSelector("#input-dialog[open]");
+  for (const [field, text] of Object.entries(fields)) await driver.type(`#input-${field}`, text);
+  await driver.page.click("#input-ok");
+  await driver.page.waitForSelector("#input-dialog:not([open])");
+}
+
 async function take(driver, name) {
   await driver.page.click(`#project-caps tbody tr[data-name='${name}'] button`);
   await driver.page.waitForSelector("#project-dialog:not([open])");
@@ -177,6 +194,17 @@ async function leaveEvaluation(driver) {
 async function leaveResult(driver) {
   await driver.page.click("#result-leave");
   await driver.page.waitForSelector("#result-dialog:not([open])");
+}
+
+//! In the legacy results dialog, depth typed and recomputed (the bars shown are spec's at it),
+//! then 退出.
+async function chooseLegacyDepth(driver, spec, depth) {
+  await driver.type("#result-h0", depth);
+  await driver.page.click("#result-recompute");
+  const native = nativeEvaluation(spec, depth);
+  await driver.page.waitForFunction((text) => document.querySelector("#result-asx").value === text, {}, shown(native.steel.Asx));
+  await expectResult(driver, native, `${caseLine(spec)} at ${depth} typed`);
+  await leaveResult(driver);
 }
 
 // Caps of both editions added on the page and downloaded: the desktop's file for them, byte
@@ -253,6 +281,10 @@ async function desktopFileToPage(driver, shots) {
   const expected = [["CT-A", "4", "A轴", "圆桩", caption(9), "JGJ 94-2008", "1.350"],
     ["CT-B", "2", "", "方桩", caption(6), "JGJ 94-94", "1.100"], ["CT-C", "1", "", "方桩", caption(6), "JGJ 94-94", "—"]];
   check(JSON.stringify(listed) === JSON.stringify(expected), `the desktop's caps listed: ${JSON.stringify(listed)}`);
+  // Opening takes the first cap, as the desktop selects it: marked in the list, named in the
+  // status bar.
+  check(JSON.stringify(await markedCaps(page)) === JSON.stringify(["CT-A"]) && await statusCap(page) === "承台：CT-A（site.kelmora）",
+    `the cap taken on opening: ${await markedCaps(page)}, ${await statusCap(page)}`);
   await page.screenshot({ path: path.join(shots, "page-project.png") });
 
   await take(driver, "CT-A");
@@ -305,19 +337,35 @@ async function desktopFileToPage(driver, shots) {
 
 const kHan = /\p{Script=Han}/u;
 
-// The same dialog in English: its own texts without Chinese, the codes and depths as before,
-// and a case the file would refuse refused in English.
+// The same dialog in English: its own texts without Chinese, the codes and the depths chosen
+// in the Chinese page's results dialogs (CT-A's 1.5 and CT-B's 1.3, written back into the
+// project), the cap taken still CT-C; a change of it the file would refuse refused in
+// English; an empty project opened, no cap taken; a case the file would refuse refused when
+// added, in English.
 async function english(browser, url, shots) {
   const page = await openPage(browser, url, downloads, ["en-US", "en"]);
   const driver = new Driver(page, downloads);
+  check(await statusCap(page) === "Cap: CT-C (site.kelmora)", `the cap taken in English: ${await statusCap(page)}`);
+  await page.screenshot({ path: path.join(shots, "page-taken-english.png") });
   await openProjects(driver);
   const texts = await page.$$eval("#project-dialog th, #project-dialog [data-text], #project-caps button",
     (elements) => elements.map((element) => element.textContent));
   const foreign = texts.filter((text) => kHan.test(text));
   check(foreign.length === 0 && texts.includes("Code") && texts.includes("Chosen h0 (m)"), `the project dialog in English: ${texts.join(" / ")}`);
   const codes = (await listedCaps(page)).map((cells) => cells.slice(5).join(" "));
-  check(JSON.stringify(codes) === JSON.stringify(["JGJ 94-2008 1.350", "JGJ 94-94 1.100", "JGJ 94-94 —", "JGJ 94-94 —"]), `in English: ${codes}`);
+  check(JSON.stringify(codes) === JSON.stringify(["JGJ 94-2008 1.500", "JGJ 94-94 1.300", "JGJ 94-94 —", "JGJ 94-94 —"]), `in English: ${codes}`);
+  check(JSON.stringify(await markedCaps(page)) === JSON.stringify(["CT-C"]), `the cap marked in English: ${await markedCaps(page)}`);
   await page.screenshot({ path: path.join(shots, "page-project-english.png") });
+  const before = await listedCaps(page);
+  await closeProjects(driver);
+  await changeInputs(driver, { R: "-5" });
+  const notKept = await driver.message();
+  check(!kHan.test(notKept) && notKept.startsWith("The project's cap “CT-C” is not changed: ") && notKept.endsWith("must be a positive number."),
+    `a change the file would refuse, in English: ${notKept}`);
+  await openProjects(driver);
+  check(JSON.stringify(await listedCaps(page)) === JSON.stringify(before), `CT-C after the refusal: ${await listedCaps(page)}`);
+  await upload(driver, desktopProject("empty.kelmora", []));
+  check((await listedCaps(page)).length === 0 && await statusCap(page) === null, `an empty project opened: ${await statusCap(page)}`);
   await closeProjects(driver);
   await enterCase(driver, { ...kRoundLegacy, F: "0" });
   await openProjects(driver);
@@ -327,6 +375,94 @@ async function english(browser, url, shots) {
   await closeProjects(driver);
   check(page.errors.length === 0, `errors in the English page: ${page.errors.join("; ")}`);
   await page.close();
+}
+
+// What is done to the cap taken goes back into the project, as into the desktop's selected
+// cap: another pile kind, a typed input and the depth chosen in either results dialog; the
+// file downloaded is then the desktop's for the caps as changed, the governing depth typed
+// back clears the choice, and a reload keeps it. A project opened since in another window,
+// with a cap of the same name, receives nothing meant for the first, whose window refuses
+// the change; its own cap taken takes its own.
+async function writeBack(driver, browser, url, shots) {
+  const page = driver.page;
+  await allowDownloads(page, downloads); // the English page, closed, took the setting with it
+  const caps = [{ name: "W-1", h0: 1.1, spec: kSquareLegacy }, { name: "W-2", count: 3, remark: "B轴", spec: kRoundCurrent },
+    { name: "W-3", spec: kRoundLegacy }];
+  await openProjects(driver);
+  await upload(driver, desktopProject("writeback.kelmora", caps));
+  check(JSON.stringify(await markedCaps(page)) === JSON.stringify(["W-1"]), `the first cap taken: ${await markedCaps(page)}`);
+  await closeProjects(driver);
+  check(await statusCap(page) === "承台：W-1（writeback.kelmora）", `the cap taken in the status bar: ${await statusCap(page)}`);
+  await page.screenshot({ path: path.join(shots, "page-taken.png") });
+
+  const w1 = { ...kSquareLegacy, pile: 888, R: "2250" };
+  await driver.command("pileRound");
+  await changeInputs(driver, { R: w1.R });
+  await driver.calculate();
+  await expectResult(driver, nativeEvaluation(w1, 1.1), "W-1 changed, at its chosen depth");
+  await chooseLegacyDepth(driver, w1, "1.4");
+  const w2 = { ...kRoundCurrent, Mx: "300" };
+  await openProjects(driver);
+  await take(driver, "W-2");
+  await changeInputs(driver, { Mx: w2.Mx });
+  await calculateCurrent(driver);
+  await driver.type("#evaluation-h0", "1.6");
+  await page.keyboard.press("Enter");
+  const deeper = nativeEvaluation(w2, 1.6);
+  await page.waitForFunction((text) => document.querySelector("#evaluation-checks tbody tr[data-kind] td:nth-child(4)").textContent === text,
+    {}, kelmora.formatFixed(Number(deeper.checks[0].capacity), 1));
+  await expectEvaluation(page, deeper, "W-2 changed, at the depth typed");
+  await leaveEvaluation(driver);
+
+  const changed = [{ ...caps[0], h0: 1.4, spec: w1 }, { ...caps[1], h0: 1.6, spec: w2 }, caps[2]];
+  await openProjects(driver);
+  const depths = (await listedCaps(page)).map((cells) => `${cells[3]} ${cells[6]}`);
+  check(JSON.stringify(depths) === JSON.stringify(["圆桩 1.400", "圆桩 1.600", "圆桩 —"]), `the caps changed listed: ${depths}`);
+  const downloaded = await driver.download(() => page.click("#project-download"), "writeback.kelmora");
+  const expected = fs.readFileSync(desktopProject("writeback-changed.kelmora", changed));
+  check(Buffer.compare(downloaded, expected) === 0, `the project changed differs from the desktop's:\n${downloaded}\n---\n${expected}`);
+
+  await take(driver, "W-1");
+  await driver.calculate();
+  const governing = nativeEvaluation(w1);
+  await expectResult(driver, nativeEvaluation(w1, 1.4), "W-1 taken again, at its chosen depth");
+  await chooseLegacyDepth(driver, w1, shown(governing.h0Governing));
+  await page.reload();
+  await page.waitForSelector("body[data-ready=true]");
+  check(await statusCap(page) === "承台：W-1（writeback.kelmora）", `the cap taken after a reload: ${await statusCap(page)}`);
+  await openProjects(driver);
+  const cleared = await driver.download(() => page.click("#project-download"), "writeback.kelmora");
+  const withoutDepth = fs.readFileSync(desktopProject("writeback-governing.kelmora", [{ ...changed[0], h0: null }, ...changed.slice(1)]));
+  check(Buffer.compare(cleared, withoutDepth) === 0, `the governing depth typed back, after a reload:\n${cleared}\n---\n${withoutDepth}`);
+  await closeProjects(driver);
+
+  const others = [{ name: "Q-1", spec: { ...kSquareLegacy, R: "2400" } }, { name: "W-1", h0: 1.2, spec: kRoundLegacy }];
+  const otherFile = desktopProject("other.kelmora", others);
+  const other = new Driver(await openPage(browser, url, downloads), downloads);
+  await openProjects(other);
+  await upload(other, otherFile);
+  await closeProjects(other);
+  check(await statusCap(other.page) === "承台：Q-1（other.kelmora）", `the other window's cap taken: ${await statusCap(other.page)}`);
+  // A window in the background gets no frames to draw its dialogs in: each is brought to the
+  // front to be worked.
+  await page.bringToFront();
+  await changeInputs(driver, { R: "2600" });
+  const gone = await driver.message();
+  check(gone === "承台“W-1”已不在打开的工程中（本页的另一窗口打开了另一个工程），这次的修改未存入工程。" && await statusCap(page) === null,
+    `a change after another window opened another project: ${gone}, ${await statusCap(page)}`);
+  await openProjects(driver);
+  const untouched = await driver.download(() => page.click("#project-download"), "other.kelmora");
+  check(Buffer.compare(untouched, fs.readFileSync(otherFile)) === 0, `the other window's project received a change:\n${untouched}`);
+  await closeProjects(driver);
+  await other.page.bringToFront();
+  await changeInputs(other, { R: "2500" });
+  await openProjects(other);
+  const otherChanged = await other.download(() => other.page.click("#project-download"), "other.kelmora");
+  const otherExpected = fs.readFileSync(desktopProject("other-changed.kelmora", [{ ...others[0], spec: { ...others[0].spec, R: "2500" } }, others[1]]));
+  check(Buffer.compare(otherChanged, otherExpected) === 0, `the other window's cap taken:\n${otherChanged}\n---\n${otherExpected}`);
+  check(other.page.errors.length === 0, `errors in the other window: ${other.page.errors.join("; ")}`);
+  await other.page.close();
+  return changed.length;
 }
 
 async function main() {
@@ -342,9 +478,11 @@ async function main() {
     const bytes = await pageToFileToPage(driver).catch(shot);
     const caps = await desktopFileToPage(driver, args.screenshots).catch(shot);
     await english(browser, url, args.screenshots);
+    const changed = await writeBack(driver, browser, url, args.screenshots).catch(shot);
     check(page.errors.length === 0, `errors in the page: ${page.errors.join("; ")}`);
     console.log(`projects: caps of both codes saved as the desktop's ${bytes} bytes and taken back whole; `
-      + `${caps} caps of a desktop file listed and each calculated at its chosen depth; the dialog in English`);
+      + `${caps} caps of a desktop file listed and each calculated at its chosen depth; the dialog in English; `
+      + `${changed} caps taken, changed and saved as the desktop's file`);
   } finally {
     await browser.close();
     server.close();
