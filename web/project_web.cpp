@@ -74,8 +74,8 @@ public:
     //! which must still be the cap named name: the page writes back what is done to the cap it
     //! took, and never into another. "" on success, else why not, the project unchanged; the
     //! messages' wording as AddCap's.
-    std::string ReplaceCap(int index, const std::string& name, const DesignCase& designCase,
-        val h0, bool english)
+    std::string ReplaceCap(
+        int index, const std::string& name, const DesignCase& designCase, val h0, bool english)
     {
         if (index < 0 || static_cast<std::size_t>(index) >= m_project.caps.size()
             || m_project.caps[static_cast<std::size_t>(index)].name != name)
