@@ -27,7 +27,7 @@ window.KelmoraProjects = (() => {
     return `${Date.now().toString(36)}-${Math.random().toString(36).slice(2)}`;
   }
 
-  function stored() {
+  function keptProject() {
     try {
       return JSON.parse(localStorage.getItem(kStateKey) ?? "null");
     } catch {
@@ -37,30 +37,32 @@ window.KelmoraProjects = (() => {
 
   //! The key of the project the browser keeps now, null when it keeps none it can tell.
   function storedKey() {
-    const kept = stored();
+    const kept = keptProject();
     return kept && typeof kept.key === "string" ? kept.key : null;
   }
 
-  //! The project kept in the browser, {project, name, key}; name null when none is kept (a
-  //! stored project that cannot be read is left for a new one). One kept before projects had
-  //! keys is given one.
+  //! The project kept in the browser, {project, name, key, stored}; name null when none is
+  //! kept (a stored project that cannot be read is left for a new one), stored whether the
+  //! browser has kept it under its key. One kept before projects had keys is given one.
   function load(kelmora) {
     const project = new kelmora.Project();
-    const kept = stored();
+    const kept = keptProject();
     if (kept && typeof kept.text === "string" && project.read(kept.text, false) === "") {
-      const open = { project, name: String(kept.name ?? kDefaultName), key: typeof kept.key === "string" ? kept.key : null };
+      const open = { project, name: String(kept.name ?? kDefaultName), key: typeof kept.key === "string" ? kept.key : null,
+        stored: true };
       if (open.key === null) {
         open.key = newKey();
         save(open);
       }
       return open;
     }
-    return { project, name: null, key: newKey() };
+    return { project, name: null, key: newKey(), stored: false };
   }
 
   function save(open) {
     try {
       localStorage.setItem(kStateKey, JSON.stringify({ name: open.name, key: open.key, text: open.project.text() }));
+      open.stored = true;
     } catch {
       // Private windows may refuse; the project then lives as long as the page.
     }
@@ -125,8 +127,10 @@ window.KelmoraProjects = (() => {
     async keep() {
       const taken = this.state.takenCap;
       if (!taken) return;
+      // Another key kept means another project opened elsewhere, once this one was kept
+      // (a browser that refused to keep it still holds an older one).
       const key = storedKey();
-      if (key !== null && key !== this.open.key) {
+      if (this.open.stored && key !== null && key !== this.open.key) {
         this.open.project.delete();
         this.open = load(this.kelmora);
       }
@@ -211,7 +215,7 @@ window.KelmoraProjects = (() => {
         return;
       }
       this.open.project.delete();
-      this.open = { project, name: file.name, key: newKey() };
+      this.open = { project, name: file.name, key: newKey(), stored: false };
       save(this.open);
       // Its first cap is taken, as the desktop selects it on opening; an empty project leaves
       // the case as it is, with no cap taken.
