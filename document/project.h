@@ -72,12 +72,17 @@ bool LoadProject(const std::string& path, Project& project, std::string& error,
 std::string ProjectBackupPath(const std::string& path);
 
 //! Saves the project to path. An existing file is first kept as ProjectBackupPath(path),
-//! then the new text replaces it atomically (WriteFileReplacing). False with the system's
-//! reason in error when either step failed; the file at path is then as it was.
-bool SaveProject(const std::string& path, const Project& project, std::string& error);
+//! then the new text replaces it atomically (WriteFileReplacing). Nothing is written when the
+//! text would not read back (ParseProject refuses a cap: error names it, in the wording asked
+//! for). False with the reason in error when a step failed; the file at path is then as it
+//! was.
+bool SaveProject(const std::string& path, const Project& project, std::string& error,
+    Wording wording = Wording::Chinese);
 
-//! Writes the project to path atomically, without keeping a previous version (autosaves).
-bool WriteProjectFile(const std::string& path, const Project& project, std::string& error);
+//! Writes the project to path atomically, without keeping a previous version (autosaves);
+//! as SaveProject, nothing when the text would not read back.
+bool WriteProjectFile(const std::string& path, const Project& project, std::string& error,
+    Wording wording = Wording::Chinese);
 
 //! The message for a cap name the project cannot hold: empty, longer than kMaxCapNameBytes,
 //! with a control character, or not UTF-8. Nothing for a usable name.

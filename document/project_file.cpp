@@ -38,15 +38,35 @@ bool KeepPreviousVersion(const std::string& path, std::string& error)
     return true;
 }
 
-} // namespace
-
-bool SaveProject(const std::string& path, const Project& project, std::string& error)
+//! Whether text reads back as a project. A project holds whatever the engineer left in a
+//! cap, and the reader refuses what the calculation could not design for (a moment the
+//! two-pile cap cannot carry, a force that is not positive): a file that holds such a cap
+//! would not open again, and every cap in it would be lost with it.
+bool ReadsBack(const std::string& text, std::string& error, Wording wording)
 {
-    const std::string text = ProjectText(project);
-    return KeepPreviousVersion(path, error) && WriteFileReplacing(path, text, error);
+    Project check;
+    std::string problem;
+    if (ParseProject(text, check, problem, wording))
+        return true;
+    error = (wording == Wording::English ? "the file saved could not be opened again: "
+                                         : "保存的文件将不能再打开：")
+        + problem;
+    return false;
 }
 
-bool WriteProjectFile(const std::string& path, const Project& project, std::string& error)
+} // namespace
+
+bool SaveProject(
+    const std::string& path, const Project& project, std::string& error, Wording wording)
 {
-    return WriteFileReplacing(path, ProjectText(project), error);
+    const std::string text = ProjectText(project);
+    return ReadsBack(text, error, wording) && KeepPreviousVersion(path, error)
+        && WriteFileReplacing(path, text, error);
+}
+
+bool WriteProjectFile(
+    const std::string& path, const Project& project, std::string& error, Wording wording)
+{
+    const std::string text = ProjectText(project);
+    return ReadsBack(text, error, wording) && WriteFileReplacing(path, text, error);
 }

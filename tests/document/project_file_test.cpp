@@ -95,6 +95,34 @@ TEST_F(ProjectFile, AFailedSaveLeavesTheFileAsItWas)
     EXPECT_EQ(ReadBytes(m_path), before);
 }
 
+// A cap the engineer left in a state the calculation refuses — a moment on the two-pile cap,
+// which the reader refuses too — must not go into a file that then would not open: every cap
+// of the project would be lost with it. Neither the save nor the autosave writes such a file,
+// and both say which cap.
+TEST_F(ProjectFile, AProjectThatWouldNotReadBackIsNotWritten)
+{
+    std::string error;
+    ASSERT_TRUE(SaveProject(m_path, Caps(1), error)) << error;
+    const std::string before = ReadBytes(m_path);
+    Project project = Caps(2);
+    DesignCase& moment = project.caps[1].designCase;
+    moment.edition = CodeEdition::Jgj94_2008;
+    moment.capForm = 2;
+    moment.Mx = 100;
+    EXPECT_FALSE(SaveProject(m_path, project, error));
+    EXPECT_EQ(error.rfind("保存的文件将不能再打开：", 0), 0u) << error;
+    EXPECT_NE(error.find("CT-2"), std::string::npos) << error;
+    EXPECT_EQ(ReadBytes(m_path), before);
+    EXPECT_FALSE(FileExists(ProjectBackupPath(m_path))) << "nothing saved: nothing to keep";
+    const std::string autosave = m_folder.File("autosave.kelmora");
+    EXPECT_FALSE(WriteProjectFile(autosave, project, error, Wording::English));
+    EXPECT_EQ(error.rfind("the file saved could not be opened again: ", 0), 0u) << error;
+    EXPECT_NE(error.find("cap 2 (CT-2)"), std::string::npos) << error;
+    EXPECT_FALSE(FileExists(autosave));
+    moment.Mx = 0;
+    EXPECT_TRUE(SaveProject(m_path, project, error)) << error;
+}
+
 TEST_F(ProjectFile, ASaveIntoAMissingFolderSaysWhy)
 {
     std::string error;

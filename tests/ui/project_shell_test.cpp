@@ -102,6 +102,7 @@ private slots:
     void EveryKindOfEditUndoesAndRedoes_data();
     void EveryKindOfEditUndoesAndRedoes();
     void SavedClosedAndReopenedTheCapsAreTheSame();
+    void ACaseTheFileCouldNotHoldStaysOutOfTheCap();
     void ClosingWithUnsavedEditsAsksAndMayStayOpen();
     void ABadFileIsRefusedWithTheCapAndFieldNamed();
     void TheAutosaveFollowsTheEditsAndGoesWithASave();
@@ -328,6 +329,51 @@ void ProjectShellTest::SavedClosedAndReopenedTheCapsAreTheSame()
     m_frame->OnCommand(kIdProjectSave);
     QCOMPARE(ReadFile(Path("building.kelmora~")), first);
     QCOMPARE(m_frame->windowTitle(), QStringLiteral("building - 承台计算"));
+}
+
+// The document keeps what a Cancel leaves (a form clicked, values an OK refused), and a case
+// the calculation refuses would make the whole project file unreadable: the cap keeps its case,
+// and the engineer is told once which cap and why.
+void ProjectShellTest::ACaseTheFileCouldNotHoldStaysOutOfTheCap()
+{
+    Project().Reset(ThreeCaps(), {}, false);
+    Project().SetCurrent(0);
+    const ProjectCap before = *Project().CurrentCap();
+    // The two-pile cap clicked, then Cancel, in a current-code case with a moment about x.
+    m_ui->inputAnswer = kIdCancel;
+    m_ui->editInputs = [](DesignCase& designCase) {
+        designCase.edition = CodeEdition::Jgj94_2008;
+        designCase.capForm = 2;
+        designCase.Mx = 100;
+    };
+    QString said;
+    PressInNextBox(QStringLiteral("OK"), &said);
+    m_frame->OnCommand(kIdCapForm);
+    QVERIFY2(said.contains(QStringLiteral("CT-1")) && said.contains(QStringLiteral("Mx")),
+        qPrintable(said));
+    QCOMPARE(*Project().CurrentCap(), before);
+    QCOMPARE(m_frame->GetDocument().CurrentCase().capForm, 2); // the plan shows what was clicked
+    // Said once: calculating the same case brings only the document's own refusal (a second
+    // box would be a modal the watchdog fails).
+    m_ui->editInputs = nullptr;
+    m_frame->OnCommand(kIdRunCalculation);
+    QCOMPARE(*Project().CurrentCap(), before);
+    PressInNextBox(QStringLiteral("OK"), &said);
+    m_frame->OnCommand(kIdCapAdd);
+    QCOMPARE(Project().CapCount(), 3);
+    QVERIFY2(said.contains(QStringLiteral("Mx")), qPrintable(said));
+    // The moment taken off, the change goes into the cap, and the project saves and opens.
+    m_ui->inputAnswer = kIdOk;
+    m_ui->editInputs = [](DesignCase& designCase) { designCase.Mx = 0; };
+    m_frame->OnCommand(kIdCapForm);
+    QCOMPARE(Project().CurrentCap()->designCase.capForm, 2);
+    AnswerNextFileDialog(Path("kept"));
+    m_frame->OnCommand(kIdProjectSave);
+    ::Project read;
+    std::string error;
+    QVERIFY2(LoadProject(QFile::encodeName(Path("kept.kelmora")).toStdString(), read, error),
+        error.c_str());
+    QCOMPARE(read, Project().GetProject());
 }
 
 void ProjectShellTest::ClosingWithUnsavedEditsAsksAndMayStayOpen()

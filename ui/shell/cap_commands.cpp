@@ -1,5 +1,6 @@
 #include "ui/shell/cap_commands.h"
 
+#include "document/input_check.h"
 #include "document/kelmora_doc.h"
 #include "ui/framework/interface_wording.h"
 #include "ui/framework/message_box.h"
@@ -66,6 +67,7 @@ void CCapCommands::LoadCurrentCap()
         m_document.SetPresetDepth(std::nullopt);
         return;
     }
+    m_refusedCase.reset();
     m_document.LoadCase(cap->designCase);
     m_document.SetPresetDepth(cap->h0);
 }
@@ -75,6 +77,13 @@ void CCapCommands::OnCapAdd()
     const ProjectCap* current = m_project.CurrentCap();
     ProjectCap cap;
     cap.designCase = m_document.CurrentCase();
+    // The project file refuses a case the calculation refuses; a cap holding one would keep
+    // the whole project from opening again.
+    if (const std::optional<std::string> problem = FindInputProblem(cap.designCase)) {
+        ShowKelmoraMessage(
+            m_parent, tr("图示承台不能加入工程：%1").arg(QString::fromStdString(*problem)));
+        return;
+    }
     cap.name = m_project.FreeCapName(current ? NameOf(*current) : QString()).toStdString();
     const int at = current ? m_project.CurrentIndex() + 1 : m_project.CapCount();
     m_project.AddCap(at, cap, tr("添加承台 %1").arg(NameOf(cap)));
@@ -141,6 +150,20 @@ void CCapCommands::AfterDocumentCommand(int id)
         return;
     ProjectCap after = *current;
     after.designCase = m_document.CurrentCase();
+    // A case the calculation refuses (values an OK refused, or a form clicked before Cancel,
+    // stay in the document) is not written into the cap: the project file could not hold
+    // it, and the cap keeps its last case. Said once for each such case.
+    if (after.designCase != current->designCase) {
+        if (const std::optional<std::string> problem = FindInputProblem(after.designCase)) {
+            if (m_refusedCase != after.designCase)
+                ShowKelmoraMessage(m_parent,
+                    tr("承台 %1 仍为修改前的数据：%2")
+                        .arg(NameOf(*current), QString::fromStdString(*problem)));
+            m_refusedCase = after.designCase;
+            return;
+        }
+    }
+    m_refusedCase.reset();
     QString text = tr("修改承台 %1").arg(NameOf(*current));
     // The depth the results dialog closed with is the cap's chosen depth when it is not the
     // governing one; the governing depth typed back clears the choice.

@@ -4,9 +4,11 @@
 // the cap as an undoable edit.
 #pragma once
 
+#include "engine/design_case.h"
 #include "ui/shell/command_ids.h"
 
 #include <QObject>
+#include <optional>
 
 class CKelmoraDoc;
 class CProjectDocument;
@@ -39,4 +41,6 @@ private:
     CProjectDocument& m_project;
     CKelmoraDoc& m_document;
     QWidget* m_parent;
+    //! The last case not written into the selected cap, so that it is said once.
+    std::optional<DesignCase> m_refusedCase;
 };

@@ -134,7 +134,7 @@ bool CProjectAutosave::WriteNow()
         m_lock->tryLock(0);
     }
     std::string error;
-    if (!WriteProjectFile(NativePath(path), m_document.GetProject(), error)) {
+    if (!WriteProjectFile(NativePath(path), m_document.GetProject(), error, InterfaceWording())) {
         ShowStatus(m_window,
             tr("无法自动保存工程到“%1”：%2")
                 .arg(QDir::toNativeSeparators(path), QString::fromStdString(error)));

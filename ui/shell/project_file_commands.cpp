@@ -148,7 +148,7 @@ bool CProjectFileCommands::OnProjectSaveAs()
 bool CProjectFileCommands::SaveTo(const QString& path)
 {
     std::string error;
-    if (!SaveProject(NativePath(path), m_document.GetProject(), error)) {
+    if (!SaveProject(NativePath(path), m_document.GetProject(), error, InterfaceWording())) {
         ShowKelmoraMessage(m_window,
             tr("无法保存工程文件“%1”：%2。工程未保存。")
                 .arg(Shown(path), QString::fromStdString(error)));

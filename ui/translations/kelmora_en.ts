@@ -113,6 +113,14 @@
 <context>
     <name>CCapCommands</name>
     <message>
+        <source>图示承台不能加入工程：%1</source>
+        <translation>The case shown cannot be added to the project: %1</translation>
+    </message>
+    <message>
+        <source>承台 %1 仍为修改前的数据：%2</source>
+        <translation>Cap %1 keeps its data from before the change: %2</translation>
+    </message>
+    <message>
         <source>添加承台 %1</source>
         <translation>Add cap %1</translation>
     </message>
