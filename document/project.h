@@ -63,6 +63,12 @@ std::string ProjectText(const Project& project);
 bool ParseProject(std::string_view text, Project& project, std::string& error,
     Wording wording = Wording::Chinese);
 
+//! Why the project's text would not read back (ParseProject's message, in the wording asked
+//! for): a cap holding what the reader refuses, such as the other code edition's loads left
+//! unusable. Nothing when it reads back.
+std::optional<std::string> FindReadBackProblem(
+    const Project& project, Wording wording = Wording::Chinese);
+
 //! Reads the project file at path (ReadWholeFile, then ParseProject). The error names the
 //! reason but not the file; ParseProject's in the wording asked for.
 bool LoadProject(const std::string& path, Project& project, std::string& error,

@@ -580,6 +580,15 @@ bool ParseProject(std::string_view text, Project& project, std::string& error, W
     return true;
 }
 
+std::optional<std::string> FindReadBackProblem(const Project& project, Wording wording)
+{
+    Project read;
+    std::string error;
+    if (ParseProject(ProjectText(project), read, error, wording))
+        return std::nullopt;
+    return error;
+}
+
 std::optional<std::string> FindCapNameProblem(std::string_view name, Wording wording)
 {
     if (name.empty())

@@ -88,9 +88,13 @@ enum class Edit {
     ChosenDepth
 };
 
+//! A change made to the case in the input dialog.
+using CaseEdit = std::function<void(DesignCase&)>;
+
 } // namespace
 
 Q_DECLARE_METATYPE(Edit)
+Q_DECLARE_METATYPE(CaseEdit)
 
 class ProjectShellTest : public QObject {
     Q_OBJECT
@@ -103,6 +107,8 @@ private slots:
     void EveryKindOfEditUndoesAndRedoes();
     void SavedClosedAndReopenedTheCapsAreTheSame();
     void ACaseTheFileCouldNotHoldStaysOutOfTheCap();
+    void TheOtherEditionsLoadsLeftUnusableStayOutOfTheCap_data();
+    void TheOtherEditionsLoadsLeftUnusableStayOutOfTheCap();
     void ClosingWithUnsavedEditsAsksAndMayStayOpen();
     void ABadFileIsRefusedWithTheCapAndFieldNamed();
     void TheAutosaveFollowsTheEditsAndGoesWithASave();
@@ -374,6 +380,75 @@ void ProjectShellTest::ACaseTheFileCouldNotHoldStaysOutOfTheCap()
     QVERIFY2(LoadProject(QFile::encodeName(Path("kept.kelmora")).toStdString(), read, error),
         error.c_str());
     QCOMPARE(read, Project().GetProject());
+}
+
+// The file keeps both editions' loads and reads back only usable ones; the dialog shows only
+// the loads of the edition chosen, so a value an OK refused (kept by the Cancel after it) is
+// out of sight once the edition is switched. Such a case stays out of the cap, which must not
+// keep the project from being saved, and goes in once the value is put right.
+void ProjectShellTest::TheOtherEditionsLoadsLeftUnusableStayOutOfTheCap_data()
+{
+    QTest::addColumn<CaseEdit>("leave");
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<CaseEdit>("putRight");
+    QTest::newRow("R of zero, switched to the current code")
+        << CaseEdit([](DesignCase& designCase) {
+               designCase.R = 0;
+               designCase.edition = CodeEdition::Jgj94_2008;
+           })
+        << QStringLiteral("“R”")
+        << CaseEdit([](DesignCase& designCase) { designCase.R = 1800; });
+    QTest::newRow("F of zero, the legacy code kept")
+        << CaseEdit([](DesignCase& designCase) {
+               designCase.F = 0;
+               designCase.capForm = 4;
+           })
+        << QStringLiteral("“F”")
+        << CaseEdit([](DesignCase& designCase) { designCase.F = 5000; });
+    QTest::newRow("a_s of zero, the legacy code kept")
+        << CaseEdit([](DesignCase& designCase) {
+               designCase.as = 0;
+               designCase.capForm = 4;
+           })
+        << QStringLiteral("“a_s”")
+        << CaseEdit([](DesignCase& designCase) { designCase.as = 0.1; });
+}
+
+void ProjectShellTest::TheOtherEditionsLoadsLeftUnusableStayOutOfTheCap()
+{
+    QFETCH(CaseEdit, leave);
+    QFETCH(QString, field);
+    QFETCH(CaseEdit, putRight);
+    Project().Reset(ThreeCaps(), {}, false);
+    Project().SetCurrent(0);
+    const ProjectCap before = *Project().CurrentCap();
+    m_ui->inputAnswer = kIdOk;
+    m_ui->editInputs = leave;
+    QString said;
+    PressInNextBox(QStringLiteral("OK"), &said);
+    m_frame->OnCommand(kIdCapForm);
+    QVERIFY2(said.contains(QStringLiteral("CT-1")) && said.contains(field), qPrintable(said));
+    QCOMPARE(*Project().CurrentCap(), before);
+    // Nor is it added as a cap.
+    PressInNextBox(QStringLiteral("OK"), &said);
+    m_frame->OnCommand(kIdCapAdd);
+    QCOMPARE(Project().CapCount(), 3);
+    QVERIFY2(said.contains(field), qPrintable(said));
+    // The project still saves and opens.
+    AnswerNextFileDialog(Path("kept"));
+    m_frame->OnCommand(kIdProjectSave);
+    ::Project read;
+    std::string error;
+    QVERIFY2(LoadProject(QFile::encodeName(Path("kept.kelmora")).toStdString(), read, error),
+        error.c_str());
+    QCOMPARE(read, Project().GetProject());
+    // Put right, the whole change goes into the cap.
+    m_ui->editInputs = putRight;
+    m_frame->OnCommand(kIdCapForm);
+    DesignCase expected = before.designCase;
+    leave(expected);
+    putRight(expected);
+    QCOMPARE(Project().CurrentCap()->designCase, expected);
 }
 
 void ProjectShellTest::ClosingWithUnsavedEditsAsksAndMayStayOpen()

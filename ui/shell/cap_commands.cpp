@@ -2,6 +2,7 @@
 
 #include "document/input_check.h"
 #include "document/kelmora_doc.h"
+#include "document/project.h"
 #include "ui/framework/interface_wording.h"
 #include "ui/framework/message_box.h"
 #include "ui/shell/project_document.h"
@@ -15,6 +16,23 @@ namespace {
 QString NameOf(const ProjectCap& cap)
 {
     return QString::fromStdString(cap.name);
+}
+
+//! Why cap cannot go into project at index, inserted there or in place of the cap there: the
+//! calculation refuses its case, or the file would not read it back (the other code edition's
+//! loads, which the input dialog does not show, left unusable by an OK it refused). A cap
+//! holding such a case would keep the whole project from being saved.
+std::optional<std::string> FindCapProblem(
+    Project project, int index, bool insert, const ProjectCap& cap)
+{
+    if (std::optional<std::string> problem = FindInputProblem(cap.designCase))
+        return problem;
+    const auto at = project.caps.begin() + index;
+    if (insert)
+        project.caps.insert(at, cap);
+    else
+        *at = cap;
+    return FindReadBackProblem(project, InterfaceWording());
 }
 
 } // namespace
@@ -77,15 +95,16 @@ void CCapCommands::OnCapAdd()
     const ProjectCap* current = m_project.CurrentCap();
     ProjectCap cap;
     cap.designCase = m_document.CurrentCase();
+    cap.name = m_project.FreeCapName(current ? NameOf(*current) : QString()).toStdString();
+    const int at = current ? m_project.CurrentIndex() + 1 : m_project.CapCount();
     // The project file refuses a case the calculation refuses; a cap holding one would keep
     // the whole project from opening again.
-    if (const std::optional<std::string> problem = FindInputProblem(cap.designCase)) {
+    if (const std::optional<std::string> problem
+        = FindCapProblem(m_project.GetProject(), at, true, cap)) {
         ShowKelmoraMessage(
             m_parent, tr("图示承台不能加入工程：%1").arg(QString::fromStdString(*problem)));
         return;
     }
-    cap.name = m_project.FreeCapName(current ? NameOf(*current) : QString()).toStdString();
-    const int at = current ? m_project.CurrentIndex() + 1 : m_project.CapCount();
     m_project.AddCap(at, cap, tr("添加承台 %1").arg(NameOf(cap)));
 }
 
@@ -154,7 +173,8 @@ void CCapCommands::AfterDocumentCommand(int id)
     // stay in the document) is not written into the cap: the project file could not hold
     // it, and the cap keeps its last case. Said once for each such case.
     if (after.designCase != current->designCase) {
-        if (const std::optional<std::string> problem = FindInputProblem(after.designCase)) {
+        if (const std::optional<std::string> problem
+            = FindCapProblem(m_project.GetProject(), m_project.CurrentIndex(), false, after)) {
             if (m_refusedCase != after.designCase)
                 ShowKelmoraMessage(m_parent,
                     tr("承台 %1 仍为修改前的数据：%2")
