@@ -266,7 +266,10 @@ double PortableAtan(double x)
         return x;
     if (x < 0)
         return -PortableAtan(-x);
-    if (x == 0)
+    // atan x = x − x³/3 + …: below 2^-27 the second term is under half an ulp of x. This also
+    // keeps subnormal arguments out of the halvings below, which would round their last bits
+    // away (the smallest would come back as zero).
+    if (x < 0x1p-27)
         return x;
     // Above 2^100, atan x = π/2 − 1/x + 1/(3x³) − …, and the third term is far below the last
     // bit; this also keeps 1/x clear of the overflow in the exact products below.

@@ -88,6 +88,8 @@ INSTANTIATE_TEST_SUITE_P(Arguments, PortableMathValues,
         ValueCase { "CosZero", [] { return PortableCos(0.0); }, 1.0 },
         ValueCase { "AtanOne", [] { return PortableAtan(1.0); }, 0x1.921fb54442d18p-1 },
         ValueCase { "AtanTiny", [] { return PortableAtan(1e-200); }, 1e-200 },
+        ValueCase {
+            "AtanSubnormal", [] { return PortableAtan(-0x1.8p-1073); }, -0x1.8p-1073 },
         ValueCase { "AtanHuge", [] { return PortableAtan(-1e300); }, -0x1.921fb54442d18p+0 },
         ValueCase { "AtanInfinity", [] { return PortableAtan(kInf); }, 0x1.921fb54442d18p+0 },
         ValueCase { "SinLargestAngle", [] { return PortableSin(0x1p20); }, 0x1.526ccb2fc8656p-2 },
