@@ -382,7 +382,8 @@ async function english(browser, url, shots) {
 // file downloaded is then the desktop's for the caps as changed, the governing depth typed
 // back clears the choice, and a reload keeps it. A project opened since in another window,
 // with a cap of the same name, receives nothing meant for the first, whose window refuses
-// the change; its own cap taken takes its own.
+// the change; its own cap taken takes its own. Two windows on one opening keep each other's
+// changes.
 async function writeBack(driver, browser, url, shots) {
   const page = driver.page;
   await allowDownloads(page, downloads); // the English page, closed, took the setting with it
@@ -435,6 +436,24 @@ async function writeBack(driver, browser, url, shots) {
   const withoutDepth = fs.readFileSync(desktopProject("writeback-governing.kelmora", [{ ...changed[0], h0: null }, ...changed.slice(1)]));
   check(Buffer.compare(cleared, withoutDepth) === 0, `the governing depth typed back, after a reload:\n${cleared}\n---\n${withoutDepth}`);
   await closeProjects(driver);
+
+  // A second window on the same opening of the project, with a cap of its own taken: what
+  // either window writes into its cap is kept with what the other wrote into its own, the
+  // first window's copy of the project being older than the second's change.
+  const twin = new Driver(await openPage(browser, url, downloads), downloads);
+  await openProjects(twin);
+  await take(twin, "W-3");
+  await changeInputs(twin, { R: "2150" });
+  await page.bringToFront();
+  await changeInputs(driver, { R: "2300" });
+  await openProjects(driver);
+  const both = await driver.download(() => page.click("#project-download"), "writeback.kelmora");
+  const bothExpected = fs.readFileSync(desktopProject("writeback-both.kelmora", [{ ...changed[0], h0: null, spec: { ...w1, R: "2300" } },
+    changed[1], { ...caps[2], spec: { ...kRoundLegacy, R: "2150" } }]));
+  check(Buffer.compare(both, bothExpected) === 0, `two windows' changes of one project:\n${both}\n---\n${bothExpected}`);
+  await closeProjects(driver);
+  check(twin.page.errors.length === 0, `errors in the second window: ${twin.page.errors.join("; ")}`);
+  await twin.page.close();
 
   const others = [{ name: "Q-1", spec: { ...kSquareLegacy, R: "2400" } }, { name: "W-1", h0: 1.2, spec: kRoundLegacy }];
   const otherFile = desktopProject("other.kelmora", others);

@@ -41,15 +41,15 @@ window.KelmoraProjects = (() => {
     return kept && typeof kept.key === "string" ? kept.key : null;
   }
 
-  //! The project kept in the browser, {project, name, key, stored}; name null when none is
-  //! kept (a stored project that cannot be read is left for a new one), stored whether the
-  //! browser has kept it under its key. One kept before projects had keys is given one.
+  //! The project kept in the browser, {project, name, key, stored, keptText}; name null when
+  //! none is kept (a stored project that cannot be read is left for a new one), stored whether
+  //! the browser has kept it under its key, keptText the text this window last read or kept. One kept before projects had keys is given one.
   function load(kelmora) {
     const project = new kelmora.Project();
     const kept = keptProject();
     if (kept && typeof kept.text === "string" && project.read(kept.text, false) === "") {
       const open = { project, name: String(kept.name ?? kDefaultName), key: typeof kept.key === "string" ? kept.key : null,
-        stored: true };
+        stored: true, keptText: kept.text };
       if (open.key === null) {
         open.key = newKey();
         save(open);
@@ -61,8 +61,10 @@ window.KelmoraProjects = (() => {
 
   function save(open) {
     try {
-      localStorage.setItem(kStateKey, JSON.stringify({ name: open.name, key: open.key, text: open.project.text() }));
+      const text = open.project.text();
+      localStorage.setItem(kStateKey, JSON.stringify({ name: open.name, key: open.key, text }));
       open.stored = true;
+      open.keptText = text;
     } catch {
       // Private windows may refuse; the project then lives as long as the page.
     }
@@ -100,6 +102,18 @@ window.KelmoraProjects = (() => {
       return this.open.project.caps().findIndex((cap) => cap.name === taken.name);
     }
 
+    //! The open project as the browser keeps it now: another window of the page on the same
+    //! opening may have written into it since (into a cap of its own taken, or a cap added),
+    //! and a change made here on an older copy would write over that. A text this window kept
+    //! itself is not read again (a browser that refused the last one still holds it).
+    refresh() {
+      const kept = keptProject();
+      if (this.open.stored && kept && kept.key === this.open.key && typeof kept.text === "string"
+        && kept.text !== this.open.keptText && this.open.project.read(kept.text, false) === "") {
+        this.open.keptText = kept.text;
+      }
+    }
+
     //! The status bar names the cap being worked on and its project.
     showTaken() {
       const taken = this.state.takenCap;
@@ -134,6 +148,7 @@ window.KelmoraProjects = (() => {
         this.open.project.delete();
         this.open = load(this.kelmora);
       }
+      this.refresh();
       const index = this.takenIndex();
       if (index < 0) {
         this.state.takenCap = null;
@@ -187,6 +202,7 @@ window.KelmoraProjects = (() => {
     }
 
     async add(finish) {
+      this.refresh();
       if (!this.open.name) this.open.name = kDefaultName;
       const problem = this.open.project.addCap($("project-cap-name").value.trim(), this.state.cases[this.state.kind],
         window.KelmoraLanguage === "en");
@@ -227,11 +243,13 @@ window.KelmoraProjects = (() => {
     }
 
     download() {
+      this.refresh();
       const bytes = new TextEncoder().encode(this.open.project.text());
       window.KelmoraResultFiles.download(bytes, this.open.name);
     }
 
     show() {
+      this.refresh();
       return dialogs.runModal($("project-dialog"), (finish) => {
         this.render(finish);
         $("project-add").onclick = () => this.add(finish);
