@@ -4,6 +4,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <string_view>
 #include <sys/stat.h>
 
 bool LoadProject(const std::string& path, Project& project, std::string& error, Wording wording)
@@ -48,6 +49,15 @@ bool ReadsBack(const std::string& text, std::string& error, Wording wording)
     std::string problem;
     if (ParseProject(text, check, problem, wording))
         return true;
+    // A reason, as the system's are, without a full stop of its own: the message that
+    // shows it goes on after it ("…：%2。工程未保存。").
+    for (const std::string_view stop : { std::string_view("。"), std::string_view(".") }) {
+        if (problem.size() >= stop.size()
+            && std::string_view(problem).substr(problem.size() - stop.size()) == stop) {
+            problem.resize(problem.size() - stop.size());
+            break;
+        }
+    }
     error = (wording == Wording::English ? "the file saved could not be opened again: "
                                          : "保存的文件将不能再打开：")
         + problem;

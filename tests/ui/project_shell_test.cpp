@@ -109,6 +109,7 @@ private slots:
     void ACaseTheFileCouldNotHoldStaysOutOfTheCap();
     void TheOtherEditionsLoadsLeftUnusableStayOutOfTheCap_data();
     void TheOtherEditionsLoadsLeftUnusableStayOutOfTheCap();
+    void ASaveRefusedSaysWhyInOneSentence();
     void ClosingWithUnsavedEditsAsksAndMayStayOpen();
     void ABadFileIsRefusedWithTheCapAndFieldNamed();
     void TheAutosaveFollowsTheEditsAndGoesWithASave();
@@ -449,6 +450,23 @@ void ProjectShellTest::TheOtherEditionsLoadsLeftUnusableStayOutOfTheCap()
     leave(expected);
     putRight(expected);
     QCOMPARE(Project().CurrentCap()->designCase, expected);
+}
+
+// A project the file would not read back is not saved; the reader's reason goes into the
+// save's own sentence, which ends it once.
+void ProjectShellTest::ASaveRefusedSaysWhyInOneSentence()
+{
+    ::Project project = ThreeCaps();
+    project.caps[1].designCase.F = 0;
+    Project().Reset(project, {}, false);
+    AnswerNextFileDialog(Path("refused"));
+    QString said;
+    PressInNextBox(QStringLiteral("OK"), &said);
+    m_frame->OnCommand(kIdProjectSave);
+    QVERIFY2(said.contains(QStringLiteral("CT-2")) && said.contains(QStringLiteral("“F”")),
+        qPrintable(said));
+    QVERIFY2(!said.contains(QStringLiteral("。。")), qPrintable(said));
+    QVERIFY(!QFile::exists(Path("refused.kelmora")));
 }
 
 void ProjectShellTest::ClosingWithUnsavedEditsAsksAndMayStayOpen()
