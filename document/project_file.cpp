@@ -58,8 +58,8 @@ bool ReadsBack(const std::string& text, std::string& error, Wording wording)
             break;
         }
     }
-    error = (wording == Wording::English ? "the file saved could not be opened again: "
-                                         : "保存的文件将不能再打开：")
+    error = (wording == Wording::English ? "saved as it is, the file would not open again: "
+                                         : "照此保存的文件将不能再打开：")
         + problem;
     return false;
 }

@@ -110,13 +110,13 @@ TEST_F(ProjectFile, AProjectThatWouldNotReadBackIsNotWritten)
     moment.capForm = 2;
     moment.Mx = 100;
     EXPECT_FALSE(SaveProject(m_path, project, error));
-    EXPECT_EQ(error.rfind("保存的文件将不能再打开：", 0), 0u) << error;
+    EXPECT_EQ(error.rfind("照此保存的文件将不能再打开：", 0), 0u) << error;
     EXPECT_NE(error.find("CT-2"), std::string::npos) << error;
     EXPECT_EQ(ReadBytes(m_path), before);
     EXPECT_FALSE(FileExists(ProjectBackupPath(m_path))) << "nothing saved: nothing to keep";
     const std::string autosave = m_folder.File("autosave.kelmora");
     EXPECT_FALSE(WriteProjectFile(autosave, project, error, Wording::English));
-    EXPECT_EQ(error.rfind("the file saved could not be opened again: ", 0), 0u) << error;
+    EXPECT_EQ(error.rfind("saved as it is, the file would not open again: ", 0), 0u) << error;
     EXPECT_NE(error.find("cap 2 (CT-2)"), std::string::npos) << error;
     EXPECT_FALSE(FileExists(autosave));
     moment.Mx = 0;
