@@ -48,45 +48,45 @@ function run(program, input) {
   return result.stdout;
 }
 
-//! The project file the desktop saves for caps [{name, count, remark, h0, spec}], written to name.
+//! The project file the desktop saves for caps [{name, count, remark, h0, given}], written to name.
 function desktopProject(name, caps) {
-  const lines = caps.map((cap) => `${cap.name} ${cap.count ?? 1} ${cap.remark ?? "-"} ${cap.h0 ?? "-"} ${caseLine(cap.spec)}\n`);
+  const lines = caps.map((cap) => `${cap.name} ${cap.count ?? 1} ${cap.remark ?? "-"} ${cap.h0 ?? "-"} ${caseLine(cap.given)}\n`);
   const file = path.join(folder, name);
   fs.writeFileSync(file, run(args.project, lines.join("")));
   return file;
 }
 
-function nativeEvaluation(spec, h0) {
-  return JSON.parse(run(args.reference, `${caseLine(spec)} ${h0 ?? "-"}\n`));
+function nativeEvaluation(given, h0) {
+  return JSON.parse(run(args.reference, `${caseLine(given)} ${h0 ?? "-"}\n`));
 }
 
 const shown = (value) => (value === "nan" ? "—" : kelmora.formatNumber(Number(value)));
 
 //! One pass of the cap dialog in the edition given: the sizes and that edition's loads.
-async function dialogPass(driver, spec, edition) {
+async function dialogPass(driver, given, edition) {
   const page = driver.page;
   await driver.command("capForm");
   await page.waitForSelector("#input-dialog[open]");
-  await page.click(`.cap-form[data-code="${spec.form}"]`);
+  await page.click(`.cap-form[data-code="${given.form}"]`);
   await page.select("#input-edition", String(edition));
-  await page.select("#input-grade", kGrades[spec.grade]);
+  await page.select("#input-grade", kGrades[given.grade]);
   const loads = edition === 2008 ? ["F", "Mx", "My", "as"] : ["R"];
-  if (edition === 2008) await page.select("#input-steel", kSteels[spec.steel]);
-  for (const field of ["d", "DRatio", "cRatio", "b", "h", ...loads]) await driver.type(`#input-${field}`, spec[field]);
+  if (edition === 2008) await page.select("#input-steel", kSteels[given.steel]);
+  for (const field of ["d", "DRatio", "cRatio", "b", "h", ...loads]) await driver.type(`#input-${field}`, given[field]);
   await page.click("#input-ok");
   await page.waitForSelector("#input-dialog:not([open])");
 }
 
-//! The case of spec made the page's: its pile kind, then the other edition's loads and last
-//! its own, so that both are the spec's.
-async function enterCase(driver, spec) {
-  await driver.command(spec.pile === 900 ? "pileSquare" : "pileRound");
-  await dialogPass(driver, spec, spec.edition === 2008 ? 1994 : 2008);
-  await dialogPass(driver, spec, spec.edition);
+//! The given case made the page's: its pile kind, then the other edition's loads and last
+//! its own, so that both are the given case's.
+async function enterCase(driver, given) {
+  await driver.command(given.pile === 900 ? "pileSquare" : "pileRound");
+  await dialogPass(driver, given, given.edition === 2008 ? 1994 : 2008);
+  await dialogPass(driver, given, given.edition);
 }
 
-//! The cap dialog shows every input of spec (then Cancel).
-async function expectInputs(driver, spec, what) {
+//! The cap dialog shows every input of the given case (then Cancel).
+async function expectInputs(driver, given, what) {
   const page = driver.page;
   await driver.command("capForm");
   await page.waitForSelector("#input-dialog[open]");
@@ -99,8 +99,8 @@ async function expectInputs(driver, spec, what) {
     edition: document.querySelector("#input-edition").value,
     values: ids.map((id) => document.querySelector(`#input-${id}`).value),
   }), fields);
-  const expected = { title: spec.pile === 900 ? "方桩" : "圆桩", form: String(spec.form), grade: spec.grade,
-    steel: spec.steel, edition: String(spec.edition), values: fields.map((field) => spec[field]) };
+  const expected = { title: given.pile === 900 ? "方桩" : "圆桩", form: String(given.form), grade: given.grade,
+    steel: given.steel, edition: String(given.edition), values: fields.map((field) => given[field]) };
   check(inputs.title.includes(expected.title) && JSON.stringify({ ...inputs, title: expected.title }) === JSON.stringify(expected),
     `${what}: the inputs ${JSON.stringify(inputs)} against ${JSON.stringify(expected)}`);
   await page.click("#input-cancel");
@@ -196,14 +196,14 @@ async function leaveResult(driver) {
   await driver.page.waitForSelector("#result-dialog:not([open])");
 }
 
-//! In the legacy results dialog, depth typed and recomputed (the bars shown are spec's at it),
+//! In the legacy results dialog, depth typed and recomputed (the bars shown are the given case's at it),
 //! then 退出.
-async function chooseLegacyDepth(driver, spec, depth) {
+async function chooseLegacyDepth(driver, given, depth) {
   await driver.type("#result-h0", depth);
   await driver.page.click("#result-recompute");
-  const native = nativeEvaluation(spec, depth);
+  const native = nativeEvaluation(given, depth);
   await driver.page.waitForFunction((text) => document.querySelector("#result-asx").value === text, {}, shown(native.steel.Asx));
-  await expectResult(driver, native, `${caseLine(spec)} at ${depth} typed`);
+  await expectResult(driver, native, `${caseLine(given)} at ${depth} typed`);
   await leaveResult(driver);
 }
 
@@ -226,7 +226,7 @@ async function pageToFileToPage(driver) {
   check(JSON.stringify(listed.map((cells) => cells.slice(5))) === JSON.stringify([["JGJ 94-2008", "—"], ["JGJ 94-94", "—"]]),
     `the list's codes and chosen depths: ${JSON.stringify(listed)}`);
   const expected = fs.readFileSync(desktopProject("added.kelmora",
-    [{ name: "ZJ-1", spec: kSquareCurrent }, { name: "CT-1", spec: kRoundLegacy }]));
+    [{ name: "ZJ-1", given: kSquareCurrent }, { name: "CT-1", given: kRoundLegacy }]));
   const downloaded = await driver.download(() => page.click("#project-download"), "kelmora.kelmora");
   check(Buffer.compare(downloaded, expected) === 0, `the project differs from the desktop's:\n${downloaded}\n---\n${expected}`);
   await closeProjects(driver);
@@ -235,15 +235,15 @@ async function pageToFileToPage(driver) {
   // as it was: a moment the two-pile cap cannot carry, and a legacy case with the current
   // code's force left at zero, which the file holds too.
   const refused = [
-    { spec: { ...kSquareCurrent, form: 2, Mx: "100" }, message: (text) => text === "二桩承台的两根桩都在x轴上，不能承受绕x轴的弯矩Mx，请将Mx设为0。" },
-    { spec: { ...kRoundLegacy, F: "0" }, message: (text) => text.includes("“F”") && text.includes("正数") },
+    { given: { ...kSquareCurrent, form: 2, Mx: "100" }, message: (text) => text === "二桩承台的两根桩都在x轴上，不能承受绕x轴的弯矩Mx，请将Mx设为0。" },
+    { given: { ...kRoundLegacy, F: "0" }, message: (text) => text.includes("“F”") && text.includes("正数") },
   ];
-  for (const { spec, message } of refused) {
-    await enterCase(driver, spec);
+  for (const { given, message } of refused) {
+    await enterCase(driver, given);
     await openProjects(driver);
     await addCap(driver, "ZJ-9");
     const text = await driver.message();
-    check(message(text), `refused ${caseLine(spec)} with: ${text}`);
+    check(message(text), `refused ${caseLine(given)} with: ${text}`);
     check(JSON.stringify(await listedCaps(page)) === JSON.stringify(listed), `the project after a refusal: ${await listedCaps(page)}`);
     await closeProjects(driver);
   }
@@ -270,9 +270,9 @@ async function pageToFileToPage(driver) {
 async function desktopFileToPage(driver, shots) {
   const page = driver.page;
   const file = desktopProject("site.kelmora", [
-    { name: "CT-A", count: 4, remark: "A轴", h0: 1.35, spec: kRoundCurrent },
-    { name: "CT-B", count: 2, h0: 1.1, spec: kSquareLegacy },
-    { name: "CT-C", spec: { ...kSquareLegacy, R: "2400" } },
+    { name: "CT-A", count: 4, remark: "A轴", h0: 1.35, given: kRoundCurrent },
+    { name: "CT-B", count: 2, h0: 1.1, given: kSquareLegacy },
+    { name: "CT-C", given: { ...kSquareLegacy, R: "2400" } },
   ]);
   await openProjects(driver);
   await upload(driver, file);
@@ -387,8 +387,8 @@ async function english(browser, url, shots) {
 async function writeBack(driver, browser, url, shots) {
   const page = driver.page;
   await allowDownloads(page, downloads); // the English page, closed, took the setting with it
-  const caps = [{ name: "W-1", h0: 1.1, spec: kSquareLegacy }, { name: "W-2", count: 3, remark: "B轴", spec: kRoundCurrent },
-    { name: "W-3", spec: kRoundLegacy }];
+  const caps = [{ name: "W-1", h0: 1.1, given: kSquareLegacy }, { name: "W-2", count: 3, remark: "B轴", given: kRoundCurrent },
+    { name: "W-3", given: kRoundLegacy }];
   await openProjects(driver);
   await upload(driver, desktopProject("writeback.kelmora", caps));
   check(JSON.stringify(await markedCaps(page)) === JSON.stringify(["W-1"]), `the first cap taken: ${await markedCaps(page)}`);
@@ -415,7 +415,7 @@ async function writeBack(driver, browser, url, shots) {
   await expectEvaluation(page, deeper, "W-2 changed, at the depth typed");
   await leaveEvaluation(driver);
 
-  const changed = [{ ...caps[0], h0: 1.4, spec: w1 }, { ...caps[1], h0: 1.6, spec: w2 }, caps[2]];
+  const changed = [{ ...caps[0], h0: 1.4, given: w1 }, { ...caps[1], h0: 1.6, given: w2 }, caps[2]];
   await openProjects(driver);
   const depths = (await listedCaps(page)).map((cells) => `${cells[3]} ${cells[6]}`);
   check(JSON.stringify(depths) === JSON.stringify(["圆桩 1.400", "圆桩 1.600", "圆桩 —"]), `the caps changed listed: ${depths}`);
@@ -448,14 +448,14 @@ async function writeBack(driver, browser, url, shots) {
   await changeInputs(driver, { R: "2300" });
   await openProjects(driver);
   const both = await driver.download(() => page.click("#project-download"), "writeback.kelmora");
-  const bothExpected = fs.readFileSync(desktopProject("writeback-both.kelmora", [{ ...changed[0], h0: null, spec: { ...w1, R: "2300" } },
-    changed[1], { ...caps[2], spec: { ...kRoundLegacy, R: "2150" } }]));
+  const bothExpected = fs.readFileSync(desktopProject("writeback-both.kelmora", [{ ...changed[0], h0: null, given: { ...w1, R: "2300" } },
+    changed[1], { ...caps[2], given: { ...kRoundLegacy, R: "2150" } }]));
   check(Buffer.compare(both, bothExpected) === 0, `two windows' changes of one project:\n${both}\n---\n${bothExpected}`);
   await closeProjects(driver);
   check(twin.page.errors.length === 0, `errors in the second window: ${twin.page.errors.join("; ")}`);
   await twin.page.close();
 
-  const others = [{ name: "Q-1", spec: { ...kSquareLegacy, R: "2400" } }, { name: "W-1", h0: 1.2, spec: kRoundLegacy }];
+  const others = [{ name: "Q-1", given: { ...kSquareLegacy, R: "2400" } }, { name: "W-1", h0: 1.2, given: kRoundLegacy }];
   const otherFile = desktopProject("other.kelmora", others);
   const other = new Driver(await openPage(browser, url, downloads), downloads);
   await openProjects(other);
@@ -477,7 +477,7 @@ async function writeBack(driver, browser, url, shots) {
   await changeInputs(other, { R: "2500" });
   await openProjects(other);
   const otherChanged = await other.download(() => other.page.click("#project-download"), "other.kelmora");
-  const otherExpected = fs.readFileSync(desktopProject("other-changed.kelmora", [{ ...others[0], spec: { ...others[0].spec, R: "2500" } }, others[1]]));
+  const otherExpected = fs.readFileSync(desktopProject("other-changed.kelmora", [{ ...others[0], given: { ...others[0].given, R: "2500" } }, others[1]]));
   check(Buffer.compare(otherChanged, otherExpected) === 0, `the other window's cap taken:\n${otherChanged}\n---\n${otherExpected}`);
   check(other.page.errors.length === 0, `errors in the other window: ${other.page.errors.join("; ")}`);
   await other.page.close();
