@@ -96,11 +96,9 @@ private:
     //! success, else the file reader's message, the project unchanged.
     std::string Commit(Project changed, bool english)
     {
-        Project readBack;
-        std::string error;
-        const Wording wording = english ? Wording::English : Wording::Chinese;
-        if (!ParseProject(ProjectText(changed), readBack, error, wording))
-            return error;
+        if (std::optional<std::string> problem
+            = FindReadBackProblem(changed, english ? Wording::English : Wording::Chinese))
+            return *problem;
         m_project = std::move(changed);
         return std::string();
     }
