@@ -16,14 +16,38 @@ function chromium() {
   return found;
 }
 
-//! Chromium with its profile in folder.
-export function launch(folder) {
-  // This machine's network is closed: no background connections, no updates, no sync.
+//! Chromium with its profile in folder, on a network where no host name resolves: only the
+//! page's own server at 127.0.0.1 can be reached, so that a request for anything else fails
+//! at once (and the test's request log shows it) instead of leaving the machine.
+export async function launch(folder) {
+  // No background connections, no updates, no sync; and every name but 127.0.0.1 unresolved.
   const flags = ["--disable-gpu", "--disable-quic", "--no-first-run", "--disable-background-networking",
-    "--disable-component-update", "--disable-sync"];
+    "--disable-component-update", "--disable-sync", "--host-resolver-rules=MAP * ~NOTFOUND , EXCLUDE 127.0.0.1"];
   if (process.getuid?.() === 0) flags.push("--no-sandbox"); // Chromium will not start as root with it
-  return puppeteer.launch({ executablePath: chromium(), headless: true, args: flags,
+  const browser = await puppeteer.launch({ executablePath: chromium(), headless: true, args: flags,
     userDataDir: path.join(folder, "profile") });
+  try {
+    await checkNoNameResolves(browser);
+  } catch (error) {
+    await browser.close();
+    throw error;
+  }
+  return browser;
+}
+
+//! Fails unless the browser resolves no host name: localhost, which the machine's own hosts
+//! file always resolves, must come back unresolved (a closed port would answer otherwise).
+async function checkNoNameResolves(browser) {
+  const page = await browser.newPage();
+  let failure = "";
+  try {
+    await page.goto("http://localhost/");
+  } catch (error) {
+    failure = error.message;
+  }
+  await page.close();
+  check(failure.includes("ERR_NAME_NOT_RESOLVED"),
+    `the browser resolves host names (localhost: ${failure || "loaded"}); it must reach 127.0.0.1 only`);
 }
 
 export class Driver {
