@@ -2,8 +2,9 @@
 
 #include "document/file_io.h"
 #include "document/file_lock.h"
-#include "document/text_encoding.h"
+#include "document/result_file_content.h"
 #include "document/system_error_text.h"
+#include "document/text_encoding.h"
 #include "document/ui_text.h"
 
 #include <algorithm>
@@ -239,7 +240,8 @@ bool ResultFile::StartRows(const std::string& headerUtf8, OtherContent other, st
         error = SystemReason(IsOpen() ? errno : EBADF);
         return Fail(Failure::System);
     }
-    if (S_ISREG(status.st_mode) && status.st_size == 0) {
+    if (S_ISREG(status.st_mode)
+        && NeedsHeaderBeforeRows(static_cast<std::uintmax_t>(status.st_size))) {
         // Empty: new, or left so by a program that was stopped before its header went in.
         if (!WriteString(headerUtf8, error))
             return Fail(Failure::System);

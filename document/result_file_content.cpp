@@ -12,9 +12,9 @@ namespace {
 constexpr const char kRoundRowStart[] = "\xd4\xb2\xd7\xae ";
 constexpr const char kSquareRowStart[] = "\xb7\xbd\xd7\xae ";
 
-bool StartsWith(const std::string& line, const char* prefix)
+bool StartsWith(std::string_view line, const char* prefix)
 {
-    return line.compare(0, std::char_traits<char>::length(prefix), prefix) == 0;
+    return line.starts_with(prefix);
 }
 
 //! The header as the file holds it: GBK, CR LF.
@@ -68,8 +68,30 @@ ResultFileContent ReadResultFileContent(const std::string& path)
     file.clear();
     file.seekg(0);
     for (std::string line; std::getline(file, line);) {
-        if (StartsWith(line, kRoundRowStart) || StartsWith(line, kSquareRowStart))
+        if (IsResultRowLine(line))
             ++content.rows;
     }
     return content;
+}
+
+bool NeedsHeaderBeforeRows(std::uintmax_t size)
+{
+    return size == 0;
+}
+
+bool IsResultRowLine(std::string_view gbkLine)
+{
+    return StartsWith(gbkLine, kRoundRowStart) || StartsWith(gbkLine, kSquareRowStart);
+}
+
+int CountResultRows(std::string_view fileBytes)
+{
+    int rows = 0;
+    while (!fileBytes.empty()) {
+        const std::size_t end = fileBytes.find('\n');
+        if (IsResultRowLine(fileBytes.substr(0, end)))
+            ++rows;
+        fileBytes.remove_prefix(end == std::string_view::npos ? fileBytes.size() : end + 1);
+    }
+    return rows;
 }

@@ -6,6 +6,7 @@
 #include "document/input_check.h"
 #include "document/kelmora_doc.h"
 #include "document/number_entry.h"
+#include "document/result_file_content.h"
 #include "document/result_row.h"
 #include "document/ui_operations.h"
 #include "engine/design.h"
@@ -333,7 +334,8 @@ val MaterialsOf(const DesignCase& designCase)
         return val::null();
     val materials = val::object();
     if (designCase.edition == CodeEdition::Jgj94_2008) {
-        const Concrete2010& concrete = kConcrete2010[static_cast<std::size_t>(designCase.gradeIndex)];
+        const Concrete2010& concrete
+            = kConcrete2010[static_cast<std::size_t>(designCase.gradeIndex)];
         materials.set("ft", concrete.ft);
         materials.set("fc", concrete.fc);
         materials.set("fy", kSteelGrades[static_cast<std::size_t>(designCase.steelIndex)].fy);
@@ -414,6 +416,19 @@ val ResultFileHeaderBytes()
     return GbkText(ResultFileHeader());
 }
 
+//! The bytes a results file from the computer starts with once opened, the rows saved going
+//! after them: the file as it is, or the header when it is empty, as the desktop's Open and
+//! kelmora-calc start such a file.
+val OpenedResultFileBytes(const std::string& bytes)
+{
+    return NeedsHeaderBeforeRows(bytes.size()) ? ResultFileHeaderBytes() : Bytes(bytes);
+}
+
+int ResultFileRows(const std::string& bytes)
+{
+    return CountResultRows(bytes);
+}
+
 //! A whole batch on the page's thread: the CSV's bytes in, {output, messages, status} out,
 //! the output as the bytes kelmora-calc writes.
 val RunCsvBatch(const std::string& csv, const std::string& inputName)
@@ -479,6 +494,8 @@ EMSCRIPTEN_BINDINGS(kelmora)
     function("capFormSketchSvg", &SketchSvg);
     function("resultRow", &ResultRow);
     function("resultFileHeaderBytes", &ResultFileHeaderBytes);
+    function("openedResultFileBytes", &OpenedResultFileBytes);
+    function("resultFileRows", &ResultFileRows);
     function("encodeGbk", &GbkText);
     function("runBatch", &RunCsvBatch);
 }

@@ -1,4 +1,5 @@
 #include "document/result_file.h"
+#include "document/result_file_content.h"
 #include "document/result_row.h"
 #include "document/system_error_text.h"
 #include "expected_bytes.h"
@@ -290,3 +291,17 @@ TEST(ResultFileClosed, CloseDoesNothingAndWritesAreRefused)
 }
 
 } // namespace
+
+// The rows of a file are counted the same from its bytes in memory (the browser edition's
+// files) as from disk: whole rows, the last one also without its line end, and no line that
+// merely mentions a pile kind.
+TEST_F(ResultFileOnDisk, RowsCountedInMemoryAsOnDisk)
+{
+    const std::string bytes = kHeaderGbk + kExampleRowGbk + "note: " + kSquareWordGbk + " 4\r\n"
+        + kExampleRowGbk.substr(0, kExampleRowGbk.size() - 2);
+    WriteBytes(m_path, bytes);
+    EXPECT_EQ(CountResultRows(bytes), 2);
+    EXPECT_EQ(ReadResultFileContent(m_path).rows, 2);
+    EXPECT_EQ(CountResultRows(kHeaderGbk), 0);
+    EXPECT_EQ(CountResultRows(""), 0);
+}

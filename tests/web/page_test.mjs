@@ -23,12 +23,12 @@ const downloads = path.join(folder, "downloads");
 
 // The desktop document's part: the same commands through CKelmoraDoc, its results file and
 // its messages (session_reference.cpp).
-function reference(name, lines) {
+function reference(name, lines, file = "kelmora.rst") {
   const work = path.join(folder, name);
   fs.mkdirSync(work);
   fs.writeFileSync(path.join(work, "session.txt"), lines.join("\n") + "\n");
   const messages = execFileSync(path.resolve(args.reference), ["session.txt"], { cwd: work, encoding: "utf8" });
-  const rst = path.join(work, "kelmora.rst");
+  const rst = path.join(work, file);
   return { messages: messages.split("\n").filter(Boolean), rst: fs.existsSync(rst) ? fs.readFileSync(rst) : null };
 }
 
@@ -109,6 +109,26 @@ async function continueUploaded(driver) {
   await page.waitForSelector("#result-dialog:not([open])");
   const downloaded = await driver.download(() => driver.command("fileDownload"), "kelmora.rst");
   expectSameFile(downloaded, reference("continued", [...kSession, "open kelmora.rst", "calculate - save"]).rst);
+}
+
+// An empty results file from the computer (a program stopped before its header leaves one)
+// gets the header before its first row, as the desktop's Open writes it.
+async function continueEmptyUploaded(driver) {
+  const page = driver.page;
+  const empty = path.join(folder, "uploads", "empty.rst");
+  fs.mkdirSync(path.dirname(empty), { recursive: true });
+  fs.writeFileSync(empty, "");
+  await driver.command("fileOpen");
+  await page.waitForSelector("#file-dialog[open]");
+  const [chooser] = await Promise.all([page.waitForFileChooser(), page.click("#file-upload")]);
+  await chooser.accept([empty]);
+  await page.waitForFunction(() => document.querySelector("#status-file").textContent.includes("empty.rst"));
+  await driver.calculate();
+  await page.click("#result-save");
+  await page.waitForSelector("#result-dialog:not([open])");
+  const downloaded = await driver.download(() => driver.command("fileDownload"), "empty.rst");
+  const lines = [...kSession, "open kelmora.rst", "calculate - save", "empty empty.rst", "open empty.rst", "calculate - save"];
+  expectSameFile(downloaded, reference("empty", lines, "empty.rst").rst);
 }
 
 // Bad inputs: the messages, and what stays stored, as on the desktop.
@@ -227,6 +247,7 @@ async function main() {
     const driver = new Driver(page, downloads);
     const bytes = await designSession(driver, args.screenshots);
     await continueUploaded(driver);
+    await continueEmptyUploaded(driver);
     const messages = await badInputs(driver, args.screenshots);
     await batch(driver);
     await typedFileName(driver);

@@ -4,6 +4,7 @@
 //
 //   session_reference SCRIPT      one command a line:
 //     new PATH | open PATH | close
+//     empty PATH                              (makes PATH an empty file, as from the computer)
 //     pile round|square
 //     input FORM GRADE d D/d c/d b h R        (GRADE: the row, 0 = C15)
 //     calculate H0|- save|leave              (H0: the depth typed and recomputed first)
@@ -79,6 +80,10 @@ bool RunCommand(CKelmoraDoc& document, ScriptedUi& ui, std::istringstream& words
         words >> path;
         ui.nextFile = path;
         command == "new" ? document.OnResultFileNew() : document.OnResultFileOpen();
+    } else if (command == "empty") {
+        std::string path;
+        words >> path;
+        std::ofstream(path, std::ios::binary | std::ios::trunc);
     } else if (command == "close") {
         document.OnResultFileClose();
     } else if (command == "pile") {

@@ -1,6 +1,7 @@
 // The File menu: the results files kept in the browser, as the desktop's New, Open and Close
 // work on files on disk, and their download as the very bytes the desktop writes (GBK,
-// CR LF). New writes the header; Open continues a file after its last byte.
+// CR LF). New writes the header; Open continues a file after its last byte, an empty one
+// after the header. The rows a file holds are counted by the C++ results-file code.
 "use strict";
 
 window.KelmoraResultFiles = (() => {
@@ -14,13 +15,6 @@ window.KelmoraResultFiles = (() => {
   function withDefaultExtension(name) {
     const last = name.slice(name.lastIndexOf("/") + 1);
     return last.includes(".") ? name : name + kDefaultExtension;
-  }
-
-  //! The result rows a results file holds: its lines that start with a pile kind, also those
-  //! of a file that came from the computer.
-  function countRows(bytes) {
-    const text = new TextDecoder("gbk").decode(bytes);
-    return text.split("\n").filter((line) => line.startsWith("圆桩") || line.startsWith("方桩")).length;
   }
 
   function reason(error) {
@@ -50,7 +44,7 @@ window.KelmoraResultFiles = (() => {
       const list = $("stored-files");
       list.replaceChildren();
       const stored = await this.files.list();
-      for (const file of stored) file.rows = countRows(await this.files.bytes(file.name));
+      for (const file of stored) file.rows = this.kelmora.resultFileRows(await this.files.bytes(file.name));
       if (stored.length === 0) list.append(Object.assign(document.createElement("li"), { textContent: t("file.noneStored") }));
       for (const file of stored) {
         const item = document.createElement("li");
@@ -109,7 +103,7 @@ window.KelmoraResultFiles = (() => {
     //! Creates the file with its first bytes and opens it; after a confirmation when it would
     //! empty a file that holds rows (the browser's copy may be the only one).
     async createAndOpen(name, bytes, question) {
-      const rows = (await this.files.exists(name)) ? countRows(await this.files.bytes(name)) : 0;
+      const rows = (await this.files.exists(name)) ? this.kelmora.resultFileRows(await this.files.bytes(name)) : 0;
       if (rows > 0 && !(await dialogs.confirm(t(question, { name, rows })))) return;
       try {
         await this.files.create(name, bytes);
@@ -138,7 +132,8 @@ window.KelmoraResultFiles = (() => {
       }
     }
 
-    //! A results file from the computer: kept as it is, and the rows saved go after its last byte.
+    //! A results file from the computer: kept as it is, and the rows saved go after its last
+    //! byte; an empty one gets the header first, as on the desktop.
     async openUpload(file) {
       let bytes;
       try {
@@ -147,7 +142,7 @@ window.KelmoraResultFiles = (() => {
         await dialogs.message(t("file.readFailed", { name: file.name, reason: reason(error) }));
         return;
       }
-      await this.createAndOpen(file.name, bytes, "file.confirmReplace");
+      await this.createAndOpen(file.name, this.kelmora.openedResultFileBytes(bytes), "file.confirmReplace");
     }
 
     async fileClose() {
@@ -194,7 +189,7 @@ window.KelmoraResultFiles = (() => {
       const bytes = await this.files.bytes(name);
       $("results-name").textContent = `“${name}”`;
       $("results-text").textContent = new TextDecoder("gbk").decode(bytes);
-      $("status-file").textContent = t("status.file", { name, rows: countRows(bytes) });
+      $("status-file").textContent = t("status.file", { name, rows: this.kelmora.resultFileRows(bytes) });
     }
   }
 
