@@ -88,11 +88,12 @@ export class Driver {
     return this.page.$eval(selector, (element) => element.value);
   }
 
-  //! The message box's text, after pressing its OK.
-  async message() {
+  //! The message box's text, after pressing its button ("ok", "cancel", and for the question
+  //! of a results file "new" and "open").
+  async message(button = "ok") {
     await this.page.waitForSelector("#message-box[open]");
     const text = await this.page.$eval("#message-text", (element) => element.textContent);
-    await this.page.click("#message-ok");
+    await this.page.click(`#message-${button}`);
     await this.page.waitForSelector("#message-box:not([open])");
     this.messages.push(text);
     return text;

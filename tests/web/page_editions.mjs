@@ -264,7 +264,7 @@ async function english(browser, url, shots) {
   await page.click("#result-recompute");
   await driver.message();
   await page.click("#result-save");
-  await driver.message(); // no results file open
+  await driver.message("cancel"); // no results file open
   await page.screenshot({ path: path.join(shots, "page-english.png") });
   const foreign = [...dialogTexts, ...(await texts()), ...driver.messages].filter((text) => kHan.test(text));
   check(driver.messages.length === 7 && foreign.length === 0, `Chinese left in English: ${foreign.join(" / ")} (messages: ${driver.messages.join(" / ")})`);

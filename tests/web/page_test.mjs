@@ -131,6 +131,35 @@ async function continueEmptyUploaded(driver) {
   expectSameFile(downloaded, reference("empty", lines, "empty.rst").rst);
 }
 
+const kBadInputs = ["pile round", "input 4 4 0 3 1 0.7 0.5 1500", "calculate - leave", "input 4 4 0.6 3 1 0.7 0.5 1500",
+  "calculate -1 leave", "calculate 0.0000001 leave", "close", "calculate - save"];
+
+// A result saved with no results file open is kept, as on the desktop: the question offers
+// New and Open, asks again when the file dialog is cancelled, and the row goes into the file
+// made for it.
+async function saveWithoutFile(driver) {
+  const page = driver.page;
+  driver.messages = [];
+  await driver.calculate();
+  await page.click("#result-save");
+  await page.waitForSelector("#message-box[open]");
+  await page.screenshot({ path: path.join(args.screenshots, "page-no-file.png") });
+  await driver.message("open");
+  await page.waitForSelector("#file-dialog[open]");
+  await page.click("#file-cancel");
+  await driver.message("new");
+  await page.waitForSelector("#file-dialog[open]");
+  await driver.type("#file-name", "late");
+  await page.click("#file-ok");
+  await page.waitForFunction(() => document.querySelector("#status-file").textContent.includes("late.rst（1行）"));
+  const downloaded = await driver.download(() => driver.command("fileDownload"), "late.rst");
+  const desktop = reference("late", [...kBadInputs, "calculate - save open: new:late.rst"], "late.rst");
+  expectSameFile(downloaded, desktop.rst);
+  const asked = desktop.messages.slice(-2);
+  check(JSON.stringify(driver.messages) === JSON.stringify(asked), `the questions: ${driver.messages} / ${asked}`);
+  await driver.command("fileClose");
+}
+
 // Bad inputs: the messages, and what stays stored, as on the desktop.
 async function badInputs(driver, shots) {
   const page = driver.page;
@@ -147,8 +176,7 @@ async function badInputs(driver, shots) {
   check(await driver.value("#input-R") === "1500" && await driver.value("#input-d") === "0.6", "R stored, d kept");
   await page.click("#input-cancel");
 
-  const lines = ["pile round", "input 4 4 0 3 1 0.7 0.5 1500", "calculate - leave", "input 4 4 0.6 3 1 0.7 0.5 1500",
-    "calculate -1 leave", "calculate 0.0000001 leave", "close", "calculate - save"];
+  const lines = kBadInputs;
   await driver.inputs({ d: "0" });
   driver.messages = [];
   await driver.command("calculate");
@@ -172,7 +200,7 @@ async function badInputs(driver, shots) {
   await driver.command("fileClose");
   await driver.calculate();
   await page.click("#result-save");
-  await driver.message();
+  await driver.message("cancel");
   const desktop = reference("messages", lines);
   check(JSON.stringify(driver.messages) === JSON.stringify(desktop.messages),
     `the messages differ from the desktop's:\n${driver.messages.join("\n")}\n---\n${desktop.messages.join("\n")}`);
@@ -249,6 +277,7 @@ async function main() {
     await continueUploaded(driver);
     await continueEmptyUploaded(driver);
     const messages = await badInputs(driver, args.screenshots);
+    await saveWithoutFile(driver);
     await batch(driver);
     await typedFileName(driver);
     await offline(browser, page, server);

@@ -7,13 +7,16 @@
 //     empty PATH                              (makes PATH an empty file, as from the computer)
 //     pile round|square
 //     input FORM GRADE d D/d c/d b h R        (GRADE: the row, 0 = C15)
-//     calculate H0|- save|leave              (H0: the depth typed and recomputed first)
+//     calculate H0|- save|leave [ANSWER...]  (H0: the depth typed and recomputed first)
+//       ANSWER: how each question for a results file (a save with none open) is answered,
+//       new:PATH or open:PATH, the file dialog cancelled where PATH is empty; Cancel after.
 // Prints every message the document shows, one a line.
 #include "document/input_check.h"
 #include "document/kelmora_doc.h"
 #include "document/number_entry.h"
 #include "engine/design_evaluation.h"
 
+#include <deque>
 #include <fstream>
 #include <iostream>
 #include <optional>
@@ -46,11 +49,20 @@ public:
     std::optional<std::string> ChooseResultFile(ResultFileChoice) override { return nextFile; }
     //! The page empties a file New names without asking: Yes.
     bool AskYesNo(const std::string&) override { return true; }
-    //! The page shows the message and saves nothing: the message, then Cancel.
+    //! The answers to the next questions for a results file, in order: New or Open, and the
+    //! file then chosen (none: the file dialog cancelled).
+    std::deque<std::pair<NoFileAnswer, std::optional<std::string>>> noFileAnswers;
+
+    //! The message, then the next answer scripted; Cancel when there is none.
     NoFileAnswer AskForResultFile(const std::string& message) override
     {
         ShowMessage(message);
-        return NoFileAnswer::Cancel;
+        if (noFileAnswers.empty())
+            return NoFileAnswer::Cancel;
+        const auto [answer, file] = noFileAnswers.front();
+        noFileAnswers.pop_front();
+        nextFile = file;
+        return answer;
     }
     void ShowStatus(const std::string&) override { }
 
@@ -99,7 +111,15 @@ bool RunCommand(CKelmoraDoc& document, ScriptedUi& ui, std::istringstream& words
         std::string answer;
         words >> ui.typedDepth >> answer;
         ui.save = answer == "save";
+        for (std::string file; words >> file;) {
+            const bool isNew = file.starts_with("new:");
+            file.erase(0, file.find(':') + 1);
+            ui.noFileAnswers.emplace_back(isNew ? NoFileAnswer::NewFile : NoFileAnswer::OpenFile,
+                file.empty() ? std::nullopt : std::optional<std::string>(file));
+        }
+        words.clear();
         document.RunCalculation();
+        ui.noFileAnswers.clear();
     } else {
         return command.empty();
     }

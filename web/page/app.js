@@ -122,10 +122,9 @@
     save();
     await keep();
     if (answer !== "ok") return;
-    if (!state.openFile) {
-      await dialogs.message(kelmora.messages().noResultFile);
-      return;
-    }
+    // With no results file open the result is not thrown away: a file is made or opened
+    // for it first, as on the desktop.
+    if (!(await resultFiles.offerResultFile())) return;
     await resultFiles.appendRow(kelmora.resultRow(record.designCase, record.result));
   }
 

@@ -31,24 +31,32 @@ window.KelmoraDialogs = (() => {
     $(id).onclick = handler;
   }
 
-  function box(text, withCancel) {
+  //! The message box with the buttons named (of "ok", "cancel", "new", "open"), the first
+  //! the default; resolves with the name of the button pressed, "cancel" on Escape.
+  function box(text, buttons) {
     const dialog = $("message-box");
     $("message-text").textContent = window.KelmoraMessage(text);
-    $("message-cancel").hidden = !withCancel;
+    $("message-detail").hidden = !buttons.includes("new");
+    for (const name of ["ok", "cancel", "new", "open"]) $(`message-${name}`).hidden = !buttons.includes(name);
     return runModal(dialog, (finish) => {
-      onClick("message-ok", () => finish("ok"));
-      onClick("message-cancel", () => finish("cancel"));
-      setTimeout(() => $("message-ok").focus());
+      for (const name of buttons) onClick(`message-${name}`, () => finish(name));
+      setTimeout(() => $(`message-${buttons[0]}`).focus());
     });
   }
 
   //! A message with an OK button, captioned with the application title.
   async function message(text) {
-    await box(text, false);
+    await box(text, ["ok"]);
   }
 
   async function confirm(text) {
-    return (await box(text, true)) === "ok";
+    return (await box(text, ["ok", "cancel"])) === "ok";
+  }
+
+  //! The question of a result to save while no results file is open, as the desktop asks
+  //! it: "new" (the default), "open" or "cancel".
+  function askForResultFile(text) {
+    return box(text, ["new", "open", "cancel"]);
   }
 
   function focusAndSelect(edit) {
@@ -246,5 +254,5 @@ window.KelmoraDialogs = (() => {
     return runModal($("about-dialog"), (finish) => onClick("about-ok", () => finish("ok")));
   }
 
-  return { runModal, message, confirm, capInput, capResult, about };
+  return { runModal, message, confirm, askForResultFile, capInput, capResult, about };
 })();

@@ -164,6 +164,18 @@ window.KelmoraResultFiles = (() => {
       download(await this.files.bytes(name), name);
     }
 
+    //! With no results file open, asks for one as the desktop does, until one is open (a file
+    //! dialog cancelled asks again) or the engineer cancels; true when a file is open.
+    async offerResultFile() {
+      while (!this.state.openFile) {
+        const answer = await dialogs.askForResultFile(this.kelmora.messages().noResultFile);
+        if (answer === "new") await this.fileNew();
+        else if (answer === "open") await this.fileOpen();
+        else return false;
+      }
+      return true;
+    }
+
     //! Saves one row in the open file; false after telling the engineer it was not saved.
     async appendRow(row) {
       const name = this.state.openFile;
