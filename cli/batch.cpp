@@ -1,7 +1,7 @@
 #include "cli/batch.h"
 
 #include "cli/batch_row.h"
-#include "cli/line_reader.h"
+#include "cli/csv_reader.h"
 #include "cli/number_text.h"
 #include "cli/program.h"
 #include "engine/design_evaluation.h"
@@ -15,13 +15,6 @@
 #include <future>
 #include <thread>
 #include <vector>
-
-namespace {
-
-// Spreadsheets often start a UTF-8 CSV with a byte order mark.
-constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
-
-} // namespace
 
 const char* FirstMissingResult(const DesignResult& result)
 {
@@ -103,8 +96,9 @@ constexpr unsigned kMostWorkers = 4;
 struct RowSpan {
     std::size_t offset; //!< into Chunk::text
     std::size_t length;
-    long long line;
-    bool overlong; //!< the line was longer than the reader's buffer; its text is gone
+    long long line; //!< where the row starts
+    long long lastLine; //!< where it ends: later where a quoted field holds a line end
+    bool overlong; //!< the row was longer than the reader's buffer; the text is why
 };
 
 struct SavedRow {
@@ -146,15 +140,18 @@ void AppendMessage(
 void ProcessChunk(
     Chunk& chunk, std::string_view inputName, const BatchColumns& columns, bool keepRows)
 {
+    CsvFields fields;
     std::string error;
     for (const RowSpan& span : chunk.rows) {
         const std::string_view row(chunk.text.data() + span.offset, span.length);
         DesignCase designCase;
         if (span.overlong) {
-            error = "the line is longer than " + std::to_string(kLongestLine)
-                + " bytes; row left out";
-        } else if (ParseBatchRow(row, columns, designCase, error)) {
-            chunk.output.append(row);
+            error = std::string(row) + "; row left out";
+        } else if (fields.Split(row, error)
+            && ParseBatchFields(fields.Fields(), columns, designCase, error)) {
+            // Every field a row is read from is a word or a number, which needs no quotes:
+            // the row goes out as its fields, whatever quotes the input gave them.
+            AppendJoined(chunk.output, fields.Fields());
             const DesignResult result
                 = AppendRowResults(chunk.output, designCase, columns.moreResults);
             chunk.output += '\n';
@@ -203,7 +200,7 @@ private:
     bool ReportWriteFailure();
 
     const BatchStreams& m_io;
-    LineReader m_reader;
+    CsvReader m_reader;
     ResultSink* m_sink;
     std::vector<Chunk> m_chunks; //!< one per worker
     bool m_bars; //!< the output adds the bars even to a file of the nine legacy columns
@@ -251,7 +248,7 @@ int BatchRun::Run()
     }
     if (m_reader.ReadFailed()) {
         m_io.err << kProgramName << ": " << m_io.inputName << ": reading failed after line "
-                 << m_reader.LineNumber() << "\n";
+                 << m_reader.LastLineNumber() << "\n";
         return kExitFailed;
     }
     return m_incomplete ? kExitFailed : kExitOk;
@@ -269,10 +266,15 @@ bool BatchRun::ReadHeader()
                      << "\n";
         return false;
     }
-    if (header.starts_with(kByteOrderMark))
-        header.remove_prefix(kByteOrderMark.size());
+    CsvFields names;
     std::string error;
-    if (!ReadBatchHeader(header, m_bars, m_columns, error)) {
+    if (m_reader.Overlong())
+        error = m_reader.OverlongMessage();
+    else if (!names.Split(header, error))
+        error = "the header: " + error;
+    else
+        ReadBatchHeader(names.Fields(), m_bars, m_columns, error);
+    if (!error.empty()) {
         m_io.err << kProgramName << ": " << m_io.inputName << ":1: " << error << "\n";
         return false;
     }
@@ -286,11 +288,16 @@ bool BatchRun::FillChunk(Chunk& chunk)
     while (chunk.rows.size() < kChunkRows) {
         if (!m_reader.Next(row))
             return false;
-        if (row.empty() && !m_reader.Overlong())
+        const bool overlong = m_reader.Overlong();
+        if (row.empty() && !overlong)
             continue;
-        chunk.rows.push_back(
-            { chunk.text.size(), row.size(), m_reader.LineNumber(), m_reader.Overlong() });
-        chunk.text.append(row);
+        const std::size_t offset = chunk.text.size();
+        if (overlong)
+            chunk.text += m_reader.OverlongMessage();
+        else
+            chunk.text.append(row);
+        chunk.rows.push_back({ offset, chunk.text.size() - offset, m_reader.LineNumber(),
+            m_reader.LastLineNumber(), overlong });
     }
     return true;
 }
@@ -307,7 +314,7 @@ bool BatchRun::WriteChunk(Chunk& chunk)
     if (m_sink != nullptr)
         SaveRows(chunk);
     if (!chunk.rows.empty())
-        m_lastLineWritten = chunk.rows.back().line;
+        m_lastLineWritten = chunk.rows.back().lastLine;
     return true;
 }
 

@@ -33,9 +33,9 @@ public:
 //! or nullptr when all six are; a result row is saved only when all six are.
 const char* FirstMissingResult(const DesignResult& result);
 
-//! Reads one data row of the nine legacy columns (without its line end) into designCase: the
-//! six numbers must be finite and positive, as for one case. On failure error names the field
-//! and says what is wrong.
+//! Reads one data row of the nine legacy columns (a CSV record without its line end) into
+//! designCase: the six numbers must be finite and positive, as for one case. On failure error
+//! names the field and says what is wrong.
 bool ParseCaseRow(std::string_view row, DesignCase& designCase, std::string& error);
 
 //! Appends the six results, each after a comma, as shortest round-trip decimals.
@@ -50,7 +50,8 @@ struct BatchStreams {
     std::ostream& err;
 };
 
-//! Reads the CSV from in and writes the header and one result row per readable row to out.
+//! Reads the CSV from in (CsvReader: quoted fields, a byte order mark, CR LF) and writes the
+//! header and one result row per readable row to out, the row's fields without their quotes.
 //! The input has the nine columns of kBatchInputHeader and optionally those of JGJ 94-2008
 //! after them (batch_row.h); the output adds the six results and, when the input has any of
 //! those columns or bars is true, the thickness, the moments and the bars. Each unreadable

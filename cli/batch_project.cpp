@@ -2,7 +2,7 @@
 
 #include "cli/batch.h"
 #include "cli/batch_row.h"
-#include "cli/line_reader.h"
+#include "cli/csv_reader.h"
 #include "cli/message_text.h"
 
 #include <algorithm>
@@ -10,45 +10,6 @@
 #include <optional>
 
 namespace {
-
-constexpr std::array<std::string_view, 9> kCaseColumns
-    = { "pile", "form", "grade", "d", "D_ratio", "c_ratio", "b", "h", "R" };
-constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
-
-//! The fields of one CSV line: separated by commas, each may be quoted with "" for a quote.
-bool SplitCsv(std::string_view line, std::vector<std::string>& fields, std::string& error)
-{
-    fields.clear();
-    std::size_t at = 0;
-    for (;;) {
-        std::string field;
-        if (at < line.size() && line[at] == '"') {
-            for (++at;; ++at) {
-                if (at >= line.size()) {
-                    error = "a quoted field does not end";
-                    return false;
-                }
-                if (line[at] == '"' && (at + 1 >= line.size() || line[at + 1] != '"'))
-                    break;
-                field += line[at];
-                at += line[at] == '"';
-            }
-            ++at;
-            if (at < line.size() && line[at] != ',') {
-                error = "text after a quoted field";
-                return false;
-            }
-        } else {
-            const std::size_t comma = std::min(line.find(',', at), line.size());
-            field = line.substr(at, comma - at);
-            at = comma;
-        }
-        fields.push_back(std::move(field));
-        if (at >= line.size())
-            return true;
-        ++at; // the comma
-    }
-}
 
 //! Where each case column and the name column stand in a row.
 struct ColumnMap {
@@ -74,14 +35,14 @@ std::string ExpectedColumns()
 
 //! The current code's columns of the header, as the batch's row reader lays them out.
 bool MapCurrentCodeColumns(
-    const std::vector<std::string>& names, ColumnMap& map, std::string& error)
+    std::span<const std::string_view> names, ColumnMap& map, std::string& error)
 {
-    std::string header(kBatchInputHeader);
+    std::vector<std::string_view> header(kBatchInputColumns.begin(), kBatchInputColumns.end());
     for (std::size_t i = 0; i < names.size(); ++i) {
         if (std::find(kCurrentCodeColumns.begin(), kCurrentCodeColumns.end(), names[i])
             == kCurrentCodeColumns.end())
             continue;
-        header += "," + names[i];
+        header.push_back(names[i]);
         map.currentCodeColumn.push_back(i);
     }
     return ReadBatchHeader(header, false, map.batch, error);
@@ -89,26 +50,26 @@ bool MapCurrentCodeColumns(
 
 bool MapHeader(std::string_view header, ColumnMap& map, std::string& error)
 {
-    if (header.starts_with(kByteOrderMark))
-        header.remove_prefix(kByteOrderMark.size());
-    std::vector<std::string> names;
-    if (!SplitCsv(header, names, error))
+    CsvFields split;
+    if (!split.Split(header, error))
         return false;
+    const std::vector<std::string_view>& names = split.Fields();
     map.count = names.size();
     std::array<bool, 9> found {};
     for (std::size_t i = 0; i < names.size(); ++i) {
-        const auto known = std::find(kCaseColumns.begin(), kCaseColumns.end(), names[i]);
+        const auto known
+            = std::find(kBatchInputColumns.begin(), kBatchInputColumns.end(), names[i]);
         const bool isName = names[i] == kBatchNameColumn;
         const bool again = isName ? map.nameColumn.has_value()
-                                  : known != kCaseColumns.end()
-                && found[static_cast<std::size_t>(known - kCaseColumns.begin())];
+                                  : known != kBatchInputColumns.end()
+                && found[static_cast<std::size_t>(known - kBatchInputColumns.begin())];
         const bool currentCode
             = std::find(kCurrentCodeColumns.begin(), kCurrentCodeColumns.end(), names[i])
             != kCurrentCodeColumns.end();
         if (currentCode
             && std::find(names.begin(), names.begin() + i, names[i]) == names.begin() + i)
             continue; // placed by MapCurrentCodeColumns
-        if ((known == kCaseColumns.end() && !isName) || again || currentCode) {
+        if ((known == kBatchInputColumns.end() && !isName) || again || currentCode) {
             error = "the header's column " + QuotedText(names[i])
                 + (again || currentCode ? " appears twice" : " is not a batch column")
                 + ExpectedColumns();
@@ -117,14 +78,14 @@ bool MapHeader(std::string_view header, ColumnMap& map, std::string& error)
         if (isName) {
             map.nameColumn = i;
         } else {
-            const std::size_t index = static_cast<std::size_t>(known - kCaseColumns.begin());
+            const std::size_t index = static_cast<std::size_t>(known - kBatchInputColumns.begin());
             found[index] = true;
             map.caseColumn[index] = i;
         }
     }
     for (std::size_t index = 0; index < found.size(); ++index) {
         if (!found[index]) {
-            error = "the header has no column \"" + std::string(kCaseColumns[index]) + "\""
+            error = "the header has no column \"" + std::string(kBatchInputColumns[index]) + "\""
                 + ExpectedColumns();
             return false;
         }
@@ -136,23 +97,24 @@ bool MapHeader(std::string_view header, ColumnMap& map, std::string& error)
 bool ReadCapRow(std::string_view line, const ColumnMap& map, std::size_t number, ProjectCap& cap,
     std::string& error)
 {
-    std::vector<std::string> fields;
-    if (!SplitCsv(line, fields, error))
+    CsvFields split;
+    if (!split.Split(line, error))
         return false;
+    const std::vector<std::string_view>& fields = split.Fields();
     if (fields.size() != map.count) {
         error = std::to_string(fields.size()) + " fields where the header has "
             + std::to_string(map.count);
         return false;
     }
     // The case columns in the batch's order, for the batch's own row reader and its messages.
-    std::string row;
-    for (std::size_t index = 0; index < kCaseColumns.size(); ++index)
-        row += (index == 0 ? "" : ",") + fields[map.caseColumn[index]];
+    std::vector<std::string_view> row;
+    for (std::size_t index = 0; index < kBatchInputColumns.size(); ++index)
+        row.push_back(fields[map.caseColumn[index]]);
     for (std::size_t column : map.currentCodeColumn)
-        row += "," + fields[column];
-    if (!ParseBatchRow(row, map.batch, cap.designCase, error))
+        row.push_back(fields[column]);
+    if (!ParseBatchFields(row, map.batch, cap.designCase, error))
         return false;
-    cap.name = map.nameColumn ? fields[*map.nameColumn] : "";
+    cap.name = map.nameColumn ? std::string(fields[*map.nameColumn]) : "";
     if (cap.name.empty())
         cap.name = "CT-" + std::to_string(number);
     if (const std::optional<std::string> problem = FindCapNameProblem(cap.name)) {
@@ -167,7 +129,7 @@ bool ReadCapRow(std::string_view line, const ColumnMap& map, std::size_t number,
 bool ReadBatchProject(std::istream& in, std::string_view inputName, Project& project,
     std::vector<std::string>& messages)
 {
-    LineReader reader(in);
+    CsvReader reader(in);
     std::string_view line;
     const std::string where = PrintableText(inputName) + ":";
     ColumnMap map;
@@ -180,8 +142,7 @@ bool ReadBatchProject(std::istream& in, std::string_view inputName, Project& pro
     while (reader.Next(line)) {
         const std::string at = where + std::to_string(reader.LineNumber()) + ": ";
         if (reader.Overlong()) {
-            messages.push_back(
-                at + "the line is longer than " + std::to_string(reader.LongestLine()) + " bytes");
+            messages.push_back(at + reader.OverlongMessage());
             continue;
         }
         if (line.empty())

@@ -2,6 +2,7 @@
 
 #include "cli/batch.h"
 #include "cli/case_fields.h"
+#include "cli/csv_reader.h"
 #include "cli/message_text.h"
 #include "cli/number_text.h"
 #include "document/input_check.h"
@@ -12,10 +13,7 @@
 
 namespace {
 
-constexpr std::size_t kLegacyFieldCount = 9;
-constexpr std::array<std::string_view, kLegacyFieldCount> kFieldNames
-    = { "pile", "form", "grade", "d", "D_ratio", "c_ratio", "b", "h", "R" };
-constexpr std::size_t kMostFields = kLegacyFieldCount + kCurrentCodeColumns.size();
+constexpr std::size_t kLegacyFieldCount = kBatchInputColumns.size();
 constexpr std::size_t kCode = 0, kF = 1, kMx = 2, kMy = 3, kSteel = 4, kAs = 5;
 
 //! The fields of one row and what each is called.
@@ -27,12 +25,12 @@ public:
     {
     }
 
-    bool Split(std::string_view row, std::string& error);
+    bool Take(std::span<const std::string_view> fields, std::string& error);
 
     std::string_view Name(std::size_t index) const
     {
         return index < kLegacyFieldCount
-            ? kFieldNames[index]
+            ? kBatchInputColumns[index]
             : kCurrentCodeColumns[m_columns.extras[index - kLegacyFieldCount]];
     }
     std::string_view operator[](std::size_t index) const { return m_fields[index]; }
@@ -54,29 +52,22 @@ public:
 private:
     const BatchColumns& m_columns;
     std::size_t m_count;
-    std::array<std::string_view, kMostFields> m_fields {};
+    std::span<const std::string_view> m_fields;
 };
 
-bool RowFields::Split(std::string_view row, std::string& error)
+bool RowFields::Take(std::span<const std::string_view> fields, std::string& error)
 {
-    std::size_t count = 0;
-    for (;;) {
-        const std::size_t comma = row.find(',');
-        if (count == m_count) {
-            error = "unexpected field after \"" + std::string(Name(m_count - 1)) + "\" (more than "
-                + std::to_string(m_count) + " fields; expected " + m_columns.header + ")";
-            return false;
-        }
-        m_fields[count++] = row.substr(0, comma);
-        if (comma == std::string_view::npos)
-            break;
-        row.remove_prefix(comma + 1);
-    }
-    if (count < m_count) {
-        error = "field \"" + std::string(Name(count)) + "\" is missing (" + std::to_string(count)
-            + " of " + std::to_string(m_count) + " fields)";
+    if (fields.size() > m_count) {
+        error = "unexpected field after \"" + std::string(Name(m_count - 1)) + "\" (more than "
+            + std::to_string(m_count) + " fields; expected " + m_columns.header + ")";
         return false;
     }
+    if (fields.size() < m_count) {
+        error = "field \"" + std::string(Name(fields.size())) + "\" is missing ("
+            + std::to_string(fields.size()) + " of " + std::to_string(m_count) + " fields)";
+        return false;
+    }
+    m_fields = fields;
     return true;
 }
 
@@ -169,22 +160,19 @@ bool ParseCurrentCodeFields(
 
 } // namespace
 
-bool ReadBatchHeader(std::string_view header, bool bars, BatchColumns& columns, std::string& error)
+bool ReadBatchHeader(
+    std::span<const std::string_view> names, bool bars, BatchColumns& columns, std::string& error)
 {
     BatchColumns read;
-    read.header = header;
+    AppendJoined(read.header, names);
     read.moreResults = bars;
-    if (header != kBatchInputHeader
-        && !(header.starts_with(kBatchInputHeader) && header[kBatchInputHeader.size()] == ',')) {
-        error = "the header is " + QuotedText(header) + ", expected \""
+    if (names.size() < kLegacyFieldCount
+        || !std::equal(kBatchInputColumns.begin(), kBatchInputColumns.end(), names.begin())) {
+        error = "the header is " + QuotedText(read.header) + ", expected \""
             + std::string(kBatchInputHeader) + "\"";
         return false;
     }
-    std::string_view rest = header.substr(kBatchInputHeader.size());
-    while (!rest.empty()) {
-        rest.remove_prefix(1); // the comma
-        const std::string_view name = rest.substr(0, rest.find(','));
-        rest.remove_prefix(name.size());
+    for (const std::string_view name : names.subspan(kLegacyFieldCount)) {
         const auto known = std::find(kCurrentCodeColumns.begin(), kCurrentCodeColumns.end(), name);
         const std::size_t column = static_cast<std::size_t>(known - kCurrentCodeColumns.begin());
         const bool again
@@ -203,11 +191,11 @@ bool ReadBatchHeader(std::string_view header, bool bars, BatchColumns& columns, 
     return true;
 }
 
-bool ParseBatchRow(
-    std::string_view row, const BatchColumns& columns, DesignCase& designCase, std::string& error)
+bool ParseBatchFields(std::span<const std::string_view> row, const BatchColumns& columns,
+    DesignCase& designCase, std::string& error)
 {
     RowFields fields(columns);
-    if (!fields.Split(row, error))
+    if (!fields.Take(row, error))
         return false;
     DesignCase parsed;
     if (!ParseEdition(fields, parsed.edition, error) || !ParseLegacyFields(fields, parsed, error)
@@ -222,4 +210,12 @@ bool ParseBatchRow(
     }
     designCase = parsed;
     return true;
+}
+
+bool ParseBatchRow(
+    std::string_view row, const BatchColumns& columns, DesignCase& designCase, std::string& error)
+{
+    CsvFields fields;
+    return fields.Split(row, error)
+        && ParseBatchFields(fields.Fields(), columns, designCase, error);
 }

@@ -5,9 +5,14 @@
 #include "engine/design_case.h"
 
 #include <array>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
+
+//! The nine input columns every batch file starts with, as kBatchInputHeader names them.
+inline constexpr std::array<std::string_view, 9> kBatchInputColumns
+    = { "pile", "form", "grade", "d", "D_ratio", "c_ratio", "b", "h", "R" };
 
 //! The input columns that may follow the nine, each at most once, in any order: the code
 //! edition (94 or 2008; empty is 94), the column's force F [kN] and moments Mx, My [kN*m],
@@ -33,15 +38,20 @@ struct BatchColumns {
     std::string header;
 };
 
-//! Reads the header line (without a byte order mark): the nine columns of kBatchInputHeader,
-//! then any of kCurrentCodeColumns. bars: the output adds the bars even to a file of the
-//! nine columns alone. False with the message in error.
-bool ReadBatchHeader(std::string_view header, bool bars, BatchColumns& columns, std::string& error);
+//! Reads the header's column names (a CSV record split, its quotes taken off): the nine
+//! columns of kBatchInputHeader, then any of kCurrentCodeColumns. bars: the output adds the
+//! bars even to a file of the nine columns alone. False with the message in error.
+bool ReadBatchHeader(
+    std::span<const std::string_view> names, bool bars, BatchColumns& columns, std::string& error);
 
-//! Reads one data row (without its line end) laid out as columns say into designCase. The
-//! legacy sizes and R must be finite and positive; a row of code 2008 leaves R empty and
-//! gives F (its moments 0, bar grade HRB400 and a_s 0.1 m unless given); a row of code 94
-//! leaves the current code's columns empty. On failure error names the field and says what
-//! is wrong.
+//! Reads the fields of one data row laid out as columns say into designCase. The legacy
+//! sizes and R must be finite and positive; a row of code 2008 leaves R empty and gives F
+//! (its moments 0, bar grade HRB400 and a_s 0.1 m unless given); a row of code 94 leaves the
+//! current code's columns empty. On failure error names the field and says what is wrong.
+bool ParseBatchFields(std::span<const std::string_view> fields, const BatchColumns& columns,
+    DesignCase& designCase, std::string& error);
+
+//! ParseBatchFields of one data row's CSV record (without its line end); a record whose
+//! quotes do not split is refused with the reason.
 bool ParseBatchRow(
     std::string_view row, const BatchColumns& columns, DesignCase& designCase, std::string& error);

@@ -1,10 +1,11 @@
-// The row reader of kelmora-calc batch over arbitrary bytes: the lines come out as the bytes
-// hold them (whatever the longest line taken), and a data row is read exactly when a plain
-// reading of its nine fields with the C library finds a pile kind, a cap form, a grade and six
-// finite positive numbers, with the same values.
+// The CSV reader of kelmora-calc batch over arbitrary bytes: the records come out as a plain
+// reading of the bytes gives them (whatever the longest record taken), and a data row is read
+// exactly when a plain reading of its nine fields with the C library finds a pile kind, a cap
+// form, a grade and six finite positive numbers, with the same values.
 #include "cli/batch.h"
-#include "cli/line_reader.h"
+#include "cli/csv_reader.h"
 #include "fuzz_check.h"
+#include "reference_csv.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -19,42 +20,6 @@
 #include <vector>
 
 namespace {
-
-struct Line {
-    std::string_view text; //!< without "\n" and one "\r" before it
-    bool overlong;
-};
-
-//! The lines as bytes split at "\n" give them; a line longer than longestLine without its
-//! line end comes back without its text.
-std::vector<Line> ExpectedLines(std::string_view bytes, std::size_t longestLine)
-{
-    std::vector<Line> lines;
-    while (!bytes.empty()) {
-        const std::size_t newline = bytes.find('\n');
-        std::string_view text = bytes.substr(0, newline);
-        bytes.remove_prefix(newline == std::string_view::npos ? bytes.size() : newline + 1);
-        if (text.ends_with('\r'))
-            text.remove_suffix(1);
-        if (text.size() > longestLine)
-            lines.push_back({ {}, true });
-        else
-            lines.push_back({ text, false });
-    }
-    return lines;
-}
-
-std::vector<std::string_view> SplitAtCommas(std::string_view row)
-{
-    std::vector<std::string_view> fields;
-    for (;;) {
-        const std::size_t comma = row.find(',');
-        fields.push_back(row.substr(0, comma));
-        if (comma == std::string_view::npos)
-            return fields;
-        row.remove_prefix(comma + 1);
-    }
-}
 
 locale_t CLocale()
 {
@@ -104,10 +69,10 @@ int ReferenceGrade(std::string_view name)
 }
 
 //! The row read field by field with the C library; false where it is not a design case.
-bool ReferenceCase(std::string_view row, DesignCase& c)
+bool ReferenceCase(const ReferenceRecord& row, DesignCase& c)
 {
-    const std::vector<std::string_view> fields = SplitAtCommas(row);
-    if (fields.size() != 9 || (fields[0] != "round" && fields[0] != "square"))
+    const std::vector<std::string>& fields = row.fields;
+    if (!row.split || fields.size() != 9 || (fields[0] != "round" && fields[0] != "square"))
         return false;
     c.pileKind = fields[0] == "round" ? PileKind::Round : PileKind::Square;
     c.gradeIndex = ReferenceGrade(fields[2]);
@@ -117,11 +82,11 @@ bool ReferenceCase(std::string_view row, DesignCase& c)
         && ReferenceNumber(fields[7], c.h) && ReferenceNumber(fields[8], c.R);
 }
 
-void CheckRow(std::string_view row)
+void CheckRow(const ReferenceRecord& row)
 {
     DesignCase parsed;
     std::string error;
-    const bool read = ParseCaseRow(row, parsed, error);
+    const bool read = ParseCaseRow(row.text, parsed, error);
     DesignCase reference;
     const bool referenceRead = ReferenceCase(row, reference);
     FUZZ_CHECK(read == referenceRead);
@@ -145,18 +110,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
     const std::size_t longestLine = bytes[0];
     const std::string_view data(reinterpret_cast<const char*>(bytes) + 1, size - 1);
     std::istringstream in { std::string(data) };
-    LineReader reader(in, longestLine);
+    CsvReader reader(in, longestLine);
 
-    const std::vector<Line> expected = ExpectedLines(data, longestLine);
+    const std::vector<ReferenceRecord> expected = ReferenceRecords(data, true);
     std::size_t count = 0;
-    std::string_view line;
-    while (reader.Next(line)) {
+    std::string_view record;
+    while (reader.Next(record)) {
         FUZZ_CHECK(count < expected.size());
-        FUZZ_CHECK(reader.LineNumber() == static_cast<long long>(count) + 1);
-        FUZZ_CHECK(reader.Overlong() == expected[count].overlong);
-        FUZZ_CHECK(line == expected[count].text);
-        if (!reader.Overlong())
-            CheckRow(line);
+        const ReferenceRecord& reference = expected[count];
+        FUZZ_CHECK(reader.LineNumber() == reference.firstLine);
+        FUZZ_CHECK(reader.LastLineNumber() == reference.lastLine);
+        const bool overlong = reference.text.size() > longestLine;
+        FUZZ_CHECK(reader.Overlong() == overlong);
+        FUZZ_CHECK(record == (overlong ? std::string_view() : reference.text));
+        if (!overlong)
+            CheckRow(reference);
         ++count;
     }
     FUZZ_CHECK(count == expected.size());

@@ -1,13 +1,15 @@
 // The whole of kelmora-calc batch over arbitrary bytes after the header line: every
-// non-empty line gives exactly one result row (the line echoed, then six results) or one
-// message, the exit status says whether any row was left out, and a row that was read holds
-// a cap form, a grade and six finite positive numbers. The same bytes after the header with
-// the current code's columns: one row or one message per line, each row its line echoed with
-// the thirteen results, and a current-code row one the engine takes.
+// non-empty CSV record gives exactly one result row (its fields without their quotes, then
+// six results) or one message, the exit status says whether any row was left out, and a row
+// that was read holds a cap form, a grade and six finite positive numbers. The same bytes
+// after the header with the current code's columns: one row or one message per record, each
+// row its fields with the thirteen results, and a current-code row one the engine takes.
 #include "cli/batch.h"
 #include "cli/batch_row.h"
+#include "cli/csv_reader.h"
 #include "document/input_check.h"
 #include "fuzz_check.h"
+#include "reference_csv.h"
 
 #include <cmath>
 #include <cstdint>
@@ -18,21 +20,29 @@
 
 namespace {
 
-//! The lines of text as the batch sees them: split at "\n", one "\r" before it dropped,
-//! empty lines skipped.
-std::vector<std::string_view> DataRows(std::string_view text)
+//! The non-empty records of the data after the header, as the batch sees them.
+std::vector<ReferenceRecord> DataRows(std::string_view data)
 {
-    std::vector<std::string_view> rows;
-    while (!text.empty()) {
-        const std::size_t newline = text.find('\n');
-        std::string_view row = text.substr(0, newline);
-        text.remove_prefix(newline == std::string_view::npos ? text.size() : newline + 1);
-        if (row.ends_with('\r'))
-            row.remove_suffix(1);
-        if (!row.empty())
-            rows.push_back(row);
+    std::vector<ReferenceRecord> rows;
+    for (ReferenceRecord& record : ReferenceRecords(data, false)) {
+        if (!record.text.empty())
+            rows.push_back(std::move(record));
     }
     return rows;
+}
+
+//! The row's fields as views, for the batch's row reader.
+std::vector<std::string_view> FieldViews(const ReferenceRecord& row)
+{
+    return std::vector<std::string_view>(row.fields.begin(), row.fields.end());
+}
+
+//! The fields joined by commas, as the batch writes a row it read.
+std::string Joined(const ReferenceRecord& row)
+{
+    std::string text;
+    AppendJoined(text, FieldViews(row));
+    return text;
 }
 
 std::size_t CountLines(const std::string& text)
@@ -44,7 +54,7 @@ std::size_t CountLines(const std::string& text)
 }
 
 //! The result row the batch must write for a row it could read.
-std::string ExpectedOutput(std::string_view row, const DesignCase& designCase)
+std::string ExpectedOutput(const ReferenceRecord& row, const DesignCase& designCase)
 {
     FUZZ_CHECK(IsCapForm(designCase.capForm));
     FUZZ_CHECK(designCase.gradeIndex >= 0 && designCase.gradeIndex < kConcreteGradeCount);
@@ -55,7 +65,7 @@ std::string ExpectedOutput(std::string_view row, const DesignCase& designCase)
     for (double value : { result.h0Corner, result.h0Column, result.h0Shear, result.h0Selected,
              result.Asx, result.Asy })
         FUZZ_CHECK(!std::isinf(value));
-    std::string line(row);
+    std::string line = Joined(row);
     AppendResultFields(line, result);
     return line + '\n';
 }
@@ -80,17 +90,21 @@ void CheckCurrentCodeBatch(std::string_view data)
     const int status = RunBatch({ in, "<fuzz>", out, "<out>", err }, nullptr, 1);
     BatchColumns columns;
     std::string error;
-    FUZZ_CHECK(ReadBatchHeader(kCurrentCodeHeader, false, columns, error));
+    CsvFields header;
+    FUZZ_CHECK(header.Split(kCurrentCodeHeader, error));
+    FUZZ_CHECK(ReadBatchHeader(header.Fields(), false, columns, error));
     const std::string output = out.str();
     std::istringstream lines(output);
     std::string line;
     FUZZ_CHECK(std::getline(lines, line));
-    FUZZ_CHECK(line == std::string(kCurrentCodeHeader) + std::string(kBatchResultHeader)
+    FUZZ_CHECK(line
+        == std::string(kCurrentCodeHeader) + std::string(kBatchResultHeader)
             + std::string(kBatchMoreResultsHeader));
     std::size_t leftOut = 0;
-    for (std::string_view row : DataRows(data)) {
+    for (const ReferenceRecord& row : DataRows(data)) {
         DesignCase designCase;
-        if (!ParseBatchRow(row, columns, designCase, error)) {
+        if (!row.split || !ParseBatchFields(FieldViews(row), columns, designCase, error)) {
+            FUZZ_CHECK(!ParseBatchRow(row.text, columns, designCase, error));
             FUZZ_CHECK(!error.empty());
             ++leftOut;
             continue;
@@ -100,8 +114,9 @@ void CheckCurrentCodeBatch(std::string_view data)
         else
             ExpectedOutput(row, designCase);
         FUZZ_CHECK(std::getline(lines, line));
-        FUZZ_CHECK(line.starts_with(std::string(row) + ","));
-        FUZZ_CHECK(CountCommas(line) == CountCommas(row) + 13);
+        const std::string joined = Joined(row);
+        FUZZ_CHECK(line.starts_with(joined + ","));
+        FUZZ_CHECK(CountCommas(line) == CountCommas(joined) + 13);
     }
     FUZZ_CHECK(!std::getline(lines, line));
     FUZZ_CHECK(CountLines(err.str()) == leftOut);
@@ -121,10 +136,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
 
     std::string expected = std::string(kBatchInputHeader) + std::string(kBatchResultHeader) + "\n";
     std::size_t leftOut = 0;
-    for (std::string_view row : DataRows(data)) {
+    for (const ReferenceRecord& row : DataRows(data)) {
         DesignCase designCase;
         std::string error;
-        if (ParseCaseRow(row, designCase, error)) {
+        if (ParseCaseRow(row.text, designCase, error)) {
+            FUZZ_CHECK(row.split);
             expected += ExpectedOutput(row, designCase);
         } else {
             FUZZ_CHECK(!error.empty());

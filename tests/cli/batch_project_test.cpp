@@ -116,14 +116,17 @@ TEST(ReadBatchProject, NamesEveryRowItCannotReadAndGivesNoProject)
             header
                 + "A,round,3,C30,0.5,3.5,1,0.6,0.6,0\n"
                   "B,round,3,C30,0.5\n"
-                  "\"C,round,3,C30,0.5,3.5,1,0.6,0.6,2000\n"
                   "\"D\"x,round,3,C30,0.5,3.5,1,0.6,0.6,2000\n"
                   "E\x01,round,3,C30,0.5,3.5,1,0.6,0.6,2000\n"
-                  "F,round,3,C30,0.5,3.5,1,0.6,0.6,2000\n",
+                  "\"G\nH\",round,3,C30,0.5,3.5,1,0.6,0.6,2000\n"
+                  "F,round,3,C30,0.5,3.5,1,0.6,0.6,2000\n"
+                  "\"C,round,3,C30,0.5,3.5,1,0.6,0.6,2000\n"
+                  "I,round,3,C30,0.5,3.5,1,0.6,0.6,2000\n",
             { "in.csv:2: field \"R\": \"0\" is not a positive number",
-                "in.csv:3: 5 fields where the header has 10",
-                "in.csv:4: a quoted field does not end", "in.csv:5: text after a quoted field",
-                "in.csv:6: field \"name\": \"E\\x01\" is not a usable cap name" } },
+                "in.csv:3: 5 fields where the header has 10", "in.csv:4: text after a quoted field",
+                "in.csv:5: field \"name\": \"E\\x01\" is not a usable cap name",
+                "in.csv:6: field \"name\": \"G\\x0AH\" is not a usable cap name",
+                "in.csv:9: a quoted field does not end" } },
     };
     for (const BadBatch& c : cases) {
         const Read read = ReadText(c.text);

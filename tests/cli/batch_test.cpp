@@ -1,6 +1,6 @@
 #include "cli/batch.h"
 #include "cli/batch_row.h"
-#include "cli/line_reader.h"
+#include "cli/csv_reader.h"
 #include "cli/number_text.h"
 #include "engine/design_evaluation.h"
 #include "engine/evaluation_bars.h"
@@ -74,14 +74,14 @@ TEST(RunBatch, WritesNanWhereTheEngineFindsNoDepth)
 TEST(RunBatch, TakesARowOfTheLongestLineAndLeavesOutOneByteLonger)
 {
     for (const std::string lineEnd : { "\n", "\r\n" }) {
-        for (const std::size_t length : { kLongestLine, kLongestLine + 1 }) {
+        for (const std::size_t length : { kLongestRecord, kLongestRecord + 1 }) {
             // The round-pile row with R = 2000 kN written with enough leading zeros.
             std::string row = "round,3,C30,0.5,3.5,1,0.6,0.6,";
             row += std::string(length - row.size() - 4, '0') + "2000";
             const BatchRunResult run = Batch(kHeaderLine + row + lineEnd + kSquareFourRow + "\n");
             const std::string last = kSquareFourRow + kSquareFourResults + "\n";
             SCOPED_TRACE(std::to_string(length) + (lineEnd == "\n" ? " LF" : " CR LF"));
-            if (length == kLongestLine) {
+            if (length == kLongestRecord) {
                 EXPECT_EQ(run.status, 0);
                 EXPECT_EQ(run.out, kOutputHeaderLine + row + kRoundThreeResults + "\n" + last);
                 EXPECT_EQ(run.err, "");
@@ -94,6 +94,25 @@ TEST(RunBatch, TakesARowOfTheLongestLineAndLeavesOutOneByteLonger)
             }
         }
     }
+}
+
+// As a spreadsheet saves a CSV: a byte order mark, every field quoted, CR LF; a quoted field
+// holding a line end is one row, named by the line it starts on.
+TEST(RunBatch, ReadsQuotedFieldsAndWritesTheRowsWithoutQuotes)
+{
+    const std::string quotedHeader
+        = "\"pile\",\"form\",\"grade\",\"d\",\"D_ratio\",\"c_ratio\",\"b\",\"h\",\"R\"\r\n";
+    const BatchRunResult run = Batch("\xEF\xBB\xBF" + quotedHeader
+        + "\"round\",\"3\",\"C30\",\"0.5\",\"3.5\",\"1\",\"0.6\",\"0.6\",\"2000\"\r\n"
+          "\"square\",4,\"C\"\"30\",0.5,3.5,1,0.6,0.6,\"2\r\n000\"\r\n"
+        + kSquareFourRow + "\r\n");
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.out,
+        kOutputHeaderLine + kRoundThreeRow + kRoundThreeResults + "\n" + kSquareFourRow
+            + kSquareFourResults + "\n");
+    EXPECT_EQ(run.err,
+        "kelmora-calc: cases.csv:3: field \"grade\": \"C\"30\" is not a concrete grade (C15, C20, "
+        "C25, C30, C35, C40, C45, C50, C55, C60); row left out\n");
 }
 
 TEST(RunBatch, AcceptsAByteOrderMarkBeforeTheHeader)
@@ -197,7 +216,15 @@ INSTANTIATE_TEST_SUITE_P(RunBatch, BadRow,
         BadRowCase { "EscapeSequence", "round,3,C30,0.5,3.5,1,0.6,0.6,20\x1B[2J00",
             "field \"R\": \"20\\x1B[2J00\" is not a number" },
         BadRowCase { "CarriageReturn", "round,3,C30,0.5,3.5,1,0.6,0.6\r,2000",
-            "field \"h\": \"0.6\\x0D\" is not a number" }),
+            "field \"h\": \"0.6\\x0D\" is not a number" },
+        // Quotes: a comma inside them is the field's, text after them is not CSV.
+        BadRowCase { "CommaInQuotes", "round,\"3,C30\",C30,0.5,3.5,1,0.6,0.6,2000",
+            "field \"form\": \"3,C30\" is not a cap form (2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 14, "
+            "16)" },
+        BadRowCase { "TextAfterQuotes", "\"round\"s,3,C30,0.5,3.5,1,0.6,0.6,2000",
+            "text after a quoted field" },
+        BadRowCase { "LineEndInQuotes", "\"round\n\",3,C30,0.5,3.5,1,0.6,0.6,2000",
+            "field \"pile\": \"round\\x0A\" is not a pile kind (round or square)" }),
     [](const auto& info) { return std::string(info.param.name); });
 
 //! Rows enough to span several chunks, each naming its own line in its d.

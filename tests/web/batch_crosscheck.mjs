@@ -1,5 +1,5 @@
-// The browser's engine against the desktop's: random design cases (and some rows that cannot
-// be read) through `kelmora-calc batch` and through the WebAssembly module's batch must give
+// The browser's engine against the desktop's: random design cases (some of them quoted as
+// spreadsheets write them, and some rows that cannot be read) through `kelmora-calc batch` and through the WebAssembly module's batch must give
 // the same CSV bytes, the same messages and the same exit status; their results-file rows,
 // formatted and encoded to GBK in the module, must be the bytes `kelmora-calc batch --append`
 // writes with the desktop's results-file code. A second file with the current code's columns
@@ -55,14 +55,18 @@ function goodRow() {
 const badRows = ["oval,4,C30,0.5,3.5,1,0.6,0.6,2000", "round,13,C30,0.5,3.5,1,0.6,0.6,2000",
   "round,4,C33,0.5,3.5,1,0.6,0.6,2000", "round,4,C30,x,3.5,1,0.6,0.6,2000",
   "round,4,C30,0.5,1e400,1,0.6,0.6,2000", "round,4,C30,0.5,3.5,1,0.6,0.6", "round,4,C30, 0.5,3.5,1,0.6,0.6,2000",
-  "round,4,C30,0.5,3.5,1,0.6,0.6,2000,9", "square,4,C30,nan,3.5,1,0.6,0.6,2000", "square,4,C30,+1,3.5,1,0.6,0.6,2000"];
+  "round,4,C30,0.5,3.5,1,0.6,0.6,2000,9", "square,4,C30,nan,3.5,1,0.6,0.6,2000", "square,4,C30,+1,3.5,1,0.6,0.6,2000",
+  '"round\r\n",4,C30,0.5,3.5,1,0.6,0.6,2000', '"round"x,4,C30,0.5,3.5,1,0.6,0.6,2000'];
+
+// A row as a spreadsheet may save it: every field in quotes, a quote inside doubled.
+const quoted = (row) => row.split(",").map((field) => `"${field.replaceAll('"', '""')}"`).join(",");
 
 //! The CSV text and the number of its data rows (the empty line is none).
 function cases(count) {
   const lines = ["pile,form,grade,d,D_ratio,c_ratio,b,h,R"];
   for (let i = 0; i < count; ++i) {
     if (random() < 0.01) lines.push(pick(badRows));
-    lines.push(goodRow());
+    lines.push(random() < 0.02 ? quoted(goodRow()) : goodRow());
   }
   lines.splice(1 + Math.floor(count / 2), 0, "", "round,3,C30,0.5,3.5,1,0.6,0.6,2000\r");
   return { text: lines.join("\n") + "\n", rows: lines.length - 2 };
