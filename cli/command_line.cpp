@@ -487,8 +487,9 @@ Batch:
   IN.csv                input (standard input when missing or -), with the header
                         pile,form,grade,d,D_ratio,c_ratio,b,h,R and, after these, any of
                         code,F,Mx,My,steel,as (a row of code 2008 leaves R empty and gives
-                        F; a row of code 94 or none leaves those columns empty)
-  -o, --output OUT.csv  output (standard output when missing or -): each row as it was
+                        F; a row of code 94 or none leaves those columns empty); CSV as
+                        spreadsheets write it: fields may be quoted ("" for a quote)
+  -o, --output OUT.csv  output (standard output when missing or -): each row's fields as
                         typed, then h0_corner,h0_column,h0_shear,h0_selected,Asx,Asy
                         (depths in m, areas in mm2; nan where no depth was found);
                         when the input has any of code,F,Mx,My,steel,as, or with --bars,
