@@ -1,6 +1,7 @@
 // The project file's JSON: what each field holds, how it is written and how it is checked.
 #include "document/input_check.h"
 #include "document/project.h"
+#include "document/utf8_text.h"
 #include "engine/jgj2008_materials.h"
 #include "engine/wording.h"
 
@@ -432,6 +433,21 @@ std::string TextPosition(std::string_view text, std::size_t position, Wording wo
     return "第 " + std::to_string(line) + " 行第 " + std::to_string(column) + " 列";
 }
 
+//! A project file is UTF-8; one saved in another encoding (GBK by an editor, say) is named
+//! so, with the place of its first byte that is not UTF-8, rather than as broken JSON.
+bool CheckUtf8(std::string_view text, Wording wording, std::string& error)
+{
+    const std::size_t bad = FindInvalidUtf8(text);
+    if (bad == std::string_view::npos)
+        return true;
+    error = NotAProject(wording)
+        + Say(wording, "（不是 UTF-8 文本：", " (not UTF-8 text: the byte at ")
+        + TextPosition(text, bad + 1, wording)
+        + Say(wording, "的字节不是 UTF-8；工程文件以 UTF-8 编码保存）。",
+            " is not UTF-8; a project file is saved in UTF-8).");
+    return false;
+}
+
 //! Parses the text as JSON no deeper than kMaxProjectDepth; false with the reason.
 bool ParseJson(std::string_view text, Wording wording, Json& json, std::string& error)
 {
@@ -571,7 +587,7 @@ std::string ProjectText(const Project& project)
 bool ParseProject(std::string_view text, Project& project, std::string& error, Wording wording)
 {
     Json json;
-    if (!ParseJson(text, wording, json, error))
+    if (!CheckUtf8(text, wording, error) || !ParseJson(text, wording, json, error))
         return false;
     Project read;
     if (!ReadProject(json, wording, read, error))

@@ -229,6 +229,11 @@ INSTANTIATE_TEST_SUITE_P(Files, ProjectRefusal,
             "不是承台计算的工程文件（不是有效的 JSON 文本：第 8 行第 13 列有误）。",
             "This is not a project file of Pile Cap Design (not valid JSON text: an error at line "
             "8, column 13)." },
+        Refusal { "NotUtf8", OneCapFile("\"remark\": \"\"", "\"remark\": \"\xB1\xB8\xD7\xA2\""),
+            "不是承台计算的工程文件（不是 UTF-8 文本：第 8 行第 18 列的字节不是 UTF-8；"
+            "工程文件以 UTF-8 编码保存）。",
+            "This is not a project file of Pile Cap Design (not UTF-8 text: the byte at line 8, "
+            "column 18 is not UTF-8; a project file is saved in UTF-8)." },
         Refusal { "CutShort", OneCapFile("  ]\n}\n", ""),
             "不是承台计算的工程文件（不是有效的 JSON 文本：第 28 行第 1 列有误）。",
             "This is not a project file of Pile Cap Design (not valid JSON text: an error at line "

@@ -1,4 +1,5 @@
 #include "document/text_encoding.h"
+#include "document/utf8_text.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -26,6 +27,31 @@ TEST(Utf8ToGbk, RefusesWhatGbkCannotHoldWithTheReason)
         EXPECT_FALSE(Utf8ToGbk(text, gbk, error)) << text;
         EXPECT_EQ(error.rfind("文本无法转换为GBK编码：", 0), 0u) << error;
     }
+}
+
+// The first byte that is not UTF-8, for the files that must be: a GBK text is found at its
+// first Chinese character, and each malformed kind of sequence at its lead byte.
+TEST(FindInvalidUtf8, FindsTheFirstByteOfAnythingButWellFormedUtf8)
+{
+    const struct {
+        const char* name;
+        std::string_view text;
+        std::size_t at;
+    } cases[] = {
+        { "ASCII", "CT-1", std::string_view::npos },
+        { "Chinese and a four-byte character", "承台\xF0\x9F\x98\x80", std::string_view::npos },
+        { "the highest code point", "\xF4\x8F\xBF\xBF", std::string_view::npos },
+        { "GBK", "CT-1 \xB1\xB8\xD7\xA2", 5 },
+        { "a lone continuation byte", "a\x80", 1 },
+        { "an overlong NUL", "\xC0\x80", 0 },
+        { "an overlong three-byte form", "x\xE0\x9F\xBF", 1 },
+        { "a surrogate", "\xED\xA0\x80", 0 },
+        { "beyond U+10FFFF", "\xF4\x90\x80\x80", 0 },
+        { "cut short at the end", "承\xE5\x8F", 3 },
+        { "a sequence broken by ASCII", "\xE6\x89x", 0 },
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(FindInvalidUtf8(c.text), c.at) << c.name;
 }
 
 } // namespace

@@ -314,6 +314,15 @@ async function englishCurrentCode(browser, url, shots) {
   const refused = await driver.message();
   check(refused === "Cannot open the project file “bad.kelmora”: “count” of cap 1 (CT-5): should be a whole number from 1 to 100000, "
     + "not the number 0.", `the bad project's message: ${refused}`);
+  // A file that is not UTF-8 (a remark in GBK): the reader's words, not the browser's.
+  const gbk = path.join(folder, "gbk.kelmora");
+  fs.writeFileSync(gbk, Buffer.concat([Buffer.from(`{"format": "kelmora-project", "version": 1, "caps": [{"name": "CT-5", "remark": "`),
+    Buffer.from([0xd6, 0xe1]), Buffer.from(`"}]}`)]));
+  const [gbkChooser] = await Promise.all([page.waitForFileChooser(), page.click("#project-upload")]);
+  await gbkChooser.accept([gbk]);
+  const notUtf8 = await driver.message();
+  check(notUtf8 === "Cannot open the project file “gbk.kelmora”: This is not a project file of Pile Cap Design (not UTF-8 text: "
+    + "the byte at line 1, column 82 is not UTF-8; a project file is saved in UTF-8).", `the GBK project's message: ${notUtf8}`);
   // A case the calculation refuses: the reader names the place, the calculation says why.
   const refusedCase = `{"format": "kelmora-project", "version": 1, "caps": [{"name": "CT-6", "case": {"pile": "round", "form": 2, `
     + `"grade": "C30", "d": 0.5, "D_ratio": 3.5, "c_ratio": 1, "b": 0.6, "h": 0.6, "edition": "JGJ 94-2008", "F": 2000, "Mx": 100, `

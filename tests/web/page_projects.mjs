@@ -484,6 +484,30 @@ async function writeBack(driver, browser, url, shots) {
   return changed.length;
 }
 
+// A project file an editor saved in GBK instead of UTF-8: refused with the reader's message,
+// which names the first byte that is not UTF-8 by its line and column, in the page's words;
+// the project open stays.
+async function notUtf8Project(driver) {
+  const page = driver.page;
+  const text = fs.readFileSync(desktopProject("utf8.kelmora", [{ name: "CT-G", remark: "A轴", given: kSquareLegacy }]), "utf8");
+  const at = text.indexOf("轴");
+  const line = text.slice(0, at).split("\n").length;
+  const column = [...text.slice(text.lastIndexOf("\n", at) + 1, at)].length + 1;
+  const file = path.join(folder, "gbk.kelmora");
+  // 轴 is D6 E1 in GBK; the rest of the file is ASCII.
+  fs.writeFileSync(file, Buffer.concat([Buffer.from(text.slice(0, at)), Buffer.from([0xd6, 0xe1]), Buffer.from(text.slice(at + 1))]));
+  await openProjects(driver);
+  const title = await page.$eval("#project-title", (element) => element.textContent);
+  const [chooser] = await Promise.all([page.waitForFileChooser(), page.click("#project-upload")]);
+  await chooser.accept([file]);
+  const refused = await driver.message();
+  const expected = `无法打开工程文件“gbk.kelmora”：不是承台计算的工程文件（不是 UTF-8 文本：第 ${line} 行第 ${column} 列的字节不是 UTF-8；`
+    + "工程文件以 UTF-8 编码保存）。";
+  check(refused === expected, `the GBK project's message: ${refused}`);
+  check(await page.$eval("#project-title", (element) => element.textContent) === title, "the project open stays open");
+  await closeProjects(driver);
+}
+
 async function main() {
   const { server, url } = await serveSite(args.site);
   const browser = await launch(folder);
@@ -496,6 +520,7 @@ async function main() {
     });
     const bytes = await pageToFileToPage(driver).catch(shot);
     const caps = await desktopFileToPage(driver, args.screenshots).catch(shot);
+    await notUtf8Project(driver).catch(shot);
     await english(browser, url, args.screenshots);
     const changed = await writeBack(driver, browser, url, args.screenshots).catch(shot);
     check(page.errors.length === 0, `errors in the page: ${page.errors.join("; ")}`);

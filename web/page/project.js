@@ -215,16 +215,17 @@ window.KelmoraProjects = (() => {
     }
 
     async upload(file, finish) {
-      let text;
+      let bytes;
       try {
-        text = new TextDecoder("utf-8", { fatal: true }).decode(await file.arrayBuffer());
+        bytes = new Uint8Array(await file.arrayBuffer());
       } catch (error) {
-        text = null;
         await dialogs.message(t("project.readFailed", { name: file.name, reason: error?.message ?? error }));
+        return;
       }
-      if (text === null) return;
+      // The bytes as they are: the C++ reader refuses a file that is not UTF-8 with its place,
+      // in the page's language.
       const project = new this.kelmora.Project();
-      const problem = project.read(text, window.KelmoraLanguage === "en");
+      const problem = project.read(bytes, window.KelmoraLanguage === "en");
       if (problem) {
         project.delete();
         await dialogs.message(t("project.readFailed", { name: file.name, reason: problem }));
