@@ -222,6 +222,47 @@ async function typedFileName(driver) {
   await driver.command("fileClose");
 }
 
+// Names too long for the computer's file system: refused when the results file is made
+// (typed, or opened from the computer), with a message, not lost at the download; the longest
+// name that fits downloads, and the batch cuts the name of its output to fit.
+async function longFileNames(driver) {
+  const page = driver.page;
+  await driver.command("fileNew");
+  await page.waitForSelector("#file-dialog[open]");
+  await driver.type("#file-name", "轴".repeat(80) + "x"); // 241 bytes, 245 with ".rst"
+  await page.click("#file-ok");
+  const refused = await driver.message();
+  check(refused.includes("245字节") && refused.includes("最多244字节") && await page.$eval("#file-dialog", (dialog) => dialog.open),
+    `a name too long: ${refused}`);
+  const longest = "轴".repeat(80) + ".rst";
+  await driver.type("#file-name", longest);
+  await page.click("#file-ok");
+  await page.waitForFunction((name) => document.querySelector("#status-file").textContent.includes(name), {}, longest);
+  const downloaded = await driver.download(() => driver.command("fileDownload"), longest);
+  expectSameFile(downloaded, reference("longest", ["new kelmora.rst"]).rst);
+
+  const uploaded = path.join(folder, "uploads", "a".repeat(246) + ".rst"); // 250 bytes: the disk holds it
+  fs.writeFileSync(uploaded, "");
+  await driver.command("fileOpen");
+  await page.waitForSelector("#file-dialog[open]");
+  const [chooser] = await Promise.all([page.waitForFileChooser(), page.click("#file-upload")]);
+  await chooser.accept([uploaded]);
+  check((await driver.message()).includes("250字节"), "a file from the computer with a name too long for a download");
+  check((await page.$eval("#status-file", (element) => element.textContent)).includes(longest), "the file open stays open");
+  await driver.command("fileClose");
+
+  const csv = path.join(folder, "b".repeat(240) + ".csv");
+  fs.writeFileSync(csv, "pile,form,grade,d,D_ratio,c_ratio,b,h,R\nsquare,4,C30,0.5,3.5,1,0.6,0.6,2000\n");
+  await driver.command("batch");
+  await page.waitForSelector("#batch-dialog[open]");
+  const [csvChooser] = await Promise.all([page.waitForFileChooser(), page.click("#batch-choose")]);
+  await csvChooser.accept([csv]);
+  await page.waitForSelector("#batch-download:not([disabled])");
+  const output = await driver.download(() => page.click("#batch-download"), "b".repeat(232) + "-results.csv");
+  check(output.toString().startsWith("pile,form,"), "the batch output under its cut name");
+  await page.click("#batch-close");
+}
+
 // A CSV through the page's batch: the download is kelmora-calc's output.
 async function batch(driver) {
   const csv = path.join(folder, "caps.csv");
@@ -280,6 +321,7 @@ async function main() {
     await saveWithoutFile(driver);
     await batch(driver);
     await typedFileName(driver);
+    await longFileNames(driver);
     await offline(browser, page, server);
     await fromFolder(browser);
     const foreign = page.requests.filter((request) => !request.startsWith(url) && !/^(data|blob):/.test(request));

@@ -6,10 +6,11 @@ window.KelmoraBatch = (() => {
   const t = window.KelmoraText;
   const $ = (id) => document.getElementById(id);
 
-  //! "caps.csv" gives "caps-results.csv".
+  //! "caps.csv" gives "caps-results.csv"; the stem of a long name is cut so that the computer
+  //! can take the download.
   function outputName(inputName) {
     const stem = inputName.replace(/\.csv$/i, "");
-    return `${stem}-results.csv`;
+    return window.KelmoraResultFiles.fitName(stem, "-results.csv");
   }
 
   async function run(kelmora, file) {

@@ -246,7 +246,11 @@ window.KelmoraProjects = (() => {
     download() {
       this.refresh();
       const bytes = new TextEncoder().encode(this.open.project.text());
-      window.KelmoraResultFiles.download(bytes, this.open.name);
+      // A name the computer cannot take (an opened file's name of nearly 255 bytes) is cut
+      // before its extension.
+      const dot = this.open.name.lastIndexOf(".");
+      const [stem, extension] = dot > 0 ? [this.open.name.slice(0, dot), this.open.name.slice(dot)] : [this.open.name, ""];
+      return window.KelmoraResultFiles.download(bytes, window.KelmoraResultFiles.fitName(stem, extension));
     }
 
     show() {

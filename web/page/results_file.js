@@ -17,11 +17,36 @@ window.KelmoraResultFiles = (() => {
     return last.includes(".") ? name : name + kDefaultExtension;
   }
 
+  // The longest file name [bytes of UTF-8] a download can have: file systems hold names of up
+  // to 255 bytes, and the browser writes a download first under its name with ".crdownload"
+  // (11 bytes) appended, refusing a longer one without a word.
+  const kLongestName = 244;
+
+  //! Why name cannot be a file the computer receives, or null.
+  function nameProblem(name) {
+    const bytes = new TextEncoder().encode(name).length;
+    return bytes > kLongestName ? t("file.nameTooLong", { name, bytes, most: kLongestName }) : null;
+  }
+
+  //! name cut, at a character, to what a download can have with suffix after it.
+  function fitName(name, suffix) {
+    const characters = [...name];
+    while (characters.length > 0 && nameProblem(characters.join("") + suffix)) characters.pop();
+    return characters.join("") + suffix;
+  }
+
   function reason(error) {
     return error?.message || String(error);
   }
 
-  function download(bytes, name) {
+  //! Saves bytes to the computer as name; a name the computer cannot take is said so, not
+  //! dropped silently as the browser would.
+  async function download(bytes, name) {
+    const problem = nameProblem(name);
+    if (problem) {
+      await dialogs.message(problem);
+      return;
+    }
     const link = document.createElement("a");
     link.href = URL.createObjectURL(new Blob([bytes], { type: "application/octet-stream" }));
     link.download = name;
@@ -71,8 +96,10 @@ window.KelmoraResultFiles = (() => {
         this.listStored(finish);
         const ok = async () => {
           const name = $("file-name").value.trim();
-          if (!name) {
-            await dialogs.message(t("file.needName"));
+          const problem = name ? nameProblem(withDefaultExtension(name)) : t("file.needName");
+          if (problem) {
+            await dialogs.message(problem);
+            $("file-name").focus();
             return;
           }
           finish({ name: withDefaultExtension(name) });
@@ -103,6 +130,13 @@ window.KelmoraResultFiles = (() => {
     //! Creates the file with its first bytes and opens it; after a confirmation when it would
     //! empty a file that holds rows (the browser's copy may be the only one).
     async createAndOpen(name, bytes, question) {
+      // Every file is made here: a name the computer could not take back is refused now, not
+      // at its download, which would lose the rows saved meanwhile from the computer's view.
+      const problem = nameProblem(name);
+      if (problem) {
+        await dialogs.message(problem);
+        return;
+      }
       const rows = (await this.files.exists(name)) ? this.kelmora.resultFileRows(await this.files.bytes(name)) : 0;
       if (rows > 0 && !(await dialogs.confirm(t(question, { name, rows })))) return;
       try {
@@ -161,7 +195,7 @@ window.KelmoraResultFiles = (() => {
         await dialogs.message(t("results.none"));
         return;
       }
-      download(await this.files.bytes(name), name);
+      await download(await this.files.bytes(name), name);
     }
 
     //! With no results file open, asks for one as the desktop does, until one is open (a file
@@ -205,5 +239,5 @@ window.KelmoraResultFiles = (() => {
     }
   }
 
-  return { Commands, download };
+  return { Commands, download, fitName };
 })();

@@ -72,6 +72,7 @@ window.KelmoraTexts = {
     "file.download": "下载",
     "file.delete": "删除",
     "file.needName": "请输入文件名。",
+    "file.nameTooLong": "文件名“{name}”太长（{bytes}字节），下载到电脑时最多{most}字节（一个汉字3字节）。请用短一些的文件名。",
     "file.confirmEmpty": "本浏览器中已有结果文件“{name}”（{rows}行）。新建将清空它。是否继续？",
     "file.confirmReplace": "本浏览器中已有结果文件“{name}”（{rows}行）。用电脑上的文件替换它？",
     "file.confirmDelete": "删除本浏览器中的结果文件“{name}”（{rows}行）？请先下载需要保留的结果。",

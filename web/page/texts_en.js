@@ -125,6 +125,7 @@ window.KelmoraEnglishTexts = {
   "file.download": "Download",
   "file.delete": "Delete",
   "file.needName": "Please enter a file name.",
+  "file.nameTooLong": "The file name “{name}” is too long ({bytes} bytes); a file downloaded to the computer can have at most {most} (a Chinese character takes 3). Please choose a shorter name.",
   "file.confirmEmpty": "This browser already holds the results file “{name}” ({rows} rows). New empties it. Go on?",
   "file.confirmReplace": "This browser already holds the results file “{name}” ({rows} rows). Replace it by the file from the computer?",
   "file.confirmDelete": "Delete the results file “{name}” ({rows} rows) from this browser? Download the results you need first.",
