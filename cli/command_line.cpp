@@ -521,7 +521,8 @@ Project:
   --version             print the version
 
 Exit status: 0 when everything asked for was done; 1 when a row was left out or not saved,
-or a file could not be read or written; 2 for a bad option or value, or one file in two
-roles (nothing is done).
+or a file or standard output could not be read or written (a full disk, /dev/full, a
+standard output closed at the start); 2 for a bad option or value, or one file in two roles
+(nothing is done).
 )";
 }

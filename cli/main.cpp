@@ -6,6 +6,7 @@
 #include "cli/drawing_output.h"
 #include "cli/file_roles.h"
 #include "cli/message_text.h"
+#include "cli/output_file.h"
 #include "cli/program.h"
 #include "cli/project_command.h"
 #include "cli/result_appender.h"
@@ -80,7 +81,7 @@ bool WriteDrawings(const CaseOptions& options, DrawingSession* painting)
     return written;
 }
 
-int RunCase(const CaseOptions& options)
+int RunCase(const CaseOptions& options, std::ostream& out)
 {
     if (const std::optional<std::string> shared = SharedCaseFile(options)) {
         std::cerr << kProgramName << ": " << *shared << "; nothing was done\n";
@@ -98,17 +99,43 @@ int RunCase(const CaseOptions& options)
         }
     }
     const CaseReport report = EvaluateCase(options.designCase, options.h0);
-    std::cout << (options.json ? FormatJson(report) : FormatSummary(report));
+    // Out before the messages of the drawings and the results file, as on a terminal.
+    out << (options.json ? FormatJson(report) : FormatSummary(report)) << std::flush;
     int status = kExitOk;
     if (!WriteDrawings(options, painting.get()))
         status = kExitFailed;
     if (!options.appendPath.empty() && !AppendCase(options.appendPath, options.lockWait, report))
         status = kExitFailed;
-    if (!std::cout.flush()) {
-        ReportFileError("<stdout>", "writing failed");
-        status = kExitFailed;
-    }
     return status;
+}
+
+bool WriteBook(
+    const std::string& path, const Project& project, const std::string& name, std::string& error)
+{
+    const std::unique_ptr<DrawingSession> painting
+        = DrawingSession::Start(InstalledRenderLibrary(), error);
+    return painting && painting->WriteBook(path, project, name, error);
+}
+
+//! Runs the command; what it prints goes to out.
+int RunCommand(const CommandLine& commandLine, std::ostream& out)
+{
+    switch (commandLine.command) {
+    case Command::Help:
+        out << UsageText();
+        return kExitOk;
+    case Command::Version:
+        out << kProgramName << " (Kelmora " << kAppTitle << ") " << KELMORA_VERSION << "\n";
+        return kExitOk;
+    case Command::Batch:
+        return RunBatchCommand(commandLine.batchOptions);
+    case Command::Project:
+        return RunProjectCommand(
+            commandLine.projectOptions, { std::cin, out, std::cerr }, WriteBook);
+    case Command::Case:
+        break;
+    }
+    return RunCase(commandLine.caseOptions, out);
 }
 
 } // namespace
@@ -125,25 +152,13 @@ int main(int argc, char** argv)
                   << " --help' for more information.\n";
         return kExitUsage;
     }
-    switch (commandLine.command) {
-    case Command::Help:
-        std::cout << UsageText();
-        return std::cout.flush() ? kExitOk : kExitFailed;
-    case Command::Version:
-        std::cout << kProgramName << " (Kelmora " << kAppTitle << ") " << KELMORA_VERSION << "\n";
-        return std::cout.flush() ? kExitOk : kExitFailed;
-    case Command::Batch:
-        return RunBatchCommand(commandLine.batchOptions);
-    case Command::Project:
-        return RunProjectCommand(commandLine.projectOptions, { std::cin, std::cout, std::cerr },
-            [](const std::string& path, const Project& project, const std::string& name,
-                std::string& error) {
-                const std::unique_ptr<DrawingSession> painting
-                    = DrawingSession::Start(InstalledRenderLibrary(), error);
-                return painting && painting->WriteBook(path, project, name, error);
-            });
-    case Command::Case:
-        break;
+    // Nothing the run printed counts as done until it is written: a full disk, /dev/full or
+    // a closed standard output fails the run however well the rest went.
+    StandardOutput out;
+    int status = RunCommand(commandLine, out.Stream());
+    if (!out.Finish(error)) {
+        ReportFileError("<stdout>", error);
+        status = status == kExitOk ? kExitFailed : status;
     }
-    return RunCase(commandLine.caseOptions);
+    return status;
 }

@@ -3,6 +3,7 @@
 #include "cli/message_text.h"
 #include "document/file_io.h"
 #include "document/file_lock.h"
+#include "document/standard_streams.h"
 
 #include <array>
 #include <cerrno>
@@ -66,22 +67,81 @@ std::string SystemReason(int error)
 
 } // namespace
 
+DescriptorBuffer::DescriptorBuffer(std::size_t bufferSize)
+    : m_buffer(bufferSize)
+{
+    if (!m_buffer.empty())
+        setp(m_buffer.data(), m_buffer.data() + m_buffer.size());
+}
+
 DescriptorBuffer::int_type DescriptorBuffer::overflow(int_type ch)
 {
+    if (!m_buffer.empty() && !WriteCollected())
+        return traits_type::eof();
     if (traits_type::eq_int_type(ch, traits_type::eof()))
         return traits_type::not_eof(ch);
     const char byte = traits_type::to_char_type(ch);
-    return xsputn(&byte, 1) == 1 ? ch : traits_type::eof();
+    if (!m_buffer.empty()) {
+        *pptr() = byte;
+        pbump(1);
+        return ch;
+    }
+    return Write(&byte, 1) ? ch : traits_type::eof();
 }
 
 std::streamsize DescriptorBuffer::xsputn(const char* text, std::streamsize count)
 {
+    if (!m_buffer.empty())
+        return std::streambuf::xsputn(text, count); // into the buffer, overflow when full
+    return Write(text, static_cast<std::size_t>(count)) ? count : 0;
+}
+
+int DescriptorBuffer::sync()
+{
+    return m_buffer.empty() || WriteCollected() ? 0 : -1;
+}
+
+bool DescriptorBuffer::Write(const char* text, std::size_t count)
+{
     // After a failed write nothing more is written: the output is discarded.
-    if (m_error != 0
-        || !WriteAll(m_fd, std::string_view(text, static_cast<std::size_t>(count)), m_error))
-        return 0;
-    m_written += static_cast<std::size_t>(count);
-    return count;
+    if (m_error != 0 || !WriteAll(m_fd, std::string_view(text, count), m_error))
+        return false;
+    m_written += count;
+    return true;
+}
+
+bool DescriptorBuffer::WriteCollected()
+{
+    const std::size_t count = static_cast<std::size_t>(pptr() - pbase());
+    setp(m_buffer.data(), m_buffer.data() + m_buffer.size());
+    return count == 0 ? m_error == 0 : Write(m_buffer.data(), count);
+}
+
+namespace {
+
+// Enough that a summary or a schedule goes out in few writes.
+constexpr std::size_t kStandardOutputBuffer = std::size_t { 64 } << 10;
+
+} // namespace
+
+StandardOutput::StandardOutput()
+    : m_buffer(kStandardOutputBuffer)
+{
+    m_buffer.SetDescriptor(STDOUT_FILENO);
+}
+
+bool StandardOutput::Finish(std::string& error)
+{
+    m_stream.flush();
+    if (m_buffer.Error() != 0) {
+        error = "writing failed: " + SystemReason(m_buffer.Error());
+        return false;
+    }
+    if (m_buffer.BytesWritten() > 0 && WasStandardStreamClosed(STDOUT_FILENO)) {
+        error = kClosedStandardOutput;
+        return false;
+    }
+    return true;
 }
 
 OutputFile::~OutputFile()
@@ -168,12 +228,20 @@ bool OutputFile::Finish(std::string& error)
 {
     const int writeError = m_buffer.Error();
     if (m_temporary.empty()) {
-        const bool closed = m_fd < 0 || ::close(m_fd) == 0;
+        const bool toStandardOutput = m_fd < 0;
+        const bool closed = toStandardOutput || ::close(m_fd) == 0;
         const int closeError = errno;
         m_fd = -1;
-        if (writeError != 0 || !closed)
+        if (writeError != 0 || !closed) {
             error = SystemReason(writeError != 0 ? writeError : closeError);
-        return writeError == 0 && closed;
+            return false;
+        }
+        if (toStandardOutput && m_buffer.BytesWritten() > 0
+            && WasStandardStreamClosed(STDOUT_FILENO)) {
+            error = kClosedStandardOutput;
+            return false;
+        }
+        return true;
     }
     if (writeError != 0 || m_buffer.BytesWritten() == 0) {
         Discard();

@@ -9,24 +9,55 @@
 #include <streambuf>
 #include <string>
 #include <sys/stat.h>
+#include <vector>
 
-//! A stream buffer that hands each write straight to write(2): a write the stream reports as
-//! done is in the file, and a failed one keeps its reason.
+//! A stream buffer onto a file descriptor that keeps the reason of a write that failed.
+//! Unbuffered, it hands each write straight to write(2): a write the stream reports as done
+//! is in the file. Buffered, it collects bufferSize bytes before each write(2), for output
+//! written in many small pieces; the stream's flush writes out the rest.
 class DescriptorBuffer : public std::streambuf {
 public:
+    explicit DescriptorBuffer(std::size_t bufferSize = 0);
     void SetDescriptor(int fd) { m_fd = fd; }
     //! The error (errno) of the first write that failed, or 0.
     int Error() const { return m_error; }
+    //! The bytes write(2) took.
     std::size_t BytesWritten() const { return m_written; }
 
 protected:
     int_type overflow(int_type ch) override;
     std::streamsize xsputn(const char* text, std::streamsize count) override;
+    int sync() override;
 
 private:
+    bool Write(const char* text, std::size_t count);
+    //! Writes out the bytes collected; false when a write failed, now or before.
+    bool WriteCollected();
+
+    std::vector<char> m_buffer; //!< empty: unbuffered
     int m_fd = -1;
     int m_error = 0;
     std::size_t m_written = 0;
+};
+
+//! The reason a standard output that was closed when the program started gives for the output
+//! written there: it went to the /dev/null put in its place, nowhere.
+inline constexpr char kClosedStandardOutput[]
+    = "standard output was closed when the program started; the output went nowhere";
+
+//! The program's standard output for its summaries, schedules, help and version: buffered,
+//! every write checked. The run ends with Finish, which tells whether all of it was written.
+class StandardOutput {
+public:
+    StandardOutput();
+    std::ostream& Stream() { return m_stream; }
+    //! Writes out the rest; false with the reason in error when a write failed, or when
+    //! anything was written to a standard output that was closed at the start.
+    bool Finish(std::string& error);
+
+private:
+    DescriptorBuffer m_buffer;
+    std::ostream m_stream { &m_buffer };
 };
 
 class OutputFile {

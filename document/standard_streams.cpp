@@ -4,6 +4,12 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+namespace {
+
+bool g_closed[3] = { false, false, false };
+
+} // namespace
+
 bool OpenClosedStandardStreams()
 {
     for (int fd = 0; fd <= 2; ++fd) {
@@ -17,6 +23,12 @@ bool OpenClosedStandardStreams()
                 ::close(opened);
             return false;
         }
+        g_closed[fd] = true;
     }
     return true;
+}
+
+bool WasStandardStreamClosed(int fd)
+{
+    return fd >= 0 && fd <= 2 && g_closed[fd];
 }

@@ -103,11 +103,77 @@ TEST_P(ClosedStream, ChangesNothingInTheResultsFile)
     EXPECT_EQ(ReadFileBytes(folder.Path("results.rst")), expected);
 }
 
+// The rows saved stay saved, but the CSV asked for on standard output went nowhere: the
+// run says so and fails.
 INSTANTIATE_TEST_SUITE_P(KelmoraCalc, ClosedStream,
-    ::testing::Values(ClosedStreamCase { "Output", "", "<stdin >&- 2>stderr", "", 0 },
+    ::testing::Values(ClosedStreamCase { "Output", "", "<stdin >&- 2>stderr", "", 1 },
         ClosedStreamCase { "Errors", "", "<stdin >stdout 2>&-", "round,99\r\n", 1 },
         ClosedStreamCase { "All", "in.csv", "<&- >&- 2>&-", "round,99\r\n", 1 }),
     [](const auto& info) { return std::string(info.param.name); });
+
+struct FailingOutputCase {
+    const char* name;
+    std::vector<std::string> arguments;
+};
+
+void PrintTo(const FailingOutputCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+class FailingStandardOutput : public ::testing::TestWithParam<FailingOutputCase> { };
+
+// Whatever a command prints, a standard output that takes none of it (/dev/full) or that the
+// shell closed fails the run with a message; the same run into a file succeeds.
+TEST_P(FailingStandardOutput, FailsTheRunWithAMessage)
+{
+    const FailingOutputCase& c = GetParam();
+    TemporaryFolder folder;
+    WriteFileBytes(folder.Path("in.csv"), kInput);
+    ASSERT_EQ(Calc(folder, { "project", "--from-batch", "in.csv", "-o", "p.kelmora" }).status, 0);
+    const CalcRun written = Calc(folder, c.arguments, kInput);
+    EXPECT_EQ(written.status, 0) << written.err;
+    EXPECT_NE(written.out, "");
+    const CalcRun full = Calc(folder, c.arguments, kInput, "", "<stdin >/dev/full 2>stderr");
+    EXPECT_EQ(full.status, 1);
+    EXPECT_TRUE(Contains(full.err, "kelmora-calc: <stdout>: writing failed")) << full.err;
+    const CalcRun closed = Calc(folder, c.arguments, kInput, "", "<stdin >&- 2>stderr");
+    EXPECT_EQ(closed.status, 1);
+    EXPECT_TRUE(Contains(closed.err,
+        "kelmora-calc: <stdout>: standard output was closed when the program started; the "
+        "output went nowhere\n"))
+        << closed.err;
+}
+
+INSTANTIATE_TEST_SUITE_P(KelmoraCalc, FailingStandardOutput,
+    ::testing::Values(FailingOutputCase { "Help", { "--help" } },
+        FailingOutputCase { "SubcommandHelp", { "project", "--help" } },
+        FailingOutputCase { "Version", { "--version" } }, FailingOutputCase { "OneCase", {} },
+        FailingOutputCase { "OneCaseJson", { "--json" } },
+        FailingOutputCase { "OneCaseAppended", { "--append", "results.rst" } },
+        FailingOutputCase { "Batch", { "batch", "in.csv" } },
+        FailingOutputCase { "BatchFromStandardInput", { "batch" } },
+        FailingOutputCase { "ProjectSummary", { "project", "p.kelmora" } },
+        FailingOutputCase { "ProjectSchedule", { "project", "p.kelmora", "--schedule", "-" } }),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(KelmoraCalc, AClosedStandardOutputFailsNoRunThatPrintsNothing)
+{
+    TemporaryFolder folder;
+    WriteFileBytes(folder.Path("in.csv"), kInput);
+    for (const std::vector<std::string>& arguments :
+        { std::vector<std::string> { "batch", "in.csv", "-o", "out.csv" },
+            { "project", "--from-batch", "in.csv", "-o", "p.kelmora" },
+            { "project", "p.kelmora", "--schedule", "s.csv", "--dxf", "all.dxf" },
+            { "--plan", "cap.svg", "--form", "13" } }) {
+        const CalcRun run = Calc(folder, arguments, "", "", "<stdin >&- 2>stderr");
+        // The bad form is refused before anything runs, as ever.
+        EXPECT_EQ(run.status, arguments.back() == "13" ? 2 : 0) << arguments[0] << run.err;
+        EXPECT_FALSE(Contains(run.err, "<stdout>")) << run.err;
+    }
+    EXPECT_EQ(ReadFileBytes(folder.Path("out.csv")), kOutput);
+    EXPECT_TRUE(FileExists(folder.Path("s.csv")));
+}
 
 struct SharedFileCase {
     const char* name;

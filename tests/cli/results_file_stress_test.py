@@ -264,7 +264,8 @@ def fill(folder, leave):
 
 
 def full_disk_inside(calc, disk):
-    layout = Layout(calc, tempfile.mkdtemp())
+    layout_folder = tempfile.mkdtemp()
+    layout = Layout(calc, layout_folder)
     path = os.path.join(disk, "results.rst")
     # Full before the file exists: nothing is saved and no row can come without the header.
     fill(disk, 0)
@@ -309,9 +310,28 @@ def full_disk_inside(calc, disk):
     assert b"No space left on device; the file is left as it was" in run.stderr, run.stderr
     assert open(output, "rb").read() == b"yesterday's output\n"
     assert sorted(os.listdir(disk)) == ["filler", "out.csv"], os.listdir(disk)
+    # A project's schedule and summary printed into a file on a disk that fills up: cut
+    # short, so the run fails and says why.
+    project = os.path.join(layout_folder, "caps.kelmora")
+    run = calc_run(calc, "project", "--from-batch", "-", "-o", project,
+                   stdin=batch_input(BATCH_R, 400))
+    assert run.returncode == 0, run.stderr
+    os.remove(os.path.join(disk, "filler"))
+    os.remove(output)
+    fill(disk, 8192)
+    printed = os.path.join(disk, "printed.csv")
+    for arguments in (["--schedule", "-"], []):
+        with open(printed, "wb") as out:
+            run = subprocess.run([calc, "project", project, *arguments], stdout=out,
+                                 stderr=subprocess.PIPE)
+        assert run.returncode == 1, (arguments, run)
+        assert b"<stdout>: writing failed: No space left on device" in run.stderr, run.stderr
+        assert 0 < os.path.getsize(printed) < 40000, os.path.getsize(printed)
+        os.remove(printed)
     print(f"full disk: no header-less file; {len(forces)} single rows and {len(saved)} batch "
           f"rows saved whole before the disk was full, the next reported at line {line}; "
-          f"a CSV output that filled it after line {written} left the old file as it was")
+          f"a CSV output that filled it after line {written} left the old file as it was; "
+          f"a schedule and a summary cut short by it reported")
 
 
 def full_disk(calc, folder):

@@ -26,13 +26,13 @@ bool SameFile(const struct stat& a, const struct stat& b)
 }
 
 //! In a child with the descriptors of closed closed: whether afterwards the closed ones are
-//! on /dev/null, the others still on their own files, and a file opened next gets a number
-//! above 2.
+//! on /dev/null and known as closed, the others still on their own files, and a file opened
+//! next gets a number above 2.
 int RunWithClosed(std::initializer_list<int> closed)
 {
     const pid_t child = ::fork();
     if (child == 0) {
-        struct stat before[3] { };
+        struct stat before[3] {};
         for (int fd = 0; fd <= 2; ++fd)
             ::fstat(fd, &before[fd]);
         for (int fd : closed)
@@ -41,7 +41,10 @@ int RunWithClosed(std::initializer_list<int> closed)
         for (int fd = 0; fd <= 2; ++fd) {
             struct stat now { };
             const bool wasClosed = std::find(closed.begin(), closed.end(), fd) != closed.end();
-            ok = ok && (wasClosed ? IsDevNull(fd) : ::fstat(fd, &now) == 0 && SameFile(now, before[fd]));
+            ok = ok
+                && (wasClosed ? IsDevNull(fd)
+                              : ::fstat(fd, &now) == 0 && SameFile(now, before[fd]));
+            ok = ok && WasStandardStreamClosed(fd) == wasClosed;
         }
         const int next = ::open("/dev/null", O_RDONLY);
         ::_exit(ok && next > 2 ? 0 : 1);
@@ -53,8 +56,8 @@ int RunWithClosed(std::initializer_list<int> closed)
 
 TEST(OpenClosedStandardStreams, PutsDevNullOnEachClosedOneAndLeavesTheOpenOnes)
 {
-    for (const auto& closed : { std::initializer_list<int> {}, { 0 }, { 1 }, { 2 }, { 0, 2 },
-             { 1, 2 }, { 0, 1, 2 } }) {
+    for (const auto& closed :
+        { std::initializer_list<int> {}, { 0 }, { 1 }, { 2 }, { 0, 2 }, { 1, 2 }, { 0, 1, 2 } }) {
         std::string name;
         for (int fd : closed)
             name += std::to_string(fd) + " ";
