@@ -2,6 +2,7 @@
 
 #include "cli/batch_row.h"
 #include "cli/csv_reader.h"
+#include "cli/message_text.h"
 #include "cli/number_text.h"
 #include "cli/program.h"
 #include "engine/design_evaluation.h"
@@ -113,7 +114,7 @@ struct Chunk {
     std::string text;
     std::vector<RowSpan> rows;
     std::string output; //!< the result rows
-    std::string messages; //!< the lines for err, in row order
+    std::vector<BatchProblem> problems; //!< the rows left out, in row order
     std::vector<SavedRow> saved;
     bool incomplete = false;
 
@@ -122,7 +123,7 @@ struct Chunk {
         text.clear();
         rows.clear();
         output.clear();
-        messages.clear();
+        problems.clear();
         saved.clear();
         incomplete = false;
     }
@@ -137,18 +138,18 @@ void AppendMessage(
 
 //! Reads, calculates and formats the rows of one chunk; runs on a worker thread and touches
 //! nothing but the chunk.
-void ProcessChunk(
-    Chunk& chunk, std::string_view inputName, const BatchColumns& columns, bool keepRows)
+void ProcessChunk(Chunk& chunk, const BatchColumns& columns, bool keepRows)
 {
     CsvFields fields;
     std::string error;
     for (const RowSpan& span : chunk.rows) {
         const std::string_view row(chunk.text.data() + span.offset, span.length);
         DesignCase designCase;
+        BatchRowFault fault = BatchRowFault::Fields;
         if (span.overlong) {
-            error = std::string(row) + "; row left out";
-        } else if (fields.Split(row, error)
-            && ParseBatchFields(fields.Fields(), columns, designCase, error)) {
+            error = row;
+        } else if (fields.Split(row, error, columns.wording)
+            && ParseBatchFields(fields.Fields(), columns, designCase, error, &fault)) {
             // Every field a row is read from is a word or a number, which needs no quotes:
             // the row goes out as its fields, whatever quotes the input gave them.
             AppendJoined(chunk.output, fields.Fields());
@@ -158,10 +159,10 @@ void ProcessChunk(
             if (keepRows)
                 chunk.saved.push_back({ span.line, designCase, result });
             continue;
-        } else {
-            error += "; row left out";
         }
-        AppendMessage(chunk.messages, inputName, span.line, error);
+        const auto kind = fault == BatchRowFault::Case ? BatchProblem::Kind::Refused
+                                                       : BatchProblem::Kind::Unreadable;
+        chunk.problems.push_back({ kind, span.line, error });
         chunk.incomplete = true;
     }
 }
@@ -198,6 +199,8 @@ private:
     bool WriteChunk(Chunk& chunk);
     void SaveRows(const Chunk& chunk);
     bool ReportWriteFailure();
+    //! A problem with the input: into the problems asked for, else a line on err.
+    void Report(BatchProblem problem);
 
     const BatchStreams& m_io;
     CsvReader m_reader;
@@ -232,8 +235,8 @@ int BatchRun::Run()
             Chunk& chunk = m_chunks[nextChunk++ % m_chunks.size()];
             moreInput = FillChunk(chunk);
             running.emplace_back(&chunk,
-                std::async(LaunchPolicy(), ProcessChunk, std::ref(chunk), m_io.inputName,
-                    std::cref(m_columns), m_sink != nullptr));
+                std::async(LaunchPolicy(), ProcessChunk, std::ref(chunk), std::cref(m_columns),
+                    m_sink != nullptr));
             continue;
         }
         Chunk& done = *running.front().first;
@@ -247,35 +250,53 @@ int BatchRun::Run()
         return kExitFailed;
     }
     if (m_reader.ReadFailed()) {
-        m_io.err << kProgramName << ": " << m_io.inputName << ": reading failed after line "
-                 << m_reader.LastLineNumber() << "\n";
+        const std::string line = std::to_string(m_reader.LastLineNumber());
+        Report({ BatchProblem::Kind::Input, 0,
+            Worded(m_io.wording, "第 " + line + " 行之后读取失败",
+                "reading failed after line " + line) });
         return kExitFailed;
     }
     return m_incomplete ? kExitFailed : kExitOk;
 }
 
+void BatchRun::Report(BatchProblem problem)
+{
+    if (m_io.problems != nullptr) {
+        m_io.problems->push_back(std::move(problem));
+        return;
+    }
+    m_io.err << kProgramName << ": " << m_io.inputName;
+    if (problem.line > 0)
+        m_io.err << ":" << problem.line;
+    m_io.err << ": " << problem.message
+             << (problem.kind == BatchProblem::Kind::Input ? "" : "; row left out") << "\n";
+}
+
 bool BatchRun::ReadHeader()
 {
+    const auto say = [this](std::string_view chinese, std::string_view english) {
+        return Worded(m_io.wording, chinese, english);
+    };
     std::string_view header;
     if (!m_reader.Next(header)) {
-        m_io.err << kProgramName << ": " << m_io.inputName;
-        if (m_reader.ReadFailed())
-            m_io.err << ": reading failed\n";
-        else
-            m_io.err << ": the input is empty; expected the header line " << kBatchInputHeader
-                     << "\n";
+        const std::string expected(kBatchInputHeader);
+        Report({ BatchProblem::Kind::Input, 0,
+            m_reader.ReadFailed()
+                ? say("读取失败", "reading failed")
+                : say("文件为空，第一行应为表头 " + expected,
+                    "the input is empty; expected the header line " + expected) });
         return false;
     }
     CsvFields names;
     std::string error;
     if (m_reader.Overlong())
-        error = m_reader.OverlongMessage();
-    else if (!names.Split(header, error))
-        error = "the header: " + error;
+        error = m_reader.OverlongMessage(m_io.wording);
+    else if (!names.Split(header, error, m_io.wording))
+        error = say("表头：", "the header: ") + error;
     else
-        ReadBatchHeader(names.Fields(), m_bars, m_columns, error);
+        ReadBatchHeader(names.Fields(), m_bars, m_columns, error, m_io.wording);
     if (!error.empty()) {
-        m_io.err << kProgramName << ": " << m_io.inputName << ":1: " << error << "\n";
+        Report({ BatchProblem::Kind::Input, 1, error });
         return false;
     }
     return true;
@@ -293,7 +314,7 @@ bool BatchRun::FillChunk(Chunk& chunk)
             continue;
         const std::size_t offset = chunk.text.size();
         if (overlong)
-            chunk.text += m_reader.OverlongMessage();
+            chunk.text += m_reader.OverlongMessage(m_io.wording);
         else
             chunk.text.append(row);
         chunk.rows.push_back({ offset, chunk.text.size() - offset, m_reader.LineNumber(),
@@ -309,7 +330,8 @@ bool BatchRun::WriteChunk(Chunk& chunk)
     // then both hold the rows up to the line the message names.
     if (!m_io.out)
         return ReportWriteFailure();
-    m_io.err << chunk.messages;
+    for (BatchProblem& problem : chunk.problems)
+        Report(std::move(problem));
     m_incomplete = m_incomplete || chunk.incomplete;
     if (m_sink != nullptr)
         SaveRows(chunk);

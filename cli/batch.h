@@ -4,11 +4,13 @@
 
 #include "engine/design.h"
 #include "engine/design_case.h"
+#include "engine/wording.h"
 
 #include <istream>
 #include <ostream>
 #include <string>
 #include <string_view>
+#include <vector>
 
 //! The input columns, in order: pile kind, cap form, grade name, d [m], D/d, c/d, b [m],
 //! h [m], R [kN].
@@ -41,6 +43,25 @@ bool ParseCaseRow(std::string_view row, DesignCase& designCase, std::string& err
 //! Appends the six results, each after a comma, as shortest round-trip decimals.
 void AppendResultFields(std::string& out, const DesignResult& result);
 
+//! A row a batch left out, or what stopped it before the first row, for a caller that lists
+//! them in its own words and layout (the browser edition) rather than as the calculator's
+//! lines on err.
+struct BatchProblem {
+    enum class Kind {
+        Input, //!< the input as a whole (empty, its header): no row was read
+        Unreadable, //!< a row whose fields could not be read
+        Refused, //!< a row whose case the calculation refuses, as the desktop does
+    };
+    Kind kind;
+    long long line; //!< where the row starts; 1 for the header, 0 for the input as a whole
+    //! What is wrong, without the program's name, the input or the line: in the batch's
+    //! wording, a refused case's in the document's words (FindInputProblem), as the desktop
+    //! shows them before its translation.
+    std::string message;
+
+    bool operator==(const BatchProblem&) const = default;
+};
+
 //! The streams of one batch and their names for messages.
 struct BatchStreams {
     std::istream& in;
@@ -48,6 +69,11 @@ struct BatchStreams {
     std::ostream& out;
     std::string_view outputName; //!< the output file, or "<stdout>"
     std::ostream& err;
+    //! The language of the messages about the input and its rows.
+    Wording wording = Wording::English;
+    //! Where those messages go instead of err, when given (the others, about the output and
+    //! the results file, always go to err).
+    std::vector<BatchProblem>* problems = nullptr;
 };
 
 //! Reads the CSV from in (CsvReader: quoted fields, a byte order mark, CR LF) and writes the
@@ -55,7 +81,8 @@ struct BatchStreams {
 //! The input has the nine columns of kBatchInputHeader and optionally those of JGJ 94-2008
 //! after them (batch_row.h); the output adds the six results and, when the input has any of
 //! those columns or bars is true, the thickness, the moments and the bars. Each unreadable
-//! row is left out with a message on err naming the input, the line and the field. Every
+//! row is left out with a message on err naming the input, the line and the field (or in
+//! problems). Every
 //! legacy result whose six values are finite also goes to sink when there is one; a row of
 //! code 2008 is not saved, with a message.
 //! Rows are calculated on workers threads (0: as many as help, up to a few; 1: on the calling

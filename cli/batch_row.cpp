@@ -42,12 +42,19 @@ public:
             return std::nullopt;
         return kLegacyFieldCount + static_cast<std::size_t>(at - m_columns.extras.begin());
     }
+    //! The field's name and text, then what is wrong with it (reason, in the wording).
     bool Error(std::size_t index, std::string_view reason, std::string& error) const
     {
-        error = "field \"" + std::string(Name(index)) + "\": " + QuotedText(m_fields[index]) + " "
-            + std::string(reason);
+        const std::string name(Name(index));
+        error = Say("“" + name + "”列的 ", "field \"" + name + "\": ") + QuotedText(m_fields[index])
+            + " " + std::string(reason);
         return false;
     }
+    std::string Say(std::string_view chinese, std::string_view english) const
+    {
+        return Worded(m_columns.wording, chinese, english);
+    }
+    Wording GetWording() const { return m_columns.wording; }
 
 private:
     const BatchColumns& m_columns;
@@ -57,14 +64,20 @@ private:
 
 bool RowFields::Take(std::span<const std::string_view> fields, std::string& error)
 {
+    const std::string count = std::to_string(m_count);
     if (fields.size() > m_count) {
-        error = "unexpected field after \"" + std::string(Name(m_count - 1)) + "\" (more than "
-            + std::to_string(m_count) + " fields; expected " + m_columns.header + ")";
+        const std::string last(Name(m_count - 1));
+        error = Say("“" + last + "”列之后多出字段（多于 " + count + " 个字段；表头为 ",
+                    "unexpected field after \"" + last + "\" (more than " + count
+                        + " fields; expected ")
+            + m_columns.header + Say("）", ")");
         return false;
     }
     if (fields.size() < m_count) {
-        error = "field \"" + std::string(Name(fields.size())) + "\" is missing ("
-            + std::to_string(fields.size()) + " of " + std::to_string(m_count) + " fields)";
+        const std::string missing(Name(fields.size()));
+        const std::string given = std::to_string(fields.size());
+        error = Say("缺少“" + missing + "”列（只有 " + given + " 个字段，应有 " + count + " 个）",
+            "field \"" + missing + "\" is missing (" + given + " of " + count + " fields)");
         return false;
     }
     m_fields = fields;
@@ -80,31 +93,41 @@ bool ParseEdition(const RowFields& fields, CodeEdition& edition, std::string& er
     else if (text == "2008")
         edition = CodeEdition::Jgj94_2008;
     else
-        return fields.Error(*code, "is not a code edition (94 or 2008)", error);
+        return fields.Error(*code,
+            fields.Say("不是规范版本（94 或 2008）", "is not a code edition (94 or 2008)"), error);
     return true;
 }
 
 bool ParseLegacyFields(const RowFields& fields, DesignCase& parsed, std::string& error)
 {
     if (!ParsePileKind(fields[0], parsed.pileKind))
-        return fields.Error(0, "is not a pile kind (round or square)", error);
+        return fields.Error(0,
+            fields.Say("不是桩型（round 或 square）", "is not a pile kind (round or square)"),
+            error);
     if (!ParseCapForm(fields[1], parsed.capForm))
-        return fields.Error(1, "is not a cap form (" + CapFormList() + ")", error);
+        return fields.Error(1,
+            fields.Say("不是承台形式（", "is not a cap form (") + CapFormList()
+                + fields.Say("）", ")"),
+            error);
     parsed.gradeIndex = FindConcreteGrade(fields[2]);
     if (parsed.gradeIndex < 0)
-        return fields.Error(2, "is not a concrete grade (" + GradeList() + ")", error);
+        return fields.Error(2,
+            fields.Say("不是混凝土等级（", "is not a concrete grade (") + GradeList()
+                + fields.Say("）", ")"),
+            error);
     double* const numbers[]
         = { &parsed.d, &parsed.spacingRatio, &parsed.edgeRatio, &parsed.b, &parsed.h, &parsed.R };
     const std::size_t last = parsed.edition == CodeEdition::Jgj94_2008 ? 8 : 9;
     std::string reason;
     for (std::size_t index = 3; index < last; ++index) {
-        if (!ParsePositiveNumber(fields[index], *numbers[index - 3], reason))
+        if (!ParsePositiveNumber(fields[index], *numbers[index - 3], reason, fields.GetWording()))
             return fields.Error(index, reason, error);
     }
     if (last == 8 && !fields[8].empty())
         return fields.Error(8,
-            "is a force on one pile, an input of JGJ 94-94 only; a row of code 2008 leaves R "
-            "empty and gives the column's force F",
+            fields.Say("是单桩承载力，只用于 JGJ 94-94；code 为 2008 的行 R 留空，给出柱底竖向力 F",
+                "is a force on one pile, an input of JGJ 94-94 only; a row of code 2008 leaves R "
+                "empty and gives the column's force F"),
             error);
     return true;
 }
@@ -113,20 +136,28 @@ bool ParseCurrentCodeField(const RowFields& fields, std::size_t index, std::size
     DesignCase& parsed, std::string& error)
 {
     const std::string_view text = fields[index];
+    const Wording wording = fields.GetWording();
     std::string reason;
     switch (column) {
     case kF:
-        return ParsePositiveNumber(text, parsed.F, reason) || fields.Error(index, reason, error);
+        return ParsePositiveNumber(text, parsed.F, reason, wording)
+            || fields.Error(index, reason, error);
     case kMx:
-        return ParseFiniteNumber(text, parsed.Mx, reason) || fields.Error(index, reason, error);
+        return ParseFiniteNumber(text, parsed.Mx, reason, wording)
+            || fields.Error(index, reason, error);
     case kMy:
-        return ParseFiniteNumber(text, parsed.My, reason) || fields.Error(index, reason, error);
+        return ParseFiniteNumber(text, parsed.My, reason, wording)
+            || fields.Error(index, reason, error);
     case kSteel:
         parsed.steelIndex = FindSteelGrade(text);
         return parsed.steelIndex >= 0
-            || fields.Error(index, "is not a bar grade (" + SteelGradeList() + ")", error);
+            || fields.Error(index,
+                fields.Say("不是钢筋牌号（", "is not a bar grade (") + SteelGradeList()
+                    + fields.Say("）", ")"),
+                error);
     case kAs:
-        return ParsePositiveNumber(text, parsed.as, reason) || fields.Error(index, reason, error);
+        return ParsePositiveNumber(text, parsed.as, reason, wording)
+            || fields.Error(index, reason, error);
     }
     return true;
 }
@@ -145,14 +176,17 @@ bool ParseCurrentCodeFields(
         if (!current) {
             if (fields[index].empty())
                 continue;
-            return fields.Error(
-                index, "is an input of JGJ 94-2008, but the row's code is 94", error);
+            return fields.Error(index,
+                fields.Say("是 JGJ 94-2008 的输入，而该行的 code 为 94",
+                    "is an input of JGJ 94-2008, but the row's code is 94"),
+                error);
         }
         if (!ParseCurrentCodeField(fields, index, column, parsed, error))
             return false;
     }
     if (current && !fields.Find(kF)) {
-        error = "a row of code 2008 needs the column's force, but the header has no column \"F\"";
+        error = fields.Say("code 为 2008 的行需要柱底竖向力，但表头中没有“F”列",
+            "a row of code 2008 needs the column's force, but the header has no column \"F\"");
         return false;
     }
     return true;
@@ -160,16 +194,21 @@ bool ParseCurrentCodeFields(
 
 } // namespace
 
-bool ReadBatchHeader(
-    std::span<const std::string_view> names, bool bars, BatchColumns& columns, std::string& error)
+bool ReadBatchHeader(std::span<const std::string_view> names, bool bars, BatchColumns& columns,
+    std::string& error, Wording wording)
 {
     BatchColumns read;
     AppendJoined(read.header, names);
     read.moreResults = bars;
+    read.wording = wording;
+    const auto say = [wording](std::string_view chinese, std::string_view english) {
+        return Worded(wording, chinese, english);
+    };
+    const std::string expected(kBatchInputHeader);
     if (names.size() < kLegacyFieldCount
         || !std::equal(kBatchInputColumns.begin(), kBatchInputColumns.end(), names.begin())) {
-        error = "the header is " + QuotedText(read.header) + ", expected \""
-            + std::string(kBatchInputHeader) + "\"";
+        error = say("表头为 ", "the header is ") + QuotedText(read.header)
+            + say("，应为 \"", ", expected \"") + expected + "\"";
         return false;
     }
     for (const std::string_view name : names.subspan(kLegacyFieldCount)) {
@@ -178,10 +217,11 @@ bool ReadBatchHeader(
         const bool again
             = std::find(read.extras.begin(), read.extras.end(), column) != read.extras.end();
         if (known == kCurrentCodeColumns.end() || again) {
-            error = "the header's column " + QuotedText(name)
-                + (again ? " appears twice" : " is not a batch column") + " (after "
-                + std::string(kBatchInputHeader)
-                + " may come any of code,F,Mx,My,steel,as, each once)";
+            error = say("表头的列 ", "the header's column ") + QuotedText(name)
+                + (again ? say(" 重复出现", " appears twice")
+                         : say(" 不是成批计算的列", " is not a batch column"))
+                + say("（" + expected + " 之后可有 code,F,Mx,My,steel,as 各一次）",
+                    " (after " + expected + " may come any of code,F,Mx,My,steel,as, each once)");
             return false;
         }
         read.extras.push_back(column);
@@ -192,9 +232,11 @@ bool ReadBatchHeader(
 }
 
 bool ParseBatchFields(std::span<const std::string_view> row, const BatchColumns& columns,
-    DesignCase& designCase, std::string& error)
+    DesignCase& designCase, std::string& error, BatchRowFault* fault)
 {
     RowFields fields(columns);
+    if (fault != nullptr)
+        *fault = BatchRowFault::Fields;
     if (!fields.Take(row, error))
         return false;
     DesignCase parsed;
@@ -205,6 +247,8 @@ bool ParseBatchFields(std::span<const std::string_view> row, const BatchColumns&
         // What only the whole case shows, such as a moment Mx on the two-pile cap.
         if (const std::optional<std::string> problem = FindInputProblem(parsed)) {
             error = *problem;
+            if (fault != nullptr)
+                *fault = BatchRowFault::Case;
             return false;
         }
     }
@@ -216,6 +260,6 @@ bool ParseBatchRow(
     std::string_view row, const BatchColumns& columns, DesignCase& designCase, std::string& error)
 {
     CsvFields fields;
-    return fields.Split(row, error)
+    return fields.Split(row, error, columns.wording)
         && ParseBatchFields(fields.Fields(), columns, designCase, error);
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "engine/design_case.h"
+#include "engine/wording.h"
 
 #include <array>
 #include <span>
@@ -36,20 +37,29 @@ struct BatchColumns {
     bool moreResults = false;
     //! The header the rows follow, for messages and the output.
     std::string header;
+    //! The language of the messages about the rows.
+    Wording wording = Wording::English;
 };
+
+//! What ParseBatchFields found wrong with a row: a field it could not read, or the case the
+//! fields make, which the calculation refuses as the desktop refuses it before calculating.
+enum class BatchRowFault { Fields, Case };
 
 //! Reads the header's column names (a CSV record split, its quotes taken off): the nine
 //! columns of kBatchInputHeader, then any of kCurrentCodeColumns. bars: the output adds the
-//! bars even to a file of the nine columns alone. False with the message in error.
-bool ReadBatchHeader(
-    std::span<const std::string_view> names, bool bars, BatchColumns& columns, std::string& error);
+//! bars even to a file of the nine columns alone. False with the message in error. The
+//! message, and those about the rows read with columns, come in the wording asked for; a
+//! refused case's in the document's words (FindInputProblem).
+bool ReadBatchHeader(std::span<const std::string_view> names, bool bars, BatchColumns& columns,
+    std::string& error, Wording wording = Wording::English);
 
 //! Reads the fields of one data row laid out as columns say into designCase. The legacy
 //! sizes and R must be finite and positive; a row of code 2008 leaves R empty and gives F
 //! (its moments 0, bar grade HRB400 and a_s 0.1 m unless given); a row of code 94 leaves the
-//! current code's columns empty. On failure error names the field and says what is wrong.
+//! current code's columns empty. On failure error names the field and says what is wrong,
+//! and fault (when given) says whether a field or the whole case was refused.
 bool ParseBatchFields(std::span<const std::string_view> fields, const BatchColumns& columns,
-    DesignCase& designCase, std::string& error);
+    DesignCase& designCase, std::string& error, BatchRowFault* fault = nullptr);
 
 //! ParseBatchFields of one data row's CSV record (without its line end); a record whose
 //! quotes do not split is refused with the reason.

@@ -1,5 +1,7 @@
 #include "cli/csv_reader.h"
 
+#include "cli/message_text.h"
+
 #include <algorithm>
 #include <cstring>
 
@@ -52,9 +54,16 @@ bool CsvReader::Next(std::string_view& record)
     }
 }
 
-std::string CsvReader::OverlongMessage() const
+std::string CsvReader::OverlongMessage(Wording wording) const
 {
-    const std::string limit = " is longer than " + std::to_string(m_longestRecord) + " bytes";
+    const std::string bytes = std::to_string(m_longestRecord);
+    if (wording == Wording::Chinese) {
+        if (m_firstLine == m_lineNumber)
+            return "该行超过 " + bytes + " 字节";
+        return "该行超过 " + bytes + " 字节（第 " + std::to_string(m_firstLine) + " 至 "
+            + std::to_string(m_lineNumber) + " 行；是否有引号内的字段没有结束？）";
+    }
+    const std::string limit = " is longer than " + bytes + " bytes";
     if (m_firstLine == m_lineNumber)
         return "the line" + limit;
     return "the row" + limit + " (lines " + std::to_string(m_firstLine) + " to "
@@ -194,7 +203,7 @@ void CsvReader::EndRecord()
     m_lastByteIsLineEnd = false;
 }
 
-bool CsvFields::Split(std::string_view record, std::string& error)
+bool CsvFields::Split(std::string_view record, std::string& error, Wording wording)
 {
     m_fields.clear();
     m_unquoted.clear();
@@ -210,7 +219,7 @@ bool CsvFields::Split(std::string_view record, std::string& error)
             for (;;) {
                 const std::size_t quote = record.find('"', at);
                 if (quote == std::string_view::npos) {
-                    error = "a quoted field does not end";
+                    error = Worded(wording, "引号内的字段没有结束", "a quoted field does not end");
                     return false;
                 }
                 if (quote + 1 < record.size() && record[quote + 1] == '"') {
@@ -230,7 +239,7 @@ bool CsvFields::Split(std::string_view record, std::string& error)
                 break;
             }
             if (at < record.size() && record[at] != ',') {
-                error = "text after a quoted field";
+                error = Worded(wording, "引号内的字段之后还有文字", "text after a quoted field");
                 return false;
             }
         } else {

@@ -4,6 +4,8 @@
 // command line and on the page, and a batch made into a project.
 #pragma once
 
+#include "engine/wording.h"
+
 #include <cstddef>
 #include <istream>
 #include <span>
@@ -36,8 +38,8 @@ public:
     long long LastLineNumber() const { return m_lineNumber; }
     bool Overlong() const { return m_overlong; }
     //! Why the record is left out when Overlong(): its length, and where it is more than a
-    //! line, the quote that may not end.
-    std::string OverlongMessage() const;
+    //! line, the quote that may not end; in the wording asked for.
+    std::string OverlongMessage(Wording wording = Wording::English) const;
     //! True when reading failed for another reason than the end of the input.
     bool ReadFailed() const { return m_in.bad(); }
     std::size_t LongestRecord() const { return m_longestRecord; }
@@ -84,9 +86,9 @@ class CsvFields {
 public:
     //! Splits record (as CsvReader gives it) at the commas outside quotes. The fields point
     //! into record, or into this object where a field held doubled quotes: both must outlive
-    //! them. False with the reason in error when a quoted field does not end or text
-    //! follows its closing quote.
-    bool Split(std::string_view record, std::string& error);
+    //! them. False with the reason in error (in the wording asked for) when a quoted field
+    //! does not end or text follows its closing quote.
+    bool Split(std::string_view record, std::string& error, Wording wording = Wording::English);
     const std::vector<std::string_view>& Fields() const { return m_fields; }
 
 private:

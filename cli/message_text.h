@@ -1,9 +1,17 @@
 // Text from the input or the command line shown in a message, made safe for a terminal.
 #pragma once
 
+#include "engine/wording.h"
+
 #include <chrono>
 #include <string>
 #include <string_view>
+
+//! The text of a message in the wording asked for.
+inline std::string Worded(Wording wording, std::string_view chinese, std::string_view english)
+{
+    return std::string(wording == Wording::English ? english : chinese);
+}
 
 //! text with every byte a terminal would act on instead of showing written as \xHH: control
 //! characters (NUL, ESC, CR, ...), DEL, the C1 controls and bytes that are not UTF-8. Chinese

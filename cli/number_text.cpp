@@ -1,13 +1,15 @@
 #include "cli/number_text.h"
 
+#include "cli/message_text.h"
+
 #include <charconv>
 #include <cmath>
 #include <system_error>
 
-bool ParseFiniteNumber(std::string_view text, double& value, std::string& error)
+bool ParseFiniteNumber(std::string_view text, double& value, std::string& error, Wording wording)
 {
     if (text.empty()) {
-        error = "is empty, expected a number";
+        error = Worded(wording, "为空，应为数", "is empty, expected a number");
         return false;
     }
     const char* end = text.data() + text.size();
@@ -15,28 +17,28 @@ bool ParseFiniteNumber(std::string_view text, double& value, std::string& error)
     // from_chars reads the "C" locale's format and neither skips spaces nor takes '+'.
     const auto [stop, status] = std::from_chars(text.data(), end, parsed);
     if (status == std::errc::result_out_of_range) {
-        error = "is out of the range of numbers";
+        error = Worded(wording, "超出数的范围", "is out of the range of numbers");
         return false;
     }
     if (status != std::errc() || stop != end) {
-        error = "is not a number";
+        error = Worded(wording, "不是数", "is not a number");
         return false;
     }
     if (!std::isfinite(parsed)) {
-        error = "is not a finite number";
+        error = Worded(wording, "不是有限的数", "is not a finite number");
         return false;
     }
     value = parsed;
     return true;
 }
 
-bool ParsePositiveNumber(std::string_view text, double& value, std::string& error)
+bool ParsePositiveNumber(std::string_view text, double& value, std::string& error, Wording wording)
 {
     double parsed = 0;
-    if (!ParseFiniteNumber(text, parsed, error))
+    if (!ParseFiniteNumber(text, parsed, error, wording))
         return false;
     if (!(parsed > 0)) {
-        error = "is not a positive number";
+        error = Worded(wording, "不是正数", "is not a positive number");
         return false;
     }
     value = parsed;

@@ -27,6 +27,7 @@
 #include <optional>
 #include <sstream>
 #include <string>
+#include <vector>
 
 using emscripten::val;
 
@@ -429,17 +430,41 @@ int ResultFileRows(const std::string& bytes)
     return CountResultRows(bytes);
 }
 
-//! A whole batch on the page's thread: the CSV's bytes in, {output, messages, status} out,
-//! the output as the bytes kelmora-calc writes.
-val RunCsvBatch(const std::string& csv, const std::string& inputName)
+const char* ProblemKindName(BatchProblem::Kind kind)
+{
+    switch (kind) {
+    case BatchProblem::Kind::Input:
+        return "input";
+    case BatchProblem::Kind::Unreadable:
+        return "unreadable";
+    case BatchProblem::Kind::Refused:
+        break;
+    }
+    return "refused";
+}
+
+//! A whole batch on the page's thread: the CSV's bytes in, {output, problems, status} out,
+//! the output as the bytes kelmora-calc writes, problems the rows left out (or what stopped
+//! the batch) as [{kind: "input" | "unreadable" | "refused", line, message}], the messages in
+//! English when english is true, else in Chinese (a refused case's in the document's words).
+val RunCsvBatch(const std::string& csv, const std::string& inputName, bool english)
 {
     std::istringstream in(csv);
     std::ostringstream out;
     std::ostringstream err;
-    const int status = RunBatch({ in, inputName, out, "results.csv", err }, nullptr, 1);
+    std::vector<BatchProblem> problems;
+    const Wording wording = english ? Wording::English : Wording::Chinese;
+    const int status
+        = RunBatch({ in, inputName, out, "results.csv", err, wording, &problems }, nullptr, 1);
     val outcome = val::object();
     outcome.set("output", Bytes(out.str()));
-    outcome.set("messages", val(err.str()));
+    outcome.set("problems", ArrayOf(problems, [](const BatchProblem& problem) {
+        val item = val::object();
+        item.set("kind", std::string(ProblemKindName(problem.kind)));
+        item.set("line", static_cast<double>(problem.line));
+        item.set("message", problem.message);
+        return item;
+    }));
     outcome.set("status", status);
     return outcome;
 }

@@ -125,10 +125,10 @@ async function compareEditions(folder, kelmora) {
   const input = editionCases(Math.max(1, Math.floor(Number(args.cases) / 4)));
   fs.writeFileSync(path.join(folder, "editions.csv"), input.text);
   const desktop = spawnSync(args.calc, ["batch", "editions.csv", "-o", "editions-desktop.csv"], { cwd: folder, encoding: "utf8" });
-  const browser = kelmora.runBatch(new Uint8Array(Buffer.from(input.text)), "editions.csv");
+  const browser = kelmora.runBatch(new Uint8Array(Buffer.from(input.text)), "editions.csv", true);
   const desktopCsv = fs.readFileSync(path.join(folder, "editions-desktop.csv"));
   expectSame("CSV rows of both editions", desktopCsv, browser.output);
-  expectSame("messages of both editions", Buffer.from(desktop.stderr), Buffer.from(browser.messages));
+  expectSame("messages of both editions", Buffer.from(desktop.stderr), Buffer.from(calculatorLines(browser.problems, "editions.csv")));
   if (browser.status !== desktop.status) throw new Error(`exit status ${desktop.status} on the desktop, ${browser.status} in the browser`);
   const current = desktopCsv.toString().trim().split("\n").slice(1).filter((line) => line.split(",")[9] === "2008");
   // Evidence that the rows reach the current code's results: a thickness (column 22) found.
@@ -136,6 +136,14 @@ async function compareEditions(folder, kelmora) {
   if (designed.length < input.rows / 2) throw new Error(`only ${designed.length} of ${input.rows} rows designed to JGJ 94-2008`);
   console.log(`${input.rows} rows with the current code's columns: ${current.length} JGJ 94-2008 rows `
     + `(${designed.length} designed) with the same CSV bytes, messages and exit status as kelmora-calc`);
+}
+
+//! The module's list of the rows left out (in English) as kelmora-calc writes it on its error
+//! output, to be compared with that byte for byte.
+function calculatorLines(problems, name) {
+  return problems.map((problem) => (problem.kind === "input"
+    ? `kelmora-calc: ${name}${problem.line > 0 ? `:${problem.line}` : ""}: ${problem.message}\n`
+    : `kelmora-calc: ${name}:${problem.line}: ${problem.message}; row left out\n`)).join("");
 }
 
 async function main() {
@@ -161,11 +169,11 @@ async function compare(folder) {
 
   const kelmora = await loadModule(args.module);
   started = process.hrtime.bigint();
-  const browser = kelmora.runBatch(new Uint8Array(Buffer.from(input.text)), "cases.csv");
+  const browser = kelmora.runBatch(new Uint8Array(Buffer.from(input.text)), "cases.csv", true);
   const browserTime = Number(process.hrtime.bigint() - started) / 1e6;
 
   expectSame("CSV rows", desktopCsv, browser.output);
-  expectSame("messages", Buffer.from(desktop.stderr), Buffer.from(browser.messages));
+  expectSame("messages", Buffer.from(desktop.stderr), Buffer.from(calculatorLines(browser.problems, "cases.csv")));
   if (browser.status !== desktop.status) throw new Error(`exit status ${desktop.status} on the desktop, ${browser.status} in the browser`);
   const rows = desktopCsv.toString().trim().split("\n").length - 1;
   const leftOut = desktop.stderr.split("\n").filter((line) => line.endsWith("row left out")).length;

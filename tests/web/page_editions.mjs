@@ -266,6 +266,22 @@ async function english(browser, url, shots) {
   await page.click("#result-save");
   await driver.message("cancel"); // no results file open
   await page.screenshot({ path: path.join(shots, "page-english.png") });
+  // The batch's rows left out in English: one that could not be read, two refused by reason.
+  const csv = path.join(folder, "english.csv");
+  fs.writeFileSync(csv, "pile,form,grade,d,D_ratio,c_ratio,b,h,R,code,F,Mx,My,steel,as\n"
+    + "square,4,C30,0.5,3.5,1,0.6,0.6,2000,,,,,,\nround,2,C30,0.5,3.5,1,0.6,0.6,,2008,4050,10,,,\n"
+    + "round,3,C30,0.5,3.5,1,0.6,0.6,x,,,,,,\nsquare,2,C30,0.5,3.5,1,0.6,0.6,,2008,3000,-5,,,\n");
+  await driver.command("batch");
+  await page.waitForSelector("#batch-dialog[open]");
+  const [chooser] = await Promise.all([page.waitForFileChooser(), page.click("#batch-choose")]);
+  await chooser.accept([csv]);
+  await page.waitForSelector("#batch-download:not([disabled])");
+  const batchText = await page.$eval("#batch-dialog", (dialog) => dialog.innerText);
+  const twoPiles = "Both piles of the two-pile cap lie on the x axis and cannot carry a moment Mx about it; set Mx to 0.";
+  check(batchText.includes("english.csv: 1 rows calculated, 3 left out:") && batchText.includes("Line 4: field \"R\": \"x\" is not a number")
+    && batchText.includes(`${twoPiles} (lines 3, 5)`) && !kHan.test(batchText) && !batchText.includes("kelmora-calc:"),
+    `the English batch: ${batchText}`);
+  await page.click("#batch-close");
   const foreign = [...dialogTexts, ...(await texts()), ...driver.messages].filter((text) => kHan.test(text));
   check(driver.messages.length === 7 && foreign.length === 0, `Chinese left in English: ${foreign.join(" / ")} (messages: ${driver.messages.join(" / ")})`);
   await page.close();

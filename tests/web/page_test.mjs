@@ -263,20 +263,38 @@ async function longFileNames(driver) {
   await page.click("#batch-close");
 }
 
-// A CSV through the page's batch: the download is kelmora-calc's output.
-async function batch(driver) {
+// A CSV with rows of both codes through the page's batch: the download is kelmora-calc's
+// output, and the rows left out are listed in the page's words, without the calculator's
+// name: those that could not be read with their lines, those whose inputs the calculation
+// refuses by reason.
+const kBatchCsv = "pile,form,grade,d,D_ratio,c_ratio,b,h,R,code,F,Mx,My,steel,as\r\n"
+  + "square,4,C30,0.5,3.5,1,0.6,0.6,2000,,,,,,\r\nround,3,C30,0.5,3.5,1,0.6,0.6,2000,,,,,,\r\n"
+  + "round,16,C45,0.8,3,1,1.2,1.2,6000,,,,,,\r\nround,13,C30,0.5,3.5,1,0.6,0.6,2000,,,,,,\r\n"
+  + "round,2,C30,0.5,3.5,1,0.6,0.6,,2008,4050,10,,,\r\nsquare,9,C25,0.4,3,1,0.5,0.5,,2008,0,,,,\r\n"
+  + "square,2,C30,0.5,3.5,1,0.6,0.6,,2008,3000,-5,,,\r\n";
+
+async function batch(driver, csvText = kBatchCsv) {
   const csv = path.join(folder, "caps.csv");
-  fs.writeFileSync(csv, "pile,form,grade,d,D_ratio,c_ratio,b,h,R\r\nsquare,4,C30,0.5,3.5,1,0.6,0.6,2000\r\n"
-    + "round,3,C30,0.5,3.5,1,0.6,0.6,2000\r\nround,16,C45,0.8,3,1,1.2,1.2,6000\r\nround,13,C30,0.5,3.5,1,0.6,0.6,2000\r\n");
+  fs.writeFileSync(csv, csvText);
   const desktop = spawnSync(args.calc, ["batch", csv, "-o", path.join(folder, "caps-desktop.csv")]);
-  check(desktop.status === 1, "kelmora-calc leaves the bad row out");
+  check(desktop.status === 1, "kelmora-calc leaves the bad rows out");
   await driver.command("batch");
   await driver.page.waitForSelector("#batch-dialog[open]");
   const [chooser] = await Promise.all([driver.page.waitForFileChooser(), driver.page.click("#batch-choose")]);
   await chooser.accept([csv]);
   await driver.page.waitForSelector("#batch-download:not([disabled])");
-  const messages = await driver.page.$eval("#batch-messages", (element) => element.textContent);
-  check(messages.includes(":5: field \"form\""), `the batch names the bad row: ${messages}`);
+  const shown = await driver.page.evaluate(() => ({
+    summary: document.querySelector("#batch-summary").textContent,
+    sections: [...document.querySelectorAll("#batch-problems h3")].map((heading) => [heading.textContent,
+      [...heading.nextElementSibling.children].map((item) => item.textContent)]),
+  }));
+  const twoPiles = "二桩承台的两根桩都在x轴上，不能承受绕x轴的弯矩Mx，请将Mx设为0。";
+  const expected = { summary: "caps.csv：3行已计算，4行已略去：", sections: [
+    ["下列各行无法读取：", ["第5行：“form”列的 \"13\" 不是承台形式（2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 14, 16）",
+      "第7行：“F”列的 \"0\" 不是正数"]],
+    ["下列各行的输入不能计算：", [`${twoPiles}（第6、8行）`]]] };
+  check(JSON.stringify(shown) === JSON.stringify(expected), `the rows left out: ${JSON.stringify(shown)}`);
+  await driver.page.screenshot({ path: path.join(args.screenshots, "page-batch.png") });
   const downloaded = await driver.download(() => driver.page.click("#batch-download"), "caps-results.csv");
   check(Buffer.compare(downloaded, fs.readFileSync(path.join(folder, "caps-desktop.csv"))) === 0, "the batch CSV differs from kelmora-calc's");
   await driver.page.click("#batch-close");
