@@ -4,14 +4,45 @@
 
 #include <cmath>
 #include <initializer_list>
+#include <numbers>
 
-// Every coordinate below is written exactly as the layouts' formulas state it: the decimal
-// constants (0.866, 1.732, 0.5774 …) as these decimals and each sum in its written order, so
-// that the plan agrees to the last bit with any other evaluation of the same formulas. The
-// polygon's angles go through the portable sine, cosine and arctangent (correctly rounded),
-// not the C library's, so the desktop and the browser lay out the same bits.
+// Every coordinate below is written exactly as the layouts' formulas state it, each sum in its
+// written order, so that the plan agrees to the last bit with any other evaluation of the same
+// formulas. The legacy edition takes the layouts' decimal constants (0.866, 1.732, 0.5774 …)
+// as these decimals; the current code the exact values they stand for. The polygon's angles
+// go through the portable sine, cosine and arctangent (correctly rounded), not the C
+// library's, so the desktop and the browser lay out the same bits.
 
 namespace {
+
+//! The irrational constants of the layouts: the triangle's and the hexagon's √3/2, 1/√3 …,
+//! the five-pile cap's √2 and the polygon's angles [rad].
+struct LayoutConstants {
+    double sqrt3; //!< √3
+    double halfSqrt3; //!< √3/2, the rise of a row staggered by half a spacing
+    double inverseSqrt3; //!< 1/√3, the triangle's centre to a pile over the spacing
+    double sqrt2; //!< √2
+    double halfSqrt2; //!< √2/2 = 1/√2
+    double secant30; //!< 2/√3 = 1/cos 30°
+    double onePlusSqrt3; //!< 1 + √3, the octagon's outer rows apart
+    double onePlusHalfSqrt3; //!< 1 + √3/2
+    double halfOnePlusSqrt3; //!< (1 + √3)/2, the octagon's centre below its top row
+    double sixthTurn; //!< π/3
+    double thirdTurn; //!< 2π/3
+    double twelfthTurn; //!< π/6
+};
+
+//! The decimals the legacy layouts were written with; their results stay as they always were.
+constexpr LayoutConstants kLegacyDecimals { 1.732, 0.866, 0.5774, 1.414, 0.707, 1.1547, 2.732,
+    1.866, 1.366, 1.047198, 2.094395, 0.5236 };
+
+//! The same constants exact to the double: the piles' centroid lies on the column centre, the
+//! spacings and edge distances are the typed ones, to rounding.
+constexpr LayoutConstants kExactConstants { std::numbers::sqrt3, std::numbers::sqrt3 / 2,
+    std::numbers::inv_sqrt3, std::numbers::sqrt2, std::numbers::sqrt2 / 2,
+    2 * std::numbers::inv_sqrt3, 1 + std::numbers::sqrt3, 1 + std::numbers::sqrt3 / 2,
+    (1 + std::numbers::sqrt3) / 2, std::numbers::pi / 3, 2 * std::numbers::pi / 3,
+    std::numbers::pi / 6 };
 
 //! Fills the piles in drawing order.
 class PileWriter {
@@ -56,19 +87,19 @@ void SetPolygon(CapLayoutFrame& layout, std::initializer_list<LayoutVertex> vert
 
 //! Radius of the hexagon of forms 7, 10 and 14 around the centre: the spacing plus the edge
 //! distance over cos 30°.
-double HexagonRadius(double D, double c)
+double HexagonRadius(const LayoutConstants& k, double D, double c)
 {
-    return D - (-1.1547 * c);
+    return D - (-k.secant30 * c);
 }
 
 //! Hexagon vertex Hi (i = 0 … 5) moved by (shiftX, shiftY) half spacings; H0 points right,
 //! then the vertices turn clockwise on screen (y points down).
-LayoutVertex Hexagon(double rho, int i, int shiftX = 0, int shiftY = 0)
+LayoutVertex Hexagon(const LayoutConstants& k, double rho, int i, int shiftX = 0, int shiftY = 0)
 {
-    return { rho, i * 1.047198, shiftX, shiftY };
+    return { rho, i * k.sixthTurn, shiftX, shiftY };
 }
 
-void LayOutForm2(CapLayoutFrame& layout, double D, double c)
+void LayOutForm2(CapLayoutFrame& layout, const LayoutConstants&, double D, double c)
 {
     PileWriter(layout).AddRow(c, { c, c + D });
     layout.centre = { c + 0.5 * D, c };
@@ -77,29 +108,29 @@ void LayOutForm2(CapLayoutFrame& layout, double D, double c)
 
 //! Three piles in an equilateral triangle, apex up; the outline is the triangle c outside the
 //! piles with each corner cut square to the line from the centre, c beyond the pile.
-void LayOutForm3(CapLayoutFrame& layout, double D, double c)
+void LayOutForm3(CapLayoutFrame& layout, const LayoutConstants& k, double D, double c)
 {
     PileWriter piles(layout);
-    piles.Add(1.732 * c, 2 * c + 0.866 * D);
-    piles.Add(1.732 * c + D, 2 * c + 0.866 * D);
-    piles.Add(1.732 * c + 0.5 * D, 2 * c);
-    layout.centre = { 1.732 * c + 0.5 * D, 2 * c + 0.5774 * D };
+    piles.Add(k.sqrt3 * c, 2 * c + k.halfSqrt3 * D);
+    piles.Add(k.sqrt3 * c + D, 2 * c + k.halfSqrt3 * D);
+    piles.Add(k.sqrt3 * c + 0.5 * D, 2 * c);
+    layout.centre = { k.sqrt3 * c + 0.5 * D, 2 * c + k.inverseSqrt3 * D };
 
     // T is the distance from the centre to the cut; phi is half the angle the cut subtends.
-    const double T = c + 0.5774 * D;
-    const double phi = PortableAtan(0.5774 * c / T);
+    const double T = c + k.inverseSqrt3 * D;
+    const double phi = PortableAtan(k.inverseSqrt3 * c / T);
     const double rho = T / PortableCos(phi);
     layout.outlineIsPolygon = true;
     layout.vertexCount = 0;
     for (int i = 0; i < 3; ++i) {
-        // 0.5236 points to the lower right corner; the corners follow at 120 degrees.
-        const double theta = 0.5236 + 2.094395 * i;
+        // π/6 points to the lower right corner; the corners follow at 120 degrees.
+        const double theta = k.twelfthTurn + k.thirdTurn * i;
         layout.vertices[layout.vertexCount++] = { rho, theta - phi, 0, 0 };
         layout.vertices[layout.vertexCount++] = { rho, theta + phi, 0, 0 };
     }
 }
 
-void LayOutForm4(CapLayoutFrame& layout, double D, double c)
+void LayOutForm4(CapLayoutFrame& layout, const LayoutConstants&, double D, double c)
 {
     PileWriter piles(layout);
     piles.AddRow(c, { c, c + D });
@@ -109,17 +140,17 @@ void LayOutForm4(CapLayoutFrame& layout, double D, double c)
 }
 
 //! Four corner piles and one in the middle, each corner pile D from the middle one.
-void LayOutForm5(CapLayoutFrame& layout, double D, double c)
+void LayOutForm5(CapLayoutFrame& layout, const LayoutConstants& k, double D, double c)
 {
     PileWriter piles(layout);
-    piles.AddRow(c, { c, c + 1.414 * D });
-    piles.Add(c + 0.707 * D, c + 0.707 * D);
-    piles.AddRow(c + 1.414 * D, { c, c + 1.414 * D });
-    layout.centre = { c + 0.707 * D, c + 0.707 * D };
-    SetRectangle(layout, 2 * c + 1.414 * D, 2 * c + 1.414 * D);
+    piles.AddRow(c, { c, c + k.sqrt2 * D });
+    piles.Add(c + k.halfSqrt2 * D, c + k.halfSqrt2 * D);
+    piles.AddRow(c + k.sqrt2 * D, { c, c + k.sqrt2 * D });
+    layout.centre = { c + k.halfSqrt2 * D, c + k.halfSqrt2 * D };
+    SetRectangle(layout, 2 * c + k.sqrt2 * D, 2 * c + k.sqrt2 * D);
 }
 
-void LayOutForm6(CapLayoutFrame& layout, double D, double c)
+void LayOutForm6(CapLayoutFrame& layout, const LayoutConstants&, double D, double c)
 {
     PileWriter piles(layout);
     piles.AddRow(c, { c, c + D, c + 2 * D });
@@ -129,31 +160,31 @@ void LayOutForm6(CapLayoutFrame& layout, double D, double c)
 }
 
 //! Six piles on a hexagon around a centre pile, which is P4 and also the cap centre.
-void LayOutForm7(CapLayoutFrame& layout, double D, double c)
+void LayOutForm7(CapLayoutFrame& layout, const LayoutConstants& k, double D, double c)
 {
     PileWriter piles(layout);
     piles.AddRow(c, { c + 0.5 * D, c + 1.5 * D });
-    piles.AddRow(c + 0.866 * D, { c, c + D, c + 2 * D });
-    piles.AddRow(c + 1.732 * D, { c + 0.5 * D, c + 1.5 * D });
-    layout.centre = { c + D, c + 0.866 * D };
-    const double rho = HexagonRadius(D, c);
+    piles.AddRow(c + k.halfSqrt3 * D, { c, c + D, c + 2 * D });
+    piles.AddRow(c + k.sqrt3 * D, { c + 0.5 * D, c + 1.5 * D });
+    layout.centre = { c + D, c + k.halfSqrt3 * D };
+    const double rho = HexagonRadius(k, D, c);
     SetPolygon(layout,
-        { Hexagon(rho, 0), Hexagon(rho, 1), Hexagon(rho, 2), Hexagon(rho, 3), Hexagon(rho, 4),
-            Hexagon(rho, 5) });
+        { Hexagon(k, rho, 0), Hexagon(k, rho, 1), Hexagon(k, rho, 2), Hexagon(k, rho, 3),
+            Hexagon(k, rho, 4), Hexagon(k, rho, 5) });
 }
 
-//! Rows of 3, 2 and 3 piles; the middle row is staggered by half a spacing, 0.866 D away.
-void LayOutForm8(CapLayoutFrame& layout, double D, double c)
+//! Rows of 3, 2 and 3 piles; the middle row is staggered by half a spacing, √3/2 D away.
+void LayOutForm8(CapLayoutFrame& layout, const LayoutConstants& k, double D, double c)
 {
     PileWriter piles(layout);
     piles.AddRow(c, { c, c + D, c + 2 * D });
-    piles.AddRow(c + 1.732 * D, { c, c + D, c + 2 * D });
-    piles.AddRow(c + 0.866 * D, { c + 0.5 * D, c + 1.5 * D });
-    layout.centre = { c + D, c + 0.866 * D };
-    SetRectangle(layout, 2 * c + 2 * D, 2 * c + 1.732 * D);
+    piles.AddRow(c + k.sqrt3 * D, { c, c + D, c + 2 * D });
+    piles.AddRow(c + k.halfSqrt3 * D, { c + 0.5 * D, c + 1.5 * D });
+    layout.centre = { c + D, c + k.halfSqrt3 * D };
+    SetRectangle(layout, 2 * c + 2 * D, 2 * c + k.sqrt3 * D);
 }
 
-void LayOutForm9(CapLayoutFrame& layout, double D, double c)
+void LayOutForm9(CapLayoutFrame& layout, const LayoutConstants&, double D, double c)
 {
     PileWriter piles(layout);
     for (double y : { c, c + D, c + 2 * D })
@@ -163,33 +194,34 @@ void LayOutForm9(CapLayoutFrame& layout, double D, double c)
 }
 
 //! Rows of 3, 4 and 3 piles; the middle row starts 1.118 c from the cap's left reference
-//! line and the hexagon is stretched sideways by half a spacing.
-void LayOutForm10(CapLayoutFrame& layout, double D, double c)
+//! line and the hexagon is stretched sideways by half a spacing. The 1.118 only places the
+//! cap in its frame (every length is taken from the centre), so both editions keep it.
+void LayOutForm10(CapLayoutFrame& layout, const LayoutConstants& k, double D, double c)
 {
     const double X0 = 1.118 * c;
     PileWriter piles(layout);
     piles.AddRow(c, { X0 + 0.5 * D, X0 + 1.5 * D, X0 + 2.5 * D });
-    piles.AddRow(c + 1.732 * D, { X0 + 0.5 * D, X0 + 1.5 * D, X0 + 2.5 * D });
-    piles.AddRow(c + 0.866 * D, { X0, X0 + D, X0 + 2 * D, X0 + 3 * D });
-    layout.centre = { X0 + 1.5 * D, c + 0.866 * D };
-    const double rho = HexagonRadius(D, c);
+    piles.AddRow(c + k.sqrt3 * D, { X0 + 0.5 * D, X0 + 1.5 * D, X0 + 2.5 * D });
+    piles.AddRow(c + k.halfSqrt3 * D, { X0, X0 + D, X0 + 2 * D, X0 + 3 * D });
+    layout.centre = { X0 + 1.5 * D, c + k.halfSqrt3 * D };
+    const double rho = HexagonRadius(k, D, c);
     SetPolygon(layout,
-        { Hexagon(rho, 0, 1), Hexagon(rho, 1, 1), Hexagon(rho, 2, -1), Hexagon(rho, 3, -1),
-            Hexagon(rho, 4, -1), Hexagon(rho, 5, 1) });
+        { Hexagon(k, rho, 0, 1), Hexagon(k, rho, 1, 1), Hexagon(k, rho, 2, -1),
+            Hexagon(k, rho, 3, -1), Hexagon(k, rho, 4, -1), Hexagon(k, rho, 5, 1) });
 }
 
 //! Rows of 4, 3 and 4 piles, staggered like form 8.
-void LayOutForm11(CapLayoutFrame& layout, double D, double c)
+void LayOutForm11(CapLayoutFrame& layout, const LayoutConstants& k, double D, double c)
 {
     PileWriter piles(layout);
     piles.AddSpacedRow(c, c, D, 4);
-    piles.AddSpacedRow(c + 1.732 * D, c, D, 4);
-    piles.AddRow(c + 0.866 * D, { c + 0.5 * D, c + 1.5 * D, c + 2.5 * D });
-    layout.centre = { c + 1.5 * D, c + 0.866 * D };
-    SetRectangle(layout, 2 * c + 3 * D, 2 * c + 1.732 * D);
+    piles.AddSpacedRow(c + k.sqrt3 * D, c, D, 4);
+    piles.AddRow(c + k.halfSqrt3 * D, { c + 0.5 * D, c + 1.5 * D, c + 2.5 * D });
+    layout.centre = { c + 1.5 * D, c + k.halfSqrt3 * D };
+    SetRectangle(layout, 2 * c + 3 * D, 2 * c + k.sqrt3 * D);
 }
 
-void LayOutForm12(CapLayoutFrame& layout, double D, double c)
+void LayOutForm12(CapLayoutFrame& layout, const LayoutConstants&, double D, double c)
 {
     PileWriter piles(layout);
     for (double y : { c, c + D, c + 2 * D })
@@ -200,22 +232,22 @@ void LayOutForm12(CapLayoutFrame& layout, double D, double c)
 
 //! Rows of 3, 4, 4 and 3 piles; the hexagon is cut along both centre lines and pulled apart
 //! by half a spacing each way, an octagon with vertical sides.
-void LayOutForm14(CapLayoutFrame& layout, double D, double c)
+void LayOutForm14(CapLayoutFrame& layout, const LayoutConstants& k, double D, double c)
 {
     PileWriter piles(layout);
     piles.AddRow(c, { c + 0.5 * D, c + 1.5 * D, c + 2.5 * D });
-    piles.AddRow(c + 2.732 * D, { c + 0.5 * D, c + 1.5 * D, c + 2.5 * D });
-    piles.AddSpacedRow(c + 0.866 * D, c, D, 4);
-    piles.AddSpacedRow(c + 1.866 * D, c, D, 4);
-    layout.centre = { c + 1.5 * D, c + 1.366 * D };
-    const double rho = HexagonRadius(D, c);
+    piles.AddRow(c + k.onePlusSqrt3 * D, { c + 0.5 * D, c + 1.5 * D, c + 2.5 * D });
+    piles.AddSpacedRow(c + k.halfSqrt3 * D, c, D, 4);
+    piles.AddSpacedRow(c + k.onePlusHalfSqrt3 * D, c, D, 4);
+    layout.centre = { c + 1.5 * D, c + k.halfOnePlusSqrt3 * D };
+    const double rho = HexagonRadius(k, D, c);
     SetPolygon(layout,
-        { Hexagon(rho, 0, 1, -1), Hexagon(rho, 0, 1, 1), Hexagon(rho, 1, 1, 1),
-            Hexagon(rho, 2, -1, 1), Hexagon(rho, 3, -1, 1), Hexagon(rho, 3, -1, -1),
-            Hexagon(rho, 4, -1, -1), Hexagon(rho, 5, 1, -1) });
+        { Hexagon(k, rho, 0, 1, -1), Hexagon(k, rho, 0, 1, 1), Hexagon(k, rho, 1, 1, 1),
+            Hexagon(k, rho, 2, -1, 1), Hexagon(k, rho, 3, -1, 1), Hexagon(k, rho, 3, -1, -1),
+            Hexagon(k, rho, 4, -1, -1), Hexagon(k, rho, 5, 1, -1) });
 }
 
-void LayOutForm16(CapLayoutFrame& layout, double D, double c)
+void LayOutForm16(CapLayoutFrame& layout, const LayoutConstants&, double D, double c)
 {
     PileWriter piles(layout);
     for (int j = 0; j < 4; ++j)
@@ -224,7 +256,7 @@ void LayOutForm16(CapLayoutFrame& layout, double D, double c)
     SetRectangle(layout, 2 * c + 3 * D, 2 * c + 3 * D);
 }
 
-using LayOut = void (*)(CapLayoutFrame&, double D, double c);
+using LayOut = void (*)(CapLayoutFrame&, const LayoutConstants&, double D, double c);
 
 //! The layout of a cap form, or nullptr for a code outside the thirteen.
 LayOut FindLayOut(int n)
@@ -285,7 +317,7 @@ std::vector<LayoutPoint> FrameOutline(const CapLayoutFrame& frame)
 
 } // namespace
 
-CapLayoutFrame LayOutCap(int n, double D, double c)
+CapLayoutFrame LayOutCap(int n, double D, double c, CodeEdition edition)
 {
     CapLayoutFrame layout;
     const LayOut layOut = FindLayOut(n);
@@ -293,7 +325,7 @@ CapLayoutFrame LayOutCap(int n, double D, double c)
         return layout;
     layout.n = n;
     layout.halfSpacing = 0.5 * D;
-    layOut(layout, D, c);
+    layOut(layout, edition == CodeEdition::Jgj94_2008 ? kExactConstants : kLegacyDecimals, D, c);
     return layout;
 }
 
@@ -306,8 +338,9 @@ LayoutPoint PolarPoint(LayoutPoint centre, const LayoutVertex& vertex)
 CapLayout ComputeCapLayout(const DesignCase& designCase)
 {
     CapLayout layout;
-    const CapLayoutFrame frame = LayOutCap(designCase.capForm,
-        designCase.spacingRatio * designCase.d, designCase.edgeRatio * designCase.d);
+    const CapLayoutFrame frame
+        = LayOutCap(designCase.capForm, designCase.spacingRatio * designCase.d,
+            designCase.edgeRatio * designCase.d, designCase.edition);
     if (frame.n == 0)
         return layout;
     // The frame's y points down, the real-size y up; the column centre becomes the origin.

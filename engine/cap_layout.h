@@ -30,8 +30,9 @@ struct LayoutVertex {
 };
 
 //! The layout of one cap form in its drawing frame. Every coordinate is the layout's
-//! formula evaluated as written, with the decimal constants (0.866, 1.732, 0.5774 …) as
-//! these decimals, so that the screen plan and the real-size layout agree to the bit.
+//! formula evaluated as written, so that the screen plan and the real-size layout agree to
+//! the bit: in the legacy edition with the decimal constants (0.866, 1.732, 0.5774 …) as
+//! these decimals, in the current code with the exact √3/2, √3, 1/√3 … they stand for.
 struct CapLayoutFrame {
     int n = 0; //!< cap form code, also the number of piles; 0 for a code outside the forms
     std::array<LayoutPoint, kMaxCapPiles> piles {}; //!< P1 … Pn in drawing order
@@ -45,9 +46,10 @@ struct CapLayoutFrame {
 };
 
 //! The layout of cap form n for pile spacing D and pile centre to cap edge c, both in one
-//! length unit (drawing units for the screen, metres for the real size). An empty layout
-//! (n = 0) for a code outside the thirteen forms.
-CapLayoutFrame LayOutCap(int n, double D, double c);
+//! length unit (drawing units for the screen, metres for the real size), with the constants
+//! of the edition: the legacy decimals or the exact values. An empty layout (n = 0) for a
+//! code outside the thirteen forms.
+CapLayoutFrame LayOutCap(int n, double D, double c, CodeEdition edition);
 
 //! The point (x0 + rho cos angle, y0 + rho sin angle) of a vertex around centre, before its
 //! shift; the screen truncates each coordinate of this point.
@@ -70,6 +72,7 @@ struct CapLayout {
     CapPoint frameOrigin {};
 };
 
-//! The layout of designCase at real size: LayOutCap with D = D/d × d and c = c/d × d [m],
-//! turned so that y points up and moved so that the column centre is the origin.
+//! The layout of designCase at real size: LayOutCap with D = D/d × d and c = c/d × d [m] in
+//! the case's edition, turned so that y points up and moved so that the column centre is the
+//! origin.
 CapLayout ComputeCapLayout(const DesignCase& designCase);

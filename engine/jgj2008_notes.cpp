@@ -11,13 +11,12 @@ namespace {
 
 //! The pile edge nearest the cap edge may not come closer than this (4.2.1) [m].
 constexpr double kLeastEdgeCover = 0.15;
-//! True when value falls short of limit by more than the layout's own inexactness: the
-//! layouts place piles and edges with decimal constants (0.866 for √3/2, 1.1547 for 2/√3 …),
-//! so their distances lie up to a few parts in 100 000 off the exact ones. A spacing of
-//! exactly 3d or an edge distance of exactly d, as typed, meets its limit.
+//! True when value falls short of limit by more than rounding: the current code's layouts are
+//! exact to the double (√3/2, 1/√3 …), so a spacing of exactly 3d or an edge distance of
+//! exactly d, as typed, meets its limit, and a millimetre less does not.
 bool FallsShort(double value, double limit)
 {
-    return value < limit - 1e-4 * std::fabs(limit) - 1e-9;
+    return value < limit - 1e-9 * std::fabs(limit) - 1e-12;
 }
 
 using Notes = std::vector<WordedText>;

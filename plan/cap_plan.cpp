@@ -59,7 +59,7 @@ CapPlan ComputeCapPlan(const DesignCase& designCase)
 
     // The layout in drawing units; the outline's pixels come from its local-frame centre, and
     // the offset is added to the centres only afterwards.
-    const CapLayoutFrame layout = LayOutCap(designCase.capForm, Dp, cp);
+    const CapLayoutFrame layout = LayOutCap(designCase.capForm, Dp, cp, designCase.edition);
     plan.n = layout.n;
     if (layout.n != 0) {
         plan.centre = { layout.centre.x, layout.centre.y };

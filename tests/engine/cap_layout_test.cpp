@@ -165,7 +165,8 @@ TEST(CapLayout, AnUnknownFormIsEmpty)
         EXPECT_EQ(layout.n, 0);
         EXPECT_TRUE(layout.piles.empty());
         EXPECT_TRUE(layout.outline.empty());
-        EXPECT_EQ(LayOutCap(code, 1.75, 0.5).n, 0);
+        EXPECT_EQ(LayOutCap(code, 1.75, 0.5, CodeEdition::Jgj94_1994).n, 0);
+        EXPECT_EQ(LayOutCap(code, 1.75, 0.5, CodeEdition::Jgj94_2008).n, 0);
     }
 }
 
