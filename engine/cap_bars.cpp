@@ -106,8 +106,10 @@ BarStrip CapWidthStrip(double extent, double cover)
 
 BarStrip ThreePileBandStrip(double reach, double pileLine, double b, double h, double cover)
 {
+    // The section for the least steel is the whole strip from the cap's centroid to its edge
+    // (4.2.3 with 5.9.2-3's strip), not only where the bars lie.
     const double innermost = ThreePileInnermost(pileLine, b, h);
-    return { reach - cover - innermost, reach - innermost };
+    return { reach - cover - innermost, reach };
 }
 
 CapBarStrips CapBarStripsOf(const CapLayout& layout, double b, double h, double cover)

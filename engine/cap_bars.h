@@ -45,8 +45,8 @@ BarStrip CapWidthStrip(double extent, double cover);
 //! (0, 2t) and (±√3 t, −t), inside a column b wide and h high [m] while t ≤ h/4 and
 //! t ≤ b / (2√3). The band takes the largest such t, the narrowest band the rule allows, but
 //! never beyond the pile line, so that it always covers its piles. The bars spread from the
-//! innermost to cover [m] short of the edge; the section is the band, from its innermost bar
-//! to the edge.
+//! innermost to cover [m] short of the edge; the section is the whole strip from the cap's
+//! centroid (the column centre) to the edge, reach wide.
 BarStrip ThreePileBandStrip(double reach, double pileLine, double b, double h, double cover);
 
 //! The strips of a cap's bars from its real-size layout [m], under a column b wide and h
@@ -55,9 +55,9 @@ BarStrip ThreePileBandStrip(double reach, double pileLine, double b, double h, d
 //! is taken: the longer of the cuts x = −b/2 and x = b/2 (a hexagonal cap is narrower there
 //! than its extent). Bars along y likewise. The three-pile cap's base band lies over the line
 //! of the two bottom piles and runs out to the bottom edge (ThreePileBandStrip); the waist
-//! bands take the same strip, the layout's triangle being equilateral to its decimals (0.866,
-//! 0.5774). An empty layout gives strips of no width, a column face beyond the cap a section
-//! of no width.
+//! bands take the same strip, the layout's triangle being equilateral (in the legacy edition to
+//! its decimals, 0.866 and 0.5774). An empty layout gives strips of no width, a column face
+//! beyond the cap a section of no width.
 CapBarStrips CapBarStripsOf(const CapLayout& layout, double b, double h, double cover);
 
 //! One bottom bar on the real-size plan: its centre line from end to end [m].

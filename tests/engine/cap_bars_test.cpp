@@ -108,15 +108,16 @@ TEST_P(ThreePileBandTable, InnermostBarsInsideTheColumn)
 INSTANTIATE_TEST_SUITE_P(Columns, ThreePileBandTable,
     ::testing::Values(
         // Square column 0.6 m: t = min(0.6 / 4, 0.6 / 3.4641) = 0.15 m, the corner (0, 2t) at
-        // the column's top face. Band 1.0 − 0.075 − 0.15 = 0.775 m, section 0.85 m.
-        BandCase { "HeightGoverns", 1.0, 0.5, 0.6, 0.6, 0.775, 0.85 },
+        // the column's top face. Band 1.0 − 0.075 − 0.15 = 0.775 m; the section is the whole
+        // strip from the centroid to the edge, 1.0 m, whatever the bars leave out.
+        BandCase { "HeightGoverns", 1.0, 0.5, 0.6, 0.6, 0.775, 1.0 },
         // Column 0.3 m wide: t = 0.3 / (2√3) = 0.0866025 m, the corners (±√3 t, −t) at its
         // side faces. Band 1.0 − 0.075 − 0.0866025 m.
-        BandCase { "WidthGoverns", 1.0, 0.5, 0.3, 0.6, 0.925 - 0.3 / (2 * 1.7320508075688772),
-            1.0 - 0.3 / (2 * 1.7320508075688772) },
+        BandCase {
+            "WidthGoverns", 1.0, 0.5, 0.3, 0.6, 0.925 - 0.3 / (2 * 1.7320508075688772), 1.0 },
         // Column 2.0 m square: t could be 0.5 m, beyond the pile line at 0.4 m; the band
-        // starts at the pile line: 1.0 − 0.075 − 0.4 = 0.525 m, section 0.6 m.
-        BandCase { "StopsAtThePileLine", 1.0, 0.4, 2.0, 2.0, 0.525, 0.6 }),
+        // starts at the pile line: 1.0 − 0.075 − 0.4 = 0.525 m, section 1.0 m.
+        BandCase { "StopsAtThePileLine", 1.0, 0.4, 2.0, 2.0, 0.525, 1.0 }),
     [](const ::testing::TestParamInfo<BandCase>& info) { return std::string(info.param.name); });
 
 TEST(CapWidthStrip, CoverAtEachSide)
@@ -169,9 +170,10 @@ INSTANTIATE_TEST_SUITE_P(Layouts, CapBarStripsTable,
         // Base pile line 0.866 D − 0.5774 D = 0.50505 m below the centre; bottom edge
         // T sin 0.5236 + 0.5774 c cos 0.5236 = 1.005248 m below it (T = c + 0.5774 D =
         // 1.51045 m); innermost bar t = min(0.6 / 4, 0.6 / (2√3)) = 0.15 m. Band 1.005248 −
-        // 0.075 − 0.15 = 0.780248 m, section 0.855248 m; the waist bands alike.
+        // 0.075 − 0.15 = 0.780248 m, section centroid to edge 1.005248 m; the waist bands
+        // alike.
         StripCase {
-            "ThreePileBands", 3, 0.6, { 0.780248, 0.855248 }, { 0.780248, 0.855248 }, 1e-6 },
+            "ThreePileBands", 3, 0.6, { 0.780248, 1.005248 }, { 0.780248, 1.005248 }, 1e-6 },
         // Code 13 is no cap form: no layout, no strip.
         StripCase { "NoLayout", 13, 0.6, { 0, 0 }, { 0, 0 }, 0 }),
     [](const ::testing::TestParamInfo<StripCase>& info) { return std::string(info.param.name); });
