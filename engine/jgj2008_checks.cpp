@@ -1,5 +1,6 @@
 #include "engine/jgj2008_checks.h"
 
+#include "engine/jgj2008_design.h"
 #include "engine/jgj2008_punching.h"
 #include "engine/jgj2008_shear.h"
 #include "engine/jgj2008_text.h"
@@ -7,7 +8,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <numbers>
+#include <utility>
 
 namespace {
 
@@ -45,25 +48,54 @@ void AddFaceTerms(std::vector<CheckTerm>& terms, const std::string& suffix, doub
     terms.push_back({ "β0" + suffix, ColumnPunchingCoefficient(lambda), "" });
 }
 
-std::vector<CheckTerm> ConeTerms(const Jgj2008Inputs& in, double Fl, double h0)
+//! The two faces across one axis agree when they differ by rounding only (the layouts place
+//! the rows either side of the column by separate sums).
+bool SameFaces(double plus, double minus)
 {
-    const PunchingCone cone = ColumnPunchingCone(in.piles, in.outline, in.a, in.b, in.h, h0);
+    return std::fabs(plus - minus) <= 1e-9 * std::max(std::fabs(plus), std::fabs(minus));
+}
+
+//! One reading of the column's punching cone (ColumnPunchingCone).
+struct ConeChoice {
+    ConeReading reading;
+    OpenSide openSide;
+};
+
+std::vector<CheckTerm> ConeTerms(
+    const Jgj2008Inputs& in, ConeChoice choice, double Fl, double h0, double thickness)
+{
+    const PunchingCone cone = ColumnPunchingCone(
+        in.piles, in.outline, in.a, in.b, in.h, h0, choice.reading, choice.openSide);
     std::vector<CheckTerm> terms { { "F", in.F, "kN" }, { "Fl", Fl, "kN" } };
     const char* axes[2] = { "x", "y" };
     for (int axis = 0; axis < 2; ++axis) {
         const double plus = cone.a0[2 * axis];
         const double minus = cone.a0[2 * axis + 1];
-        if (plus == minus) {
+        if (SameFaces(plus, minus)) {
             AddFaceTerms(terms, axes[axis], plus, h0);
         } else {
             AddFaceTerms(terms, std::string(axes[axis]) + "+", plus, h0);
             AddFaceTerms(terms, std::string(axes[axis]) + "−", minus, h0);
         }
     }
-    terms.push_back({ "h", h0 + in.as, "m" });
-    terms.push_back({ "βhp", PunchingDepthFactor(h0 + in.as), "" });
+    terms.push_back({ "h", thickness, "m" });
+    terms.push_back({ "βhp", PunchingDepthFactor(thickness), "" });
     terms.push_back({ "ft", in.ft, "kN/m2" });
     return terms;
+}
+
+//! A punching part whose capacity and terms take the cap thickness for βhp: the part reads
+//! them at the thickness the sheet states for h0 (5.9.7 takes βhp by the cap's height h; the
+//! stated h is h0 + as rounded up, and βhp falls as h grows, so it never overstates the
+//! capacity), and the depth search brackets on the capacity at h0 + as.
+CheckPart PunchingPart(WordedText label, double demand, double as,
+    std::function<double(double h0, double thickness)> capacity,
+    std::function<std::vector<CheckTerm>(double h0, double thickness)> terms)
+{
+    return { std::move(label), demand,
+        [capacity, as](double h0) { return capacity(h0, SuggestedThickness(h0, as)); },
+        [terms, as](double h0) { return terms(h0, SuggestedThickness(h0, as)); },
+        [capacity, as](double h0) { return capacity(h0, h0 + as); } };
 }
 
 //! The clear distances a corner pile's check uses, before the limit to 0 … h0.
@@ -85,12 +117,13 @@ CheckPart RightAngleCornerPart(const Jgj2008Inputs& in, int index)
 {
     const PileClearance clear = CornerClearance(in, in.piles[index]);
     const double c = DistanceToOutline(in.piles[index], in.outline) + 0.5 * in.a;
-    const auto capacity = [in, clear, c](double h0) {
+    const double ft = in.ft;
+    const auto capacity = [clear, c, ft](double h0, double thickness) {
         return RightAngleCornerCapacity(
-            Limited(clear.ex, h0), Limited(clear.ey, h0), c, c, h0, h0 + in.as, in.ft);
+            Limited(clear.ex, h0), Limited(clear.ey, h0), c, c, h0, thickness, ft);
     };
     const double Nl = in.reactions[index];
-    const auto terms = [in, clear, c, Nl](double h0) {
+    const auto terms = [clear, c, Nl, ft](double h0, double thickness) {
         const double a1x = Limited(clear.ex, h0);
         const double a1y = Limited(clear.ey, h0);
         const double l1x = PunchingSpanRatio(a1x, h0);
@@ -99,10 +132,21 @@ CheckPart RightAngleCornerPart(const Jgj2008Inputs& in, int index)
             { "a1y", a1y, "m" }, { "λ1x", l1x, "" }, { "λ1y", l1y, "" },
             { "β1x", CornerPunchingCoefficient(l1x), "" },
             { "β1y", CornerPunchingCoefficient(l1y), "" }, { "c1", c, "m" }, { "c2", c, "m" },
-            { "h", h0 + in.as, "m" }, { "βhp", PunchingDepthFactor(h0 + in.as), "" },
-            { "ft", in.ft, "kN/m2" } };
+            { "h", thickness, "m" }, { "βhp", PunchingDepthFactor(thickness), "" },
+            { "ft", ft, "kN/m2" } };
     };
-    return { PileName(index, { "角桩", "corner pile" }), Nl, capacity, terms };
+    return PunchingPart(PileName(index, { "角桩", "corner pile" }), Nl, in.as, capacity, terms);
+}
+
+//! c1 or c2 of a corner pile of the three-pile cap [m] (5.9.8-4, -6), on the outline as drawn:
+//! along the edge from the foot of the pile centre to where the corner's cut begins, plus half
+//! the pile. The bottom piles' c1 runs along the bottom edge, outward; the apex pile's c2 up a
+//! waist edge to the apex (the left one; the right is its mirror image).
+double TriangleCornerRun(const Jgj2008Inputs& in, CapPoint pile, bool apex)
+{
+    const double run = apex ? RunAlongEdge(pile, in.outline, 0.5, std::numbers::sqrt3 / 2)
+                            : RunAlongEdge(pile, in.outline, pile.x < 0 ? -1 : 1, 0);
+    return run + 0.5 * in.a;
 }
 
 CheckPart TriangleCornerPart(const Jgj2008Inputs& in, int index)
@@ -114,28 +158,71 @@ CheckPart TriangleCornerPart(const Jgj2008Inputs& in, int index)
     const PileClearance clear = ClearanceToColumn(pile, in.a, in.b, in.h);
     const double toColumn = apex ? clear.ey : clear.ex;
     constexpr double kTheta = std::numbers::pi / 3;
-    // Along the cap edge from the pile's inner face to where the two edges of the 60° corner
-    // meet: the edge distance times cot 30°, plus half the pile.
-    const double c = std::numbers::sqrt3 * DistanceToOutline(pile, in.outline) + 0.5 * in.a;
+    const double c = TriangleCornerRun(in, pile, apex);
     const double tanHalfTheta = PortableTan(kTheta / 2);
-    const auto capacity = [in, toColumn, c, tanHalfTheta](double h0) {
-        return TriangleCornerCapacity(
-            Limited(toColumn, h0), c, tanHalfTheta, h0, h0 + in.as, in.ft);
+    const double ft = in.ft;
+    const auto capacity = [toColumn, c, tanHalfTheta, ft](double h0, double thickness) {
+        return TriangleCornerCapacity(Limited(toColumn, h0), c, tanHalfTheta, h0, thickness, ft);
     };
     const double Nl = in.reactions[index];
-    const auto terms = [in, toColumn, c, apex, Nl, tanHalfTheta](double h0) {
+    const auto terms = [toColumn, c, apex, Nl, tanHalfTheta, ft](double h0, double thickness) {
         const double a1 = Limited(toColumn, h0);
         const double lambda = PunchingSpanRatio(a1, h0);
         return std::vector<CheckTerm> { { "Nl", Nl, "kN" }, { apex ? "a12" : "a11", a1, "m" },
             { apex ? "λ12" : "λ11", lambda, "" },
             { apex ? "β12" : "β11", CornerPunchingCoefficient(lambda), "" },
             { apex ? "c2" : "c1", c, "m" }, { "θ", 60, "°" }, { "tan(θ/2)", tanHalfTheta, "" },
-            { "h", h0 + in.as, "m" }, { "βhp", PunchingDepthFactor(h0 + in.as), "" },
-            { "ft", in.ft, "kN/m2" } };
+            { "h", thickness, "m" }, { "βhp", PunchingDepthFactor(thickness), "" },
+            { "ft", ft, "kN/m2" } };
     };
     const WordedText role = apex ? WordedText { "顶部角桩", "apex corner pile" }
                                  : WordedText { "底部角桩", "base corner pile" };
-    return { PileName(index, role), Nl, capacity, terms };
+    return PunchingPart(PileName(index, role), Nl, in.as, capacity, terms);
+}
+
+//! The readings of the cone the check takes for this cap (the smallest capacity governs): the
+//! clause's, the oblique piles' other reading on a hexagon or octagon, and for each a side
+//! with no pile outside the column also run to the cap edge where that is nearer than h0.
+std::vector<ConeChoice> ConeChoices(const Jgj2008Inputs& in)
+{
+    std::vector<ConeReading> readings { ConeReading::NearestEachWay };
+    if (in.rules.columnPunching == ColumnPunchingRule::PolygonCone)
+        readings.push_back(ConeReading::LargerClearance);
+    std::vector<ConeChoice> choices;
+    for (ConeReading reading : readings) {
+        choices.push_back({ reading, OpenSide::ToDepth });
+        // Which sides have no pile does not depend on the depth.
+        const PunchingCone cone = ColumnPunchingCone(
+            in.piles, in.outline, in.a, in.b, in.h, 1.0, reading, OpenSide::ToDepth);
+        if (std::find(std::begin(cone.open), std::end(cone.open), true) != std::end(cone.open))
+            choices.push_back({ reading, OpenSide::ToCapEdge });
+    }
+    return choices;
+}
+
+//! The check's name for one reading of the cone, the piles inside it after it.
+WordedText ConeLabel(ConeChoice choice, const std::vector<int>& inside)
+{
+    WordedText label { "柱对承台的冲切", "Column punching the cap" };
+    const bool oblique = choice.reading == ConeReading::LargerClearance;
+    const bool toEdge = choice.openSide == OpenSide::ToCapEdge;
+    if (oblique && toEdge) {
+        label.chinese += "（斜向桩只计净距较大的一向，柱外无桩的一侧至承台边）";
+        label.english += " (oblique piles bounding only the faces they stand further out "
+                         "from, a side with no pile outside the column to the cap edge)";
+    } else if (oblique) {
+        label.chinese += "（斜向桩只计净距较大的一向）";
+        label.english += " (oblique piles bounding only the faces they stand further out from)";
+    } else if (toEdge) {
+        label.chinese += "（柱外无桩的一侧至承台边）";
+        label.english += " (a side with no pile outside the column to the cap edge)";
+    }
+    for (int index : inside) {
+        const bool first = index == inside.front();
+        label.chinese += (first ? "，锥体内：" : "、") + PileName(index).chinese;
+        label.english += (first ? "; inside the cone: " : ", ") + PileName(index).english;
+    }
+    return label;
 }
 
 WordedText SectionLabel(const ShearSection& section)
@@ -165,20 +252,21 @@ CheckModel ColumnPunchingModel(const Jgj2008Inputs& in)
     }
     const std::vector<int> under = PilesUnderColumn(in.piles, in.a, in.b, in.h);
     double inside = 0;
-    WordedText label { "柱对承台的冲切", "Column punching the cap" };
-    for (int index : under) {
+    for (int index : under)
         inside += in.reactions[index];
-        const bool first = index == under.front();
-        label.chinese += (first ? "，锥体内：" : "、") + PileName(index).chinese;
-        label.english += (first ? "; inside the cone: " : ", ") + PileName(index).english;
-    }
     const double Fl = in.F - inside;
-    const auto capacity = [in](double h0) {
-        const PunchingCone atDepth = ColumnPunchingCone(in.piles, in.outline, in.a, in.b, in.h, h0);
-        return ColumnPunchingCapacity(atDepth, in.b, in.h, h0, h0 + in.as, in.ft);
-    };
-    const auto terms = [in, Fl](double h0) { return ConeTerms(in, Fl, h0); };
-    model.parts.push_back({ label, Fl, capacity, terms });
+    // One part for each reading of the cone: the one of least capacity governs at any depth.
+    for (const ConeChoice choice : ConeChoices(in)) {
+        const auto capacity = [in, choice](double h0, double thickness) {
+            const PunchingCone cone = ColumnPunchingCone(
+                in.piles, in.outline, in.a, in.b, in.h, h0, choice.reading, choice.openSide);
+            return ColumnPunchingCapacity(cone, in.b, in.h, h0, thickness, in.ft);
+        };
+        const auto terms = [in, choice, Fl](double h0, double thickness) {
+            return ConeTerms(in, choice, Fl, h0, thickness);
+        };
+        model.parts.push_back(PunchingPart(ConeLabel(choice, under), Fl, in.as, capacity, terms));
+    }
     return model;
 }
 

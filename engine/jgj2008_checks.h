@@ -32,6 +32,11 @@ struct CheckPart {
     double demand; //!< [kN]
     std::function<double(double h0)> capacity; //!< [kN] at h0 [m]
     std::function<std::vector<CheckTerm>(double h0)> terms; //!< its intermediate values
+    //! Where capacity does not grow steadily with h0 (βhp read at the stated thickness, which
+    //! steps up every 50 mm), a bound that does: the capacity with βhp at h0 + as, never below
+    //! capacity and equal to it where h0 + as is the stated thickness. The depth search
+    //! brackets on it. Empty where capacity itself grows with h0.
+    std::function<double(double h0)> searchBound = {};
 };
 
 //! One check: its parts, or the reason the code does not ask for it.

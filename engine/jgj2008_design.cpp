@@ -21,6 +21,25 @@ namespace {
 
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 
+//! The least whole millimetre of h0 at which the part's capacity carries its demand. A part
+//! with a search bound is bracketed on it, then walked up a millimetre at a time: below the
+//! bound's depth the capacity (never above the bound) cannot carry the demand either, and
+//! within 50 mm above it h0 + as reaches the stated thickness, where the two agree.
+RequiredDepth RequiredDepthOf(const CheckPart& part)
+{
+    if (!part.searchBound)
+        return SolveRequiredDepth(part.capacity, part.demand);
+    RequiredDepth depth = SolveRequiredDepth(part.searchBound, part.demand);
+    if (depth.outcome != DepthOutcome::Found)
+        return depth;
+    long long millimetres = std::llround(depth.h0 * 1000);
+    while (!(part.capacity(static_cast<double>(millimetres) / 1000) >= part.demand)) {
+        if (++millimetres > std::llround(kDepthSearchCeiling * 1000))
+            return { kNaN, DepthOutcome::NotMet };
+    }
+    return { static_cast<double>(millimetres) / 1000, DepthOutcome::Found };
+}
+
 //! The required depth of a check: the largest of its parts'. One part that cannot be met, or
 //! whose depth is undefined, leaves the whole check so.
 RequiredDepth RequiredDepthOf(const CheckModel& model)
@@ -29,7 +48,7 @@ RequiredDepth RequiredDepthOf(const CheckModel& model)
     if (!model.notRequired.Empty())
         return required;
     for (const CheckPart& part : model.parts) {
-        const RequiredDepth depth = SolveRequiredDepth(part.capacity, part.demand);
+        const RequiredDepth depth = RequiredDepthOf(part);
         if (depth.outcome == DepthOutcome::Undefined)
             return depth;
         if (depth.outcome == DepthOutcome::NotMet)

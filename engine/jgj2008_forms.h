@@ -11,7 +11,13 @@
 //! Column punching (5.9.7).
 enum class ColumnPunchingRule {
     NotRequired, //!< the two-pile cap is a deep beam; 5.9.7 asks for no punching check
-    RectangularCone, //!< 5.9.7-4 over the cone from the column faces to the piles in front
+    //! 5.9.7-4 over the cone from the column faces to the nearest piles outside the column
+    //! in x and in y, a corner pile both ways (ConeReading::NearestEachWay)
+    RectangularCone,
+    //! The same on a hexagonal or octagonal cap, whose oblique piles the clause does not
+    //! draw: also with each oblique pile bounding only the faces it stands further out from
+    //! (ConeReading::LargerClearance), the smaller capacity of the two taken
+    PolygonCone,
 };
 
 //! Punching by the corner piles (5.9.8).
@@ -49,19 +55,18 @@ inline constexpr std::array<FormRules, 13> kJgj2008FormRules = { {
         BendingRule::ColumnFaces },
     { 6, ColumnPunchingRule::RectangularCone, CornerPileRule::RightAngleCorner,
         BendingRule::ColumnFaces },
-    { 7, ColumnPunchingRule::RectangularCone, CornerPileRule::PolygonVertex,
-        BendingRule::ColumnFaces },
+    { 7, ColumnPunchingRule::PolygonCone, CornerPileRule::PolygonVertex, BendingRule::ColumnFaces },
     { 8, ColumnPunchingRule::RectangularCone, CornerPileRule::RightAngleCorner,
         BendingRule::ColumnFaces },
     { 9, ColumnPunchingRule::RectangularCone, CornerPileRule::RightAngleCorner,
         BendingRule::ColumnFaces },
-    { 10, ColumnPunchingRule::RectangularCone, CornerPileRule::PolygonVertex,
+    { 10, ColumnPunchingRule::PolygonCone, CornerPileRule::PolygonVertex,
         BendingRule::ColumnFaces },
     { 11, ColumnPunchingRule::RectangularCone, CornerPileRule::RightAngleCorner,
         BendingRule::ColumnFaces },
     { 12, ColumnPunchingRule::RectangularCone, CornerPileRule::RightAngleCorner,
         BendingRule::ColumnFaces },
-    { 14, ColumnPunchingRule::RectangularCone, CornerPileRule::PolygonVertex,
+    { 14, ColumnPunchingRule::PolygonCone, CornerPileRule::PolygonVertex,
         BendingRule::ColumnFaces },
     { 16, ColumnPunchingRule::RectangularCone, CornerPileRule::RightAngleCorner,
         BendingRule::ColumnFaces },

@@ -84,6 +84,30 @@ double OutlineReach(std::span<const CapPoint> outline, double ux, double uy)
     return reach;
 }
 
+double RunAlongEdge(CapPoint p, std::span<const CapPoint> outline, double ux, double uy)
+{
+    double nearest = std::numeric_limits<double>::infinity();
+    double run = std::numeric_limits<double>::quiet_NaN();
+    const std::size_t n = outline.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        const CapPoint& s = outline[i];
+        const CapPoint& e = outline[(i + 1) % n];
+        const double dx = e.x - s.x;
+        const double dy = e.y - s.y;
+        // Parallel to (ux, uy) to rounding: the cross product next to the edge's length.
+        const double length = PortableHypot(dx, dy);
+        if (!(length > 0) || std::fabs(dx * uy - dy * ux) > 1e-9 * length)
+            continue;
+        const double distance = DistanceToSegment(p, s, e);
+        if (distance < nearest) {
+            nearest = distance;
+            run = std::max(
+                (s.x - p.x) * ux + (s.y - p.y) * uy, (e.x - p.x) * ux + (e.y - p.y) * uy);
+        }
+    }
+    return run;
+}
+
 double SmallestPileSpacing(std::span<const CapPoint> piles)
 {
     double smallest = std::numeric_limits<double>::infinity();

@@ -31,6 +31,12 @@ double ChordAcrossY(std::span<const CapPoint> outline, double y);
 //! [m]: the distance to its supporting line across that direction.
 double OutlineReach(std::span<const CapPoint> outline, double ux, double uy);
 
+//! The run along the cap edge from a pile to the end of that edge [m]: of the outline's edges
+//! parallel to the unit vector (ux, uy), the one nearest p; from the foot of p on it to its end
+//! in the direction (ux, uy). On the three-pile cap, whose corners are cut, this is where the
+//! cut begins. NaN when no edge runs that way.
+double RunAlongEdge(CapPoint p, std::span<const CapPoint> outline, double ux, double uy);
+
 //! The smallest centre-to-centre distance between two piles [m]; +inf for fewer than two.
 double SmallestPileSpacing(std::span<const CapPoint> piles);
 

@@ -57,27 +57,37 @@ std::vector<int> PilesUnderColumn(std::span<const CapPoint> piles, double a, dou
 }
 
 PunchingCone ColumnPunchingCone(std::span<const CapPoint> piles, std::span<const CapPoint> outline,
-    double a, double b, double h, double h0)
+    double a, double b, double h, double h0, ConeReading reading, OpenSide openSide)
 {
     constexpr double kNone = std::numeric_limits<double>::infinity();
-    PunchingCone cone { { kNone, kNone, kNone, kNone }, {} };
+    PunchingCone cone { { kNone, kNone, kNone, kNone }, {}, {} };
     for (std::size_t i = 0; i < piles.size(); ++i) {
         const PileClearance clear = ClearanceToColumn(piles[i], a, b, h);
         if (clear.ex <= 0 && clear.ey <= 0) {
             cone.inside.push_back(static_cast<int>(i));
             continue;
         }
-        if (clear.ex >= clear.ey)
+        bool alongX = clear.ex > 0;
+        bool alongY = clear.ey > 0;
+        if (reading == ConeReading::LargerClearance) {
+            alongX = alongX && clear.ex >= clear.ey;
+            alongY = alongY && clear.ey >= clear.ex;
+        }
+        if (alongX)
             cone.a0[XFace(piles[i])] = std::min(cone.a0[XFace(piles[i])], clear.ex);
-        if (clear.ey >= clear.ex)
+        if (alongY)
             cone.a0[YFace(piles[i])] = std::min(cone.a0[YFace(piles[i])], clear.ey);
     }
     const double halfSize[4] = { 0.5 * b, 0.5 * b, 0.5 * h, 0.5 * h };
     for (int face = 0; face < 4; ++face) {
-        if (cone.a0[face] == kNone) {
-            // No pile in front: the cone runs out to the cap edge on that side.
-            cone.a0[face] = OutlineReach(outline, kFaceDirection[face][0], kFaceDirection[face][1])
-                - halfSize[face];
+        cone.open[face] = cone.a0[face] == kNone;
+        if (cone.open[face]) {
+            cone.a0[face] = h0;
+            if (openSide == OpenSide::ToCapEdge) {
+                const double edge
+                    = OutlineReach(outline, kFaceDirection[face][0], kFaceDirection[face][1]);
+                cone.a0[face] = std::max(edge - halfSize[face], 0.0);
+            }
         }
         cone.a0[face] = std::min(cone.a0[face], h0);
     }

@@ -24,26 +24,43 @@ double PunchingDepthFactor(double h);
 //! they lie inside the punching cone at any depth (indices into piles). Piles of side a [m].
 std::vector<int> PilesUnderColumn(std::span<const CapPoint> piles, double a, double b, double h);
 
-//! The punching cone under a rectangular column, from each column face to the near faces of
-//! the piles in front of it. A pile stands in front of the face toward which its clear
-//! distance is the larger (the column's corner diagonals share the plan out among the four
-//! faces; a pile on a diagonal stands in front of both). A pile whose clear distances are
-//! both zero or below stands under the column and inside the cone.
+//! How the piles outside the column bound the punching cone (5.9.7-4). a0x, a0y run from the
+//! column faces to the near faces of the nearest piles outside the column in x and in y.
+enum class ConeReading {
+    //! A pile outside the column in x bounds the x face on its side, one outside in y the y
+    //! face, a pile outside both ways (a corner pile) both: the clause's rectangular cap.
+    NearestEachWay,
+    //! A pile outside the column both ways bounds only the faces toward which its clear
+    //! distance is the larger, both when they are equal: the other reading of an oblique pile
+    //! of a hexagonal or octagonal cap, which the clause does not draw.
+    LargerClearance,
+};
+
+//! Where a side of the column with no pile outside it in that direction runs to.
+enum class OpenSide {
+    ToDepth, //!< a0 = h0: the 45° cone, the flattest the clause allows
+    ToCapEdge, //!< to the cap edge on that side where it is nearer than h0: a steeper cone
+};
+
+//! The punching cone under a rectangular column at one depth.
 struct PunchingCone {
     //! Column face to the near pile faces [m], faces +x, −x, +y, −y; not more than h0, as the
-    //! cone is not flatter than 45°. A face with no pile in front runs to the cap edge, or 45°.
+    //! cone is not flatter than 45°.
     double a0[4];
+    bool open[4]; //!< no pile outside the column on that side: a0 is the OpenSide's
     std::vector<int> inside; //!< the piles inside the cone: PilesUnderColumn
 };
 
-//! The cone for piles of side a under a column b × h, at effective depth h0 [m].
+//! The cone for piles of side a under a column b × h, at effective depth h0 [m], read as
+//! reading says, a side with no pile outside the column as openSide says. A pile whose clear
+//! distances are both zero or below stands under the column and inside the cone.
 PunchingCone ColumnPunchingCone(std::span<const CapPoint> piles, std::span<const CapPoint> outline,
-    double a, double b, double h, double h0);
+    double a, double b, double h, double h0, ConeReading reading, OpenSide openSide);
 
 //! Resistance of the cone's four faces [kN]: βhp·ft·h0·Σ β0·(face length at mid-depth), the x
 //! faces h + (a0,+y + a0,−y)/2 long and the y faces b + (a0,+x + a0,−x)/2. For a cone
 //! symmetric about both axes this is 2[β0x(h + a0y) + β0y(b + a0x)]·βhp·ft·h0 (5.9.7-4).
-//! @param thickness cap thickness h0 + as [m], for βhp
+//! @param thickness cap thickness h [m], for βhp
 double ColumnPunchingCapacity(
     const PunchingCone& cone, double b, double h, double h0, double thickness, double ft);
 

@@ -111,26 +111,41 @@ INSTANTIATE_TEST_SUITE_P(Hand, Jgj2008ColumnPunching,
         CheckRow { "FourPileRectangle", FourPiles, SquarePiles(4, 0.4, 0.4, 4000), 0.6, 4000,
             2661.12, "柱对承台的冲切", kHand },
         // Triangle, piles 400 at side 1.5 m (bottom (±0.75, −0.433013), apex (0, 0.866025)),
-        // c = 0.4, column 400, F = 3000 kN, h0 = 0.8, h = 0.9 (βhp 0.991667). The bottom piles
-        // face the x faces (ex 0.35 > ey 0.033): a0x = 0.35, λ 0.4375, β0 1.317647; the apex the
-        // +y face: a0y+ = 0.466025, λ 0.582532, β0 1.073439; no pile faces −y, so the cone runs
-        // to the bottom edge 0.833013 below the centre: a0y− = 0.633013, λ 0.791266, β0
-        // 0.847401. Faces: x 0.4 + (0.466025 + 0.633013)/2 = 0.949519 long, y 0.4 + 0.35 =
-        // 0.75; Σβ0·L = 2·1.317647·0.949519 + (1.073439 + 0.847401)·0.75 = 3.942892;
-        // ×0.991667·1430·0.8 = 4473.0797 kN.
+        // c = 0.4, column 400, F = 3000 kN, h0 = 0.8, h = 0.9 (βhp 0.991667). Each face runs to
+        // the nearest pile outside the column its way: the bottom piles bound the x faces
+        // (ex 0.35) and the −y face (ey 0.033013), the apex the +y face (ey 0.466025). a0x =
+        // 0.35, λ 0.4375, β0 1.317647; a0y+ = 0.466025, λ 0.582532, β0 1.073439; a0y− =
+        // 0.033013, λ 0.25, β0 1.866667. Faces: x 0.4 + (0.466025 + 0.033013)/2 = 0.649519
+        // long, y 0.4 + 0.35 = 0.75; Σβ0·L = 2·1.317647·0.649519 + (1.073439 + 1.866667)·0.75
+        // = 3.916753; ×0.991667·1430·0.8 = 4443.4256 kN.
         CheckRow { "ThreePileTriangle", ThreePiles, SquarePiles(3, 0.4, 0.4, 3000), 0.8, 3000,
-            4473.079663, "柱对承台的冲切", kHand },
+            4443.425594, "柱对承台的冲切", kHand },
+        // The same triangle under a column 600: the bottom piles reach into the column's height
+        // (ey = 0.433013 − 0.5 < 0), so no pile stands outside the column below it. a0x = 0.25,
+        // λ 0.3125, β0 1.639024; a0y+ = 0.866025 − 0.5 = 0.366025, λ 0.457532, β0 1.277505.
+        // Below: to h0, a0y− = 0.8, β0 0.7, x faces 0.6 + (0.366025 + 0.8)/2 = 1.183013 long:
+        // Σβ0·L = 2·1.639024·1.183013 + (1.277505 + 0.7)·0.85 = 5.558852, 6306.3328 kN; the
+        // bottom edge is nearer, 0.833013 − 0.3 = 0.533013 from the face (λ 0.666266, β0
+        // 0.969679), x faces 1.049519 long: 2·1.639024·1.049519 + (1.277505 + 0.969679)·0.85
+        // = 5.350481; ×0.991667·1430·0.8 = 6069.9424 kN, the smaller, governs.
+        CheckRow { "ThreePileNoPileBelowTheColumn", ThreePiles, SquarePiles(3, 0.4, 0.6, 3000), 0.8,
+            3000, 6069.942440, "柱对承台的冲切（柱外无桩的一侧至承台边）", kHand },
         // Hexagon with a centre pile, piles 500 at D = 1.5 (centre pile inside the cone: Fl =
-        // 7000 − 1000), column 500, h0 = 0.9, h = 1.0 (βhp 0.983333). Axis piles (±1.5, 0):
-        // ex = 1.0 → a0x = h0 = 0.9, λ 1, β0 0.7; piles (±0.75, ±1.299038) face y: a0y =
-        // 1.299038 − 0.5 = 0.799038, λ 0.887820, β0 0.772186; 2·[0.7·(0.5 + 0.799038) +
-        // 0.772186·(0.5 + 0.9)]·0.983333·1430·0.9 = 5037.8705 kN.
+        // 7000 − 1000), column 500, h0 = 0.9, h = 1.0 (βhp 0.983333). The diagonal piles
+        // (±0.75, ±1.299038) stand outside the column both ways, ex = 0.25, ey = 0.799038;
+        // the axis piles (±1.5, 0) ex = 1.0. Each way to the nearest: a0x = 0.25, λ 0.277778,
+        // β0x 1.758140; a0y = 0.799038, λ 0.887820, β0y 0.772186; 2·[1.758140·(0.5 +
+        // 0.799038) + 0.772186·(0.5 + 0.25)]·0.983333·1430·0.9 = 7246.6155 kN. The hexagon's
+        // other reading, the diagonal piles bounding only the y faces (ey > ex): a0x = 1.0 →
+        // h0 = 0.9, λ 1, β0 0.7; 2·[0.7·(0.5 + 0.799038) + 0.772186·(0.5 + 0.9)]·0.983333·
+        // 1430·0.9 = 5037.8705 kN, the smaller, governs.
         CheckRow { "SevenPileHexagonCentrePileInside", SevenPiles, SquarePiles(7, 0.5, 0.5, 7000),
-            0.9, 6000, 5037.870465, "柱对承台的冲切，锥体内：桩4", kHand },
+            0.9, 6000, 5037.870465, "柱对承台的冲切（斜向桩只计净距较大的一向），锥体内：桩4",
+            kHand },
         // Octagon, piles 400, D = 1.2, column 600, F = 14000 kN, h0 = 1.0, h = 1.1 (βhp 0.975):
         // the inner piles (±0.6, ±0.6) lie on the column's diagonals, ex = ey = 0.1, so they
-        // bound all four faces: λ 0.25, β0 1.866667; 2·[2·1.866667·(0.6 + 0.1)]·0.975·1430·1.0
-        // = 7287.28 kN.
+        // bound all four faces in either reading: λ 0.25, β0 1.866667; 2·[2·1.866667·(0.6 +
+        // 0.1)]·0.975·1430·1.0 = 7287.28 kN.
         CheckRow { "FourteenPileOctagon", FourteenPiles, SquarePiles(14, 0.4, 0.6, 14000), 1.0,
             14000, 7287.28, "柱对承台的冲切", kHand }),
     RowName);
@@ -172,11 +187,14 @@ INSTANTIATE_TEST_SUITE_P(Hand, Jgj2008CornerPile,
         CheckRow { "FourPileRectangle", FourPiles, SquarePiles(4, 0.4, 0.4, 4000), 0.6, 1000,
             887.04, "桩1（角桩）", kHand },
         // Triangle, apex pile (5.9.8-6): a12 = 0.866025 − 0.2 − 0.2 = 0.466025, λ 0.582532,
-        // β12 0.715626, c2 = √3·0.4 + 0.2 = 0.892820; 0.715626·(2·0.892820 + 0.466025)·
-        // 0.991667·tan 30°·1430·0.8 = 1055.4099 kN. The bottom piles (a11 = 0.35, β11
-        // 0.878431) give 1228.7602 kN, so the apex governs.
+        // β12 0.715626. c2 is measured up the waist edge of the cap as drawn: the corner is
+        // cut square to the centre line c = 0.4 beyond the pile, so the edge ends c·tan 30° =
+        // 0.230940 beyond the foot of the pile centre; c2 = 0.230940 + 0.2 = 0.430940;
+        // 0.715626·(2·0.430940 + 0.466025)·0.991667·tan 30°·1430·0.8 = 622.4212 kN. The bottom
+        // piles (a11 = 0.35, β11 0.878431, c1 0.430940 along the bottom edge) give 697.27 kN,
+        // so the apex governs.
         CheckRow { "ThreePileApexGoverns", ThreePiles, SquarePiles(3, 0.4, 0.4, 3000), 0.8, 1000,
-            1055.409865, "桩3（顶部角桩）", kHand },
+            622.421202, "桩3（顶部角桩）", kHand },
         // Hexagon: the axis pile (1.5, 0) faces the column squarely (ey < 0), so it takes
         // a1 = ex = 1.0, limited to h0 = 0.9, both ways: λ 1, β1 0.466667, c1 = 0.5 + 0.25;
         // 2·0.466667·(0.75 + 0.45)·0.983333·1430·0.9 = 1417.416 kN. The diagonal pile

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 #include <ostream>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -28,9 +29,10 @@ bool HasNoteWith(const DesignEvaluation& e, const std::string& text)
 TEST(Jgj2008Design, WorkedExampleIsGovernedByColumnPunchingToTheMillimetre)
 {
     // Column punching needs Fl = 3600 kN ≤ 5·β0·βhp·1270·h0 with a0 = 0.75 m, the column
-    // 0.5 m and βhp at h = h0 + 0.1. At h0 = 0.786: λ = 0.954198, β0 = 0.727778, βhp =
-    // 0.992833: 3606.4 kN, enough; at 0.785: β0 0.727011, βhp 0.992917: 3598.3 kN, short.
-    // Corner piles (450 kN each) need 0.458 m, shear (1350 kN) 0.484 m.
+    // 0.5 m and βhp at the stated thickness, h0 + 0.1 rounded up to 50 mm. At h0 = 0.786
+    // (h = 0.9): λ = 0.954198, β0 = 0.727778, βhp = 0.991667: 3602.142 kN, enough; at 0.785:
+    // β0 0.727011, βhp 0.991667: 3593.8 kN, short. Corner piles (450 kN each) need 0.458 m,
+    // shear (1350 kN) 0.484 m.
     const DesignEvaluation e = WorkedExample();
     ASSERT_EQ(e.checks.size(), 3u);
     EXPECT_EQ(e.checks[1].kind, CheckKind::ColumnPunching);
@@ -42,7 +44,7 @@ TEST(Jgj2008Design, WorkedExampleIsGovernedByColumnPunchingToTheMillimetre)
     // 0.786 + 0.1 = 0.886 m rounds up to 0.9 m.
     EXPECT_EQ(e.thickness, 0.9);
     EXPECT_EQ(e.checks[1].verdict, CheckVerdict::Holds);
-    EXPECT_NEAR(e.checks[1].capacity, 3606.379, 1e-3);
+    EXPECT_NEAR(e.checks[1].capacity, 3602.142, 1e-3);
     const DesignEvaluation shallower = WorkedExample(0.785);
     EXPECT_EQ(shallower.checks[1].verdict, CheckVerdict::Fails);
     EXPECT_GT(shallower.checks[1].utilisation, 1.0);
@@ -50,6 +52,54 @@ TEST(Jgj2008Design, WorkedExampleIsGovernedByColumnPunchingToTheMillimetre)
     ASSERT_EQ(e.reactions.size(), 9u);
     for (double N : e.reactions)
         EXPECT_NEAR(N, 450, 1e-9);
+}
+
+TEST(Jgj2008Design, PunchingTakesBetaHpAtTheStatedThickness)
+{
+    // The worked example with F = 4054.5 kN: Fl = 4054.5·8/9 = 3604 kN. At h0 = 0.786 with
+    // βhp at h0 + as = 0.886 m (0.992833) the cone would carry 3606.379 kN; the sheet states
+    // h = 0.9 m, where βhp is 0.991667 and the cone carries 3602.142 kN, short. At 0.787
+    // (λ 0.952986, β0 0.728543, still h = 0.9): 5·0.728543·0.991667·1270·0.787 = 3610.52 kN.
+    const TestPlan plan = GridPlan({ -1.2, 0, 1.2 }, { 1.2, 0, -1.2 }, 0.4);
+    const DesignCase designCase = SquarePiles(9, 0.4, 0.5, 4054.5, 2);
+    const DesignEvaluation e = EvaluateJgj2008(designCase, plan.piles, plan.outline);
+    EXPECT_EQ(e.checks[1].h0Required, 0.787);
+    EXPECT_EQ(e.h0Governing, 0.787);
+    EXPECT_EQ(e.thickness, 0.9);
+    EXPECT_NEAR(e.checks[1].capacity, 3610.52, 0.01);
+    const DesignEvaluation shallower = EvaluateJgj2008(designCase, plan.piles, plan.outline, 0.786);
+    EXPECT_EQ(shallower.checks[1].verdict, CheckVerdict::Fails);
+    EXPECT_NEAR(shallower.checks[1].capacity, 3602.142, 1e-3);
+    // The sheet's h is the h the terms give with βhp.
+    const std::vector<CheckTerm>& terms = shallower.checks[1].terms;
+    const auto term = [&](const char* symbol) {
+        const auto found = std::find_if(
+            terms.begin(), terms.end(), [&](const CheckTerm& t) { return t.symbol == symbol; });
+        return found == terms.end() ? std::nan("") : found->value;
+    };
+    EXPECT_EQ(term("h"), shallower.thickness);
+    EXPECT_NEAR(term("βhp"), 1 - 0.1 * 0.1 / 1.2, 1e-15);
+}
+
+TEST(Jgj2008Design, TheRequiredDepthIsTheLeastThatHoldsAtItsStatedThickness)
+{
+    // The stated thickness steps up every 50 mm and βhp with it, so the capacity drops a
+    // little at each step. The worked example with F = 3730 kN: Fl = 3315.556 kN; a0 = 0.75.
+    // At h0 = 0.750 (h = 0.85, βhp 0.995833): λ 1, β0 0.7, 4·0.7·1.25·0.995833·1270·0.75 =
+    // 3319.859 kN, holds. At 0.751 (h = 0.9, βhp 0.991667): β0 0.700778, 3314.05 kN, fails;
+    // at 0.752, 3322.15 kN, holds again. The required depth is the least, 0.750.
+    const TestPlan plan = GridPlan({ -1.2, 0, 1.2 }, { 1.2, 0, -1.2 }, 0.4);
+    const DesignCase designCase = SquarePiles(9, 0.4, 0.5, 3730, 2);
+    const auto at = [&](std::optional<double> h0) {
+        return EvaluateJgj2008(designCase, plan.piles, plan.outline, h0).checks[1];
+    };
+    EXPECT_EQ(at(std::nullopt).h0Required, 0.75);
+    EXPECT_NEAR(at(0.75).capacity, 3319.859, 1e-3);
+    EXPECT_NEAR(at(0.751).capacity, 3314.05, 0.01);
+    EXPECT_NEAR(at(0.752).capacity, 3322.15, 0.01);
+    EXPECT_EQ(at(0.749).verdict, CheckVerdict::Fails);
+    EXPECT_EQ(at(0.75).verdict, CheckVerdict::Holds);
+    EXPECT_EQ(at(0.751).verdict, CheckVerdict::Fails);
 }
 
 TEST(Jgj2008Design, AnOverruledDepthReportsEveryCheckThere)
@@ -134,11 +184,11 @@ INSTANTIATE_TEST_SUITE_P(Hand, Jgj2008Bending,
             1200, 6172.839506, 6172.839506, 2520, 2520 },
         // Triangle, 5.9.2-3: Nmax = 1000, sa = 1.5, column 0.4: 1000/3·(1.5 − √3/4·0.4) =
         // 442.264973 kN·m for the bottom strip (Asx) and each waist strip (Asy); As =
-        // 442.264973/(0.9·360000·0.8) = 1706.269 mm². Each band runs from its innermost bar,
-        // min(0.4/4, 0.4/(2√3)) = 0.1 m from the centre, to the edge 0.433013 + 0.4 m away:
-        // 0.733013 m; 0.15 %·0.733013·0.9 m (the suggested thickness) = 989.567 mm².
+        // 442.264973/(0.9·360000·0.8) = 1706.269 mm². The least steel is on the whole strip
+        // from the centroid to the edge, 0.433013 + 0.4 = 0.833013 m (not from the innermost
+        // bar, 0.1 m out): 0.15 %·0.833013·0.9 m (the suggested thickness) = 1124.567 mm².
         BendingRow { "ThreePileStrips", ThreePiles, SquarePiles(3, 0.4, 0.4, 3000), 0.8, 442.264973,
-            442.264973, 1706.269195, 1706.269195, 989.567148, 989.567148 },
+            442.264973, 1706.269195, 1706.269195, 1124.567148, 1124.567148 },
         // Hexagon: My = 1000·(1.5 − 0.25) + 2·1000·(0.75 − 0.25) = 2250; Mx = 2·1000·
         // (1.299038 − 0.25) = 2098.076211; As over 0.9·360000·0.9 = 291600 kN/m: 7716.0494
         // and 7195.0487 mm². Widths at the column faces: across x √3·2.077350 = 3.598076,

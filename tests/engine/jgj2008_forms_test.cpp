@@ -33,9 +33,12 @@ TEST(Jgj2008FormRules, TheDecisionsTheClausesLeaveOpen)
     // The triangle has its own corner and bending formulas (5.9.8-4/-6, 5.9.2-3).
     EXPECT_EQ(FindFormRules(3)->cornerPiles, CornerPileRule::TriangleCorner);
     EXPECT_EQ(FindFormRules(3)->bending, BendingRule::ThreePileStrips);
-    // Hexagons and the octagon take every vertex pile as a right-angled corner.
-    for (int n : { 7, 10, 14 })
+    // Hexagons and the octagon take every vertex pile as a right-angled corner, and read
+    // their oblique piles both ways for the column's cone.
+    for (int n : { 7, 10, 14 }) {
         EXPECT_EQ(FindFormRules(n)->cornerPiles, CornerPileRule::PolygonVertex) << n;
+        EXPECT_EQ(FindFormRules(n)->columnPunching, ColumnPunchingRule::PolygonCone) << n;
+    }
     // Every other form: four right-angled corners, the rectangular cone, face moments.
     for (int n : { 4, 5, 6, 8, 9, 11, 12, 16 }) {
         const FormRules* rules = FindFormRules(n);
@@ -123,7 +126,15 @@ TEST(Jgj2008Geometry, WidthsEdgesAndReachOfTheOutline)
 //! The user guide's letters for the rules of its per-form table.
 const char* GuideLabel(ColumnPunchingRule rule)
 {
-    return rule == ColumnPunchingRule::NotRequired ? "P0" : "P1";
+    switch (rule) {
+    case ColumnPunchingRule::NotRequired:
+        return "P0";
+    case ColumnPunchingRule::RectangularCone:
+        return "P1";
+    case ColumnPunchingRule::PolygonCone:
+        break;
+    }
+    return "P2";
 }
 
 const char* GuideLabel(CornerPileRule rule)
@@ -172,8 +183,8 @@ TEST(Jgj2008FormRules, UserGuideHasTheTableAndTheProgramsWording)
     // Every rule in both wordings, word for word as the sheet and the command line give it.
     for (Wording wording : { Wording::Chinese, Wording::English }) {
         std::vector<const char*> texts { DescribeShearSections(wording) };
-        for (ColumnPunchingRule rule :
-            { ColumnPunchingRule::NotRequired, ColumnPunchingRule::RectangularCone })
+        for (ColumnPunchingRule rule : { ColumnPunchingRule::NotRequired,
+                 ColumnPunchingRule::RectangularCone, ColumnPunchingRule::PolygonCone })
             texts.push_back(DescribeRule(rule, wording));
         for (CornerPileRule rule : { CornerPileRule::NotRequired, CornerPileRule::RightAngleCorner,
                  CornerPileRule::PolygonVertex, CornerPileRule::TriangleCorner })
