@@ -6,14 +6,11 @@
 #include "engine/design_case.h"
 #include "engine/wording.h"
 
-#include <nlohmann/json.hpp>
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
-
-//! JSON whose objects keep the order of their fields, so that a file reads as it was written.
-using ProjectJson = nlohmann::ordered_json;
 
 inline constexpr const char* kProjectFormat = "kelmora-project";
 //! The version of the file this program writes and the newest it reads.
@@ -29,6 +26,24 @@ inline constexpr std::size_t kMaxProjectFileBytes = 64 * 1024 * 1024;
 //! Deepest nesting of JSON values read; the project's own go three levels deep, and a limit
 //! keeps a hostile file from exhausting the stack when it is written back.
 inline constexpr int kMaxProjectDepth = 64;
+//! Most JSON values a project file may hold: a cap takes 21, so that a file of the largest
+//! size holds about 3.4 million; the limit keeps what the reader holds of a file of tiny
+//! values ("[],[],…") to about 100 MB.
+inline constexpr std::size_t kMaxProjectValues = 4'000'000;
+
+//! A field of the file that this version does not know, kept as the file wrote it, for the
+//! version that wrote it: its key's JSON text (quotes and escapes as written), its value's
+//! JSON text without the white space between tokens (each number, string and literal exactly
+//! as written: 123456789012345678901234567890, 1E2 and -0 stay), and the known field it came
+//! after ("" when before all of them), so that it is written back in its place.
+struct UnknownField {
+    std::string key;
+    std::string value;
+    std::string after;
+
+    bool operator==(const UnknownField&) const = default;
+};
+using UnknownFields = std::vector<UnknownField>;
 
 struct ProjectCap {
     std::string name = "CT-1"; //!< the cap's mark on the drawings, UTF-8
@@ -39,27 +54,31 @@ struct ProjectCap {
     std::optional<double> h0;
     //! Fields of the cap and of its design case that this version does not know, kept
     //! unchanged for the version that wrote them.
-    ProjectJson extra = ProjectJson::object();
-    ProjectJson extraCase = ProjectJson::object();
+    UnknownFields extra;
+    UnknownFields extraCase;
 
     bool operator==(const ProjectCap&) const = default;
 };
 
 struct Project {
     std::vector<ProjectCap> caps;
-    ProjectJson extra = ProjectJson::object(); //!< unknown top-level fields, kept
+    UnknownFields extra; //!< unknown top-level fields, kept
 
     bool operator==(const Project&) const = default;
 };
 
 //! The text of the project file: indented JSON in UTF-8 with a final line end; numbers as
-//! the shortest decimals that read back to the same double.
+//! the shortest decimals that read back to the same double; the unknown fields as they were
+//! read, each in its place among the known ones.
 std::string ProjectText(const Project& project);
 
 //! Reads a project file's text. False with a message that names the place (the cap by its
 //! position and name, the field) for anything but a complete, valid project: not JSON, not
-//! a project, a newer version, a missing field, a field of the wrong type or out of range.
-//! project is changed only on success. The message comes in the wording asked for.
+//! a project, a newer version, a missing field, a field of the wrong type or out of range,
+//! a key twice in one object; or a text beyond the limits (kMaxProjectFileBytes,
+//! kMaxProjectDepth, kMaxProjectValues). project is changed only on success. The message
+//! comes in the wording asked for. The work is linear in the size of the text, the memory
+//! proportional to it.
 bool ParseProject(std::string_view text, Project& project, std::string& error,
     Wording wording = Wording::Chinese);
 
@@ -91,6 +110,7 @@ bool WriteProjectFile(const std::string& path, const Project& project, std::stri
     Wording wording = Wording::Chinese);
 
 //! The message for a cap name the project cannot hold: empty, longer than kMaxCapNameBytes,
-//! with a control character, or not UTF-8. Nothing for a usable name.
+//! with a control character (U+0000–U+001F, U+007F or U+0080–U+009F, which would break a
+//! line or a drawing's text), or not UTF-8. Nothing for a usable name.
 std::optional<std::string> FindCapNameProblem(
     std::string_view name, Wording wording = Wording::Chinese);

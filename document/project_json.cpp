@@ -1,5 +1,6 @@
-// The project file's JSON: what each field holds, how it is written and how it is checked.
+// The project file's JSON as it is read: what each field holds and how it is checked.
 #include "document/input_check.h"
+#include "document/json_tree.h"
 #include "document/project.h"
 #include "document/utf8_text.h"
 #include "engine/jgj2008_materials.h"
@@ -12,8 +13,6 @@
 
 namespace {
 
-using Json = ProjectJson;
-
 //! The words of a message in the wording the reader was asked for.
 std::string Say(Wording wording, const char* chinese, const char* english)
 {
@@ -21,54 +20,49 @@ std::string Say(Wording wording, const char* chinese, const char* english)
 }
 
 //! The kind of a JSON value as the messages name it.
-std::string KindName(const Json& value, Wording wording)
+std::string KindName(const JsonValue& value, Wording wording)
 {
-    switch (value.type()) {
-    case Json::value_t::null:
+    switch (value.Kind()) {
+    case JsonKind::Null:
         return "null";
-    case Json::value_t::boolean:
+    case JsonKind::Boolean:
         return "true/false";
-    case Json::value_t::string:
+    case JsonKind::String:
         return Say(wording, "文本", "text");
-    case Json::value_t::array:
+    case JsonKind::Array:
         return Say(wording, "列表", "a list");
-    case Json::value_t::object:
+    case JsonKind::Object:
         return Say(wording, "对象", "an object");
-    case Json::value_t::number_integer:
-    case Json::value_t::number_unsigned:
-    case Json::value_t::number_float:
-        return Say(wording, "数", "the number");
-    case Json::value_t::binary:
-    case Json::value_t::discarded:
+    case JsonKind::Number:
         break;
     }
-    return Say(wording, "其他", "something else");
+    return Say(wording, "数", "the number");
 }
 
-//! The JSON text of a value for a message, cut short when long.
-std::string Shown(const Json& value)
+//! Text for a message, cut short when long, never inside a UTF-8 character.
+std::string CutShort(std::string text)
 {
-    std::string text = value.dump(-1, ' ', false, Json::error_handler_t::replace);
     constexpr std::size_t kLongest = 40;
     if (text.size() <= kLongest)
         return text;
     std::size_t cut = kLongest;
     while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80)
-        --cut; // never inside a UTF-8 character
+        --cut;
     return text.substr(0, cut) + "…";
 }
 
-bool IsWhole(const Json& value)
+//! The JSON text of a value for a message, as the file wrote it, cut short when long.
+std::string Shown(const JsonValue& value)
 {
-    return value.is_number_integer() || value.is_number_unsigned();
+    return CutShort(CompactJson(value.Text()));
 }
 
 //! "：应为对象，而不是列表 [1]。", ": should be an object, not a list [1].": what a value
 //! should have been and what it is, after the place named.
-std::string NotWhatWasExpected(const std::string& expected, const Json& value, Wording wording)
+std::string NotWhatWasExpected(const std::string& expected, const JsonValue& value, Wording wording)
 {
     // "not null", "not true": in English the value alone names a literal's kind.
-    const bool literal = value.is_null() || value.is_boolean();
+    const bool literal = value.Kind() == JsonKind::Null || value.Kind() == JsonKind::Boolean;
     const std::string kind
         = wording == Wording::English && literal ? "" : KindName(value, wording) + " ";
     return Say(wording, "：应为", ": should be ") + expected + Say(wording, "，而不是", ", not ")
@@ -87,7 +81,7 @@ std::string Sentence(std::string message, Wording wording)
 //! object ("第 3 个承台（CT-3）的“case”", "“case” of cap 3 (CT-3)") and the field.
 class FieldReader {
 public:
-    FieldReader(const Json& object, std::string place, Wording wording)
+    FieldReader(const JsonValue& object, std::string place, Wording wording)
         : m_object(object)
         , m_place(std::move(place))
         , m_wording(wording)
@@ -100,34 +94,55 @@ public:
         return ::Say(m_wording, chinese, english);
     }
 
-    //! The field's value; nullptr when it is missing, after a message when it is required.
-    const Json* Field(const char* key, bool required, std::string& error)
+    //! The field's value; nothing when it is missing, after a message when it is required.
+    std::optional<JsonValue> Field(const char* key, bool required, std::string& error)
     {
-        m_known.emplace_back(key);
-        const auto found = m_object.find(key);
-        if (found != m_object.end())
-            return &*found;
-        if (required)
+        if (std::find(m_known.begin(), m_known.end(), key) == m_known.end())
+            m_known.emplace_back(key);
+        std::optional<JsonValue> found = m_object.Find(key);
+        if (!found && required)
             error = Sentence(Place(key) + Say("：缺少该项。", ": missing."), m_wording);
-        return nullptr;
+        return found;
     }
 
-    bool Refuse(const char* key, const std::string& expected, const Json& value, std::string& error)
+    bool Refuse(
+        const char* key, const std::string& expected, const JsonValue& value, std::string& error)
     {
         error = Sentence(Place(key) + NotWhatWasExpected(expected, value, m_wording), m_wording);
         return false;
+    }
+
+    //! The field's number; false after a message when it is none, or one beyond the range
+    //! of a double (1e400), which no field can take.
+    bool ReadNumber(const char* key, const JsonValue& value, const std::string& expected,
+        double& number, std::string& error)
+    {
+        if (!value.IsNumber())
+            return Refuse(key, expected, value, error);
+        const std::optional<double> read = value.Number();
+        if (!read) {
+            error = Sentence(Place(key) + Say("：数 ", ": the number ") + Shown(value)
+                    + Say(" 超出了可用的范围。", " is out of range."),
+                m_wording);
+            return false;
+        }
+        number = *read;
+        return true;
     }
 
     //! A finite number greater than zero; when missing, an error if required, else out
     //! unchanged.
     bool Positive(const char* key, double& out, std::string& error, bool required = true)
     {
-        const Json* value = Field(key, required, error);
-        if (value == nullptr)
+        const std::optional<JsonValue> value = Field(key, required, error);
+        if (!value)
             return !required;
-        const double number = value->is_number() ? value->get<double>() : 0;
-        if (!(number > 0) || !std::isfinite(number))
-            return Refuse(key, Say("正数", "a positive number"), *value, error);
+        const std::string expected = Say("正数", "a positive number");
+        double number = 0;
+        if (!ReadNumber(key, *value, expected, number, error))
+            return false;
+        if (!(number > 0))
+            return Refuse(key, expected, *value, error);
         out = number;
         return true;
     }
@@ -135,49 +150,48 @@ public:
     //! A finite number of either sign; when missing, an error if required, else out unchanged.
     bool Finite(const char* key, bool required, double& out, std::string& error)
     {
-        const Json* value = Field(key, required, error);
-        if (value == nullptr)
+        const std::optional<JsonValue> value = Field(key, required, error);
+        if (!value)
             return !required;
-        if (!value->is_number() || !std::isfinite(value->get<double>()))
-            return Refuse(key, Say("数", "a number"), *value, error);
-        out = value->get<double>();
-        return true;
+        return ReadNumber(key, *value, Say("数", "a number"), out, error);
     }
 
     //! A whole number from low to high; fallback when missing and not required.
     bool Integer(const char* key, int low, int high, int& out, std::string& error)
     {
-        const Json* value = Field(key, false, error);
-        if (value == nullptr)
+        const std::optional<JsonValue> value = Field(key, false, error);
+        if (!value)
             return true;
-        if (!IsWhole(*value) || value->get<double>() < low || value->get<double>() > high)
+        const std::optional<double> number = value->IsInteger() ? value->Number() : std::nullopt;
+        if (!number || *number < low || *number > high)
             return Refuse(key,
                 Say("从 ", "a whole number from ") + std::to_string(low) + Say(" 到 ", " to ")
                     + std::to_string(high) + Say(" 的整数", ""),
                 *value, error);
-        out = value->get<int>();
+        out = static_cast<int>(*number);
         return true;
     }
 
     //! A string of at most maxBytes; when missing, an error if required, else out unchanged.
     //! value, when given, is set to the field's JSON value.
     bool Text(const char* key, bool required, std::size_t maxBytes, std::string& out,
-        std::string& error, const Json** value = nullptr)
+        std::string& error, std::optional<JsonValue>* value = nullptr)
     {
-        const Json* field = Field(key, required, error);
+        const std::optional<JsonValue> field = Field(key, required, error);
         if (value != nullptr)
             *value = field;
-        if (field == nullptr)
+        if (!field)
             return !required;
-        if (!field->is_string())
+        if (!field->IsString())
             return Refuse(key, Say("文本", "text"), *field, error);
-        if (field->get_ref<const std::string&>().size() > maxBytes) {
+        std::string text = field->String();
+        if (text.size() > maxBytes) {
             error = Sentence(Place(key) + Say("：太长（最多 ", ": too long (at most ")
                     + std::to_string(maxBytes) + Say(" 字节）。", " bytes)."),
                 m_wording);
             return false;
         }
-        out = field->get<std::string>();
+        out = std::move(text);
         return true;
     }
 
@@ -188,19 +202,26 @@ public:
         return m_place + "的“" + std::string(key) + "”";
     }
 
-    //! The fields no Field asked for, in the order of the file.
-    Json Unknown() const
+    //! The fields no Field asked for, in the order of the file, each with the known field
+    //! before it.
+    UnknownFields Unknown() const
     {
-        Json unknown = Json::object();
-        for (const auto& [key, value] : m_object.items()) {
-            if (std::find(m_known.begin(), m_known.end(), key) == m_known.end())
-                unknown[key] = value;
+        UnknownFields unknown;
+        std::string after;
+        for (std::optional<JsonValue> member = m_object.First(); member; member = member->Next()) {
+            std::string key = member->Key();
+            if (std::find(m_known.begin(), m_known.end(), key) != m_known.end()) {
+                after = std::move(key);
+                continue;
+            }
+            unknown.push_back(
+                { std::string(member->KeyText()), CompactJson(member->Text()), after });
         }
         return unknown;
     }
 
 private:
-    const Json& m_object;
+    JsonValue m_object;
     std::string m_place;
     Wording m_wording;
     std::vector<std::string> m_known;
@@ -209,7 +230,7 @@ private:
 bool ReadPileKind(FieldReader& fields, PileKind& kind, std::string& error)
 {
     std::string word;
-    const Json* value = nullptr;
+    std::optional<JsonValue> value;
     if (!fields.Text("pile", true, 16, word, error, &value))
         return false;
     if (word != "round" && word != "square")
@@ -221,24 +242,25 @@ bool ReadPileKind(FieldReader& fields, PileKind& kind, std::string& error)
 
 bool ReadCapForm(FieldReader& fields, CapForm& form, std::string& error)
 {
-    const Json* value = fields.Field("form", true, error);
-    if (value == nullptr)
+    const std::optional<JsonValue> value = fields.Field("form", true, error);
+    if (!value)
         return false;
-    const bool known = IsWhole(*value) && value->get<double>() >= 2 && value->get<double>() <= 16
-        && IsCapForm(value->get<int>());
+    const std::optional<double> number = value->IsInteger() ? value->Number() : std::nullopt;
+    const bool known
+        = number && *number >= 2 && *number <= 16 && IsCapForm(static_cast<int>(*number));
     if (!known)
         return fields.Refuse("form",
             fields.Say("承台形式 2、3、4、5、6、7、8、9、10、11、12、14 或 16",
                 "cap form 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 14 or 16"),
             *value, error);
-    form = value->get<int>();
+    form = static_cast<int>(*number);
     return true;
 }
 
 bool ReadGrade(FieldReader& fields, int& gradeIndex, std::string& error)
 {
     std::string name;
-    const Json* value = nullptr;
+    std::optional<JsonValue> value;
     if (!fields.Text("grade", true, 16, name, error, &value))
         return false;
     const int row = FindConcreteGrade(name.c_str());
@@ -265,10 +287,10 @@ constexpr std::pair<const char*, double DesignCase::*> kCaseSizes[] = {
 bool ReadEdition(FieldReader& fields, CodeEdition& edition, std::string& error)
 {
     std::string name;
-    const Json* value = nullptr;
+    std::optional<JsonValue> value;
     if (!fields.Text("edition", false, 16, name, error, &value))
         return false;
-    if (value == nullptr) {
+    if (!value) {
         edition = CodeEdition::Jgj94_1994;
         return true;
     }
@@ -282,10 +304,10 @@ bool ReadEdition(FieldReader& fields, CodeEdition& edition, std::string& error)
 bool ReadSteel(FieldReader& fields, bool required, int& steelIndex, std::string& error)
 {
     std::string name;
-    const Json* value = nullptr;
+    std::optional<JsonValue> value;
     if (!fields.Text("steel", required, 16, name, error, &value))
         return false;
-    if (value == nullptr)
+    if (!value)
         return true;
     const int row = FindSteelGrade(name);
     if (row < 0)
@@ -312,10 +334,10 @@ bool ReadLoads(FieldReader& fields, DesignCase& designCase, std::string& error)
         && fields.Positive("a_s", designCase.as, error, current);
 }
 
-bool ReadCase(const Json& object, std::string place, Wording wording, DesignCase& designCase,
-    Json& extra, std::string& error)
+bool ReadCase(const JsonValue& object, std::string place, Wording wording, DesignCase& designCase,
+    UnknownFields& extra, std::string& error)
 {
-    if (!object.is_object()) {
+    if (!object.IsObject()) {
         error = Sentence(
             place + NotWhatWasExpected(Say(wording, "对象", "an object"), object, wording),
             wording);
@@ -366,7 +388,7 @@ bool ReadCapName(FieldReader& fields, std::string& name, std::string& error)
 
 bool ReadChosenDepth(FieldReader& fields, ProjectCap& cap, std::string& error)
 {
-    if (fields.Field("h0", false, error) == nullptr)
+    if (!fields.Field("h0", false, error))
         return true;
     double h0 = 0;
     if (!fields.Positive("h0", h0, error))
@@ -380,10 +402,10 @@ bool ReadChosenDepth(FieldReader& fields, ProjectCap& cap, std::string& error)
     return true;
 }
 
-bool ReadCap(
-    const Json& object, std::size_t index, Wording wording, ProjectCap& cap, std::string& error)
+bool ReadCap(const JsonValue& object, std::size_t index, Wording wording, ProjectCap& cap,
+    std::string& error)
 {
-    if (!object.is_object()) {
+    if (!object.IsObject()) {
         error = Sentence(CapPlace(index, "", wording)
                 + NotWhatWasExpected(Say(wording, "对象", "an object"), object, wording),
             wording);
@@ -397,8 +419,8 @@ bool ReadCap(
     if (!fields.Integer("count", 1, kMaxCapCount, cap.count, error)
         || !fields.Text("remark", false, kMaxRemarkBytes, cap.remark, error))
         return false;
-    const Json* designCase = fields.Field("case", true, error);
-    if (designCase == nullptr
+    const std::optional<JsonValue> designCase = fields.Field("case", true, error);
+    if (!designCase
         || !ReadCase(
             *designCase, fields.Place("case"), wording, cap.designCase, cap.extraCase, error)
         || !ReadChosenDepth(fields, cap, error))
@@ -413,11 +435,11 @@ std::string NotAProject(Wording wording)
     return Say(wording, "不是承台计算的工程文件", "This is not a project file of Pile Cap Design");
 }
 
-//! "第 3 行第 7 列", "line 3, column 7" for the byte at position [1-based, as the parser
-//! counts] of text; columns count characters, not bytes.
-std::string TextPosition(std::string_view text, std::size_t position, Wording wording)
+//! "第 3 行第 7 列", "line 3, column 7" for the byte at offset [0-based] of text; columns
+//! count characters, not bytes.
+std::string TextPosition(std::string_view text, std::size_t offset, Wording wording)
 {
-    const std::size_t end = std::min(position > 0 ? position - 1 : 0, text.size());
+    const std::size_t end = std::min(offset, text.size());
     std::size_t line = 1;
     std::size_t column = 1;
     for (std::size_t i = 0; i < end; ++i) {
@@ -433,6 +455,50 @@ std::string TextPosition(std::string_view text, std::size_t position, Wording wo
     return "第 " + std::to_string(line) + " 行第 " + std::to_string(column) + " 列";
 }
 
+//! The name of the cap at index of the file's list, when it has a usable one, for a message.
+std::string CapNameIn(const JsonTree& tree, std::size_t index)
+{
+    const std::optional<JsonValue> caps = tree.Root().Find("caps");
+    std::optional<JsonValue> cap = caps && caps->IsArray() ? caps->First() : std::nullopt;
+    for (std::size_t i = 0; cap && i < index; ++i)
+        cap = cap->Next();
+    const std::optional<JsonValue> name = cap ? cap->Find("name") : std::nullopt;
+    if (!name || !name->IsString() || FindCapNameProblem(name->String()))
+        return {};
+    return name->String();
+}
+
+//! Where the object holding a duplicate key lies, in the words of the other messages: the
+//! project file, a cap, its case, and below them the fields and list items that lead there.
+std::string DuplicatePlace(
+    const JsonTree& tree, const std::vector<JsonFault::Step>& path, Wording wording)
+{
+    std::string place = Say(wording, "工程文件", "the project file");
+    std::size_t next = 0;
+    if (path.size() >= 2 && path[0].key == "caps" && path[1].key.empty()) {
+        place = CapPlace(path[1].index, CapNameIn(tree, path[1].index), wording);
+        next = 2;
+    }
+    for (; next < path.size(); ++next) {
+        const JsonFault::Step& step = path[next];
+        const std::string item = step.key.empty() ? Say(wording, "第 ", "item ")
+                + std::to_string(step.index + 1) + Say(wording, " 项", "")
+                                                  : "“" + CutShort(step.key) + "”";
+        place = wording == Wording::English ? item + " of " + place : place + "的" + item;
+    }
+    return place;
+}
+
+//! A text no larger than a project file may be, before anything of it is read.
+bool CheckSize(std::string_view text, Wording wording, std::string& error)
+{
+    if (text.size() <= kMaxProjectFileBytes)
+        return true;
+    error = NotAProject(wording) + Say(wording, "（文件超过 ", " (the file is larger than ")
+        + std::to_string(kMaxProjectFileBytes) + Say(wording, " 字节）。", " bytes).");
+    return false;
+}
+
 //! A project file is UTF-8; one saved in another encoding (GBK by an editor, say) is named
 //! so, with the place of its first byte that is not UTF-8, rather than as broken JSON.
 bool CheckUtf8(std::string_view text, Wording wording, std::string& error)
@@ -442,56 +508,57 @@ bool CheckUtf8(std::string_view text, Wording wording, std::string& error)
         return true;
     error = NotAProject(wording)
         + Say(wording, "（不是 UTF-8 文本：", " (not UTF-8 text: the byte at ")
-        + TextPosition(text, bad + 1, wording)
+        + TextPosition(text, bad, wording)
         + Say(wording, "的字节不是 UTF-8；工程文件以 UTF-8 编码保存）。",
             " is not UTF-8; a project file is saved in UTF-8).");
     return false;
 }
 
-//! Parses the text as JSON no deeper than kMaxProjectDepth; false with the reason.
-bool ParseJson(std::string_view text, Wording wording, Json& json, std::string& error)
+//! Parses the UTF-8 text as JSON within the project file's limits; false with the reason.
+bool ParseJson(std::string_view text, Wording wording, JsonTree& tree, std::string& error)
 {
-    bool tooDeep = false;
-    const Json::parser_callback_t limitDepth
-        = [&tooDeep](int depth, Json::parse_event_t event, Json&) {
-              if ((event == Json::parse_event_t::object_start
-                      || event == Json::parse_event_t::array_start)
-                  && depth >= kMaxProjectDepth)
-                  tooDeep = true;
-              return !tooDeep;
-          };
-    try {
-        json = Json::parse(text.begin(), text.end(), limitDepth);
-    } catch (const Json::parse_error& failure) {
+    JsonFault fault;
+    if (tree.Read(text, { kMaxProjectDepth, kMaxProjectValues }, fault))
+        return true;
+    switch (fault.kind) {
+    case JsonFault::Kind::Syntax:
         error = NotAProject(wording)
             + Say(wording, "（不是有效的 JSON 文本：", " (not valid JSON text: an error at ")
-            + TextPosition(text, failure.byte, wording) + Say(wording, "有误）。", ").");
-        return false;
-    } catch (const Json::exception&) {
-        // The only other refusal of the parser: a number beyond the range of a double.
-        error = NotAProject(wording)
-            + Say(wording, "（JSON 文本中有超出范围的数）。",
-                " (the JSON text holds a number out of range).");
-        return false;
-    }
-    if (tooDeep) {
+            + TextPosition(text, fault.offset, wording) + Say(wording, "有误）。", ").");
+        break;
+    case JsonFault::Kind::TooDeep:
         error = NotAProject(wording)
             + Say(wording, "（JSON 嵌套超过 ", " (the JSON nests deeper than ")
             + std::to_string(kMaxProjectDepth) + Say(wording, " 层）。", " levels).");
-        return false;
+        break;
+    case JsonFault::Kind::TooManyValues:
+        error = NotAProject(wording)
+            + Say(wording, "（JSON 文本中的值超过 ", " (the JSON text holds more than ")
+            + std::to_string(kMaxProjectValues) + Say(wording, " 个）。", " values).");
+        break;
+    case JsonFault::Kind::DuplicateKey:
+        // A second value of one key would silently replace the first (a second, empty
+        // "caps" would drop every cap): which one was meant only the writer knows.
+        error = Sentence(DuplicatePlace(tree, fault.path, wording) + Say(wording, "中的“", ": “")
+                + CutShort(fault.key)
+                + Say(wording, "”出现了两次（第二次在", "” appears twice (the second time at ")
+                + TextPosition(text, fault.offset, wording) + Say(wording, "）。", ")."),
+            wording);
+        break;
     }
-    return true;
+    return false;
 }
 
 bool ReadVersion(FieldReader& fields, std::string& error)
 {
-    const Json* version = fields.Field("version", true, error);
-    if (version == nullptr)
+    const std::optional<JsonValue> version = fields.Field("version", true, error);
+    if (!version)
         return false;
-    if (!IsWhole(*version) || version->get<double>() < 1)
+    const std::optional<double> number = version->IsInteger() ? version->Number() : std::nullopt;
+    if (!number || *number < 1)
         return fields.Refuse(
             "version", fields.Say("正整数", "a positive whole number"), *version, error);
-    if (version->get<double>() > kProjectVersion) {
+    if (*number > kProjectVersion) {
         error = fields.Say("该工程文件由较新版本的承台计算保存（文件格式版本 ",
                     "This project file was saved by a newer version of Pile Cap Design (file "
                     "format version ")
@@ -504,93 +571,42 @@ bool ReadVersion(FieldReader& fields, std::string& error)
     return true;
 }
 
-bool ReadProject(const Json& json, Wording wording, Project& project, std::string& error)
+bool ReadProject(const JsonValue& root, Wording wording, Project& project, std::string& error)
 {
-    const auto format = json.is_object() ? json.find("format") : json.end();
-    if (!json.is_object() || format == json.end() || *format != kProjectFormat) {
+    const std::optional<JsonValue> format = root.Find("format");
+    if (!format || !format->IsString() || format->String() != kProjectFormat) {
         error = NotAProject(wording) + Say(wording, "（缺少 \"format\": \"", " (\"format\": \"")
             + kProjectFormat + Say(wording, "\"）。", "\" is missing).");
         return false;
     }
-    FieldReader fields(json, Say(wording, "工程文件", "the project file"), wording);
+    FieldReader fields(root, Say(wording, "工程文件", "the project file"), wording);
     fields.Field("format", true, error);
     if (!ReadVersion(fields, error))
         return false;
-    const Json* caps = fields.Field("caps", true, error);
-    if (caps == nullptr)
+    const std::optional<JsonValue> caps = fields.Field("caps", true, error);
+    if (!caps)
         return false;
-    if (!caps->is_array())
+    if (!caps->IsArray())
         return fields.Refuse("caps", fields.Say("承台的列表", "a list of caps"), *caps, error);
-    project.caps.resize(caps->size());
-    for (std::size_t i = 0; i < caps->size(); ++i) {
-        if (!ReadCap((*caps)[i], i, wording, project.caps[i], error))
+    std::size_t index = 0;
+    for (std::optional<JsonValue> cap = caps->First(); cap; cap = cap->Next(), ++index) {
+        if (!ReadCap(*cap, index, wording, project.caps.emplace_back(), error))
             return false;
     }
     project.extra = fields.Unknown();
     return true;
 }
 
-Json CaseJson(const ProjectCap& cap)
-{
-    const DesignCase& designCase = cap.designCase;
-    Json object = Json::object();
-    object["pile"] = designCase.pileKind == PileKind::Round ? "round" : "square";
-    object["form"] = designCase.capForm;
-    object["grade"] = designCase.Grade().name;
-    for (const auto& [key, field] : kCaseSizes)
-        object[key] = designCase.*field;
-    // Both editions' loads, whichever the cap is designed to: switching the edition in the
-    // program keeps what was typed for the other, and so does the file.
-    object["edition"] = CodeEditionName(designCase.edition);
-    object["R"] = designCase.R;
-    object["F"] = designCase.F;
-    object["Mx"] = designCase.Mx;
-    object["My"] = designCase.My;
-    object["steel"] = kSteelGrades[static_cast<std::size_t>(designCase.steelIndex)].name;
-    object["a_s"] = designCase.as;
-    for (const auto& [key, value] : cap.extraCase.items())
-        object[key] = value;
-    return object;
-}
-
-Json CapJson(const ProjectCap& cap)
-{
-    Json object = Json::object();
-    object["name"] = cap.name;
-    object["count"] = cap.count;
-    object["remark"] = cap.remark;
-    object["case"] = CaseJson(cap);
-    if (cap.h0)
-        object["h0"] = *cap.h0;
-    for (const auto& [key, value] : cap.extra.items())
-        object[key] = value;
-    return object;
-}
-
 } // namespace
-
-std::string ProjectText(const Project& project)
-{
-    Json json = Json::object();
-    json["format"] = kProjectFormat;
-    json["version"] = kProjectVersion;
-    json["caps"] = Json::array();
-    for (const ProjectCap& cap : project.caps)
-        json["caps"].push_back(CapJson(cap));
-    for (const auto& [key, value] : project.extra.items())
-        json[key] = value;
-    // Texts that are not UTF-8 cannot come from a file this program read, nor from its
-    // dialogs; should one arrive all the same, it is written with U+FFFD, never refused.
-    return json.dump(2, ' ', false, Json::error_handler_t::replace) + "\n";
-}
 
 bool ParseProject(std::string_view text, Project& project, std::string& error, Wording wording)
 {
-    Json json;
-    if (!CheckUtf8(text, wording, error) || !ParseJson(text, wording, json, error))
+    JsonTree tree;
+    if (!CheckSize(text, wording, error) || !CheckUtf8(text, wording, error)
+        || !ParseJson(text, wording, tree, error))
         return false;
     Project read;
-    if (!ReadProject(json, wording, read, error))
+    if (!ReadProject(tree.Root(), wording, read, error))
         return false;
     project = std::move(read);
     return true;
@@ -611,13 +627,18 @@ std::optional<std::string> FindCapNameProblem(std::string_view name, Wording wor
         return Say(wording, "承台编号不能为空", "the cap name is empty");
     if (name.size() > kMaxCapNameBytes)
         return Say(wording, "承台编号太长", "the cap name is too long");
-    if (std::any_of(name.begin(), name.end(),
-            [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7F; }))
-        return Say(wording, "承台编号不能含控制字符", "the cap name holds a control character");
-    try {
-        (void)Json(std::string(name)).dump();
-    } catch (const Json::type_error&) {
+    if (FindInvalidUtf8(name) != std::string_view::npos)
         return Say(wording, "承台编号不是 UTF-8 文本", "the cap name is not UTF-8 text");
+    // C0 and DEL as bytes; C1 (U+0080–U+009F) as their UTF-8 form, C2 80 to C2 9F.
+    const auto control = [&](std::size_t i) {
+        const auto byte = static_cast<unsigned char>(name[i]);
+        return byte < 0x20 || byte == 0x7F
+            || (byte == 0xC2 && i + 1 < name.size()
+                && static_cast<unsigned char>(name[i + 1]) <= 0x9F);
+    };
+    for (std::size_t i = 0; i < name.size(); ++i) {
+        if (control(i))
+            return Say(wording, "承台编号不能含控制字符", "the cap name holds a control character");
     }
     return std::nullopt;
 }

@@ -22,7 +22,10 @@ void CheckCap(const ProjectCap& cap)
         cap.designCase.pileKind == PileKind::Round || cap.designCase.pileKind == PileKind::Square);
     if (cap.h0)
         FUZZ_CHECK(!FindSelectedDepthProblem(cap.designCase, *cap.h0).has_value());
-    FUZZ_CHECK(cap.extra.is_object() && cap.extraCase.is_object());
+    for (const UnknownFields* fields : { &cap.extra, &cap.extraCase }) {
+        for (const UnknownField& field : *fields)
+            FUZZ_CHECK(!field.key.empty() && !field.value.empty());
+    }
 }
 
 } // namespace

@@ -2,7 +2,8 @@
 # Builds the fuzz targets and runs each of them for SECONDS (60 by default), all at once.
 # Usage: fuzz/run.sh [SECONDS] [TARGET...]   (fuzz/run.sh 3600 for the long run, or
 #        cmake --build --preset fuzz --target fuzz_long)
-# Each target starts from its seeds in fuzz/corpus/<target>/ and keeps what it finds in
+# Each target starts from its seeds in fuzz/corpus/<target>/ (the project reader also from
+# the document tests' project files in tests/document/fixtures/) and keeps what it finds in
 # build/fuzz/corpus/<target>/. A crash, a sanitizer report, a leak or an input that runs
 # longer than the timeout fails the run; the input is kept in build/fuzz/artifacts/.
 set -euo pipefail
@@ -35,9 +36,13 @@ mkdir -p "$build/logs" "$build/artifacts"
 pids=()
 for target in "${targets[@]}"; do
   mkdir -p "$build/corpus/$target"
+  seeds=("fuzz/corpus/$target")
+  # The project files the document's tests read (duplicate keys, unknown fields) seed the
+  # project reader too.
+  [ "$target" != project_reader_fuzz ] || seeds+=(tests/document/fixtures)
   "$build/$target" -max_total_time="$seconds" -timeout="$per_input_timeout" \
     -print_final_stats=1 -artifact_prefix="$build/artifacts/$target-" \
-    "$build/corpus/$target" "fuzz/corpus/$target" >"$build/logs/$target.log" 2>&1 &
+    "$build/corpus/$target" "${seeds[@]}" >"$build/logs/$target.log" 2>&1 &
   pids+=($!)
 done
 

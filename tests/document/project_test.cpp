@@ -34,8 +34,8 @@ Project SampleProject()
     second.designCase.b = 1.2;
     second.designCase.h = 0.45;
     second.h0 = 1.234;
-    second.extra = ProjectJson::parse(R"({"drawing": {"layer": "S-FOUND", "seq": [1, 2]}})");
-    second.extraCase = ProjectJson::parse(R"({"future_load": 12.5})");
+    second.extra = { { R"("drawing")", R"({"layer":"S-FOUND","seq":[1,2]})", "h0" } };
+    second.extraCase = { { R"("future_load")", "12.5", "a_s" } };
     ProjectCap third;
     third.name = "CT-3";
     third.designCase.capForm = 2;
@@ -54,7 +54,8 @@ Project SampleProject()
     fourth.designCase.as = 0.085;
     fourth.h0 = 1.1;
     project.caps = { first, second, third, fourth };
-    project.extra = ProjectJson::parse(R"({"engineer": "王工", "checked": true})");
+    project.extra
+        = { { R"("engineer")", R"("王工")", "caps" }, { R"("checked")", "true", "caps" } };
     return project;
 }
 
@@ -272,6 +273,10 @@ INSTANTIATE_TEST_SUITE_P(Files, ProjectRefusal,
         Refusal { "NameWithALineBreak", OneCapFile("\"CT-7\"", "\"CT\\n7\""),
             "第 1 个承台的“name”：承台编号不能含控制字符。",
             "“name” of cap 1: the cap name holds a control character." },
+        // U+0085, the next line of C1, breaks a line in some editors as a line feed does.
+        Refusal { "NameWithANextLine", OneCapFile("\"CT-7\"", "\"CT\\u00857\""),
+            "第 1 个承台的“name”：承台编号不能含控制字符。",
+            "“name” of cap 1: the cap name holds a control character." },
         Refusal { "CountZero", OneCapFile("\"count\": 1", "\"count\": 0"),
             kCap + "的“count”：应为从 1 到 100000 的整数，而不是数 0。",
             "“count” of cap 1 (CT-7): should be a whole number from 1 to 100000, not the number "
@@ -311,9 +316,11 @@ INSTANTIATE_TEST_SUITE_P(Files, ProjectRefusal,
             kCase + "的“R”：应为正数，而不是null null。",
             "“R” of “case” of cap 1 (CT-7): should be a positive number, not null." },
         Refusal { "ForceBeyondDoubles", OneCapFile("\"R\": 2000.0", "\"R\": 1e400"),
-            "不是承台计算的工程文件（JSON 文本中有超出范围的数）。",
-            "This is not a project file of Pile Cap Design (the JSON text holds a number out of "
-            "range)." },
+            kCase + "的“R”：数 1e400 超出了可用的范围。",
+            "“R” of “case” of cap 1 (CT-7): the number 1e400 is out of range." },
+        Refusal { "MomentBeyondDoubles", OneCapFile("\"Mx\": 150.0", "\"Mx\": -1.5E+309", kCurrent),
+            kCase + "的“Mx”：数 -1.5E+309 超出了可用的范围。",
+            "“Mx” of “case” of cap 1 (CT-7): the number -1.5E+309 is out of range." },
         Refusal { "NoSuchEdition", OneCapFile("\"JGJ 94-94\"", "\"JGJ 94-2002\""),
             kCase + "的“edition”：应为规范“JGJ 94-94”或“JGJ 94-2008”，而不是文本 \"JGJ 94-2002\"。",
             "“edition” of “case” of cap 1 (CT-7): should be the code “JGJ 94-94” or “JGJ 94-2008”, "
@@ -384,6 +391,10 @@ TEST(FindCapNameProblem, TakesMarksInAnyScriptButNotEmptyLongOrBrokenText)
         { "empty", "", false },
         { "tab", "CT\t1", false },
         { "delete", "CT\x7f", false },
+        { "first of C1", "CT\u0080", false },
+        { "next line", "CT\u0085", false },
+        { "last of C1", "CT\u009f", false },
+        { "no-break space after C1", "CT\u00a0", true },
         { "longest", std::string(kMaxCapNameBytes, 'A'), true },
         { "too long", std::string(kMaxCapNameBytes + 1, 'A'), false },
         { "not utf-8", "CT\xff", false },

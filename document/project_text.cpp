@@ -1,0 +1,142 @@
+// The project file's JSON as it is written: the known fields in their order, each unknown
+// one in its place among them as it was read, indented two spaces per level.
+#include "document/json_tree.h"
+#include "document/project.h"
+#include "engine/jgj2008_materials.h"
+
+#include <nlohmann/json.hpp>
+#include <string>
+#include <utility>
+
+namespace {
+
+constexpr int kIndent = 2;
+
+//! A string as JSON text. Texts that are not UTF-8 cannot come from a file this program
+//! read, nor from its dialogs; should one arrive all the same, it is written with U+FFFD,
+//! never refused.
+std::string StringJson(std::string_view text)
+{
+    return nlohmann::json(std::string(text))
+        .dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+}
+
+//! A number as the shortest decimal that reads back to the same double ("2000.0", "0.1").
+std::string NumberJson(double value)
+{
+    return nlohmann::json(value).dump();
+}
+
+//! One object's text, member by member, starting at depth levels of indentation.
+class ObjectText {
+public:
+    ObjectText(int depth, const UnknownFields& unknown)
+        : m_depth(depth)
+        , m_unknown(unknown)
+        , m_written(unknown.size(), false)
+    {
+        Unknown({}); // those that came before every known field
+    }
+
+    //! A known field and the unknown ones that followed it in the file.
+    void Field(const char* key, std::string value)
+    {
+        Member(StringJson(key), value);
+        Unknown(key);
+    }
+
+    //! The object, with the unknown fields whose known field is not written here at its end.
+    std::string Close()
+    {
+        for (std::size_t i = 0; i < m_unknown.size(); ++i) {
+            if (!m_written[i])
+                Member(m_unknown[i].key, IndentedJson(m_unknown[i].value, kIndent, m_depth + 1));
+        }
+        if (m_text.empty())
+            return "{}";
+        return "{" + m_text + "\n" + std::string(static_cast<std::size_t>(m_depth * kIndent), ' ')
+            + "}";
+    }
+
+private:
+    void Member(std::string_view key, std::string_view value)
+    {
+        m_text += m_text.empty() ? "\n" : ",\n";
+        m_text.append(static_cast<std::size_t>((m_depth + 1) * kIndent), ' ');
+        m_text += key;
+        m_text += ": ";
+        m_text += value;
+    }
+
+    void Unknown(std::string_view after)
+    {
+        for (std::size_t i = 0; i < m_unknown.size(); ++i) {
+            if (!m_written[i] && m_unknown[i].after == after) {
+                Member(m_unknown[i].key, IndentedJson(m_unknown[i].value, kIndent, m_depth + 1));
+                m_written[i] = true;
+            }
+        }
+    }
+
+    int m_depth;
+    const UnknownFields& m_unknown;
+    std::vector<bool> m_written;
+    std::string m_text;
+};
+
+//! The design case of a cap, as a member of the cap at depth 3.
+std::string CaseText(const ProjectCap& cap)
+{
+    const DesignCase& designCase = cap.designCase;
+    ObjectText object(3, cap.extraCase);
+    object.Field("pile", StringJson(designCase.pileKind == PileKind::Round ? "round" : "square"));
+    object.Field("form", std::to_string(designCase.capForm));
+    object.Field("grade", StringJson(designCase.Grade().name));
+    const std::pair<const char*, double> sizes[]
+        = { { "d", designCase.d }, { "D_ratio", designCase.spacingRatio },
+              { "c_ratio", designCase.edgeRatio }, { "b", designCase.b }, { "h", designCase.h } };
+    for (const auto& [key, value] : sizes)
+        object.Field(key, NumberJson(value));
+    // Both editions' loads, whichever the cap is designed to: switching the edition in the
+    // program keeps what was typed for the other, and so does the file.
+    object.Field("edition", StringJson(CodeEditionName(designCase.edition)));
+    object.Field("R", NumberJson(designCase.R));
+    object.Field("F", NumberJson(designCase.F));
+    object.Field("Mx", NumberJson(designCase.Mx));
+    object.Field("My", NumberJson(designCase.My));
+    object.Field(
+        "steel", StringJson(kSteelGrades[static_cast<std::size_t>(designCase.steelIndex)].name));
+    object.Field("a_s", NumberJson(designCase.as));
+    return object.Close();
+}
+
+//! One cap, as an element of the list at depth 2.
+std::string CapText(const ProjectCap& cap)
+{
+    ObjectText object(2, cap.extra);
+    object.Field("name", StringJson(cap.name));
+    object.Field("count", std::to_string(cap.count));
+    object.Field("remark", StringJson(cap.remark));
+    object.Field("case", CaseText(cap));
+    if (cap.h0)
+        object.Field("h0", NumberJson(*cap.h0));
+    return object.Close();
+}
+
+} // namespace
+
+std::string ProjectText(const Project& project)
+{
+    std::string caps;
+    for (const ProjectCap& cap : project.caps) {
+        caps += caps.empty() ? "[\n" : ",\n";
+        caps += "    ";
+        caps += CapText(cap);
+    }
+    caps += caps.empty() ? "[]" : "\n  ]";
+    ObjectText object(0, project.extra);
+    object.Field("format", StringJson(kProjectFormat));
+    object.Field("version", std::to_string(kProjectVersion));
+    object.Field("caps", std::move(caps));
+    return object.Close() + "\n";
+}
