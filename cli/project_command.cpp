@@ -5,8 +5,8 @@
 #include "cli/message_text.h"
 #include "cli/number_text.h"
 #include "cli/program.h"
-#include "document/file_io.h"
 #include "document/cap_schedule.h"
+#include "document/file_io.h"
 #include "plan/project_drawing.h"
 
 #include <fstream>
@@ -42,8 +42,20 @@ int MakeProjectFromBatch(const ProjectOptions& options, const ProjectStreams& st
         return kExitFailed;
     }
     std::string error;
-    if (!SaveProject(options.outputPath, project, error)) {
+    ProjectSaveNotes notes;
+    if (!SaveProject(options.outputPath, project, error, Wording::Chinese, &notes)) {
         Report(streams.err, options.outputPath, error);
+        return kExitFailed;
+    }
+    if (notes.noBackup)
+        Report(streams.err, options.outputPath,
+            "written without keeping the previous version: its name with \"~\" would be too "
+            "long for the folder");
+    // In place, but a power cut may still take it back: the run did not do all it should.
+    if (!notes.unconfirmed.empty()) {
+        Report(streams.err, options.outputPath,
+            "written, but not confirmed on the disk (syncing its folder failed: "
+                + notes.unconfirmed + ")");
         return kExitFailed;
     }
     return kExitOk;

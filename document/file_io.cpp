@@ -1,25 +1,27 @@
 #include "document/file_io.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <dirent.h>
 #include <fcntl.h>
+#include <signal.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <utility>
 
 namespace {
 
-//! Writes, takes the replaced file's permissions, flushes to the disk and closes; false
-//! with the first failure's errno in error.
-bool WriteAndClose(int fd, const std::string& target, std::string_view bytes, int& error)
+//! Writes, gives the file its permissions, flushes to the disk and closes; false with the
+//! first failure's errno in error.
+bool WriteAndClose(int fd, std::optional<mode_t> mode, std::string_view bytes, int& error)
 {
     bool ok = WriteAll(fd, bytes, error);
-    struct stat existing { };
-    if (ok && ::stat(target.c_str(), &existing) == 0 && S_ISREG(existing.st_mode)
-        && ::fchmod(fd, existing.st_mode & 07777) != 0) {
+    if (ok && mode && ::fchmod(fd, *mode) != 0) {
         error = errno;
         ok = false;
     }
@@ -33,6 +35,51 @@ bool WriteAndClose(int fd, const std::string& target, std::string_view bytes, in
         ok = false;
     }
     return ok;
+}
+
+//! The permissions of the regular file a write replaces at target (the file a link leads
+//! to when links are followed, else only a file that is there itself); nothing for none.
+std::optional<mode_t> ModeToKeep(const std::string& target, bool followLinks)
+{
+    struct stat existing { };
+    const int status
+        = followLinks ? ::stat(target.c_str(), &existing) : ::lstat(target.c_str(), &existing);
+    if (status != 0 || !S_ISREG(existing.st_mode))
+        return std::nullopt;
+    return existing.st_mode & 07777;
+}
+
+//! The longest file name the folder takes [bytes].
+std::size_t NameMax(const std::string& folder)
+{
+    const long longest = ::pathconf(folder.c_str(), _PC_NAME_MAX);
+    return longest > 0 ? static_cast<std::size_t>(longest) : 255;
+}
+
+//! The process id of a temporary's name ("….kelmora-<pid>-<n>"), or 0 for another name.
+pid_t TemporaryOwner(std::string_view name)
+{
+    const std::size_t mark = name.rfind(".kelmora-");
+    if (mark == std::string_view::npos)
+        return 0;
+    const std::string_view rest = name.substr(mark + 9);
+    const std::size_t dash = rest.find('-');
+    const auto digits = [](std::string_view text) {
+        return !text.empty() && text.size() <= 18
+            && text.find_first_not_of("0123456789") == std::string_view::npos;
+    };
+    if (dash == std::string_view::npos || !digits(rest.substr(0, dash))
+        || !digits(rest.substr(dash + 1)))
+        return 0;
+    const long long pid = std::stoll(std::string(rest.substr(0, dash)));
+    return pid > 0 && pid <= 0x7FFFFFFF ? static_cast<pid_t>(pid) : 0;
+}
+
+FileStamp StampOfStatus(const struct stat& status)
+{
+    return { static_cast<std::uint64_t>(status.st_dev), static_cast<std::uint64_t>(status.st_ino),
+        static_cast<std::int64_t>(status.st_size),
+        static_cast<std::int64_t>(status.st_mtim.tv_sec) * 1'000'000'000 + status.st_mtim.tv_nsec };
 }
 
 std::string SystemReason(int error)
@@ -87,12 +134,25 @@ std::string FollowLinks(const std::string& path)
 int CreateTemporaryBeside(const std::string& target, std::string& temporary)
 {
     static std::atomic<unsigned> counter { 0 };
+    const std::string folder = FolderOf(target);
+    const std::size_t slash = target.rfind('/');
+    const std::string name = slash == std::string::npos ? target : target.substr(slash + 1);
+    const std::size_t longest = NameMax(folder);
     for (int attempt = 0; attempt < 100; ++attempt) {
-        temporary = target + ".kelmora-" + std::to_string(::getpid()) + "-"
-            + std::to_string(counter.fetch_add(1));
+        const std::string suffix
+            = ".kelmora-" + std::to_string(::getpid()) + "-" + std::to_string(counter.fetch_add(1));
+        // A name near the folder's limit is cut short, never inside a UTF-8 character.
+        std::size_t keep
+            = std::min(name.size(), longest > suffix.size() ? longest - suffix.size() : 0);
+        while (keep > 0 && keep < name.size()
+            && (static_cast<unsigned char>(name[keep]) & 0xC0) == 0x80)
+            --keep;
+        temporary = target.substr(0, target.size() - name.size()) + name.substr(0, keep) + suffix;
         const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (fd >= 0)
+        if (fd >= 0) {
+            ::flock(fd, LOCK_EX | LOCK_NB); // new and ours: nobody else holds it
             return fd;
+        }
         if (errno != EEXIST)
             break;
     }
@@ -100,6 +160,38 @@ int CreateTemporaryBeside(const std::string& target, std::string& temporary)
     temporary.clear();
     errno = error;
     return -1;
+}
+
+void RemoveStaleTemporariesBeside(const std::string& path)
+{
+    DIR* entries = ::opendir(FolderOf(path).c_str());
+    if (entries == nullptr)
+        return;
+    const int folderFd = ::dirfd(entries);
+    while (const dirent* entry = ::readdir(entries)) {
+        const pid_t owner = TemporaryOwner(entry->d_name);
+        // A process that runs, or that this one may not signal, may still be writing.
+        if (owner == 0 || ::kill(owner, 0) == 0 || errno != ESRCH)
+            continue;
+        const int fd
+            = ::openat(folderFd, entry->d_name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+        if (fd < 0)
+            continue;
+        struct stat status { };
+        // Held under its lock: a writer of another machine on a shared folder.
+        if (::fstat(fd, &status) == 0 && S_ISREG(status.st_mode)
+            && ::flock(fd, LOCK_EX | LOCK_NB) == 0)
+            ::unlinkat(folderFd, entry->d_name, 0);
+        ::close(fd);
+    }
+    ::closedir(entries);
+}
+
+bool NameFitsFolder(const std::string& path)
+{
+    const std::size_t slash = path.rfind('/');
+    const std::size_t length = slash == std::string::npos ? path.size() : path.size() - slash - 1;
+    return length <= NameMax(FolderOf(path));
 }
 
 bool WriteAll(int fd, std::string_view bytes, int& error)
@@ -120,19 +212,23 @@ bool WriteAll(int fd, std::string_view bytes, int& error)
     return true;
 }
 
-bool WriteFileReplacing(const std::string& path, std::string_view bytes, std::string& error)
+ReplaceResult ReplaceFileContent(const std::string& path, std::string_view bytes,
+    const ReplaceOptions& options, std::string& error)
 {
     // The temporary file sits beside the target, so that the rename stays on one file
     // system and replaces the target in one step.
-    const std::string target = FollowLinks(path);
+    const std::string target = options.followLinks ? FollowLinks(path) : path;
     std::string temporary;
     const int fd = CreateTemporaryBeside(target, temporary);
     if (fd < 0) {
         error = std::strerror(errno);
-        return false;
+        return ReplaceResult::NotWritten;
     }
+    const std::optional<mode_t> mode
+        = options.mode ? options.mode : ModeToKeep(target, options.followLinks);
     int failure = 0;
-    bool ok = WriteAndClose(fd, target, bytes, failure);
+    bool ok = WriteAndClose(fd, mode, bytes, failure);
+    // rename(2) replaces a link at target by the file; it never writes through one.
     if (ok && std::rename(temporary.c_str(), target.c_str()) != 0) {
         failure = errno;
         ok = false;
@@ -140,13 +236,18 @@ bool WriteFileReplacing(const std::string& path, std::string_view bytes, std::st
     if (!ok) {
         ::unlink(temporary.c_str());
         error = SystemReason(failure);
-        return false;
+        return ReplaceResult::NotWritten;
     }
     if (!SyncFolder(FolderOf(target))) {
         error = SystemReason(errno);
-        return false;
+        return ReplaceResult::Unconfirmed;
     }
-    return true;
+    return ReplaceResult::Done;
+}
+
+bool WriteFileReplacing(const std::string& path, std::string_view bytes, std::string& error)
+{
+    return ReplaceFileContent(path, bytes, {}, error) == ReplaceResult::Done;
 }
 
 bool ReplaceWithFile(const std::string& temporary, const std::string& path, std::string& error)
@@ -154,7 +255,7 @@ bool ReplaceWithFile(const std::string& temporary, const std::string& path, std:
     const std::string target = FollowLinks(path);
     const int fd = ::open(temporary.c_str(), O_WRONLY | O_CLOEXEC);
     int failure = errno;
-    bool ok = fd >= 0 && WriteAndClose(fd, target, {}, failure);
+    bool ok = fd >= 0 && WriteAndClose(fd, ModeToKeep(target, true), {}, failure);
     if (ok && std::rename(temporary.c_str(), target.c_str()) != 0) {
         failure = errno;
         ok = false;
@@ -171,8 +272,16 @@ bool ReplaceWithFile(const std::string& temporary, const std::string& path, std:
     return true;
 }
 
-bool ReadWholeFile(
-    const std::string& path, std::size_t maxBytes, std::string& bytes, std::string& error)
+std::optional<FileStamp> StampOf(const std::string& path)
+{
+    struct stat status { };
+    if (::stat(path.c_str(), &status) != 0)
+        return std::nullopt;
+    return StampOfStatus(status);
+}
+
+bool ReadWholeFile(const std::string& path, std::size_t maxBytes, std::string& bytes,
+    std::string& error, FileStamp* stamp)
 {
     // O_NONBLOCK: a named pipe without a writer must not hang the program.
     const int descriptor = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
@@ -212,5 +321,7 @@ bool ReadWholeFile(
         return false;
     }
     bytes = std::move(content);
+    if (stamp != nullptr)
+        *stamp = StampOfStatus(status);
     return true;
 }

@@ -3,8 +3,11 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <sys/types.h>
 
 //! write(2) until every byte is out, through interruptions and short writes; false with
 //! errno's value in error.
@@ -16,10 +19,46 @@ bool WriteAll(int fd, std::string_view bytes, int& error);
 std::string FollowLinks(const std::string& path);
 
 //! Creates a file of its own in the folder of target, named after it
-//! ("out.csv.kelmora-<pid>-<n>"), and opens it for writing; the descriptor, or -1 with errno
-//! set and temporary empty. Created by open(2) with 0666, it gets the permissions any new
-//! file there gets (the umask applies), where mkstemp would make it private to the owner.
+//! ("out.csv.kelmora-<pid>-<n>"; a name too long for the folder is cut short before the
+//! suffix), and opens it for writing; the descriptor, or -1 with errno set and temporary
+//! empty. Created by open(2) with 0666, it gets the permissions any new file there gets (the
+//! umask applies), where mkstemp would make it private to the owner. The descriptor holds an
+//! exclusive flock on it, so that no other process takes it for one left by a crash.
 int CreateTemporaryBeside(const std::string& target, std::string& temporary);
+
+//! Removes the temporaries (NAME.kelmora-<pid>-<n>) that processes killed while writing left
+//! in the folder that path lies in: those whose process no longer runs on this machine and
+//! that no process holds open under its lock. What cannot be removed stays, silently: the
+//! next save tries again.
+void RemoveStaleTemporariesBeside(const std::string& path);
+
+//! Whether a file name fits the folder it would go in (NAME_MAX, 255 bytes on most file
+//! systems).
+bool NameFitsFolder(const std::string& path);
+
+//! How far a replacing write got.
+enum class ReplaceResult {
+    NotWritten, //!< path is as it was, no temporary is left
+    Unconfirmed, //!< the new file is in place, but the folder could not be forced onto the disk
+    Done, //!< in place and on the disk
+};
+
+//! How a replacing write treats what it replaces.
+struct ReplaceOptions {
+    //! A symbolic link at path is followed and its file replaced (the engineer's own link to
+    //! the file); when false, the link itself is replaced and nothing is written through it
+    //! (a name the program chose, such as a backup's, where a link was planted).
+    bool followLinks = true;
+    //! The permissions the new file gets; without, those of the file it replaces, or those a
+    //! newly created file gets.
+    std::optional<mode_t> mode;
+};
+
+//! WriteFileReplacing with the choices made explicit, and the state reached told apart: the
+//! error holds the system's reason for NotWritten, and for Unconfirmed why the folder could
+//! not be synced.
+ReplaceResult ReplaceFileContent(const std::string& path, std::string_view bytes,
+    const ReplaceOptions& options, std::string& error);
 
 //! Writes bytes to path through a temporary file in the same folder that replaces the old
 //! file in one step, and only once it is complete and on the disk; then the folder's entry
@@ -37,7 +76,22 @@ bool WriteFileReplacing(const std::string& path, std::string_view bytes, std::st
 //! removed and path is as it was.
 bool ReplaceWithFile(const std::string& temporary, const std::string& path, std::string& error);
 
+//! What tells one version of a file from another without reading it: which file it is (a
+//! save replaces it by another), its size and the time it was last written [ns].
+struct FileStamp {
+    std::uint64_t device = 0;
+    std::uint64_t inode = 0;
+    std::int64_t size = 0;
+    std::int64_t modified = 0;
+
+    bool operator==(const FileStamp&) const = default;
+};
+
+//! The stamp of the file at path, a link followed; nothing when there is no file there.
+std::optional<FileStamp> StampOf(const std::string& path);
+
 //! Reads the whole regular file at path, refusing one larger than maxBytes. False with the
-//! reason in error (the system's, or that it is a folder, or too large).
-bool ReadWholeFile(
-    const std::string& path, std::size_t maxBytes, std::string& bytes, std::string& error);
+//! reason in error (the system's, or that it is a folder, or too large). stamp, when given,
+//! gets the stamp of the very file read.
+bool ReadWholeFile(const std::string& path, std::size_t maxBytes, std::string& bytes,
+    std::string& error, FileStamp* stamp = nullptr);

@@ -3,6 +3,7 @@
 // The file is read whole or refused whole, and written so that no crash loses the last save.
 #pragma once
 
+#include "document/file_io.h"
 #include "engine/design_case.h"
 #include "engine/wording.h"
 
@@ -89,23 +90,39 @@ std::optional<std::string> FindReadBackProblem(
     const Project& project, Wording wording = Wording::Chinese);
 
 //! Reads the project file at path (ReadWholeFile, then ParseProject). The error names the
-//! reason but not the file; ParseProject's in the wording asked for.
+//! reason but not the file; ParseProject's in the wording asked for. stamp, when given, gets
+//! the stamp of the file read (for noticing that another program wrote it since).
 bool LoadProject(const std::string& path, Project& project, std::string& error,
-    Wording wording = Wording::Chinese);
+    Wording wording = Wording::Chinese, FileStamp* stamp = nullptr);
 
 //! Where saving keeps the previous version of path: path with "~" appended.
 std::string ProjectBackupPath(const std::string& path);
 
-//! Saves the project to path. An existing file is first kept as ProjectBackupPath(path),
-//! then the new text replaces it atomically (WriteFileReplacing). Nothing is written when the
-//! text would not read back (ParseProject refuses a cap: error names it, in the wording asked
-//! for). False with the reason in error when a step failed; the file at path is then as it
-//! was.
-bool SaveProject(const std::string& path, const Project& project, std::string& error,
-    Wording wording = Wording::Chinese);
+//! What a save did beyond replacing the file.
+struct ProjectSaveNotes {
+    //! Why the new file, in place, is not confirmed on the disk (its folder could not be
+    //! forced onto it): saved, but a power cut may still lose it; empty when confirmed.
+    std::string unconfirmed;
+    //! No previous version was kept: the backup's name would be too long for the folder.
+    bool noBackup = false;
+    //! The stamp of the file as saved.
+    std::optional<FileStamp> stamp;
+};
 
-//! Writes the project to path atomically, without keeping a previous version (autosaves);
-//! as SaveProject, nothing when the text would not read back.
+//! Saves the project to path. An existing file is first kept as ProjectBackupPath(path)
+//! (with the file's permissions; a link planted at that name is replaced, never written
+//! through), then the new text replaces it atomically (WriteFileReplacing); temporaries that
+//! killed saves left in the folder go. Nothing is written when the text would not read back
+//! (ParseProject refuses a cap, or the text is larger than a project file may be: error
+//! names it, in the wording asked for). False with the reason in error when a step failed;
+//! the file at path is then as it was. With notes, a save whose file is in place but not
+//! confirmed on the disk is true, with notes->unconfirmed; without, it is false.
+bool SaveProject(const std::string& path, const Project& project, std::string& error,
+    Wording wording = Wording::Chinese, ProjectSaveNotes* notes = nullptr);
+
+//! Writes the project to path atomically, without keeping a previous version (autosaves),
+//! replacing a link there rather than writing through it; as SaveProject, nothing when the
+//! text would not read back.
 bool WriteProjectFile(const std::string& path, const Project& project, std::string& error,
     Wording wording = Wording::Chinese);
 

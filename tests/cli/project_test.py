@@ -12,6 +12,7 @@ import random
 import subprocess
 import sys
 import re
+import shutil
 import tempfile
 import xml.etree.ElementTree as ElementTree
 
@@ -244,6 +245,30 @@ def check_refusals(calc, folder):
         assert file.read() == before
 
 
+def check_unconfirmed_save(calc, folder):
+    """With the folder's fsync failing after the rename (every second fsync: each replace
+    syncs its file, then its folder), the new project is in place: the message says so, and
+    the run, which could not make sure of it, exits 1. Returns why it was skipped, or None."""
+    if shutil.which("strace") is None:
+        return "needs strace"
+    if subprocess.run(["strace", "-qq", "-o", os.devnull, "-e", "trace=none", "true"],
+                      capture_output=True).returncode != 0:
+        return "strace cannot trace here"
+    batch = os.path.join(folder, "three.csv")
+    write_batch(batch, random_cases(3, seed=31))
+    project = os.path.join(folder, "unsynced.kelmora")
+    run(calc, "project", "--from-batch", os.path.join(folder, "caps.csv"), "-o", project)
+    result = subprocess.run(["strace", "-qq", "-f", "-o", os.devnull, "-e", "trace=fsync", "-e",
+                             "inject=fsync:error=EIO:when=2+2", calc, "project", "--from-batch",
+                             batch, "-o", project], capture_output=True, text=True)
+    assert result.returncode == 1, (result.returncode, result.stderr)
+    assert result.stderr == (f"kelmora-calc: {project}: written, but not confirmed on the disk "
+                             "(syncing its folder failed: Input/output error)\n"), result.stderr
+    with open(project, encoding="utf-8") as file:
+        assert len(json.load(file)["caps"]) == 3
+    return None
+
+
 def main():
     calc = sys.argv[1]
     with tempfile.TemporaryDirectory() as folder:
@@ -252,8 +277,10 @@ def main():
         check_book(calc, folder, names)
         check_drawing(calc, folder, cases)
         check_refusals(calc, folder)
+        skipped = check_unconfirmed_save(calc, folder)
     print("project: the schedule agrees with every cap alone, the book and the drawing read "
-          "back; bad files are refused")
+          "back; bad files are refused; a save its folder's sync failed is reported in place "
+          + (f"(skipped: {skipped})" if skipped else "but unconfirmed"))
 
 
 if __name__ == "__main__":
