@@ -258,9 +258,13 @@ def check_unconfirmed_save(calc, folder):
     write_batch(batch, random_cases(3, seed=31))
     project = os.path.join(folder, "unsynced.kelmora")
     run(calc, "project", "--from-batch", os.path.join(folder, "caps.csv"), "-o", project)
+    # The sanitizers' leak check cannot run under ptrace.
+    options = os.environ.get("ASAN_OPTIONS", "")
+    environment = dict(os.environ, ASAN_OPTIONS=(options + ":" if options else "") + "detect_leaks=0")
     result = subprocess.run(["strace", "-qq", "-f", "-o", os.devnull, "-e", "trace=fsync", "-e",
                              "inject=fsync:error=EIO:when=2+2", calc, "project", "--from-batch",
-                             batch, "-o", project], capture_output=True, text=True)
+                             batch, "-o", project], capture_output=True, text=True,
+                            env=environment)
     assert result.returncode == 1, (result.returncode, result.stderr)
     assert result.stderr == (f"kelmora-calc: {project}: written, but not confirmed on the disk "
                              "(syncing its folder failed: Input/output error)\n"), result.stderr

@@ -206,10 +206,19 @@ int RunWithFolderSyncsFailing(const std::string& filter, std::string& skip)
         = { "/usr/bin/strace", "-qq", "-f", "-o", "/dev/null", "-e", "trace=fsync", "-e",
               "inject=fsync:error=EIO:when=2+2", program.c_str(), filterArgument.c_str(), nullptr };
     ::setenv("KELMORA_FOLDER_SYNC_FAILS", "1", 1);
+    // The sanitizers' leak check cannot run under ptrace.
+    const char* options = std::getenv("ASAN_OPTIONS");
+    const std::string previous = options == nullptr ? std::string() : options;
+    ::setenv("ASAN_OPTIONS",
+        (previous.empty() ? "" : previous + ":").append("detect_leaks=0").c_str(), 1);
     pid_t pid = 0;
     const int spawned = ::posix_spawn(
         &pid, arguments[0], nullptr, nullptr, const_cast<char**>(arguments), environ);
     ::unsetenv("KELMORA_FOLDER_SYNC_FAILS");
+    if (options == nullptr)
+        ::unsetenv("ASAN_OPTIONS");
+    else
+        ::setenv("ASAN_OPTIONS", previous.c_str(), 1);
     if (spawned != 0)
         return skip = std::strerror(spawned), -1;
     int status = 0;
