@@ -29,7 +29,20 @@ function fileOf(root, urlPath) {
   return file === root || file.startsWith(root + path.sep) ? file : null;
 }
 
-function answer(root, request, response) {
+// The compressed copies the build lays beside the files (web/pack_site.mjs), best first.
+const kEncodings = [["br", ".br"], ["gzip", ".gz"]];
+
+//! The copy of file to send for the request's Accept-Encoding: {file, encoding} with the
+//! compressed copy when the browser takes its encoding and the copy is there, else the file.
+function variantOf(file, request) {
+  const accepted = (request.headers["accept-encoding"] ?? "").split(",").map((part) => part.trim().split(";")[0]);
+  for (const [encoding, suffix] of kEncodings) {
+    if (accepted.includes(encoding) && fs.existsSync(file + suffix)) return { file: file + suffix, encoding };
+  }
+  return { file, encoding: null };
+}
+
+function answer(root, request, response, compressed) {
   const file = request.method === "GET" || request.method === "HEAD" ? fileOf(root, request.url) : null;
   fs.stat(file ?? "", (error, stat) => {
     if (!file || error || !stat.isFile()) {
@@ -37,23 +50,44 @@ function answer(root, request, response) {
       response.end(file ? "not found\n" : "bad request\n");
       return;
     }
-    // No caching by the browser itself: the service worker keeps the files for offline use,
-    // and a new build is seen at the next load.
-    response.writeHead(200, {
-      "Content-Type": kTypes[path.extname(file)] ?? "application/octet-stream",
-      "Content-Length": stat.size,
+    const sent = compressed ? variantOf(file, request) : { file, encoding: null };
+    const size = sent.encoding ? fs.statSync(sent.file).size : stat.size;
+    // The browser asks again before each use of a file it keeps (no-cache), and a file that
+    // has not changed since (the same tag) is not sent again: the service worker keeps the
+    // files for offline use, and a new build is seen at the next load.
+    const tag = `"${stat.size.toString(36)}-${Math.floor(stat.mtimeMs).toString(36)}${sent.encoding ? `-${sent.encoding}` : ""}"`;
+    const headers = {
+      "ETag": tag,
+      "Vary": "Accept-Encoding",
       "Cache-Control": "no-cache",
       "X-Content-Type-Options": "nosniff",
+    };
+    if (request.headers["if-none-match"]?.split(",").map((each) => each.trim()).includes(tag)) {
+      response.writeHead(304, headers);
+      response.end();
+      return;
+    }
+    response.writeHead(200, {
+      ...headers,
+      "Content-Type": kTypes[path.extname(file)] ?? "application/octet-stream",
+      "Content-Length": size,
+      ...(sent.encoding ? { "Content-Encoding": sent.encoding } : {}),
     });
     if (request.method === "HEAD") response.end();
-    else fs.createReadStream(file).pipe(response);
+    else fs.createReadStream(sent.file).pipe(response);
   });
 }
 
-//! Starts serving root on 127.0.0.1; resolves with the server and its address.
-export function serveSite(root, port = 0) {
+//! Starts serving root on 127.0.0.1; resolves with the server and its address. Options:
+//! onRequest, told the path and status of every request once it is answered (a test counts
+//! what the browser downloaded);
+//! compressed: false to send every file as it is, as a server that compresses nothing.
+export function serveSite(root, port = 0, { onRequest = null, compressed = true } = {}) {
   const site = path.resolve(root);
-  const server = http.createServer((request, response) => answer(site, request, response));
+  const server = http.createServer((request, response) => {
+    if (onRequest) response.on("finish", () => onRequest(request.url, response.statusCode));
+    answer(site, request, response, compressed);
+  });
   return new Promise((resolve, reject) => {
     server.once("error", reject);
     server.listen(port, "127.0.0.1", () => {

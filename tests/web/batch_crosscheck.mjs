@@ -7,7 +7,7 @@
 // node batch_crosscheck.mjs --calc KELMORA_CALC --module kelmora.js [--cases N] [--seed S]
 import { spawnSync } from "node:child_process";
 import fs from "node:fs";
-import { createRequire } from "node:module";
+import { loadKelmora } from "./node_module.mjs";
 import os from "node:os";
 import path from "node:path";
 import { parseArgs } from "node:util";
@@ -70,11 +70,6 @@ function cases(count) {
   }
   lines.splice(1 + Math.floor(count / 2), 0, "", "round,3,C30,0.5,3.5,1,0.6,0.6,2000\r");
   return { text: lines.join("\n") + "\n", rows: lines.length - 2 };
-}
-
-function loadModule(file) {
-  const create = createRequire(import.meta.url)(path.resolve(file));
-  return create();
 }
 
 // The results-file rows of the batch's output, as `--append` saves them: rows whose six
@@ -167,7 +162,7 @@ async function compare(folder) {
   spawnSync(args.calc, ["batch", "cases.csv", "-o", os.devNull, "--append", "desktop.rst"], { cwd: folder, stdio: "ignore" });
   const desktopCsv = fs.readFileSync(path.join(folder, "desktop.csv"));
 
-  const kelmora = await loadModule(args.module);
+  const kelmora = await loadKelmora(args.module);
   started = process.hrtime.bigint();
   const browser = kelmora.runBatch(new Uint8Array(Buffer.from(input.text)), "cases.csv", true);
   const browserTime = Number(process.hrtime.bigint() - started) / 1e6;

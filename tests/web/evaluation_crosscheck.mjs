@@ -5,7 +5,7 @@
 // page's plans of the same cases the desktop's SVG text.
 // node evaluation_crosscheck.mjs --reference EVALUATION_REFERENCE --module kelmora.js [--cases N]
 import { spawnSync } from "node:child_process";
-import { createRequire } from "node:module";
+import { loadKelmora } from "./node_module.mjs";
 import path from "node:path";
 import { parseArgs } from "node:util";
 
@@ -98,7 +98,7 @@ async function main() {
   const expected = native.stdout.trim().split("\n").map((line) => JSON.parse(line));
   if (expected.length !== cases.length) throw new Error(`the reference gave ${expected.length} evaluations`);
 
-  const kelmora = await createRequire(import.meta.url)(path.resolve(args.module))();
+  const kelmora = await loadKelmora(args.module);
   const counts = { 1994: 0, 2008: 0, checks: 0, bars: 0, notes: 0 };
   cases.forEach((c, index) => {
     const designCase = Object.assign(kelmora.defaultCase(c.designCase.pileKind), c.designCase);

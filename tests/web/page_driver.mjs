@@ -155,11 +155,19 @@ export async function allowDownloads(page, downloads) {
 //! A page at url with its downloads going to downloads, its requests and errors recorded,
 //! in a browser whose languages (navigator.languages) are languages: a Chinese engineer's
 //! unless told otherwise, whatever the machine's locale.
+//! The WebAssembly the page compiled while it downloaded is recorded in the page's
+//! kelmoraStreamed (the addresses given to WebAssembly.instantiateStreaming).
 export async function openPage(browser, url, downloads, languages = ["zh-CN", "zh"]) {
   const page = await browser.newPage();
   await page.evaluateOnNewDocument((list) => {
     Object.defineProperty(navigator, "languages", { get: () => list });
     Object.defineProperty(navigator, "language", { get: () => list[0] });
+    window.kelmoraStreamed = [];
+    const streaming = WebAssembly.instantiateStreaming;
+    WebAssembly.instantiateStreaming = async (source, imports) => {
+      window.kelmoraStreamed.push((await source).url);
+      return streaming(source, imports);
+    };
   }, languages);
   page.setDefaultTimeout(kLongestWait);
   await allowDownloads(page, downloads);

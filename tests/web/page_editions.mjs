@@ -7,7 +7,7 @@
 // node page_editions.mjs --site SITE --reference EVALUATION_REFERENCE --calc KELMORA_CALC --screenshots DIR
 import { spawnSync } from "node:child_process";
 import fs from "node:fs";
-import { createRequire } from "node:module";
+import { loadKelmora } from "./node_module.mjs";
 import os from "node:os";
 import path from "node:path";
 import { parseArgs } from "node:util";
@@ -20,7 +20,7 @@ const { values: args } = parseArgs({
 });
 const folder = fs.mkdtempSync(path.join(os.tmpdir(), "kelmora-editions-"));
 const downloads = path.join(folder, "downloads");
-const kelmora = await createRequire(import.meta.url)(path.resolve(args.site, "kelmora.js"))();
+const kelmora = await loadKelmora(path.join(args.site, "kelmora.js"));
 
 // A nine-pile cap on round piles under a column with moments both ways, as typed in the dialog,
 // and the same case as evaluation_reference reads it (steel row 2 is HRB400).

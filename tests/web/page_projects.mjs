@@ -11,7 +11,7 @@
 // node page_projects.mjs --site SITE --reference EVALUATION_REFERENCE --project PROJECT_REFERENCE --screenshots DIR
 import { spawnSync } from "node:child_process";
 import fs from "node:fs";
-import { createRequire } from "node:module";
+import { loadKelmora } from "./node_module.mjs";
 import os from "node:os";
 import path from "node:path";
 import { parseArgs } from "node:util";
@@ -24,7 +24,7 @@ const { values: args } = parseArgs({
 });
 const folder = fs.mkdtempSync(path.join(os.tmpdir(), "kelmora-projects-"));
 const downloads = path.join(folder, "downloads");
-const kelmora = await createRequire(import.meta.url)(path.resolve(args.site, "kelmora.js"))();
+const kelmora = await loadKelmora(path.join(args.site, "kelmora.js"));
 const kGrades = kelmora.gradeNames();
 const kSteels = kelmora.steelGradeNames();
 

@@ -2,8 +2,9 @@
 // driven by puppeteer-core): a results file, two designs saved (one with an overruled h0), a
 // reload, the download compared byte for byte with what the desktop's document writes for the
 // same session; bad inputs with the desktop's messages; a batch download against
-// kelmora-calc; offline use from the service worker; the page from a folder (file://); and no
-// request for anything but the page's own files. Screenshots go to --screenshots.
+// kelmora-calc; the first visit (the WebAssembly compiled while it downloads, sent compressed,
+// nothing downloaded twice); offline use from the service worker; the page from a folder
+// (file://); and no request for anything but the page's own files. Screenshots go to --screenshots.
 // node page_test.mjs --site SITE --reference SESSION_REFERENCE --calc KELMORA_CALC --screenshots DIR
 import { execFileSync, spawnSync } from "node:child_process";
 import fs from "node:fs";
@@ -323,14 +324,44 @@ async function fromFolder(browser) {
   await driver.calculate();
   const fields = await driver.resultFields();
   check(fields["result-h0"] === "1.056" && fields["result-asx"] === "2509.5", `from a folder, the default case: ${JSON.stringify(fields)}`);
+  check(page.errors.length === 0, `errors in the page from a folder: ${page.errors.join("; ")}`);
   await page.close();
 }
 
+// The first visit: the module's WebAssembly is a file of its own, compiled while it downloads
+// and sent compressed; the service worker keeps what the page loaded without downloading any
+// of it again, each file once.
+async function firstVisit(page, requested) {
+  await page.evaluate(() => navigator.serviceWorker.ready);
+  const wasm = new URL("kelmora.wasm", page.url()).href;
+  const loaded = await page.evaluate(async (address) => ({
+    streamed: window.kelmoraStreamed,
+    timing: performance.getEntriesByName(address).map(({ encodedBodySize, decodedBodySize }) => ({ encodedBodySize, decodedBodySize })),
+    kept: (await Promise.all((await caches.keys()).map(async (name) => (await caches.open(name)).keys())))
+      .flat().map((request) => new URL(request.url).pathname),
+  }), wasm);
+  check(JSON.stringify(loaded.streamed) === JSON.stringify([wasm]), `the WebAssembly compiled while it downloads: ${loaded.streamed}`);
+  const [transfer] = loaded.timing;
+  check(transfer && transfer.encodedBodySize < transfer.decodedBodySize / 2,
+    `kelmora.wasm sent compressed: ${JSON.stringify(loaded.timing)}`);
+  const counts = {};
+  for (const request of requested) counts[request] = (counts[request] ?? 0) + 1;
+  // Not even asked for again: a server's "not modified" would still cost a round trip each.
+  const twice = Object.entries(counts).filter(([, count]) => count > 1);
+  check(twice.length === 0, `asked for more than once on the first visit: ${JSON.stringify(twice)}`);
+  const kept = [...loaded.kept].sort();
+  const expected = ["/", "/icon.svg", "/kelmora.js", "/kelmora.wasm", "/page.js", "/style.css"];
+  check(JSON.stringify(kept) === JSON.stringify(expected), `the service worker keeps: ${kept}`);
+  check(expected.every((file) => counts[file] === 1), `the files the page loaded: ${JSON.stringify(counts)}`);
+}
+
 async function main() {
-  const { server, url } = await serveSite(args.site);
+  const requested = [];
+  const { server, url } = await serveSite(args.site, 0, { onRequest: (request) => requested.push(request) });
   const browser = await launch(folder);
   try {
     const page = await openPage(browser, url, downloads);
+    await firstVisit(page, requested);
     const driver = new Driver(page, downloads);
     const bytes = await designSession(driver, args.screenshots);
     await continueUploaded(driver);

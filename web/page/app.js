@@ -188,7 +188,7 @@
   applyTexts();
   let kelmora;
   try {
-    kelmora = await window.createKelmoraModule();
+    kelmora = await window.KelmoraModule;
   } catch (error) {
     $("loading").textContent = t("app.failed") + (error?.message ?? error);
     return;
