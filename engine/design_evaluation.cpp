@@ -127,6 +127,28 @@ const char* CheckName(CheckKind kind)
     return "";
 }
 
+const char* VerdictText(CheckVerdict verdict, Wording wording)
+{
+    const bool english = wording == Wording::English;
+    switch (verdict) {
+    case CheckVerdict::Holds:
+        return english ? "holds" : CAPTION_TEXT("Verdict", "满足");
+    case CheckVerdict::HoldsWithinSolverTolerance:
+        return english ? "holds (within the solver's tolerance)"
+                       : CAPTION_TEXT("Verdict", "满足（在求解精度内）");
+    case CheckVerdict::Fails:
+        break;
+    }
+    return english ? "fails" : CAPTION_TEXT("Verdict", "不满足");
+}
+
+const char* VerdictText(const CheckResult& check, Wording wording)
+{
+    if (!check.required)
+        return wording == Wording::English ? "not required" : CAPTION_TEXT("Verdict", "不需验算");
+    return VerdictText(check.verdict, wording);
+}
+
 const char* CheckNameInEnglish(CheckKind kind)
 {
     switch (kind) {

@@ -93,6 +93,15 @@ DesignEvaluation EvaluateDesign(const DesignCase& designCase);
 CheckVerdict VerdictOf(
     double utilisation, double h0, double h0Required, double demand, double capacityOneMmDeeper);
 
+//! A verdict as the calculation sheet writes it, the one wording of a check's and of a cap's
+//! verdict wherever one is shown: "满足", "满足（在求解精度内）", "不满足"; in English "holds",
+//! "holds (within the solver's tolerance)", "fails". The desktop translates the Chinese under
+//! the context "Verdict".
+const char* VerdictText(CheckVerdict verdict, Wording wording = Wording::Chinese);
+//! The verdict of one check: "不需验算" ("not required") for a check the code does not ask
+//! for, else VerdictText of its verdict.
+const char* VerdictText(const CheckResult& check, Wording wording = Wording::Chinese);
+
 //! The check's name as the program's Chinese texts write it: "角桩冲切", "整体冲切", "剪切".
 const char* CheckName(CheckKind kind);
 //! The same in English for the command line: "corner-pile punching", "column punching",

@@ -1,5 +1,6 @@
 #include "engine/design_summary.h"
 
+#include <algorithm>
 #include <cmath>
 
 DesignSummary SummariseDesign(const DesignEvaluation& evaluation)
@@ -19,5 +20,12 @@ DesignSummary SummariseDesign(const DesignEvaluation& evaluation)
         }
     }
     summary.holds = holds;
+    const bool withinTolerance = std::any_of(
+        evaluation.checks.begin(), evaluation.checks.end(), [](const CheckResult& check) {
+            return check.verdict == CheckVerdict::HoldsWithinSolverTolerance;
+        });
+    summary.verdict = !holds ? CheckVerdict::Fails
+        : withinTolerance    ? CheckVerdict::HoldsWithinSolverTolerance
+                             : CheckVerdict::Holds;
     return summary;
 }

@@ -16,6 +16,10 @@ struct DesignSummary {
     //! above its own required depth), every check has a required depth, and both areas of
     //! steel are numbers. False for a cap without checks.
     bool holds = false;
+    //! The cap's verdict, as the sheet words it (VerdictText): Fails unless it holds; holding,
+    //! HoldsWithinSolverTolerance when a check holds only within the legacy depth search's
+    //! tolerance (a utilisation a little above 1 at or above its required depth), else Holds.
+    CheckVerdict verdict = CheckVerdict::Fails;
 };
 
 //! The summary of an evaluation, from the verdicts the engine gave each check.
