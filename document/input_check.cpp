@@ -2,6 +2,8 @@
 
 #include "document/number_entry.h"
 #include "document/ui_text.h"
+#include "engine/cap_layout.h"
+#include "engine/cap_limits.h"
 #include "engine/cap_steel.h"
 #include "engine/jgj2008_depth.h"
 #include "engine/jgj2008_materials.h"
@@ -72,9 +74,67 @@ std::optional<InputProblem> FindCurrentCodeProblem(const DesignCase& designCase)
     return std::nullopt;
 }
 
+//! The text in the language asked for: the interface's, or as the source writes it.
+std::string Say(const char* source, MessageLanguage language)
+{
+    return language == MessageLanguage::Interface ? Text(source) : std::string(source);
+}
+
+//! The limits of both editions: piles that overlap, a pile that reaches out of the cap.
+std::optional<InputProblem> FindPileLimitProblem(
+    const DesignCase& designCase, MessageLanguage language)
+{
+    if (designCase.spacingRatio < kLeastSpacingRatio)
+        return InputProblem { InputField::SpacingRatio,
+            WithArgs(Say(UI_TEXT_NOOP("InputCheck",
+                             "桩距D/桩尺寸d为%1，不能小于%2：桩距小于桩尺寸时，相邻的桩相互重叠。"),
+                         language),
+                { FormatEntryNumber(designCase.spacingRatio),
+                    FormatEntryNumber(kLeastSpacingRatio) }) };
+    if (designCase.edgeRatio < kLeastEdgeRatio)
+        return InputProblem { InputField::EdgeRatio,
+            WithArgs(Say(UI_TEXT_NOOP("InputCheck",
+                             "桩心至承台边c/桩尺寸d为%1，不能小于%2："
+                             "桩心至承台边的距离小于桩尺寸的一半时，桩伸出承台之外。"),
+                         language),
+                { FormatEntryNumber(designCase.edgeRatio), FormatEntryNumber(kLeastEdgeRatio) }) };
+    return std::nullopt;
+}
+
+//! The current code's own limits: a column that stands on the cap, bars within its depth.
+std::optional<InputProblem> FindCurrentCodeLimitProblem(
+    const DesignCase& designCase, MessageLanguage language)
+{
+    const ColumnRoom room = ColumnRoomOf(ComputeCapLayout(designCase));
+    if (ColumnSideExceeds(designCase.b, room.alongX))
+        return InputProblem { InputField::ColumnWidth,
+            WithArgs(Say(UI_TEXT_NOOP("InputCheck",
+                             "柱宽b为%1 m，柱截面超出承台：柱中心至x向较近的承台边为%2 m，"
+                             "b不能大于%3 m。"),
+                         language),
+                { FormatEntryNumber(designCase.b), FormatFixedNumber(room.alongX, 3),
+                    FormatFixedNumber(2 * room.alongX, 3) }) };
+    if (ColumnSideExceeds(designCase.h, room.alongY))
+        return InputProblem { InputField::ColumnHeight,
+            WithArgs(Say(UI_TEXT_NOOP("InputCheck",
+                             "柱高h为%1 m，柱截面超出承台：柱中心至y向较近的承台边为%2 m，"
+                             "h不能大于%3 m。"),
+                         language),
+                { FormatEntryNumber(designCase.h), FormatFixedNumber(room.alongY, 3),
+                    FormatFixedNumber(2 * room.alongY, 3) }) };
+    if (designCase.as < kLeastBarCentroid || designCase.as > kGreatestBarCentroid)
+        return InputProblem { InputField::BarCover,
+            WithArgs(Say(UI_TEXT_NOOP(
+                             "InputCheck", "钢筋合力点至承台底的距离as为%1 m，应在%2～%3 m之间。"),
+                         language),
+                { FormatEntryNumber(designCase.as), FormatEntryNumber(kLeastBarCentroid),
+                    FormatEntryNumber(kGreatestBarCentroid) }) };
+    return std::nullopt;
+}
+
 } // namespace
 
-std::optional<InputProblem> FindInputFieldProblem(const DesignCase& designCase)
+std::optional<InputProblem> FindUnusableInputProblem(const DesignCase& designCase)
 {
     if (!IsCapForm(designCase.capForm))
         return InputProblem { InputField::CapForm,
@@ -102,6 +162,23 @@ std::optional<InputProblem> FindInputFieldProblem(const DesignCase& designCase)
     }
     return InputProblem { InputField::CodeEdition,
         UiText("InputCheck", "规范版本无效，请重新选择规范版本。") };
+}
+
+std::optional<InputProblem> FindCapLimitProblem(
+    const DesignCase& designCase, MessageLanguage language)
+{
+    if (std::optional<InputProblem> problem = FindPileLimitProblem(designCase, language))
+        return problem;
+    if (designCase.edition == CodeEdition::Jgj94_2008)
+        return FindCurrentCodeLimitProblem(designCase, language);
+    return std::nullopt;
+}
+
+std::optional<InputProblem> FindInputFieldProblem(const DesignCase& designCase)
+{
+    if (std::optional<InputProblem> problem = FindUnusableInputProblem(designCase))
+        return problem;
+    return FindCapLimitProblem(designCase);
 }
 
 std::optional<std::string> FindInputProblem(const DesignCase& designCase)

@@ -36,15 +36,31 @@ struct InputProblem {
     std::string message;
 };
 
-//! The first input the calculation cannot design for, as FindInputProblem finds it, with
-//! the field, so that the input dialog can put the focus there.
-std::optional<InputProblem> FindInputFieldProblem(const DesignCase& designCase);
+//! The language of a message: the interface's (UiText), or Chinese as the source writes it,
+//! for the files and paper that are always written in Chinese.
+enum class MessageLanguage { Interface, AsWritten };
 
-//! The message for the first input the calculation cannot design for, in the order of the
+//! The first input that is no value the calculation can take at all, in the order of the
 //! input dialog (d, D/d, c/d, b, h, then R for the legacy edition; F, Mx, My, steel, as for
 //! JGJ 94-2008): a size or force that is zero, negative or not finite, a moment that is not
-//! finite, a moment Mx on the two-pile cap, which cannot carry it. Also a cap form, grade,
-//! steel row or code edition that does not exist. Nothing when every input is usable.
+//! finite, a moment Mx on the two-pile cap, which cannot carry it; a cap form, grade, steel
+//! row or code edition that does not exist. What a project file must hold to be read at all.
+std::optional<InputProblem> FindUnusableInputProblem(const DesignCase& designCase);
+
+//! The first input of a usable case (FindUnusableInputProblem finds none) beyond the limits
+//! of a cap that can be built (cap_limits.h): in both editions D/d below 1 (the piles
+//! overlap), then c/d below 0.5 (a pile reaches out of the cap); for JGJ 94-2008 also a column
+//! wider (b) or deeper (h) than the cap holds around the column centre, and an a_s outside
+//! 0.03 … 0.5 m. The legacy edition keeps its result for a column beyond the cap, with a note
+//! (DescribeResult). Earlier versions calculated such caps, so project files may hold them.
+std::optional<InputProblem> FindCapLimitProblem(
+    const DesignCase& designCase, MessageLanguage language = MessageLanguage::Interface);
+
+//! The first input the calculation cannot design for, with the field, so that the input
+//! dialog can put the focus there: an unusable input first, then one beyond the limits.
+std::optional<InputProblem> FindInputFieldProblem(const DesignCase& designCase);
+
+//! The message of FindInputFieldProblem; nothing when the calculation can design the case.
 std::optional<std::string> FindInputProblem(const DesignCase& designCase);
 
 //! The message for a bar grade name the calculation does not know (exact names only:

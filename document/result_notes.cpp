@@ -2,6 +2,8 @@
 
 #include "document/number_entry.h"
 #include "document/ui_text.h"
+#include "engine/cap_layout.h"
+#include "engine/cap_limits.h"
 
 #include <cmath>
 
@@ -50,10 +52,30 @@ bool IsImplausibleDepth(double h0)
     return std::isfinite(h0) && h0 > kLargestPlausibleDepth;
 }
 
+//! The legacy formulas take any column; one that reaches beyond the cap keeps its result (the
+//! results file may already hold it), with a note for each side that reaches out.
+void AddColumnBeyondCapNotes(const DesignCase& designCase, std::vector<std::string>& notes)
+{
+    const ColumnRoom room = ColumnRoomOf(ComputeCapLayout(designCase));
+    if (ColumnSideExceeds(designCase.b, room.alongX))
+        notes.push_back(WithArgs(UiText("ResultNotes",
+                                     "柱宽b = %1 m，柱截面超出承台：柱中心至x向较近的承台边为%2 "
+                                     "m，b大于%3 m。结果仍按原算法给出，请核查柱截面和承台尺寸。"),
+            { Metres(designCase.b), FormatFixedNumber(room.alongX, 3),
+                FormatFixedNumber(2 * room.alongX, 3) }));
+    if (ColumnSideExceeds(designCase.h, room.alongY))
+        notes.push_back(WithArgs(UiText("ResultNotes",
+                                     "柱高h = %1 m，柱截面超出承台：柱中心至y向较近的承台边为%2 "
+                                     "m，h大于%3 m。结果仍按原算法给出，请核查柱截面和承台尺寸。"),
+            { Metres(designCase.h), FormatFixedNumber(room.alongY, 3),
+                FormatFixedNumber(2 * room.alongY, 3) }));
+}
+
 std::vector<std::string> PlausibilityNotes(
     const DesignCase& designCase, const DesignEvaluation& evaluation)
 {
     std::vector<std::string> notes;
+    AddColumnBeyondCapNotes(designCase, notes);
     if (designCase.spacingRatio < kSmallestPlausibleSpacingRatio)
         notes.push_back(WithArgs(UiText("ResultNotes", "桩距D = %1d，小于2.5d：桩距偏小，请核查。"),
             { FormatEntryNumber(designCase.spacingRatio) }));

@@ -15,8 +15,8 @@ struct ResultNotes {
     std::string governing;
     //! One line naming every check whose required depth the selected depth falls short of.
     std::vector<std::string> warnings;
-    //! Plausibility: piles closer than 2.5 d, a depth above 10 m, bars that come out
-    //! negative because the column covers the pile group.
+    //! Plausibility: a column that reaches beyond the cap, piles closer than 2.5 d, a depth
+    //! above 10 m, bars that come out negative because the column covers the pile group.
     std::vector<std::string> notes;
 };
 

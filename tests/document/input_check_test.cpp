@@ -173,6 +173,120 @@ TEST(InputCheck, EachEditionChecksOnlyTheForcesItReads)
     EXPECT_EQ(FindInputProblem(legacy), std::nullopt);
 }
 
+struct LimitCase {
+    const char* name;
+    CodeEdition edition;
+    void (*change)(DesignCase&);
+    InputField field; //!< the dialog's focus; unused where message is null
+    const char* message; //!< nullptr: the case is calculated
+};
+
+void PrintTo(const LimitCase& row, std::ostream* out)
+{
+    *out << row.name;
+}
+
+class CapLimitTable : public ::testing::TestWithParam<LimitCase> { };
+
+TEST_P(CapLimitTable, RefusesACapThatCannotBeBuilt)
+{
+    const LimitCase& c = GetParam();
+    DesignCase designCase;
+    designCase.edition = c.edition;
+    c.change(designCase);
+    const std::optional<InputProblem> problem = FindInputFieldProblem(designCase);
+    if (c.message == nullptr) {
+        EXPECT_EQ(problem.has_value(), false) << problem->message;
+        EXPECT_EQ(FindCapLimitProblem(designCase).has_value(), false);
+        return;
+    }
+    ASSERT_TRUE(problem.has_value());
+    EXPECT_EQ(problem->field, c.field);
+    EXPECT_EQ(problem->message, c.message);
+    // The same rule alone, for what a project file holds; it is no unusable input.
+    EXPECT_EQ(FindCapLimitProblem(designCase, MessageLanguage::AsWritten)->message, c.message);
+    EXPECT_EQ(FindUnusableInputProblem(designCase), std::nullopt);
+}
+
+constexpr CodeEdition kLegacy = CodeEdition::Jgj94_1994;
+constexpr CodeEdition kCurrent = CodeEdition::Jgj94_2008;
+
+// The default cap: form 3, d = 0.5 m, D/d = 3.5, c/d = 1. Its room for a column, from the
+// column centre to the nearer edge: 1.161 m along x (to a waist), 1.005 m along y (to the
+// base), so b and h may be up to 2.322 m and 2.010 m (see the engine's column-room tests; the
+// layout's decimals put the waist 0.1 mm beyond the exact 1.16068 m).
+INSTANTIATE_TEST_SUITE_P(InputCheck, CapLimitTable,
+    ::testing::Values(LimitCase { "OverlappingPiles", kLegacy,
+                          [](DesignCase& c) { c.spacingRatio = 0.99; }, InputField::SpacingRatio,
+                          "桩距D/桩尺寸d为0.99，不能小于1：桩距小于桩尺寸时，相邻的桩相互重叠。" },
+        LimitCase { "OverlappingPilesCurrentCode", kCurrent,
+            [](DesignCase& c) { c.spacingRatio = 0.35; }, InputField::SpacingRatio,
+            "桩距D/桩尺寸d为0.35，不能小于1：桩距小于桩尺寸时，相邻的桩相互重叠。" },
+        LimitCase { "TouchingPiles", kLegacy, [](DesignCase& c) { c.spacingRatio = 1; },
+            InputField::SpacingRatio, nullptr },
+        LimitCase { "PileOutOfTheCap", kLegacy, [](DesignCase& c) { c.edgeRatio = 0.49; },
+            InputField::EdgeRatio,
+            "桩心至承台边c/桩尺寸d为0.49，不能小于0.5：桩心至承台边的距离小于桩尺寸的一半时，"
+            "桩伸出承台之外。" },
+        LimitCase { "PileOutOfTheCapCurrentCode", kCurrent,
+            [](DesignCase& c) { c.edgeRatio = 0.1; }, InputField::EdgeRatio,
+            "桩心至承台边c/桩尺寸d为0.1，不能小于0.5：桩心至承台边的距离小于桩尺寸的一半时，"
+            "桩伸出承台之外。" },
+        LimitCase { "PileFlushWithTheEdge", kCurrent, [](DesignCase& c) { c.edgeRatio = 0.5; },
+            InputField::EdgeRatio, nullptr },
+        // The spacing is named before the edge, as the dialog orders them.
+        LimitCase { "SpacingBeforeEdge", kLegacy,
+            [](DesignCase& c) {
+                c.spacingRatio = 0.5;
+                c.edgeRatio = 0.2;
+            },
+            InputField::SpacingRatio,
+            "桩距D/桩尺寸d为0.5，不能小于1：桩距小于桩尺寸时，相邻的桩相互重叠。" },
+        LimitCase { "ColumnWiderThanTheCap", kCurrent, [](DesignCase& c) { c.b = 2.4; },
+            InputField::ColumnWidth,
+            "柱宽b为2.4 m，柱截面超出承台：柱中心至x向较近的承台边为1.161 m，b不能大于2.322 m。" },
+        LimitCase { "ColumnBelowTheThreePileBase", kCurrent, [](DesignCase& c) { c.h = 2.1; },
+            InputField::ColumnHeight,
+            "柱高h为2.1 m，柱截面超出承台：柱中心至y向较近的承台边为1.005 m，h不能大于2.010 m。" },
+        LimitCase { "ColumnDeeperThanTheFourPileCap", kCurrent,
+            [](DesignCase& c) {
+                c.capForm = 4;
+                c.h = 2.8; // the cap is D + 2c = 2.75 m square
+            },
+            InputField::ColumnHeight,
+            "柱高h为2.8 m，柱截面超出承台：柱中心至y向较近的承台边为1.375 m，h不能大于2.750 m。" },
+        LimitCase { "ColumnAsLargeAsTheFourPileCap", kCurrent,
+            [](DesignCase& c) {
+                c.capForm = 4;
+                c.b = 2.75;
+                c.h = 2.75;
+            },
+            InputField::ColumnWidth, nullptr },
+        // The legacy formulas keep their result for any column, with a note.
+        LimitCase { "LegacyColumnWiderThanTheCap", kLegacy, [](DesignCase& c) { c.b = 4; },
+            InputField::ColumnWidth, nullptr },
+        LimitCase { "BarsTooNearTheBottom", kCurrent, [](DesignCase& c) { c.as = 0.029; },
+            InputField::BarCover, "钢筋合力点至承台底的距离as为0.029 m，应在0.03～0.5 m之间。" },
+        LimitCase { "BarsTooHighUp", kCurrent, [](DesignCase& c) { c.as = 0.501; },
+            InputField::BarCover, "钢筋合力点至承台底的距离as为0.501 m，应在0.03～0.5 m之间。" },
+        LimitCase { "LeastBarCentroid", kCurrent, [](DesignCase& c) { c.as = 0.03; },
+            InputField::BarCover, nullptr },
+        LimitCase { "GreatestBarCentroid", kCurrent, [](DesignCase& c) { c.as = 0.5; },
+            InputField::BarCover, nullptr },
+        // The legacy edition reads no a_s.
+        LimitCase { "LegacyIgnoresBarCentroid", kLegacy, [](DesignCase& c) { c.as = 2; },
+            InputField::BarCover, nullptr }),
+    [](const ::testing::TestParamInfo<LimitCase>& info) { return std::string(info.param.name); });
+
+TEST(InputCheck, NamesAnUnusableInputBeforeALimit)
+{
+    DesignCase designCase;
+    designCase.spacingRatio = 0.5;
+    designCase.R = 0;
+    EXPECT_EQ(
+        FindInputProblem(designCase), std::optional<std::string>("单桩承载力设计值R必须为正数。"));
+}
+
 TEST(InputCheck, SteelGradesByTheirExactNames)
 {
     for (const char* known : { "HPB300", "HRB335", "HRB400", "HRB500" })

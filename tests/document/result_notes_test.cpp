@@ -1,4 +1,5 @@
 #include "document/result_notes.h"
+#include "engine/design.h"
 
 #include <gtest/gtest.h>
 
@@ -45,6 +46,31 @@ TEST(DescribeResult, NegativeBarsWhereTheColumnCoversThePileGroupAreByDetailing)
     ASSERT_LT(evaluation.steel.Asx, 0);
     EXPECT_EQ(DescribeResult(designCase, evaluation).notes,
         Lines { "柱截面覆盖了桩群，算得的钢筋面积为负值：承台底部钢筋按构造配置。" });
+}
+
+TEST(DescribeResult, ALegacyColumnBeyondTheCapKeepsItsResultWithANote)
+{
+    // The four-pile cap of 0.5 m piles at D = 1.75 m, c = 0.5 m is 2.75 m square: a 3 m wide
+    // column reaches 0.125 m beyond each side. The legacy formulas still give their numbers,
+    // as results files of the time hold them.
+    DesignCase wide = SquareFourPileCap();
+    wide.b = 3;
+    const DesignEvaluation evaluation = EvaluateDesign(wide);
+    EXPECT_EQ(LegacyResult(evaluation), CalculateDesign(wide));
+    const Lines notes = DescribeResult(wide, evaluation).notes;
+    ASSERT_FALSE(notes.empty());
+    EXPECT_EQ(notes[0],
+        "柱宽b = 3 m，柱截面超出承台：柱中心至x向较近的承台边为1.375 m，b大于2.750 "
+        "m。结果仍按原算法给出，请核查柱截面和承台尺寸。");
+    // Both sides, each once; a column as wide as the cap stands on it.
+    wide.h = 2.8;
+    EXPECT_EQ(DescribeResult(wide, EvaluateDesign(wide)).notes[1],
+        "柱高h = 2.8 m，柱截面超出承台：柱中心至y向较近的承台边为1.375 m，h大于2.750 "
+        "m。结果仍按原算法给出，请核查柱截面和承台尺寸。");
+    DesignCase flush = SquareFourPileCap();
+    flush.b = flush.h = 2.75;
+    for (const std::string& note : DescribeResult(flush, EvaluateDesign(flush)).notes)
+        EXPECT_EQ(note.find("超出承台"), std::string::npos) << note;
 }
 
 TEST(DescribeResult, NotesPilesCloserThanTwoAndAHalfDiametersAndDepthsAboveTenMetres)
