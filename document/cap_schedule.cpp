@@ -8,6 +8,7 @@
 
 #include <cmath>
 #include <limits>
+#include <optional>
 
 namespace {
 
@@ -163,6 +164,29 @@ std::string CsvField(std::string text, bool numeric)
     return quoted + "\"";
 }
 
+//! What a refused cap shows for its results: nothing ("—"), in its code edition.
+DesignEvaluation NoEvaluation(CodeEdition edition)
+{
+    constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+    DesignEvaluation evaluation;
+    evaluation.edition = edition;
+    evaluation.h0Governing = kNaN;
+    evaluation.h0Evaluated = kNaN;
+    evaluation.steel = { kNaN, kNaN };
+    evaluation.thickness = kNaN;
+    return evaluation;
+}
+
+std::string VerdictCell(const ScheduleRow& row, bool onScreen)
+{
+    if (!row.refused)
+        return Word("Verdict", VerdictText(row.summary.verdict), onScreen);
+    const std::optional<InputProblem> problem = FindCapLimitProblem(
+        row.designCase, onScreen ? MessageLanguage::Interface : MessageLanguage::AsWritten);
+    return WithArgs(Word("CapSchedule", UI_TEXT_NOOP("CapSchedule", "不予计算：%1"), onScreen),
+        { problem ? problem->message : std::string() });
+}
+
 } // namespace
 
 ScheduleRow EvaluateScheduleRow(const ProjectCap& cap)
@@ -174,6 +198,13 @@ ScheduleRow EvaluateScheduleRow(const ProjectCap& cap)
     row.designCase = cap.designCase;
     row.depthChosen = cap.h0.has_value();
     row.pileCount = static_cast<int>(ComputeCapLayout(cap.designCase).piles.size());
+    // A cap that cannot be built is no design: its numbers would be the formulas' nonsense.
+    if (FindCapLimitProblem(cap.designCase, MessageLanguage::AsWritten)) {
+        row.refused = true;
+        row.evaluation = NoEvaluation(cap.designCase.edition);
+        row.summary = SummariseDesign(row.evaluation);
+        return row;
+    }
     row.evaluation
         = cap.h0 ? EvaluateDesign(cap.designCase, *cap.h0) : EvaluateDesign(cap.designCase);
     row.summary = SummariseDesign(row.evaluation);
@@ -208,9 +239,20 @@ const std::vector<ScheduleColumnInfo>& ScheduleCsvColumns()
     return columns;
 }
 
-const char* VerdictText(bool holds)
+std::vector<RefusedCap> FindRefusedCaps(const Project& project, MessageLanguage language)
 {
-    return holds ? UI_TEXT_NOOP("CapSchedule", "满足") : UI_TEXT_NOOP("CapSchedule", "不满足");
+    std::vector<RefusedCap> refused;
+    for (std::size_t i = 0; i < project.caps.size(); ++i) {
+        const ProjectCap& cap = project.caps[i];
+        if (std::optional<InputProblem> problem = FindCapLimitProblem(cap.designCase, language))
+            refused.push_back({ i, cap.name, std::move(problem->message) });
+    }
+    return refused;
+}
+
+std::string RefusedCapText(const RefusedCap& cap)
+{
+    return WithArgs(UiText("CapSchedule", "承台“%1”：%2"), { cap.name, cap.reason });
 }
 
 namespace {
@@ -275,7 +317,7 @@ std::string Cell(const ScheduleRow& row, ScheduleColumn column, bool onScreen)
         return LargestCheck(row) ? Word("InputCheck", CheckName(LargestCheck(row)->kind), onScreen)
                                  : kNone;
     case ScheduleColumn::Verdict:
-        return Word("CapSchedule", VerdictText(row.summary.holds), onScreen);
+        return VerdictCell(row, onScreen);
     case ScheduleColumn::Remark:
         return row.remark;
     }

@@ -2,6 +2,7 @@
 // depth, and the one text of each of its cells for the screen, the CSV file and the PDF page.
 #pragma once
 
+#include "document/input_check.h"
 #include "document/project.h"
 #include "engine/cap_bars.h"
 #include "engine/design_evaluation.h"
@@ -18,6 +19,10 @@ struct ScheduleRow {
     DesignCase designCase;
     bool depthChosen = false; //!< the engineer overruled the governing depth
     int pileCount = 0; //!< piles of the cap's layout
+    //! The cap is beyond the limits of one that can be built (FindCapLimitProblem), as a
+    //! project written by an earlier version may hold it: it is not evaluated (its results
+    //! read "—") and its verdict names the reason.
+    bool refused = false;
     DesignEvaluation evaluation; //!< at the chosen depth, else at the governing one
     DesignSummary summary;
     //! The bars at the evaluated depth (CapBarsOf): x then y, or the three-pile cap's base
@@ -26,7 +31,7 @@ struct ScheduleRow {
 };
 
 //! The cap evaluated as the results dialog first shows it: at its chosen depth when it has
-//! one, else at the governing depth.
+//! one, else at the governing depth; a cap the calculation refuses is not evaluated.
 ScheduleRow EvaluateScheduleRow(const ProjectCap& cap);
 
 //! Every cap of the project, in its order.
@@ -75,7 +80,8 @@ const std::vector<ScheduleColumnInfo>& ScheduleCsvColumns();
 
 //! The cell's text: inputs as the dialog shows them, depths to the millimetre [m], areas to
 //! 0.1 mm2, utilisations to three decimals, "—" for a value that is not a number or does not
-//! apply (R for a cap of the current code, F, Mx and My for a legacy one). The same in every
+//! apply (R for a cap of the current code, F, Mx and My for a legacy one), the verdict as the
+//! sheet words it (VerdictText), "不予计算：<reason>" for a refused cap. The same in every
 //! locale.
 std::string ScheduleCell(const ScheduleRow& row, ScheduleColumn column);
 //! The cell as the schedule window shows it: its words (pile kind, cap form, bars, check,
@@ -87,8 +93,21 @@ std::string ScheduleTitleOnScreen(const ScheduleColumnInfo& column);
 //! The number a numeric column sorts by (NaN sorts as the smallest); 0 for a text column.
 double ScheduleSortKey(const ScheduleRow& row, ScheduleColumn column);
 
-//! "满足" when the cap holds at its depth, else "不满足".
-const char* VerdictText(bool holds);
+//! A cap of the project that the calculation refuses, and why.
+struct RefusedCap {
+    std::size_t index; //!< its place in the project, from 0
+    std::string name;
+    std::string reason; //!< FindCapLimitProblem's message
+};
+
+//! Every cap of the project beyond the limits of one that can be built, in order, with the
+//! reason in the language asked for.
+std::vector<RefusedCap> FindRefusedCaps(
+    const Project& project, MessageLanguage language = MessageLanguage::Interface);
+
+//! "承台“CT-3”：<reason>" in the interface language, the words an engineer reads first about a
+//! refused cap.
+std::string RefusedCapText(const RefusedCap& cap);
 
 //! The CSV file of the schedule: UTF-8 with a byte-order mark, so that a spreadsheet reads
 //! the Chinese texts, a header of ScheduleCsvColumns' titles, one line per cap, CR LF line

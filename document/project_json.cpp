@@ -354,9 +354,12 @@ bool ReadCase(const JsonValue& object, std::string place, Wording wording, Desig
     }
     if (!ReadEdition(fields, read.edition, error) || !ReadLoads(fields, read, error))
         return false;
-    // What no single field shows: a moment the cap form cannot carry.
-    if (const std::optional<std::string> problem = FindInputProblem(read)) {
-        error = Sentence(place + Say(wording, "：", ": ") + *problem, wording);
+    // What no single field shows: a moment the cap form cannot carry. A cap beyond the limits
+    // of one that can be built (overlapping piles, say) is read as it stands: earlier
+    // versions calculated and saved such caps, and the engineer corrects it in the program.
+    // The schedule, the book and the calculation refuse it until then (FindCapLimitProblem).
+    if (const std::optional<InputProblem> problem = FindUnusableInputProblem(read)) {
+        error = Sentence(place + Say(wording, "：", ": ") + problem->message, wording);
         return false;
     }
     designCase = read;

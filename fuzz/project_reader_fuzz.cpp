@@ -1,6 +1,7 @@
 // The project file's reader over arbitrary bytes: it refuses with a message or reads a
-// project whose every cap the calculation can take, and what it read is written and read
-// back as the same project, the second text the same to the byte.
+// project whose every cap holds usable inputs (a cap beyond the limits of one that can be
+// built is kept, for the engineer to correct), and what it read is written and read back as
+// the same project, the second text the same to the byte.
 #include "document/input_check.h"
 #include "document/project.h"
 #include "fuzz_check.h"
@@ -17,7 +18,7 @@ void CheckCap(const ProjectCap& cap)
     FUZZ_CHECK(!FindCapNameProblem(cap.name).has_value());
     FUZZ_CHECK(cap.count >= 1 && cap.count <= kMaxCapCount);
     FUZZ_CHECK(cap.remark.size() <= kMaxRemarkBytes);
-    FUZZ_CHECK(!FindInputProblem(cap.designCase).has_value());
+    FUZZ_CHECK(!FindUnusableInputProblem(cap.designCase).has_value());
     FUZZ_CHECK(
         cap.designCase.pileKind == PileKind::Round || cap.designCase.pileKind == PileKind::Square);
     if (cap.h0)

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <gtest/gtest.h>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -96,7 +97,9 @@ TEST(CapSchedule, CellsOfTheDefaultCapAsAnEngineerReadsThem)
         { ScheduleColumn::R, "2000" },
         { ScheduleColumn::Edition, "JGJ 94-94" },
         { ScheduleColumn::Thickness, "—" },
-        { ScheduleColumn::Verdict, "满足" },
+        // Corner-pile punching reads 1.009 at the depth the search found for it, within the
+        // search's 3 %: the sheet's verdict, not a bare 满足.
+        { ScheduleColumn::Verdict, "满足（在求解精度内）" },
     };
     for (const auto& cell : cells)
         EXPECT_EQ(ScheduleCell(row, cell.column), cell.text);
@@ -164,6 +167,56 @@ TEST(CapSchedule, TheThreePileCapNamesItsBands)
     ProjectCap thin;
     thin.h0 = 0.05;
     EXPECT_EQ(ScheduleCell(EvaluateScheduleRow(thin), ScheduleColumn::BarsX), "无合适钢筋");
+}
+
+TEST(CapSchedule, ACapThatCannotBeBuiltIsListedWithItsReasonAndNoResults)
+{
+    // As a project of an earlier version may hold it: four piles 0.4 m apart centre to
+    // centre, 0.5 m across, overlap. The formulas would give numbers; the schedule gives none.
+    Project project;
+    project.caps.push_back(Cap("CT-1", PileKind::Square, 4, 2000));
+    project.caps.push_back(Cap("CT-2", PileKind::Square, 4, 2000));
+    project.caps[1].designCase.spacingRatio = 0.8;
+    project.caps[1].h0 = 1.2;
+    const ScheduleRow row = EvaluateScheduleRow(project.caps[1]);
+    EXPECT_TRUE(row.refused);
+    EXPECT_FALSE(row.summary.holds);
+    const std::string reason
+        = "桩距D/桩尺寸d为0.8，不能小于1：桩距小于桩尺寸时，相邻的桩相互重叠。";
+    EXPECT_EQ(ScheduleCell(row, ScheduleColumn::Verdict), "不予计算：" + reason);
+    for (ScheduleColumn column :
+        { ScheduleColumn::H0Governing, ScheduleColumn::H0Chosen, ScheduleColumn::Asx,
+            ScheduleColumn::BarsX, ScheduleColumn::Utilisation, ScheduleColumn::LargestCheck })
+        EXPECT_EQ(ScheduleCell(row, column), "—") << static_cast<int>(column);
+    // Its inputs stay in view, to be corrected.
+    EXPECT_EQ(ScheduleCell(row, ScheduleColumn::Spacing), "0.400");
+    EXPECT_NE(ScheduleCsv(project).find("\r\nCT-2,1,方桩,四桩承台,4,0.5,0.400,0.500,"),
+        std::string::npos);
+    EXPECT_NE(ScheduleCsv(project).find(",不予计算：" + reason + ",\r\n"), std::string::npos);
+    EXPECT_FALSE(EvaluateScheduleRow(project.caps[0]).refused);
+
+    const std::vector<RefusedCap> refused = FindRefusedCaps(project);
+    ASSERT_EQ(refused.size(), 1u);
+    EXPECT_EQ(refused[0].index, 1u);
+    EXPECT_EQ(RefusedCapText(refused[0]), "承台“CT-2”：" + reason);
+}
+
+TEST(CapSchedule, TheVerdictIsTheSheetsInEveryEdition)
+{
+    // Within the legacy search's tolerance (the default cap, 1.009), failing below the
+    // governing depth, holding outright at a deeper one; and the current code's.
+    ProjectCap tolerance;
+    ProjectCap shallow = tolerance;
+    shallow.h0 = 0.9;
+    ProjectCap deep = tolerance;
+    deep.h0 = 1.3;
+    for (const auto& [cap, verdict] :
+        { std::pair { tolerance, "满足（在求解精度内）" }, std::pair { shallow, "不满足" },
+            std::pair { deep, "满足" }, std::pair { CurrentCodeCap(), "满足" } }) {
+        const ScheduleRow row = EvaluateScheduleRow(cap);
+        EXPECT_EQ(ScheduleCell(row, ScheduleColumn::Verdict), verdict);
+        EXPECT_EQ(VerdictText(row.summary.verdict), std::string(verdict));
+    }
 }
 
 TEST(CapSchedule, TheCsvOpensInASpreadsheetAsItIsMeant)

@@ -1,6 +1,7 @@
 // The project file's text: every field read back as it was written, fields of later
 // versions kept, and every file that is not a whole, valid project refused with a message
 // that names the cap and the field.
+#include "document/input_check.h"
 #include "document/project.h"
 
 #include <algorithm>
@@ -8,6 +9,7 @@
 #include <optional>
 #include <ostream>
 #include <string>
+#include <tuple>
 
 namespace {
 
@@ -359,6 +361,28 @@ INSTANTIATE_TEST_SUITE_P(Files, ProjectRefusal,
             kCap + "的“h0”：用户选定h0太小，无法计算钢筋面积Asx、Asy。",
             "“h0” of cap 1 (CT-7): 用户选定h0太小，无法计算钢筋面积Asx、Asy。" }),
     [](const ::testing::TestParamInfo<Refusal>& info) { return std::string(info.param.name); });
+
+TEST(ProjectText, ACapThatCannotBeBuiltIsReadAsItStandsToBeCorrected)
+{
+    // Earlier versions calculated and saved caps with overlapping piles or a column beyond
+    // the cap; the file opens, the cap is kept to the bit (also through saving), and the
+    // calculation names what to correct.
+    for (const auto& [from, to, edition] :
+        { std::tuple { "\"D_ratio\": 3.5", "\"D_ratio\": 0.8", CodeEdition::Jgj94_1994 },
+            std::tuple { "\"c_ratio\": 1.0", "\"c_ratio\": 0.3", CodeEdition::Jgj94_2008 },
+            std::tuple { "\"b\": 0.6", "\"b\": 2.5", CodeEdition::Jgj94_2008 },
+            std::tuple { "\"a_s\": 0.1", "\"a_s\": 0.6", CodeEdition::Jgj94_2008 } }) {
+        SCOPED_TRACE(to);
+        const std::string text = OneCapFile(from, to, edition);
+        Project read;
+        std::string error;
+        ASSERT_TRUE(ParseProject(text, read, error)) << error;
+        ASSERT_EQ(read.caps.size(), 1u);
+        EXPECT_TRUE(FindCapLimitProblem(read.caps[0].designCase).has_value());
+        EXPECT_EQ(ProjectText(read), text);
+        EXPECT_EQ(FindReadBackProblem(read), std::nullopt) << "it can be saved as it is";
+    }
+}
 
 TEST(ProjectRefusal, ALaterBadCapLeavesNoCapRead)
 {
