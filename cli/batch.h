@@ -36,8 +36,8 @@ public:
 const char* FirstMissingResult(const DesignResult& result);
 
 //! Reads one data row of the nine legacy columns (a CSV record without its line end) into
-//! designCase: the six numbers must be finite and positive, as for one case. On failure error
-//! names the field and says what is wrong.
+//! designCase: the six numbers must be finite and positive and the cap one that can be built,
+//! as for one case. On failure error names the field and says what is wrong.
 bool ParseCaseRow(std::string_view row, DesignCase& designCase, std::string& error);
 
 //! Appends the six results, each after a comma, as shortest round-trip decimals.

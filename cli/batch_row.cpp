@@ -243,14 +243,13 @@ bool ParseBatchFields(std::span<const std::string_view> row, const BatchColumns&
     if (!ParseEdition(fields, parsed.edition, error) || !ParseLegacyFields(fields, parsed, error)
         || !ParseCurrentCodeFields(fields, columns, parsed, error))
         return false;
-    if (parsed.edition == CodeEdition::Jgj94_2008) {
-        // What only the whole case shows, such as a moment Mx on the two-pile cap.
-        if (const std::optional<std::string> problem = FindInputProblem(parsed)) {
-            error = *problem;
-            if (fault != nullptr)
-                *fault = BatchRowFault::Case;
-            return false;
-        }
+    // What only the whole case shows: a cap that cannot be built (overlapping piles, a pile
+    // out of the cap), a moment Mx on the two-pile cap.
+    if (const std::optional<std::string> problem = FindInputProblem(parsed)) {
+        error = *problem;
+        if (fault != nullptr)
+            *fault = BatchRowFault::Case;
+        return false;
     }
     designCase = parsed;
     return true;

@@ -56,8 +56,10 @@ bool ReadBatchHeader(std::span<const std::string_view> names, bool bars, BatchCo
 //! Reads the fields of one data row laid out as columns say into designCase. The legacy
 //! sizes and R must be finite and positive; a row of code 2008 leaves R empty and gives F
 //! (its moments 0, bar grade HRB400 and a_s 0.1 m unless given); a row of code 94 leaves the
-//! current code's columns empty. On failure error names the field and says what is wrong,
-//! and fault (when given) says whether a field or the whole case was refused.
+//! current code's columns empty. A cap the calculation refuses as a whole (FindInputProblem:
+//! overlapping piles, a pile out of the cap …) is refused with its message. On failure error
+//! names the field and says what is wrong, and fault (when given) says whether a field or the
+//! whole case was refused.
 bool ParseBatchFields(std::span<const std::string_view> fields, const BatchColumns& columns,
     DesignCase& designCase, std::string& error, BatchRowFault* fault = nullptr);
 

@@ -274,8 +274,9 @@ bool ParseCaseOption(
 }
 
 //! What only the whole command line shows: options of one code edition given for the other,
-//! a current-code case for the legacy results file, and the current code's own limits (a
-//! moment Mx on the two-pile cap).
+//! a current-code case for the legacy results file, a cap that cannot be built (overlapping
+//! piles, a pile out of the cap; for the current code also a column beyond the cap or an a_s
+//! out of range) and a moment Mx on the two-pile cap.
 bool CheckCaseOptions(const CaseOptions& options, std::string& error)
 {
     const bool current = options.designCase.edition == CodeEdition::Jgj94_2008;
@@ -289,10 +290,8 @@ bool CheckCaseOptions(const CaseOptions& options, std::string& error)
     else if (current && !options.appendPath.empty())
         error = "--append: the results file holds JGJ 94-94 rows only; a --code 2008 case is "
                 "not appended (--json prints all of its results)";
-    else if (current) {
-        if (const std::optional<std::string> problem = FindInputProblem(options.designCase))
-            error = *problem;
-    }
+    else if (const std::optional<std::string> problem = FindInputProblem(options.designCase))
+        error = *problem;
     return error.empty();
 }
 
@@ -442,7 +441,8 @@ require, the governing depth, the bottom bars Asx and Asy at that depth, and the
 place (diameter 12 to 32 mm, 100 to 200 mm apart, the least steel that holds the area).
 
 One case (without options: a new document's default case; the six sizes must be
-positive):
+positive, D/d at least 1 and c/d at least 0.5; with --code 2008 the column must stand
+within the cap and as lie between 0.03 and 0.5 m):
   --code 94|2008        the code: 94 for the legacy JGJ 94-94 formulas from the design force
                         on one pile --R (the default); 2008 for JGJ 94-2008 with concrete and
                         bars of GB 50010-2010, from the column's loads --F, --Mx, --My

@@ -10,21 +10,6 @@
 
 namespace {
 
-const char* VerdictText(const CheckResult& check)
-{
-    if (!check.required)
-        return "not required";
-    switch (check.verdict) {
-    case CheckVerdict::Holds:
-        return "holds";
-    case CheckVerdict::HoldsWithinSolverTolerance:
-        return "holds (within the depth search's tolerance)";
-    case CheckVerdict::Fails:
-        return "FAILS";
-    }
-    return "";
-}
-
 const char* VerdictKey(const CheckResult& check)
 {
     if (!check.required)
@@ -67,7 +52,7 @@ void AppendTerms(std::string& out, const std::vector<CheckTerm>& terms,
 void AppendCheck(std::string& out, const CheckResult& check)
 {
     SummaryLine(out, std::string(CheckNameInEnglish(check.kind)) + ", " + check.clause,
-        VerdictText(check), CheckName(check.kind));
+        VerdictText(check, Wording::English), CheckName(check.kind));
     if (!check.required) {
         SummaryLine(out, "  why", check.detail);
         return;

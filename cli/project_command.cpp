@@ -126,13 +126,17 @@ bool WriteDrawing(const std::string& path, const Project& project, std::ostream&
 std::string ProjectSummaryLine(const ProjectCap& cap)
 {
     const ScheduleRow row = EvaluateScheduleRow(cap);
-    std::string line = PrintableText(cap.name) + " x" + std::to_string(cap.count) + ": h0 "
-        + ScheduleCell(row, ScheduleColumn::H0Governing) + " m, chosen "
+    const std::string name = PrintableText(cap.name) + " x" + std::to_string(cap.count) + ": ";
+    if (row.refused) {
+        const std::optional<InputProblem> problem = FindCapLimitProblem(cap.designCase);
+        return name + "not calculated: " + PrintableText(problem ? problem->message : "");
+    }
+    std::string line = name + "h0 " + ScheduleCell(row, ScheduleColumn::H0Governing) + " m, chosen "
         + ScheduleCell(row, ScheduleColumn::H0Chosen) + " m, Asx "
         + ScheduleCell(row, ScheduleColumn::Asx) + " mm2, Asy "
         + ScheduleCell(row, ScheduleColumn::Asy) + " mm2, largest utilisation "
         + ScheduleCell(row, ScheduleColumn::Utilisation);
-    return line + (row.summary.holds ? ", holds" : ", FAILS");
+    return line + ", " + VerdictText(row.summary.verdict, Wording::English);
 }
 
 int RunProjectCommand(

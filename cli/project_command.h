@@ -30,5 +30,7 @@ int RunProjectCommand(
     const ProjectOptions& options, const ProjectStreams& streams, const BookWriter& writeBook);
 
 //! The summary line of one cap: name, count, h0 governing and chosen [m], Asx and Asy [mm2],
-//! the largest utilisation and "holds" or "FAILS".
+//! the largest utilisation and the verdict as the sheet words it in English (VerdictText:
+//! "holds", "holds (within the solver's tolerance)", "fails"); for a cap the calculation
+//! refuses, "not calculated" and the reason.
 std::string ProjectSummaryLine(const ProjectCap& cap);

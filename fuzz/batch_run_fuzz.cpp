@@ -109,9 +109,8 @@ void CheckCurrentCodeBatch(std::string_view data)
             ++leftOut;
             continue;
         }
-        if (designCase.edition == CodeEdition::Jgj94_2008)
-            FUZZ_CHECK(!FindInputProblem(designCase).has_value());
-        else
+        FUZZ_CHECK(!FindInputProblem(designCase).has_value());
+        if (designCase.edition != CodeEdition::Jgj94_2008)
             ExpectedOutput(row, designCase);
         FUZZ_CHECK(std::getline(lines, line));
         const std::string joined = Joined(row);

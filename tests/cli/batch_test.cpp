@@ -224,8 +224,24 @@ INSTANTIATE_TEST_SUITE_P(RunBatch, BadRow,
         BadRowCase { "TextAfterQuotes", "\"round\"s,3,C30,0.5,3.5,1,0.6,0.6,2000",
             "text after a quoted field" },
         BadRowCase { "LineEndInQuotes", "\"round\n\",3,C30,0.5,3.5,1,0.6,0.6,2000",
-            "field \"pile\": \"round\\x0A\" is not a pile kind (round or square)" }),
+            "field \"pile\": \"round\\x0A\" is not a pile kind (round or square)" },
+        // A cap that cannot be built; a legacy column beyond the cap keeps its result.
+        BadRowCase { "OverlappingPiles", "round,3,C30,0.5,0.35,1,0.6,0.6,2000",
+            "桩距D/桩尺寸d为0.35，不能小于1：桩距小于桩尺寸时，相邻的桩相互重叠。" },
+        BadRowCase { "PileOutOfTheCap", "square,4,C30,0.5,3.5,0.45,0.6,0.6,2000",
+            "桩心至承台边c/桩尺寸d为0.45，不能小于0.5：桩心至承台边的距离小于桩尺寸的一半时，"
+            "桩伸出承台之外。" }),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST(RunBatch, ALegacyColumnBeyondTheCapKeepsItsRow)
+{
+    // The four-pile cap is 2.75 m square; the legacy formulas take a 3 m column as ever.
+    const std::string wide = "square,4,C30,0.5,3.5,1,3,0.6,2000";
+    const BatchRunResult run = Batch(kHeaderLine + wide + "\n");
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.err, "");
+    EXPECT_TRUE(run.out.starts_with(kOutputHeaderLine + wide + ",")) << run.out;
+}
 
 //! Rows enough to span several chunks, each naming its own line in its d.
 std::string ManyRows(int count, int badLine)
@@ -556,6 +572,11 @@ INSTANTIATE_TEST_SUITE_P(RunBatch, CurrentCodeBadRow,
             "field \"as\": \"-0.1\" is not a positive number" },
         BadRowCase { "MomentAboutXOnTwoPiles", "round,2,C30,0.5,3.5,1,0.6,0.6,,2008,4050,10,,,",
             "二桩承台的两根桩都在x轴上，不能承受绕x轴的弯矩Mx，请将Mx设为0。" },
+        // The nine-pile cap is 2D + 2c = 3.2 m wide.
+        BadRowCase { "ColumnBeyondTheCap", "square,9,C25,0.4,3,1,3.3,0.5,,2008,4050,,,,",
+            "柱宽b为3.3 m，柱截面超出承台：柱中心至x向较近的承台边为1.600 m，b不能大于3.200 m。" },
+        BadRowCase { "BarsTooNearTheBottom", "square,9,C25,0.4,3,1,0.5,0.5,,2008,4050,,,,0.02",
+            "钢筋合力点至承台底的距离as为0.02 m，应在0.03～0.5 m之间。" },
         BadRowCase { "TooManyFields", "square,9,C25,0.4,3,1,0.5,0.5,,2008,4050,,,,,",
             "unexpected field after \"as\" (more than 15 fields; expected "
             "pile,form,grade,d,D_ratio,c_ratio,b,h,R,code,F,Mx,My,steel,as)" }),

@@ -214,7 +214,7 @@ TEST(FormatSummary, CurrentCodeShowsClausesReactionsAndAFailedCheck)
     for (const std::string& line :
         std::vector<std::string> { "Code: JGJ 94-2008, concrete and bars of GB 50010-2010\n",
             "  N9                                  450.0 kN\n",
-            "  column punching, 5.9.7              FAILS           整体冲切\n",
+            "  column punching, 5.9.7              fails           整体冲切\n",
             "  corner-pile punching, 5.9.8         holds           角桩冲切\n",
             "    Fl                                3600.0 kN\n",
             "  governing                           0.786 m         (column punching)\n",

@@ -234,6 +234,17 @@ INSTANTIATE_TEST_SUITE_P(ParseCommandLine, OptionError,
         OptionErrorCase { "MomentAboutXOnTwoPiles",
             { "--code", "2008", "--form", "2", "--Mx", "10" },
             "二桩承台的两根桩都在x轴上，不能承受绕x轴的弯矩Mx，请将Mx设为0。" },
+        // A cap that cannot be built, in either edition; the current code's own limits.
+        OptionErrorCase { "OverlappingPiles", { "--D-ratio", "0.35" },
+            "桩距D/桩尺寸d为0.35，不能小于1：桩距小于桩尺寸时，相邻的桩相互重叠。" },
+        OptionErrorCase { "PileOutOfTheCapCurrentCode", { "--code", "2008", "--c-ratio", "0.4" },
+            "桩心至承台边c/桩尺寸d为0.4，不能小于0.5：桩心至承台边的距离小于桩尺寸的一半时，"
+            "桩伸出承台之外。" },
+        OptionErrorCase { "ColumnBeyondTheCapCurrentCode",
+            { "--code", "2008", "--form", "4", "--b", "3" },
+            "柱宽b为3 m，柱截面超出承台：柱中心至x向较近的承台边为1.375 m，b不能大于2.750 m。" },
+        OptionErrorCase { "BarsTooHighUp", { "--code", "2008", "--as", "0.6" },
+            "钢筋合力点至承台底的距离as为0.6 m，应在0.03～0.5 m之间。" },
         OptionErrorCase {
             "BatchBarsWithValue", { "batch", "--bars=yes" }, "--bars takes no value" },
         OptionErrorCase { "BatchTwoInputs", { "batch", "a.csv", "b.csv" },

@@ -273,6 +273,44 @@ def check_unconfirmed_save(calc, folder):
     return None
 
 
+def check_verdicts_and_a_cap_that_cannot_be_built(calc, folder):
+    """A project of an earlier version: the default cap, which holds within the depth search's
+    tolerance (corner-pile punching 1.009 at its depth), one overlapping its piles, one below its
+    governing depth. Every output words the verdict as the sheet does; the overlapping cap is
+    listed, not calculated, and no book is made of it."""
+    default = {"pile": "round", "form": 3, "grade": "C30", "d": 0.5, "D_ratio": 3.5,
+               "c_ratio": 1, "b": 0.6, "h": 0.6, "code": "JGJ 94-94", "R": 2000}
+    caps = [{"name": "CT-1", "count": 1, "case": default},
+            {"name": "CT-2", "count": 2, "case": dict(default, D_ratio=0.8)},
+            {"name": "CT-3", "count": 1, "case": default, "h0": 0.9}]
+    project = os.path.join(folder, "earlier.kelmora")
+    with open(project, "w", encoding="utf-8") as file:
+        json.dump({"format": "kelmora-project", "version": 1, "caps": caps}, file)
+    reason = "桩距D/桩尺寸d为0.8，不能小于1：桩距小于桩尺寸时，相邻的桩相互重叠。"
+    lines = run(calc, "project", project).stdout.splitlines()
+    assert lines[0].endswith("largest utilisation 1.009, holds (within the solver's tolerance)"), lines
+    assert lines[1] == f"CT-2 x2: not calculated: {reason}", lines
+    assert lines[2].endswith(", fails"), lines
+    schedule = os.path.join(folder, "earlier.csv")
+    run(calc, "project", project, "--schedule", schedule)
+    with open(schedule, encoding="utf-8-sig", newline="") as file:
+        verdicts = [row["结论"] for row in csv.DictReader(file)]
+    assert verdicts == ["满足（在求解精度内）", f"不予计算：{reason}", "不满足"], verdicts
+    book = os.path.join(folder, "earlier.pdf")
+    result = run(calc, "project", project, "--book", book, check=False)
+    assert result.returncode == 1, result.returncode
+    assert result.stderr == (f"kelmora-calc: 计算书册未生成：承台“CT-2”不予计算。{reason}"
+                             "请先在工程中修改此承台。\n"), result.stderr
+    assert not os.path.exists(book)
+    # A batch row of such a cap makes no project.
+    batch = os.path.join(folder, "overlapping.csv")
+    with open(batch, "w", encoding="utf-8") as file:
+        file.write("pile,form,grade,d,D_ratio,c_ratio,b,h,R\nround,3,C30,0.5,0.8,1,0.6,0.6,2000\n")
+    result = run(calc, "project", "--from-batch", batch, "-o", os.path.join(folder, "o.kelmora"),
+                 check=False)
+    assert result.returncode == 1 and f"{batch}:2: {reason}" in result.stderr, result.stderr
+
+
 def main():
     calc = sys.argv[1]
     with tempfile.TemporaryDirectory() as folder:
@@ -282,9 +320,12 @@ def main():
         check_drawing(calc, folder, cases)
         check_refusals(calc, folder)
         skipped = check_unconfirmed_save(calc, folder)
+        check_verdicts_and_a_cap_that_cannot_be_built(calc, folder)
     print("project: the schedule agrees with every cap alone, the book and the drawing read "
           "back; bad files are refused; a save its folder's sync failed is reported in place "
-          + (f"(skipped: {skipped})" if skipped else "but unconfirmed"))
+          + (f"(skipped: {skipped})" if skipped else "but unconfirmed")
+          + "; verdicts as the sheet words them, a cap that cannot be built listed and kept out "
+          "of the book")
 
 
 if __name__ == "__main__":

@@ -17,7 +17,7 @@ def random_case(rng):
     negative (wide columns), spacings fall below the column width and depths exceed 1 m."""
     pick = lambda lo, hi, digits: round(rng.uniform(lo, hi), digits)
     return (rng.choice(("round", "square")), rng.choice(model.FORMS), rng.choice(list(model.GRADES)),
-            pick(0.2, 1.6, 3), pick(1.5, 6.0, 2), pick(0.4, 2.5, 2), pick(0.2, 3.0, 3),
+            pick(0.2, 1.6, 3), pick(1.5, 6.0, 2), pick(0.5, 2.5, 2), pick(0.2, 3.0, 3),
             pick(0.2, 3.0, 3), pick(50, 25000, 0))
 
 
