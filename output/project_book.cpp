@@ -374,11 +374,26 @@ bool WritePdf(
 
 } // namespace
 
+std::optional<QString> FindBookProblem(const Project& project)
+{
+    const std::vector<RefusedCap> refused = FindRefusedCaps(project);
+    if (refused.empty())
+        return std::nullopt;
+    return QCoreApplication::translate(
+        "ProjectBook", "计算书册未生成：承台“%1”不予计算。%2请先在工程中修改此承台。")
+        .arg(QString::fromStdString(refused.front().name),
+            QString::fromStdString(refused.front().reason));
+}
+
 bool WriteProjectBook(
     const QString& path, const Project& project, const BookTitle& title, QString& error)
 {
     if (project.caps.empty()) {
         error = WriteError(path, QCoreApplication::translate("ProjectBook", "工程中还没有承台"));
+        return false;
+    }
+    if (const std::optional<QString> problem = FindBookProblem(project)) {
+        error = *problem;
         return false;
     }
     return WritePdf(

@@ -9,6 +9,7 @@
 
 #include <QDate>
 #include <QString>
+#include <optional>
 #include <vector>
 
 class QPagedPaintDevice;
@@ -26,9 +27,14 @@ struct BookTitle {
 bool PaintProjectBook(QPagedPaintDevice& device, const Project& project, const BookTitle& title,
     std::vector<PdfOutlineItem>* outline = nullptr);
 
+//! Why the project's book is not made: a cap the calculation refuses (FindRefusedCaps), whose
+//! sheet would print the formulas' numbers for a cap that cannot be built. The message names
+//! the first such cap and the reason; nothing when every cap can be calculated.
+std::optional<QString> FindBookProblem(const Project& project);
+
 //! Writes the book to path as PDF with bookmarks, replacing an existing file only once the
 //! new one is complete. False with a message for the user that names the file in error, also
-//! for a project without caps.
+//! for a project without caps, and FindBookProblem's for a cap the calculation refuses.
 bool WriteProjectBook(
     const QString& path, const Project& project, const BookTitle& title, QString& error);
 

@@ -81,26 +81,13 @@ QStringList DepthLines(const DesignEvaluation& evaluation)
     return lines;
 }
 
-QString Verdict(CheckVerdict verdict)
-{
-    switch (verdict) {
-    case CheckVerdict::Holds:
-        return QStringLiteral("满足");
-    case CheckVerdict::HoldsWithinSolverTolerance:
-        return QStringLiteral("满足（在求解精度内）");
-    case CheckVerdict::Fails:
-        break;
-    }
-    return QStringLiteral("不满足");
-}
-
 SheetCheckRow CheckRow(const CheckResult& check)
 {
     QString name = QString::fromUtf8(CheckName(check.kind));
     if (!check.clause.empty())
         name += QStringLiteral("（%1）").arg(QString::fromStdString(check.clause));
     SheetCheckRow row { name, kNone, QStringLiteral("%1 kN").arg(G(check.demand)), kNone,
-        Verdict(check.verdict), check.verdict == CheckVerdict::Fails, {} };
+        QString::fromUtf8(VerdictText(check)), check.verdict == CheckVerdict::Fails, {} };
     if (std::isfinite(check.capacity)) {
         row.capacity = Fixed(check.capacity, 1) + QStringLiteral(" kN");
         row.utilisation = Fixed(check.utilisation, 3);
@@ -127,7 +114,7 @@ SheetCheckRow CurrentCodeCheckRow(CapForm form, const CheckResult& check)
     row.detail = QString::fromStdString(check.detail);
     if (!check.required) {
         row.demand = kNone;
-        row.verdict = QStringLiteral("不需验算");
+        row.verdict = QString::fromUtf8(VerdictText(check));
         row.terms.clear();
         return row;
     }

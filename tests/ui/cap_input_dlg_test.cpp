@@ -83,6 +83,8 @@ private slots:
     void RefusedOkKeepsWhatCameBeforeTheBadEdit();
     void AnUnusableNumberIsRefusedAtOkAndByTheCalculation_data();
     void AnUnusableNumberIsRefusedAtOkAndByTheCalculation();
+    void ACapThatCannotBeBuiltIsRefusedAtOk_data();
+    void ACapThatCannotBeBuiltIsRefusedAtOk();
     void GradeAndForceOutliveARefusedOkAndCancel();
     void CancelReadsNothing_data();
     void CancelReadsNothing();
@@ -347,6 +349,67 @@ void CapInputDlgTest::AnUnusableNumberIsRefusedAtOkAndByTheCalculation()
     AcceptNextMessageBox(&message);
     doc.RunCalculation();
     QCOMPARE(message, refusal);
+    QVERIFY(!doc.HasResult());
+}
+
+void CapInputDlgTest::ACapThatCannotBeBuiltIsRefusedAtOk_data()
+{
+    QTest::addColumn<bool>("currentCode");
+    QTest::addColumn<int>("editId");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("overlapping piles")
+        << false << kIdcSpacingRatio << QStringLiteral("0.8")
+        << QString::fromUtf8("桩距D/桩尺寸d为0.8，不能小于1：桩距小于桩尺寸时，相邻的桩相互重叠。");
+    QTest::newRow("pile out of the cap, current code")
+        << true << kIdcEdgeRatio << QStringLiteral("0.3")
+        << QString::fromUtf8(
+               "桩心至承台边c/桩尺寸d为0.3，不能小于0.5：桩心至承台边的距离小于桩尺寸的"
+               "一半时，桩伸出承台之外。");
+    // The default three-pile cap reaches 1.005 m from the column centre down to its base.
+    QTest::newRow("column below the cap's base")
+        << true << kIdcColumnHeight << QStringLiteral("2.1")
+        << QString::fromUtf8("柱高h为2.1 m，柱截面超出承台：柱中心至y向较近的承台边为1.005 "
+                             "m，h不能大于2.010 m。");
+    QTest::newRow("bars beyond the cap's bottom")
+        << true << kIdcBarCover << QStringLiteral("0.6")
+        << QString::fromUtf8("钢筋合力点至承台底的距离as为0.6 m，应在0.03～0.5 m之间。");
+}
+
+void CapInputDlgTest::ACapThatCannotBeBuiltIsRefusedAtOk()
+{
+    QFETCH(bool, currentCode);
+    QFETCH(int, editId);
+    QFETCH(QString, text);
+    QFETCH(QString, message);
+    // Every number is one, so the refusal comes after the exchange, from the calculation's
+    // rule, with the focus on the field to correct.
+    CQtDocumentUi ui(nullptr, {});
+    CKelmoraDoc doc(ui);
+    if (currentCode) {
+        DesignCase current;
+        current.edition = CodeEdition::Jgj94_2008;
+        doc.LoadCase(current);
+    }
+    QString atOk;
+    bool stayedOpen = false;
+    int focus = 0;
+    AnswerNextModal([&](QWidget* modal) {
+        EditOf(modal, editId)->setText(text);
+        ButtonOf(modal, kIdOk)->click();
+        stayedOpen = modal->isVisible();
+        focus = ControlId(modal->focusWidget());
+        ButtonOf(modal, kIdCancel)->click();
+    });
+    AcceptNextMessageBox(&atOk);
+    doc.OnCapForm();
+    QCOMPARE(atOk, message);
+    QVERIFY(stayedOpen);
+    QCOMPARE(focus, editId);
+    QString calculation;
+    AcceptNextMessageBox(&calculation);
+    doc.RunCalculation();
+    QCOMPARE(calculation, message);
     QVERIFY(!doc.HasResult());
 }
 

@@ -215,6 +215,12 @@ void InterfaceLanguageTest::DocumentMessagesAndSystemErrorsReadEnglish()
     designCase.b = 0;
     QCOMPARE(FindInputProblem(designCase),
         std::optional<std::string>("Column width b must be a positive number."));
+    // A cap that cannot be built, named with its field and limit.
+    DesignCase overlapping;
+    overlapping.spacingRatio = 0.8;
+    QCOMPARE(FindInputProblem(overlapping),
+        std::optional<std::string>("The spacing D/d is 0.8 and must be at least 1: at a spacing "
+                                   "below the pile size, neighbouring piles overlap."));
     QCOMPARE(SystemErrorText(ENOSPC), std::string("no space left on the disk"));
     QCOMPARE(UiText("CKelmoraDoc", kNoResultFileMessage),
         std::string("No results file is open; choose one in the File menu."));
@@ -302,14 +308,18 @@ void InterfaceLanguageTest::ABadProjectFileIsRefusedInEnglish()
 
 void InterfaceLanguageTest::TheScheduleAndCapListReadEnglish()
 {
-    // A legacy three-pile cap (its bars named by band) and a current-code nine-pile cap.
+    // A legacy three-pile cap (its bars named by band, holding within the solver's
+    // tolerance), a current-code nine-pile cap and one the calculation refuses.
     Project project;
     ProjectCap legacy;
     legacy.name = "CT-1";
     ProjectCap current;
     current.name = "CT-2";
     current.designCase = CurrentCodeRecordWithNotes().designCase;
-    project.caps = { legacy, current };
+    ProjectCap overlapping;
+    overlapping.name = "CT-3";
+    overlapping.designCase.spacingRatio = 0.8;
+    project.caps = { legacy, current, overlapping };
     CProjectDocument document;
     document.Reset(project, {}, false);
     CScheduleModel schedule(document);
@@ -333,12 +343,17 @@ void InterfaceLanguageTest::TheScheduleAndCapListReadEnglish()
         QStringLiteral("Square"));
     QCOMPARE(schedule.index(0, columnOf(ScheduleColumn::BarsX)).data().toString().left(5),
         QStringLiteral("base "));
+    QCOMPARE(schedule.index(0, columnOf(ScheduleColumn::Verdict)).data().toString(),
+        QString::fromUtf8("Holds (within the solver’s tolerance)"));
+    QCOMPARE(schedule.index(2, columnOf(ScheduleColumn::Verdict)).data().toString(),
+        QStringLiteral("Not calculated: The spacing D/d is 0.8 and must be at least 1: at a "
+                       "spacing below the pile size, neighbouring piles overlap."));
     // The file keeps its Chinese whatever the screen reads.
     const std::string csv = ScheduleCsv(project);
     QVERIFY(csv.find("承台编号") != std::string::npos && csv.find("方桩") != std::string::npos);
 
     CCapListDock dock(document, [](int) {});
-    QCOMPARE(dock.List()->count(), 2);
+    QCOMPARE(dock.List()->count(), 3);
     for (int row = 0; row < dock.List()->count(); ++row) {
         const QString line = dock.List()->item(row)->text();
         QVERIFY2(FirstChinese(line).isNull(), qPrintable(line));

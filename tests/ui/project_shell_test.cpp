@@ -117,6 +117,7 @@ private slots:
     void TheScheduleSortsAndSelectsItsCaps();
     void TheBookIsPreviewedAsItIsWritten();
     void TheBookOfAProjectWithoutCapsIsRefused();
+    void ACapThatCannotBeBuiltOpensFlaggedAndKeepsTheBookBack();
 
 private:
     CProjectShell& Shell() { return m_frame->GetProjectShell(); }
@@ -397,22 +398,15 @@ void ProjectShellTest::TheOtherEditionsLoadsLeftUnusableStayOutOfTheCap_data()
                designCase.R = 0;
                designCase.edition = CodeEdition::Jgj94_2008;
            })
-        << QStringLiteral("“R”")
-        << CaseEdit([](DesignCase& designCase) { designCase.R = 1800; });
-    QTest::newRow("F of zero, the legacy code kept")
-        << CaseEdit([](DesignCase& designCase) {
-               designCase.F = 0;
-               designCase.capForm = 4;
-           })
-        << QStringLiteral("“F”")
-        << CaseEdit([](DesignCase& designCase) { designCase.F = 5000; });
-    QTest::newRow("a_s of zero, the legacy code kept")
-        << CaseEdit([](DesignCase& designCase) {
-               designCase.as = 0;
-               designCase.capForm = 4;
-           })
-        << QStringLiteral("“a_s”")
-        << CaseEdit([](DesignCase& designCase) { designCase.as = 0.1; });
+        << QStringLiteral("“R”") << CaseEdit([](DesignCase& designCase) { designCase.R = 1800; });
+    QTest::newRow("F of zero, the legacy code kept") << CaseEdit([](DesignCase& designCase) {
+        designCase.F = 0;
+        designCase.capForm = 4;
+    }) << QStringLiteral("“F”") << CaseEdit([](DesignCase& designCase) { designCase.F = 5000; });
+    QTest::newRow("a_s of zero, the legacy code kept") << CaseEdit([](DesignCase& designCase) {
+        designCase.as = 0;
+        designCase.capForm = 4;
+    }) << QStringLiteral("“a_s”") << CaseEdit([](DesignCase& designCase) { designCase.as = 0.1; });
 }
 
 void ProjectShellTest::TheOtherEditionsLoadsLeftUnusableStayOutOfTheCap()
@@ -638,6 +632,46 @@ void ProjectShellTest::TheBookOfAProjectWithoutCapsIsRefused()
         m_frame->OnCommand(id);
         QCOMPARE(text, QStringLiteral("工程中还没有承台。请先在承台列表中添加承台。"));
     }
+}
+
+// A project of an earlier version may hold a cap with overlapping piles: it opens whole, the
+// engineer is told which cap and why, the cap list marks it, and no book is made of it.
+void ProjectShellTest::ACapThatCannotBeBuiltOpensFlaggedAndKeepsTheBookBack()
+{
+    ::Project earlier = ThreeCaps();
+    earlier.caps[1].designCase.spacingRatio = 0.8;
+    const std::string text = ProjectText(earlier);
+    QFile file(Path("earlier.kelmora"));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(text.data(), static_cast<qint64>(text.size()));
+    file.close();
+    const QString reason
+        = QString::fromUtf8("桩距D/桩尺寸d为0.8，不能小于1：桩距小于桩尺寸时，相邻的桩相互重叠。");
+    QString said;
+    AnswerNextFileDialog(Path("earlier.kelmora"));
+    AcceptNextMessageBox(&said);
+    m_frame->OnCommand(kIdProjectOpen);
+    QCOMPARE(said,
+        QString::fromUtf8(
+            "工程中下列承台超出了能建造的承台的限制，不予计算；请选中这些承台逐一修改：\n"
+            "承台“CT-2”：")
+            + reason);
+    QVERIFY(Project().GetProject() == earlier);
+    QListWidgetItem* item = Shell().CapList()->List()->item(1);
+    QCOMPARE(item->toolTip(), QString::fromUtf8("不予计算：") + reason);
+    QCOMPARE(item->foreground().color(), QColor(200, 0, 0));
+
+    const QString book = QString::fromUtf8("计算书册未生成：承台“CT-2”不予计算。") + reason
+        + QString::fromUtf8("请先在工程中修改此承台。");
+    for (int id : { kIdExportBook, kIdPrintBook }) {
+        AcceptNextMessageBox(&said);
+        m_frame->OnCommand(id);
+        QCOMPARE(said, book);
+    }
+    // Saved as it is, the file loses nothing.
+    AnswerNextFileDialog(Path("again"));
+    m_frame->OnCommand(kIdProjectSaveAs);
+    QCOMPARE(ReadFile(Path("again.kelmora")), QByteArray::fromStdString(text));
 }
 
 QTEST_MAIN(ProjectShellTest)

@@ -63,17 +63,7 @@ QString CCheckTable::NameOf(CheckKind kind)
 
 QString CCheckTable::VerdictText(const CheckResult& check)
 {
-    if (!check.required)
-        return tr("不需验算");
-    switch (check.verdict) {
-    case CheckVerdict::Holds:
-        return tr("满足");
-    case CheckVerdict::HoldsWithinSolverTolerance:
-        return tr("满足（在求解精度内）");
-    case CheckVerdict::Fails:
-        break;
-    }
-    return tr("不满足");
+    return QCoreApplication::translate("Verdict", ::VerdictText(check));
 }
 
 void CCheckTable::ShowChecks(const DesignEvaluation& evaluation)

@@ -16,11 +16,13 @@
 
 namespace {
 
-//! "CT-1 ×2 四桩承台", and whether the cap holds at its depth.
-QString CapLine(const ProjectCap& cap, bool& holds)
+//! "CT-1 ×2 四桩承台", whether the cap holds at its depth and its verdict as the schedule
+//! words it (a refused cap's with the reason).
+QString CapLine(const ProjectCap& cap, bool& holds, QString& verdict)
 {
     const ScheduleRow row = EvaluateScheduleRow(cap);
     holds = row.summary.holds;
+    verdict = QString::fromStdString(ScheduleCellOnScreen(row, ScheduleColumn::Verdict));
     return QStringLiteral("%1  ×%2  %3")
         .arg(QString::fromStdString(cap.name))
         .arg(cap.count)
@@ -92,11 +94,13 @@ void CCapListDock::Rebuild()
     m_list->clear();
     for (int i = 0; i < m_document.CapCount(); ++i) {
         bool holds = true;
-        auto* item = new QListWidgetItem(CapLine(m_document.Cap(i), holds), m_list);
-        // A cap that does not hold at its depth stands out, as 不满足 does in the schedule.
+        QString verdict;
+        auto* item = new QListWidgetItem(CapLine(m_document.Cap(i), holds, verdict), m_list);
+        // A cap that does not hold at its depth, or is not calculated at all, stands out, as
+        // its verdict does in the schedule.
         if (!holds) {
             item->setForeground(QColor(200, 0, 0));
-            item->setToolTip(QCoreApplication::translate("CapSchedule", VerdictText(false)));
+            item->setToolTip(verdict);
         }
     }
     m_bUpdating = false;

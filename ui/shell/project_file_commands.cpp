@@ -1,5 +1,6 @@
 #include "ui/shell/project_file_commands.h"
 
+#include "document/cap_schedule.h"
 #include "document/project.h"
 #include "ui/framework/file_dialogs.h"
 #include "ui/framework/interface_wording.h"
@@ -126,7 +127,22 @@ bool CProjectFileCommands::OpenProject(const QString& path)
     }
     m_document.Reset(std::move(project), QFileInfo(path).absoluteFilePath(), false);
     RememberRecent(m_document.FilePath());
+    ReportRefusedCaps();
     return true;
+}
+
+void CProjectFileCommands::ReportRefusedCaps()
+{
+    // Kept as the file holds them, for the engineer to correct: say which and why, once.
+    const std::vector<RefusedCap> refused = FindRefusedCaps(m_document.GetProject());
+    if (refused.empty())
+        return;
+    QStringList lines;
+    for (const RefusedCap& cap : refused)
+        lines << QString::fromStdString(RefusedCapText(cap));
+    ShowKelmoraMessage(m_window,
+        tr("工程中下列承台超出了能建造的承台的限制，不予计算；请选中这些承台逐一修改：\n%1")
+            .arg(lines.join(QLatin1Char('\n'))));
 }
 
 bool CProjectFileCommands::OnProjectSave()

@@ -37,7 +37,8 @@ public:
     void OnRecentProject(int index);
 
     //! Opens the project at path, after the question about unsaved changes; false when it was
-    //! not opened (cancelled, or refused with a message).
+    //! not opened (cancelled, or refused with a message). Caps the calculation refuses are
+    //! opened as the file holds them, and named with their reasons in one message.
     bool OpenProject(const QString& path);
     //! Before the project goes (new, open, exit): true when it may go, after saving it if the
     //! engineer asked to; false when the engineer cancelled or the save failed.
@@ -53,6 +54,7 @@ public:
 
 private:
     bool SaveTo(const QString& path);
+    void ReportRefusedCaps();
     void RememberRecent(const QString& path);
 
     CProjectDocument& m_document;

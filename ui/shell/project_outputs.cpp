@@ -66,6 +66,10 @@ void CProjectOutputs::OnExportBook()
 {
     if (!HasCaps())
         return;
+    if (const std::optional<QString> problem = FindBookProblem(m_document.GetProject())) {
+        ShowKelmoraMessage(m_parent, *problem);
+        return;
+    }
     const std::optional<QString> path
         = ChooseSavePath(m_parent, QCoreApplication::translate("CProjectOutputs", "导出计算书册"),
             { QCoreApplication::translate("CProjectOutputs", "PDF文件 (*.pdf)") },
@@ -81,6 +85,10 @@ void CProjectOutputs::OnPrintBook()
 {
     if (!HasCaps())
         return;
+    if (const std::optional<QString> problem = FindBookProblem(m_document.GetProject())) {
+        ShowKelmoraMessage(m_parent, *problem);
+        return;
+    }
     // One copy and one date for every time the preview paints the pages.
     const Project project = m_document.GetProject();
     const BookTitle title { m_document.DisplayName(), QDate::currentDate() };

@@ -428,22 +428,6 @@
         <translation>Where</translation>
     </message>
     <message>
-        <source>不需验算</source>
-        <translation>Not required</translation>
-    </message>
-    <message>
-        <source>满足</source>
-        <translation>Holds</translation>
-    </message>
-    <message>
-        <source>满足（在求解精度内）</source>
-        <translation>Holds (within the solver’s tolerance)</translation>
-    </message>
-    <message>
-        <source>不满足</source>
-        <translation>Fails</translation>
-    </message>
-    <message>
         <source>%1（控制）</source>
         <translation>%1 (governs)</translation>
     </message>
@@ -670,6 +654,12 @@
         <source>工程.kelmora</source>
         <translation>project.kelmora</translation>
     </message>
+    <message>
+        <source>工程中下列承台超出了能建造的承台的限制，不予计算；请选中这些承台逐一修改：
+%1</source>
+        <translation>These caps of the project are beyond the limits of a cap that can be built and are not calculated; select each of them and correct it:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>CProjectOutputs</name>
@@ -882,20 +872,20 @@
         <translation>Remark</translation>
     </message>
     <message>
-        <source>满足</source>
-        <translation>Holds</translation>
-    </message>
-    <message>
-        <source>不满足</source>
-        <translation>Fails</translation>
-    </message>
-    <message>
         <source>圆桩</source>
         <translation>Round</translation>
     </message>
     <message>
         <source>方桩</source>
         <translation>Square</translation>
+    </message>
+    <message>
+        <source>不予计算：%1</source>
+        <translation>Not calculated: %1</translation>
+    </message>
+    <message>
+        <source>承台“%1”：%2</source>
+        <translation>Cap “%1”: %2</translation>
     </message>
 </context>
 <context>
@@ -999,6 +989,26 @@
     <message>
         <source>钢筋牌号“%1”无效，请选择HPB300、HRB335、HRB400或HRB500。</source>
         <translation>The bar grade “%1” is not valid; choose HPB300, HRB335, HRB400 or HRB500.</translation>
+    </message>
+    <message>
+        <source>桩距D/桩尺寸d为%1，不能小于%2：桩距小于桩尺寸时，相邻的桩相互重叠。</source>
+        <translation>The spacing D/d is %1 and must be at least %2: at a spacing below the pile size, neighbouring piles overlap.</translation>
+    </message>
+    <message>
+        <source>桩心至承台边c/桩尺寸d为%1，不能小于%2：桩心至承台边的距离小于桩尺寸的一半时，桩伸出承台之外。</source>
+        <translation>Pile centre to edge c/d is %1 and must be at least %2: nearer than half the pile size to the cap edge, a pile reaches out of the cap.</translation>
+    </message>
+    <message>
+        <source>柱宽b为%1 m，柱截面超出承台：柱中心至x向较近的承台边为%2 m，b不能大于%3 m。</source>
+        <translation>The column width b is %1 m and reaches beyond the cap: the nearer cap edge along x is %2 m from the column centre, so b can be at most %3 m.</translation>
+    </message>
+    <message>
+        <source>柱高h为%1 m，柱截面超出承台：柱中心至y向较近的承台边为%2 m，h不能大于%3 m。</source>
+        <translation>The column height h is %1 m and reaches beyond the cap: the nearer cap edge along y is %2 m from the column centre, so h can be at most %3 m.</translation>
+    </message>
+    <message>
+        <source>钢筋合力点至承台底的距离as为%1 m，应在%2～%3 m之间。</source>
+        <translation>The bar centroid to cap bottom as is %1 m; it must lie between %2 and %3 m.</translation>
     </message>
 </context>
 <context>
@@ -1462,6 +1472,14 @@
         <source>选定h0 = %1 m，小于%2：不满足。</source>
         <translation>Selected h0 = %1 m is below %2: not enough.</translation>
     </message>
+    <message>
+        <source>柱宽b = %1 m，柱截面超出承台：柱中心至x向较近的承台边为%2 m，b大于%3 m。结果仍按原算法给出，请核查柱截面和承台尺寸。</source>
+        <translation>The column width b = %1 m reaches beyond the cap: the nearer cap edge along x is %2 m from the column centre, and b exceeds %3 m. The result is still given by the legacy formulas; check the column and the cap&apos;s dimensions.</translation>
+    </message>
+    <message>
+        <source>柱高h = %1 m，柱截面超出承台：柱中心至y向较近的承台边为%2 m，h大于%3 m。结果仍按原算法给出，请核查柱截面和承台尺寸。</source>
+        <translation>The column height h = %1 m reaches beyond the cap: the nearer cap edge along y is %2 m from the column centre, and h exceeds %3 m. The result is still given by the legacy formulas; check the column and the cap&apos;s dimensions.</translation>
+    </message>
 </context>
 <context>
     <name>SystemError</name>
@@ -1552,6 +1570,25 @@
     <message>
         <source>网络文件已失效</source>
         <translation>stale network file</translation>
+    </message>
+</context>
+<context>
+    <name>Verdict</name>
+    <message>
+        <source>满足</source>
+        <translation>Holds</translation>
+    </message>
+    <message>
+        <source>满足（在求解精度内）</source>
+        <translation>Holds (within the solver’s tolerance)</translation>
+    </message>
+    <message>
+        <source>不满足</source>
+        <translation>Fails</translation>
+    </message>
+    <message>
+        <source>不需验算</source>
+        <translation>Not required</translation>
     </message>
 </context>
 </TS>
