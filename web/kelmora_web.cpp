@@ -171,6 +171,9 @@ val CheckOf(const CheckResult& check)
     object.set("capacity", check.capacity);
     object.set("utilisation", check.utilisation);
     object.set("verdict", std::string(VerdictName(check.verdict)));
+    // The verdict as the sheet words it, in both of the page's languages.
+    object.set("verdictText", std::string(VerdictText(check)));
+    object.set("verdictTextEnglish", std::string(VerdictText(check, Wording::English)));
     object.set("clause", check.clause);
     object.set("terms", ArrayOf(check.terms, TermOf));
     object.set("detail", check.detail);

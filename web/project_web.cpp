@@ -28,8 +28,10 @@ public:
     //! The project file's text, as the desktop writes it.
     std::string Text() const { return ProjectText(m_project); }
 
-    //! The caps as [{name, count, remark, designCase, edition, h0}]: edition the code's name
-    //! as the schedule writes it, h0 [m] null where none was chosen.
+    //! The caps as [{name, count, remark, designCase, edition, h0, problem}]: edition the
+    //! code's name as the schedule writes it, h0 [m] null where none was chosen, problem why
+    //! the calculation refuses the cap (a project of an earlier version may hold one beyond
+    //! the limits of a cap that can be built), "" for a cap it takes.
     val Caps() const
     {
         val caps = val::array();
@@ -41,6 +43,8 @@ public:
             item.set("designCase", cap.designCase);
             item.set("edition", std::string(CodeEditionName(cap.designCase.edition)));
             item.set("h0", cap.h0 ? val(*cap.h0) : val::null());
+            const std::optional<InputProblem> problem = FindCapLimitProblem(cap.designCase);
+            item.set("problem", problem ? problem->message : std::string());
             caps.call<void>("push", item);
         }
         return caps;

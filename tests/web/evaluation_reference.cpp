@@ -51,7 +51,9 @@ Json Check(const CheckResult& check)
     return { { "kind", kinds[static_cast<int>(check.kind)] },
         { "h0Required", Number(check.h0Required) }, { "demand", Number(check.demand) },
         { "capacity", Number(check.capacity) }, { "utilisation", Number(check.utilisation) },
-        { "verdict", verdicts[static_cast<int>(check.verdict)] }, { "clause", check.clause },
+        { "verdict", verdicts[static_cast<int>(check.verdict)] },
+        { "verdictText", VerdictText(check) },
+        { "verdictTextEnglish", VerdictText(check, Wording::English) }, { "clause", check.clause },
         { "terms", Terms(check.terms) }, { "detail", check.detail },
         { "detailEnglish", check.detailInEnglish }, { "required", check.required } };
 }

@@ -23,9 +23,6 @@ window.KelmoraPresent = (() => {
     return t(`check.${check.kind}`);
   }
 
-  function verdict(check) {
-    return t(check.required ? `verdict.${check.verdict}` : "verdict.notRequired");
-  }
 
   //! The governing check's line: its name and the depth it requires.
   function governingLine(kelmora, evaluation) {
@@ -53,9 +50,11 @@ window.KelmoraPresent = (() => {
   }
 
   //! The engine's words on a check (which pile or section governs, or why it is not
-  //! required) and its notes, in the page's language: the engine gives both.
+  //! required, and its verdict) and its notes, in the page's language: the engine gives both.
   const inEnglish = () => window.KelmoraLanguage === "en";
   const detail = (check) => (inEnglish() ? check.detailEnglish : check.detail);
+  //! The check's verdict as the sheet words it ("满足（在求解精度内）" …, "不需验算").
+  const verdict = (check) => (inEnglish() ? check.verdictTextEnglish : check.verdictText);
   const notes = (evaluation) => (inEnglish() ? evaluation.notesEnglish : evaluation.notes);
 
   function term(kelmora, item) {

@@ -189,6 +189,13 @@ window.KelmoraProjects = (() => {
         const h0 = row.insertCell();
         h0.className = "number";
         h0.textContent = window.KelmoraPresent.fixed(this.kelmora, cap.h0 ?? NaN, 3);
+        // A cap the calculation refuses (kept from a project of an earlier version) says so
+        // and why, until it is corrected.
+        if (cap.problem) {
+          row.classList.add("refused");
+          row.title = window.KelmoraMessage(cap.problem);
+          h0.textContent = t("project.refused");
+        }
         const use = Object.assign(document.createElement("button"), { type: "button", textContent: t("project.use") });
         use.onclick = () => this.use(cap, finish);
         row.insertCell().append(use);
@@ -236,11 +243,15 @@ window.KelmoraProjects = (() => {
       save(this.open);
       // Its first cap is taken, as the desktop selects it on opening; an empty project leaves
       // the case as it is, with no cap taken.
-      const [first] = project.caps();
+      const caps = project.caps();
+      const [first] = caps;
       if (first) this.take(first);
       else this.state.takenCap = null;
       await this.onStateChanged();
       this.render(finish);
+      const refused = caps.filter((cap) => cap.problem)
+        .map((cap) => t("project.refusedCap", { name: cap.name, reason: window.KelmoraMessage(cap.problem) }));
+      if (refused.length > 0) await dialogs.message(t("project.refusedCaps", { caps: refused.join("\n") }));
     }
 
     download() {

@@ -58,7 +58,7 @@ window.KelmoraSheet = (() => {
   function depthLines(kelmora, record) {
     const evaluation = record.evaluation;
     const list = evaluation.checks.map((check) => t("sheet.requiredDepth", { check: present.checkName(check),
-      h0: check.required ? present.depth(kelmora, check.h0Required) : t("verdict.notRequired") }));
+      h0: check.required ? present.depth(kelmora, check.h0Required) : present.verdict(check) }));
     const governing = evaluation.checks[evaluation.governing];
     list.push(governing ? t("sheet.governingDepth", { h0: present.depth(kelmora, evaluation.h0Governing), check: present.checkName(governing) })
       : t("sheet.noGoverningDepth"));

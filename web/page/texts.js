@@ -135,10 +135,6 @@ window.KelmoraTexts = {
     "check.corner": "角桩冲切",
     "check.column": "整体冲切",
     "check.shear": "剪切",
-    "verdict.holds": "满足",
-    "verdict.holdsWithinTolerance": "满足（在求解精度内）",
-    "verdict.fails": "不满足",
-    "verdict.notRequired": "不需验算",
     "bars.alongX": "x向钢筋",
     "bars.alongY": "y向钢筋",
     "bars.baseBand": "底边钢筋带",
@@ -170,6 +166,9 @@ window.KelmoraTexts = {
     "project.open": "从电脑上打开工程...",
     "project.download": "下载工程",
     "project.use": "选用",
+    "project.refused": "不予计算",
+    "project.refusedCap": "承台“{name}”：{reason}",
+    "project.refusedCaps": "下列承台超出了能建造的承台的限制，不予计算；请选用这些承台逐一修改：\n{caps}",
     "project.readFailed": "无法打开工程文件“{name}”：{reason}",
     "project.notKept": "工程中的承台“{name}”未修改：{reason}",
     "project.takenGone": "承台“{name}”已不在打开的工程中（本页的另一窗口打开了另一个工程），这次的修改未存入工程。",
@@ -260,6 +259,10 @@ window.KelmoraMessage = (text) => {
   if (notMet && notMet[1] in english.checks) {
     return `${english.checks[notMet[1]]} (${notMet[2]}): no effective depth h0 up to ${notMet[3]} m holds; `
       + "change the piles, the cap or the column, or check the loads.";
+  }
+  for (const [pattern, english] of window.KelmoraEnglishMessages.patterns) {
+    const match = pattern.exec(text);
+    if (match) return english(...match.slice(1));
   }
   const gone = /^工程中已没有承台“(.*)”。$/.exec(text);
   if (gone) return `The project has no cap “${gone[1]}” any more.`;
