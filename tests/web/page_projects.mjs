@@ -7,7 +7,8 @@
 // changeable and followed as the desktop's selected cap follows it; what is done to the cap
 // taken (inputs, pile kind, the depth chosen) written back into the project, the file then
 // the desktop's for the changed caps, and never into a project opened since, in this window
-// or another; the dialog in both languages.
+// or another; the dialog in both languages; a cap of an earlier version that cannot be built
+// opened, named, marked and refused by the calculation, and kept in the file.
 // node page_projects.mjs --site SITE --reference EVALUATION_REFERENCE --project PROJECT_REFERENCE --screenshots DIR
 import { spawnSync } from "node:child_process";
 import fs from "node:fs";
@@ -377,6 +378,49 @@ async function english(browser, url, shots) {
   await page.close();
 }
 
+// A project of an earlier version with a cap whose piles overlap: it opens whole, the page
+// names the cap and the reason (the C++ rule's words, in the page's language), marks it in
+// the list, and the calculation of the cap taken refuses it; the file downloaded is still the
+// desktop's for it, to the byte.
+async function refusedCap(driver, browser, url, shots) {
+  const page = driver.page;
+  await allowDownloads(page, downloads); // the English page, closed, took the setting with it
+  const overlapping = { ...kRoundLegacy, DRatio: "0.8" };
+  const caps = [{ name: "OK-1", given: kRoundLegacy }, { name: "BAD-2", given: overlapping }];
+  const file = desktopProject("earlier.kelmora", caps);
+  const reason = "桩距D/桩尺寸d为0.8，不能小于1：桩距小于桩尺寸时，相邻的桩相互重叠。";
+  await openProjects(driver);
+  await upload(driver, file);
+  const said = await driver.message();
+  check(said === `下列承台超出了能建造的承台的限制，不予计算；请选用这些承台逐一修改：\n承台“BAD-2”：${reason}`,
+    `a cap that cannot be built, on opening: ${said}`);
+  const rows = await listedCaps(page);
+  check(rows[1][6] === "不予计算" && rows[0][6] === "—", `the cap marked in the list: ${JSON.stringify(rows)}`);
+  check(await page.$eval("#project-caps tbody tr[data-name='BAD-2']", (row) => row.title) === reason, "its reason on the row");
+  await page.screenshot({ path: path.join(shots, "page-project-refused.png") });
+  await take(driver, "BAD-2");
+  await driver.command("calculate");
+  const calculation = await driver.message();
+  check(calculation === reason, `the calculation of the cap taken: ${calculation}`);
+  await openProjects(driver);
+  const download = await driver.download(() => page.click("#project-download"), "earlier.kelmora");
+  check(download.equals(fs.readFileSync(file)), "the project downloaded is the desktop's file, the cap kept as it was");
+  await closeProjects(driver);
+
+  const english = await openPage(browser, url, downloads, ["en-US", "en"]);
+  const englishDriver = new Driver(english, downloads);
+  await openProjects(englishDriver);
+  await upload(englishDriver, file);
+  const inEnglish = await englishDriver.message();
+  check(inEnglish === "These caps are beyond the limits of a cap that can be built and are not calculated; use each of them "
+    + "and correct it:\nCap “BAD-2”: The spacing D/d is 0.8 and must be at least 1: at a spacing below the pile size, "
+    + "neighbouring piles overlap.", `in English: ${inEnglish}`);
+  check((await listedCaps(english))[1][6] === "not calculated", "marked in English");
+  await closeProjects(englishDriver);
+  check(english.errors.length === 0, `errors in the English page: ${english.errors.join("; ")}`);
+  await english.close();
+}
+
 // What is done to the cap taken goes back into the project, as into the desktop's selected
 // cap: another pile kind, a typed input and the depth chosen in either results dialog; the
 // file downloaded is then the desktop's for the caps as changed, the governing depth typed
@@ -386,7 +430,7 @@ async function english(browser, url, shots) {
 // changes.
 async function writeBack(driver, browser, url, shots) {
   const page = driver.page;
-  await allowDownloads(page, downloads); // the English page, closed, took the setting with it
+  await allowDownloads(page, downloads); // the English pages, closed, took the setting with them
   const caps = [{ name: "W-1", h0: 1.1, given: kSquareLegacy }, { name: "W-2", count: 3, remark: "B轴", given: kRoundCurrent },
     { name: "W-3", given: kRoundLegacy }];
   await openProjects(driver);
@@ -522,11 +566,13 @@ async function main() {
     const caps = await desktopFileToPage(driver, args.screenshots).catch(shot);
     await notUtf8Project(driver).catch(shot);
     await english(browser, url, args.screenshots);
+    await refusedCap(driver, browser, url, args.screenshots).catch(shot);
     const changed = await writeBack(driver, browser, url, args.screenshots).catch(shot);
     check(page.errors.length === 0, `errors in the page: ${page.errors.join("; ")}`);
     console.log(`projects: caps of both codes saved as the desktop's ${bytes} bytes and taken back whole; `
       + `${caps} caps of a desktop file listed and each calculated at its chosen depth; the dialog in English; `
-      + `${changed} caps taken, changed and saved as the desktop's file`);
+      + `${changed} caps taken, changed and saved as the desktop's file; a cap that cannot be built named, marked and `
+      + "refused");
   } finally {
     await browser.close();
     server.close();

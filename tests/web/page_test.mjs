@@ -1,7 +1,8 @@
 // The browser edition end to end, as an engineer uses it, in Debian's Chromium (headless,
 // driven by puppeteer-core): a results file, two designs saved (one with an overruled h0), a
 // reload, the download compared byte for byte with what the desktop's document writes for the
-// same session; bad inputs with the desktop's messages; a batch download against
+// same session; bad inputs (a cap that cannot be built among them) with the desktop's
+// messages; the sheet's verdict within the solver's tolerance; a batch download against
 // kelmora-calc; the first visit (the WebAssembly compiled while it downloads, sent compressed,
 // nothing downloaded twice); offline use from the service worker; the page from a folder
 // (file://); and no request for anything but the page's own files. Screenshots go to --screenshots.
@@ -132,8 +133,10 @@ async function continueEmptyUploaded(driver) {
   expectSameFile(downloaded, reference("empty", lines, "empty.rst").rst);
 }
 
-const kBadInputs = ["pile round", "input 4 4 0 3 1 0.7 0.5 1500", "calculate - leave", "input 4 4 0.6 3 1 0.7 0.5 1500",
-  "calculate -1 leave", "calculate 0.0000001 leave", "close", "calculate - save"];
+// Among them a cap that cannot be built: piles 0.8 d apart overlap (the C++ rule's message).
+const kBadInputs = ["pile round", "input 4 4 0 3 1 0.7 0.5 1500", "calculate - leave", "input 4 4 0.6 0.8 1 0.7 0.5 1500",
+  "calculate - leave", "input 4 4 0.6 3 1 0.7 0.5 1500", "calculate -1 leave", "calculate 0.0000001 leave", "close",
+  "calculate - save"];
 
 // A result saved with no results file open is kept, as on the desktop: the question offers
 // New and Open, asks again when the file dialog is cancelled, and the row goes into the file
@@ -182,7 +185,11 @@ async function badInputs(driver, shots) {
   driver.messages = [];
   await driver.command("calculate");
   await driver.message();
-  await driver.inputs({ d: "0.6" });
+  await driver.inputs({ d: "0.6", D: "0.8" });
+  await driver.command("calculate");
+  check((await driver.message()) === "桩距D/桩尺寸d为0.8，不能小于1：桩距小于桩尺寸时，相邻的桩相互重叠。",
+    "overlapping piles are refused with the calculation's message");
+  await driver.inputs({ D: "3" });
   await driver.calculate();
   await driver.type("#result-h0", "-1");
   await page.click("#result-recompute");
@@ -206,6 +213,24 @@ async function badInputs(driver, shots) {
   check(JSON.stringify(driver.messages) === JSON.stringify(desktop.messages),
     `the messages differ from the desktop's:\n${driver.messages.join("\n")}\n---\n${desktop.messages.join("\n")}`);
   return driver.messages.length;
+}
+
+// The default cap's corner-pile punching reads 1.009 at the depth the search found for it,
+// within the search's 3 %: the sheet words it as the desktop's does.
+async function verdictWithinTolerance(driver) {
+  const page = driver.page;
+  await driver.command("pileRound");
+  await driver.inputs({ form: 3, grade: 3, d: "0.5", D: "3.5", c: "1", b: "0.6", h: "0.6", R: "2000" });
+  await page.waitForSelector("#input-dialog:not([open])");
+  await driver.calculate();
+  await page.click("#result-leave");
+  await page.waitForSelector("#result-dialog:not([open])");
+  await driver.command("sheet");
+  await page.waitForSelector("#sheet-view:not([hidden])");
+  const rows = await page.$$eval("#sheet table.checks tbody tr:first-child",
+    (list) => list.map((row) => [row.cells[3].textContent, row.cells[4].textContent]));
+  check(JSON.stringify(rows[0]) === JSON.stringify(["1.009", "满足（在求解精度内）"]), `the sheet's verdicts: ${JSON.stringify(rows)}`);
+  await page.click("#sheet-close");
 }
 
 // A results file named as typed, Enter pressing OK: the name is the one the status bar shows.
@@ -369,6 +394,7 @@ async function main() {
     const messages = await badInputs(driver, args.screenshots);
     await saveWithoutFile(driver);
     await batch(driver);
+    await verdictWithinTolerance(driver);
     await typedFileName(driver);
     await longFileNames(driver);
     await offline(browser, page, server);
