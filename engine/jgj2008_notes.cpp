@@ -1,5 +1,6 @@
 #include "engine/jgj2008_notes.h"
 
+#include "engine/bar_selection.h"
 #include "engine/jgj2008_design.h"
 #include "engine/jgj2008_text.h"
 
@@ -20,6 +21,16 @@ bool FallsShort(double value, double limit)
 }
 
 using Notes = std::vector<WordedText>;
+
+//! The least cover of the bottom bars (4.2.3-5) [m]: over a concrete blinding layer, and
+//! cast on the ground without one.
+constexpr double kLeastCoverOnBlinding = 0.05;
+constexpr double kLeastCoverWithoutBlinding = 0.07;
+//! The least embedment of a large-diameter pile's head in the cap (4.2.4-1) [m], which the
+//! cover must not fall below (4.2.3-5); large means d ≥ 800 mm (3.3.1). A medium pile's
+//! 50 mm is the least cover on blinding already.
+constexpr double kLargePileEmbedment = 0.1;
+constexpr double kLargePileDiameter = 0.8;
 
 void AddLayoutNotes(Notes& notes, const DesignCase& designCase, const Jgj2008Inputs& in)
 {
@@ -50,6 +61,37 @@ void AddLayoutNotes(Notes& notes, const DesignCase& designCase, const Jgj2008Inp
                           "5.9.10计算，未作深受弯构件的验算。",
             "A two-pile cap should be designed for bending and shear as a deep beam (5.9.7); "
             "here it is calculated to 5.9.2 and 5.9.10, without the deep-beam checks." });
+}
+
+//! The cover a_s leaves the bottom bars: a_s less half the bar, at most a_s less half the
+//! 12 mm bar, the thinnest 4.2.3 allows. The notes speak only where even that falls short,
+//! so a thicker bar never makes them wrong.
+void AddCoverNotes(Notes& notes, const DesignCase& designCase)
+{
+    const double thinnest = kBarDiameters.front() / 1000.0; // [m]
+    const double cover = designCase.as - thinnest / 2;
+    const std::string as = Fixed(designCase.as, 3);
+    const std::string most = Fixed(cover * 1000, 0);
+    const std::string zhStart = "as = " + as + " m时底部钢筋的保护层厚度至多" + most
+        + " mm（as减去直径12 mm钢筋的半径），";
+    const std::string enStart = "With as = " + as + " m the cover of the bottom bars is at most "
+        + most + " mm (as less the radius of a 12 mm bar), ";
+    if (designCase.d >= kLargePileDiameter && FallsShort(cover, kLargePileEmbedment))
+        notes.push_back({ zhStart
+                + "小于大直径桩（d ≥ 800 mm）嵌入承台内的长度100 mm（4.2.4-1）；"
+                  "保护层厚度尚不应小于桩头嵌入承台内的长度（4.2.3-5）。",
+            enStart
+                + "less than the 100 mm a large-diameter pile (d ≥ 800 mm) is embedded in the "
+                  "cap (4.2.4-1); the cover must not be less than the pile heads' embedment "
+                  "(4.2.3-5)." });
+    else if (FallsShort(cover, kLeastCoverOnBlinding))
+        notes.push_back({ zhStart + "小于有混凝土垫层时的50 mm（4.2.3-5）。",
+            enStart + "less than the 50 mm required over a concrete blinding layer (4.2.3-5)." });
+    else if (FallsShort(cover, kLeastCoverWithoutBlinding))
+        notes.push_back({ zhStart + "小于无垫层时的70 mm：承台下应设混凝土垫层（4.2.3-5）。",
+            enStart
+                + "less than the 70 mm required without blinding: the cap needs a concrete "
+                  "blinding layer (4.2.3-5)." });
 }
 
 void AddReactionNotes(Notes& notes, const DesignEvaluation& e)
@@ -122,6 +164,7 @@ std::vector<WordedText> PlausibilityNotes(const DesignCase& designCase, const Jg
 {
     Notes notes;
     AddLayoutNotes(notes, designCase, in);
+    AddCoverNotes(notes, designCase);
     AddReactionNotes(notes, e);
     AddCheckNotes(notes, e, required);
     AddBarNotes(notes, designCase, e);

@@ -121,6 +121,33 @@ INSTANTIATE_TEST_SUITE_P(Cases, Jgj2008Wordings,
         WordingCase { "PileFaceNearerThan150mm",
             [] { return NinePiles(SquarePiles(9, 0.5, 0.5, 4050, 2), 0.35); }, "小于150 mm",
             "is less than 150 mm" },
+        // as = 0.05 m leaves at most 44 mm over a 12 mm bar; 0.07 m at most 64 mm; a pile of
+        // 0.8 m is embedded 100 mm, more than 0.1 m leaves (94 mm).
+        WordingCase { "CoverBelowTheLeastOnBlinding",
+            [] {
+                DesignCase designCase = SquarePiles(9, 0.4, 0.5, 4050, 2);
+                designCase.as = 0.05;
+                return NinePiles(designCase);
+            },
+            "至多44 mm（as减去直径12 mm钢筋的半径），小于有混凝土垫层时的50 mm（4.2.3-5）",
+            "at most 44 mm (as less the radius of a 12 mm bar), less than the 50 mm required over "
+            "a "
+            "concrete blinding layer (4.2.3-5)" },
+        WordingCase { "CoverNeedsBlinding",
+            [] {
+                DesignCase designCase = SquarePiles(9, 0.4, 0.5, 4050, 2);
+                designCase.as = 0.07;
+                return NinePiles(designCase);
+            },
+            "至多64 mm（as减去直径12 mm钢筋的半径），小于无垫层时的70 mm：承台下应设混凝土垫层",
+            "less than the 70 mm required without blinding: the cap needs a concrete blinding "
+            "layer" },
+        WordingCase { "CoverBelowALargePilesEmbedment",
+            [] { return NinePiles(SquarePiles(9, 0.8, 0.5, 4050, 2), 1.2); },
+            "至多94 mm（as减去直径12 mm钢筋的半径），小于大直径桩（d ≥ 800 mm）嵌入承台内的长度100 "
+            "mm（4.2.4-1）",
+            "at most 94 mm (as less the radius of a 12 mm bar), less than the 100 mm a "
+            "large-diameter pile (d ≥ 800 mm) is embedded in the cap (4.2.4-1)" },
         WordingCase { "TwoPileCapIsADeepBeam",
             [] { return TwoPiles(SquarePiles(2, 0.4, 0.4, 2000, 2)); }, "宜按深受弯构件",
             "should be designed for bending and shear as a deep beam" },
@@ -191,6 +218,31 @@ INSTANTIATE_TEST_SUITE_P(Cases, Jgj2008Wordings,
             },
             "没有需要验算的斜截面", "no inclined section to check" }),
     [](const ::testing::TestParamInfo<WordingCase>& info) { return std::string(info.param.name); });
+
+TEST(Jgj2008Notes, TheCoverNoteSpeaksOnlyWhereEvenTheThinnestBarFallsShort)
+{
+    // The bound is a_s less 6 mm: at 0.056 m exactly 50 mm, the least on blinding but not the
+    // 70 mm without; at 0.076 m enough either way. A 0.8 m pile needs 100 mm: 0.106 m gives it.
+    const auto coverNotes = [](double d, double as) {
+        DesignCase designCase = SquarePiles(9, d, 0.5, 4050, 2);
+        designCase.as = as;
+        std::vector<std::string> found;
+        for (const std::string& note : NinePiles(designCase, 1.5 * d).notes)
+            if (note.find("4.2.3-5") != std::string::npos)
+                found.push_back(note);
+        return found;
+    };
+    const std::vector<std::string> onBlinding = coverNotes(0.4, 0.056);
+    ASSERT_EQ(onBlinding.size(), 1u);
+    EXPECT_NE(onBlinding[0].find("至多50 mm"), std::string::npos) << onBlinding[0];
+    EXPECT_NE(onBlinding[0].find("无垫层时的70 mm"), std::string::npos) << onBlinding[0];
+    EXPECT_TRUE(coverNotes(0.4, 0.076).empty());
+    EXPECT_TRUE(coverNotes(0.4, 0.1).empty()) << "the default a_s";
+    EXPECT_EQ(coverNotes(0.8, 0.1).size(), 1u);
+    EXPECT_TRUE(coverNotes(0.8, 0.106).empty());
+    // A pile just below 800 mm is a medium one: its 50 mm is the cover on blinding.
+    EXPECT_TRUE(coverNotes(0.79, 0.1).empty());
+}
 
 TEST(Jgj2008Wordings, EveryFormsOwnLayoutReadsInEnglish)
 {
