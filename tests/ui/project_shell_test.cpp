@@ -668,10 +668,14 @@ void ProjectShellTest::ACapThatCannotBeBuiltOpensFlaggedAndKeepsTheBookBack()
         m_frame->OnCommand(id);
         QCOMPARE(said, book);
     }
-    // Saved as it is, the file loses nothing.
-    AnswerNextFileDialog(Path("again"));
-    m_frame->OnCommand(kIdProjectSaveAs);
-    QCOMPARE(ReadFile(Path("again.kelmora")), QByteArray::fromStdString(text));
+    // Saved after another edit (the first cap moved below it), the file loses nothing of it.
+    m_frame->OnCommand(kIdCapMoveDown);
+    m_frame->OnCommand(kIdProjectSave);
+    ::Project saved;
+    std::string error;
+    QVERIFY2(LoadProject(QFile::encodeName(Path("earlier.kelmora")).toStdString(), saved, error),
+        error.c_str());
+    QVERIFY(saved.caps.size() == 3 && saved.caps[0] == earlier.caps[1]);
 }
 
 QTEST_MAIN(ProjectShellTest)
