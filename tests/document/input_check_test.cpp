@@ -211,10 +211,10 @@ TEST_P(CapLimitTable, RefusesACapThatCannotBeBuilt)
 constexpr CodeEdition kLegacy = CodeEdition::Jgj94_1994;
 constexpr CodeEdition kCurrent = CodeEdition::Jgj94_2008;
 
-// The default cap: form 3, d = 0.5 m, D/d = 3.5, c/d = 1. Its room for a column, from the
-// column centre to the nearer edge: 1.161 m along x (to a waist), 1.005 m along y (to the
-// base), so b and h may be up to 2.322 m and 2.010 m (see the engine's column-room tests; the
-// layout's decimals put the waist 0.1 mm beyond the exact 1.16068 m).
+// The default cap: form 3, d = 0.5 m, D/d = 3.5, c/d = 1, which the current code lays out
+// exactly. Its room for a column, from the column centre to the nearer edge: D/3 + 2c/√3 =
+// 1.16068 m along x (to a waist), D/(2√3) + c = 1.00518 m along y (to the base), so b and h
+// may be up to 2.321 m and 2.010 m (see the engine's column-room tests).
 INSTANTIATE_TEST_SUITE_P(InputCheck, CapLimitTable,
     ::testing::Values(LimitCase { "OverlappingPiles", kLegacy,
                           [](DesignCase& c) { c.spacingRatio = 0.99; }, InputField::SpacingRatio,
@@ -244,7 +244,7 @@ INSTANTIATE_TEST_SUITE_P(InputCheck, CapLimitTable,
             "桩距D/桩尺寸d为0.5，不能小于1：桩距小于桩尺寸时，相邻的桩相互重叠。" },
         LimitCase { "ColumnWiderThanTheCap", kCurrent, [](DesignCase& c) { c.b = 2.4; },
             InputField::ColumnWidth,
-            "柱宽b为2.4 m，柱截面超出承台：柱中心至x向较近的承台边为1.161 m，b不能大于2.322 m。" },
+            "柱宽b为2.4 m，柱截面超出承台：柱中心至x向较近的承台边为1.161 m，b不能大于2.321 m。" },
         LimitCase { "ColumnBelowTheThreePileBase", kCurrent, [](DesignCase& c) { c.h = 2.1; },
             InputField::ColumnHeight,
             "柱高h为2.1 m，柱截面超出承台：柱中心至y向较近的承台边为1.005 m，h不能大于2.010 m。" },

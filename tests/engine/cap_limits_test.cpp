@@ -19,7 +19,7 @@ TEST(ColumnRoom, OfARectangularCapIsHalfItsSides)
 {
     // d = 0.5 m, D = 1.75 m, c = 0.5 m; the column stands at the centre of every rectangle.
     for (CapForm form : kCapForms) {
-        const CapLayoutFrame frame = LayOutCap(form, 1.75, 0.5);
+        const CapLayoutFrame frame = LayOutCap(form, 1.75, 0.5, CodeEdition::Jgj94_1994);
         if (frame.outlineIsPolygon)
             continue;
         const ColumnRoom room = ColumnRoomOf(ComputeCapLayout(CaseOf(form)));
@@ -37,9 +37,17 @@ TEST(ColumnRoom, OfTheThreePileCapIsToItsBaseAndItsSides)
     // D/√3 + c = 1.51036 m, farther). Along x the ray meets a waist edge, c outside the pile
     // triangle's side, at (D/(2√3) + c)/cos 30° = D/3 + 2c/√3 = 0.58333 + 0.57735 = 1.16068 m.
     // The layout's decimals (0.866, 0.5774) put its edges within 1e-4 m of these.
+    const double down = 1.75 / (2 * std::sqrt(3.0)) + 0.5;
+    const double across = 1.75 / 3 + 1.0 / std::sqrt(3.0);
     const ColumnRoom room = ColumnRoomOf(ComputeCapLayout(CaseOf(3)));
-    EXPECT_NEAR(room.alongY, 1.75 / (2 * std::sqrt(3.0)) + 0.5, 1e-4);
-    EXPECT_NEAR(room.alongX, 1.75 / 3 + 1.0 / std::sqrt(3.0), 1e-4);
+    EXPECT_NEAR(room.alongY, down, 1e-4);
+    EXPECT_NEAR(room.alongX, across, 1e-4);
+    // The current code lays the cap out with the exact surds: the same to rounding.
+    DesignCase current = CaseOf(3);
+    current.edition = CodeEdition::Jgj94_2008;
+    const ColumnRoom exact = ColumnRoomOf(ComputeCapLayout(current));
+    EXPECT_NEAR(exact.alongY, down, 1e-12);
+    EXPECT_NEAR(exact.alongX, across, 1e-12);
 }
 
 TEST(ColumnRoom, OfTheHexagonAndOctagonCapsIsSymmetric)
