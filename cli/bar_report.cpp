@@ -28,19 +28,6 @@ RunNames NamesOf(BarRun run)
     return { "", "" };
 }
 
-const char* StatusKey(BarStatus status)
-{
-    switch (status) {
-    case BarStatus::Chosen:
-        return "chosen";
-    case BarStatus::NothingFits:
-        return "nothing_fits";
-    case BarStatus::NotComputable:
-        return "not_computable";
-    }
-    return "";
-}
-
 const char* BasisKey(BarBasis basis)
 {
     switch (basis) {
@@ -92,6 +79,19 @@ void AppendGroup(std::string& out, const BarGroup& group)
 
 } // namespace
 
+const char* BarStatusKey(BarStatus status)
+{
+    switch (status) {
+    case BarStatus::Chosen:
+        return "chosen";
+    case BarStatus::NothingFits:
+        return "nothing_fits";
+    case BarStatus::NotComputable:
+        return "not_computable";
+    }
+    return "";
+}
+
 AreaMeaning AreaMeaningOf(CapForm form)
 {
     if (form == 3)
@@ -136,7 +136,7 @@ void AppendJsonBars(
         auto whole = [chosen](int value) { return chosen ? std::to_string(value) : "null"; };
         out.append(i == 0 ? "\n" : ",\n").append(indent).append("  {\n");
         JsonMember(out, inner, "run", JsonString(BarRunKey(bars[i].run)));
-        JsonMember(out, inner, "status", JsonString(StatusKey(b.status)));
+        JsonMember(out, inner, "status", JsonString(BarStatusKey(b.status)));
         JsonMember(out, inner, "bars", chosen ? JsonString(BarText(b)) : "null");
         JsonMember(out, inner, "count", whole(b.count));
         JsonMember(out, inner, "diameter_mm", whole(b.diameter));

@@ -23,6 +23,9 @@ AreaMeaning AreaMeaningOf(CapForm form);
 //! "left_waist_band", "right_waist_band".
 const char* BarRunKey(BarRun run);
 
+//! A choice's status in the JSON object: "chosen", "nothing_fits", "not_computable".
+const char* BarStatusKey(BarStatus status);
+
 //! Appends the summary's section of the bars: one block of lines per group, in CapBarsOf's
 //! order, the cap at effective depth h0 [m].
 void AppendBarSection(std::string& out, const std::vector<BarGroup>& bars, double h0);

@@ -49,6 +49,12 @@ void AppendTerms(std::string& out, const std::vector<CheckTerm>& terms,
     }
 }
 
+//! A moment check's demand and capacity are moments: "kN*m" as the summary writes them.
+bool IsMoment(const CheckResult& check)
+{
+    return check.unit == "kN·m";
+}
+
 void AppendCheck(std::string& out, const CheckResult& check)
 {
     SummaryLine(out, std::string(CheckNameInEnglish(check.kind)) + ", " + check.clause,
@@ -57,8 +63,9 @@ void AppendCheck(std::string& out, const CheckResult& check)
         SummaryLine(out, "  why", check.detail);
         return;
     }
-    SummaryLine(out, "  demand", FixedWithUnit(check.demand, 1, "kN"));
-    SummaryLine(out, "  capacity", FixedWithUnit(check.capacity, 1, "kN"));
+    const char* unit = IsMoment(check) ? "kN*m" : "kN";
+    SummaryLine(out, "  demand", FixedWithUnit(check.demand, 1, unit));
+    SummaryLine(out, "  capacity", FixedWithUnit(check.capacity, 1, unit));
     SummaryLine(out, "  utilisation", FixedWithUnit(check.utilisation, 3, ""));
     SummaryLine(out, "  h0 required", WithUnit(check.h0Required, "m"));
     AppendTerms(out, check.terms);
@@ -102,10 +109,91 @@ void AppendBending(std::string& out, const CaseReport& report)
         areas.asxChinese);
     SummaryLine(out, std::string("Asy  ") + areas.asy, FixedWithUnit(e.steel.Asy, 1, "mm2"),
         areas.asyChinese);
-    SummaryLine(out, "Asx  least (0.15 %)", FixedWithUnit(e.steelMinimum.Asx, 1, "mm2"));
+    // A deep flexural member's tension bars take a least ratio of their own.
+    const std::string leastX = e.deepBeam.member
+        ? FixedWithUnit(e.deepBeam.longitudinalMinimumRatio * 100, 3, "%")
+        : std::string("0.15 %");
+    SummaryLine(out, "Asx  least (" + leastX + ")", FixedWithUnit(e.steelMinimum.Asx, 1, "mm2"));
     SummaryLine(out, "Asy  least (0.15 %)", FixedWithUnit(e.steelMinimum.Asy, 1, "mm2"));
     // The moments, areas and depths have their lines above and in the headings.
     AppendTerms(out, e.bendingTerms, { "Mx", "My", "Asx", "Asy", "Asx,min", "Asy,min", "h0", "h" });
+}
+
+//! The distributed bars of one direction: "Φ12@140 each face, ρ 0.202 % (least 0.200 %)".
+std::string DistributedValue(const DistributedBars& bars)
+{
+    const std::string least = "(least " + FixedWithUnit(bars.minimumRatio * 100, 3, "%") + ")";
+    switch (bars.status) {
+    case BarStatus::Chosen:
+        return DistributedBarDisplayText(bars) + " each face, ratio "
+            + FixedWithUnit(bars.ratio * 100, 3, "%") + " " + least;
+    case BarStatus::NothingFits:
+        return "nothing fits " + least;
+    case BarStatus::NotComputable:
+        break;
+    }
+    return "none";
+}
+
+//! The two-pile cap as a deep flexural member: its span and, while it is one, its bars.
+void AppendDeepBeam(std::string& out, const DeepBeamDesign& deep)
+{
+    if (!deep.twoPile)
+        return;
+    out += "\nTwo-pile cap as a deep flexural member (5.9.7, 4.2.3; GB 50010 Appendix G)\n";
+    SummaryLine(out, "ln   clear distance between the piles", FixedWithUnit(deep.ln, 3, "m"),
+        "两桩净距");
+    SummaryLine(out, "l0   computing span, 1.15 ln", FixedWithUnit(deep.l0, 3, "m"), "计算跨度");
+    SummaryLine(out, "b    cap width across the span", FixedWithUnit(deep.width, 3, "m"));
+    SummaryLine(out, "l0/h", FixedWithUnit(deep.spanRatio, 3, ""),
+        deep.member ? "深受弯构件" : "不是深受弯构件");
+    if (!deep.member)
+        return;
+    SummaryLine(out, "Asx  least ratio", FixedWithUnit(deep.longitudinalMinimumRatio * 100, 3, "%"));
+    SummaryLine(out, "horizontal distributed bars", DistributedValue(deep.horizontal), "水平分布钢筋");
+    SummaryLine(out, "vertical distributed bars", DistributedValue(deep.vertical), "竖向分布钢筋");
+}
+
+//! One direction's distributed bars as a one-line object, and the comma when not last.
+void AppendJsonDistributed(std::string& out, const DistributedBars& bars, bool last)
+{
+    const bool chosen = bars.status == BarStatus::Chosen;
+    out.append("{ \"status\": ").append(JsonString(BarStatusKey(bars.status)));
+    out.append(", \"bars\": ").append(chosen ? JsonString(DistributedBarText(bars)) : "null");
+    out.append(", \"diameter_mm\": ").append(chosen ? std::to_string(bars.diameter) : "null");
+    out.append(", \"spacing_mm\": ").append(chosen ? std::to_string(bars.spacing) : "null");
+    out.append(", \"faces\": 2, \"ratio\": ").append(JsonNumber(bars.ratio));
+    out.append(", \"minimum_ratio\": ").append(JsonNumber(bars.minimumRatio)).append(" }");
+    out.append(last ? "\n" : ",\n");
+}
+
+//! The member "deep_beam": null but for a two-pile cap.
+void AppendJsonDeepBeam(std::string& out, std::string_view indent, const DeepBeamDesign& deep)
+{
+    if (!deep.twoPile) {
+        JsonMember(out, indent, "deep_beam", "null");
+        return;
+    }
+    const std::string inner = std::string(indent) + "  ";
+    out.append(indent).append("\"deep_beam\": {\n");
+    JsonMember(out, inner, "member", deep.member ? "true" : "false");
+    JsonMember(out, inner, "ln", JsonNumber(deep.ln));
+    JsonMember(out, inner, "l0", JsonNumber(deep.l0));
+    JsonMember(out, inner, "b", JsonNumber(deep.width));
+    JsonMember(out, inner, "span_ratio", JsonNumber(deep.spanRatio));
+    JsonMember(out, inner, "Asx_minimum_ratio",
+        deep.member ? JsonNumber(deep.longitudinalMinimumRatio) : "null");
+    out.append(inner).append("\"horizontal_bars\": ");
+    if (deep.member)
+        AppendJsonDistributed(out, deep.horizontal, false);
+    else
+        out.append("null,\n");
+    out.append(inner).append("\"vertical_bars\": ");
+    if (deep.member)
+        AppendJsonDistributed(out, deep.vertical, true);
+    else
+        out.append("null\n");
+    out.append(indent).append("},\n");
 }
 
 void AppendJsonTerms(std::string& out, std::string_view indent, std::string_view name,
@@ -127,8 +215,10 @@ void AppendJsonCheck(std::string& out, std::string_view indent, const CheckResul
     JsonMember(out, inner, "check", JsonString(CheckKey(check.kind)));
     JsonMember(out, inner, "clause", JsonString(check.clause));
     JsonMember(out, inner, "required", check.required ? "true" : "false");
-    JsonMember(out, inner, "demand_kN", JsonNumber(check.demand));
-    JsonMember(out, inner, "capacity_kN", JsonNumber(check.capacity));
+    // The unit is in the key: kN for a force, kN·m for the deep beam's moment.
+    const bool moment = IsMoment(check);
+    JsonMember(out, inner, moment ? "demand_kNm" : "demand_kN", JsonNumber(check.demand));
+    JsonMember(out, inner, moment ? "capacity_kNm" : "capacity_kN", JsonNumber(check.capacity));
     JsonMember(out, inner, "utilisation", JsonNumber(check.utilisation));
     JsonMember(out, inner, "h0_required", JsonNumber(check.h0Required));
     JsonMember(out, inner, "verdict", JsonString(VerdictKey(check)));
@@ -157,6 +247,10 @@ const char* CheckKey(CheckKind kind)
         return "column_punching";
     case CheckKind::Shear:
         return "shear";
+    case CheckKind::DeepBeamBending:
+        return "deep_beam_bending";
+    case CheckKind::DeepBeamShear:
+        return "deep_beam_shear";
     }
     return "";
 }
@@ -184,6 +278,7 @@ void AppendCurrentCodeResults(std::string& out, const CaseReport& report)
     AppendReactions(out, report.evaluation.reactions);
     AppendChecks(out, report);
     AppendBending(out, report);
+    AppendDeepBeam(out, report.evaluation.deepBeam);
 }
 
 void AppendCurrentCodeNotes(std::string& out, const DesignEvaluation& evaluation)
@@ -236,6 +331,7 @@ void AppendJsonCurrentCodeResults(
     JsonMember(out, indent, "Asx_min", JsonNumber(e.steelMinimum.Asx));
     JsonMember(out, indent, "Asy_min", JsonNumber(e.steelMinimum.Asy));
     AppendJsonTerms(out, indent, "bending_terms", e.bendingTerms, false);
+    AppendJsonDeepBeam(out, indent, e.deepBeam);
 }
 
 void AppendJsonNotes(

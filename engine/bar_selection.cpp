@@ -128,6 +128,50 @@ std::string BarDisplayText(const BarChoice& bars)
     return Format(bars, "Φ");
 }
 
+DistributedBars SelectDistributedBars(double minimumRatio, double width)
+{
+    DistributedBars bars;
+    bars.minimumRatio = minimumRatio;
+    if (!IsSize(width) || !(minimumRatio > 0) || !std::isfinite(minimumRatio))
+        return bars;
+    // Per face and per millimetre of length [mm2/mm]: ρ × b [mm] / 2.
+    const double need = minimumRatio * width * 1000 / 2;
+    bars.status = BarStatus::NothingFits;
+    for (int spacing = kSpacingMin; spacing <= kSpacingMax; spacing += kSpacingStep) {
+        for (int d : kDistributedBarDiameters) {
+            if (BarArea(d) / spacing < need)
+                continue;
+            // d²/s compared as d1²·s2 < d2²·s1; on a tie the larger spacing, met later.
+            const bool better = bars.status != BarStatus::Chosen
+                || std::int64_t { d } * d * bars.spacing
+                    <= std::int64_t { bars.diameter } * bars.diameter * spacing;
+            if (better) {
+                bars.status = BarStatus::Chosen;
+                bars.diameter = d;
+                bars.spacing = spacing;
+            }
+            break; // a larger diameter at this spacing only adds steel
+        }
+    }
+    if (bars.status == BarStatus::Chosen)
+        bars.ratio = 2 * BarArea(bars.diameter) / (width * 1000 * bars.spacing);
+    return bars;
+}
+
+std::string DistributedBarText(const DistributedBars& bars)
+{
+    if (bars.status != BarStatus::Chosen)
+        return "";
+    return "D" + std::to_string(bars.diameter) + "@" + std::to_string(bars.spacing);
+}
+
+std::string DistributedBarDisplayText(const DistributedBars& bars)
+{
+    if (bars.status != BarStatus::Chosen)
+        return "";
+    return "Φ" + std::to_string(bars.diameter) + "@" + std::to_string(bars.spacing);
+}
+
 // Marks the texts for the translation tools, which read it as Qt's QT_TRANSLATE_NOOP; the
 // engine itself stays free of Qt.
 #define CAPTION_TEXT(context, source) source

@@ -99,3 +99,31 @@ std::string BarDisplayText(const BarChoice& bars);
 //! command line say it (UTF-8): "柱截面覆盖桩群，按构造配筋" for a column wider than the pile
 //! group, and so on; "" for Bending.
 const char* BarBasisReason(BarBasis basis);
+
+//! Diameters a deep beam's distributed bars may take [mm]: none below 8 mm (GB 50010
+//! G.0.10); their spacings are those of the bottom bars, 100 to 200 mm.
+inline constexpr std::array<int, 11> kDistributedBarDiameters
+    = { 8, 10, 12, 14, 16, 18, 20, 22, 25, 28, 32 };
+
+//! The distributed bars of a deep beam in one direction: a mesh in each of its two faces
+//! (GB 50010 G.0.10), one bar of diameter every spacing in each.
+struct DistributedBars {
+    BarStatus status = BarStatus::NotComputable;
+    int diameter = 0; //!< [mm]; 0 unless Chosen
+    int spacing = 0; //!< [mm]; 0 unless Chosen
+    double minimumRatio = 0; //!< the least ratio asked for, over the member's width
+    //! Both faces' bars over width × spacing; NaN unless Chosen.
+    double ratio = std::numeric_limits<double>::quiet_NaN();
+};
+
+//! The distributed bars for a ratio of at least minimumRatio over a member width [m]: each
+//! face needs minimumRatio × width / 2 of bar area per length. Of the diameters of
+//! kDistributedBarDiameters at every spacing, the least steel per length (d²/s, compared
+//! exactly) wins, then the larger spacing. NothingFits beyond 32 mm at 100 mm; NotComputable
+//! for a width or ratio that is not a positive number.
+DistributedBars SelectDistributedBars(double minimumRatio, double width);
+
+//! "D12@200" (each face), "" unless Chosen.
+std::string DistributedBarText(const DistributedBars& bars);
+//! "Φ12@200", "" unless Chosen.
+std::string DistributedBarDisplayText(const DistributedBars& bars);

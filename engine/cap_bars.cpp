@@ -132,8 +132,14 @@ CapBarStrips CapBarStripsOf(const CapLayout& layout, double b, double h, double 
 std::vector<BarGroup> SelectCapBars(int n, const SteelAreas& areas, const CapBarStrips& strips,
     double thickness, const BarRules& rules)
 {
-    const BarChoice x = SelectBars(areas.Asx, strips.x, thickness, rules);
-    BarChoice y = SelectBars(areas.Asy, strips.y, thickness, rules);
+    return SelectCapBars(n, areas, strips, thickness, rules, rules);
+}
+
+std::vector<BarGroup> SelectCapBars(int n, const SteelAreas& areas, const CapBarStrips& strips,
+    double thickness, const BarRules& rulesX, const BarRules& rulesY)
+{
+    const BarChoice x = SelectBars(areas.Asx, strips.x, thickness, rulesX);
+    BarChoice y = SelectBars(areas.Asy, strips.y, thickness, rulesY);
     if (n == 3)
         return { { BarRun::BaseBand, x }, { BarRun::LeftWaistBand, y },
             { BarRun::RightWaistBand, y } };

@@ -84,3 +84,7 @@ std::vector<BarLine> BarLinesOf(
 //! with the basis TwoPileCrossBars rather than ColumnCoversPiles.
 std::vector<BarGroup> SelectCapBars(int n, const SteelAreas& areas, const CapBarStrips& strips,
     double thickness, const BarRules& rules);
+//! The same with a rule of its own for the bars along x (the base band), as a two-pile cap
+//! that is a deep flexural member takes for its tension bars.
+std::vector<BarGroup> SelectCapBars(int n, const SteelAreas& areas, const CapBarStrips& strips,
+    double thickness, const BarRules& rulesX, const BarRules& rulesY);

@@ -123,6 +123,10 @@ const char* CheckName(CheckKind kind)
         return CAPTION_TEXT("InputCheck", "整体冲切");
     case CheckKind::Shear:
         return CAPTION_TEXT("InputCheck", "剪切");
+    case CheckKind::DeepBeamBending:
+        return CAPTION_TEXT("InputCheck", "深受弯构件受弯");
+    case CheckKind::DeepBeamShear:
+        return CAPTION_TEXT("InputCheck", "深受弯构件受剪");
     }
     return "";
 }
@@ -158,6 +162,10 @@ const char* CheckNameInEnglish(CheckKind kind)
         return "column punching";
     case CheckKind::Shear:
         return "shear";
+    case CheckKind::DeepBeamBending:
+        return "deep-beam bending";
+    case CheckKind::DeepBeamShear:
+        return "deep-beam shear";
     }
     return "";
 }

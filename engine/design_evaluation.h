@@ -3,6 +3,7 @@
 // and the command line present this one value, whichever code edition filled it.
 #pragma once
 
+#include "engine/bar_selection.h"
 #include "engine/cap_steel.h"
 #include "engine/design.h"
 #include "engine/design_case.h"
@@ -11,7 +12,9 @@
 #include <string>
 #include <vector>
 
-enum class CheckKind { CornerPile, ColumnPunching, Shear };
+//! The checks of both editions; the last two only for the current code's two-pile cap while it
+//! is a deep flexural member (GB 50010 Appendix G).
+enum class CheckKind { CornerPile, ColumnPunching, Shear, DeepBeamBending, DeepBeamShear };
 
 //! Verdict of one check at the evaluated depth. The legacy depth search stops within 3 % of
 //! R and truncates to millimetres, so at or above its own required depth a check may read a
@@ -46,6 +49,26 @@ struct CheckResult {
     //! JGJ 94-2008: no depth up to the depth search's ceiling carries the check. h0Required
     //! is then NaN because no cap can be made deep enough, not because an input is unusable.
     bool metAtNoDepth = false;
+    //! The unit of demand and capacity: "kN" for a force, "kN·m" for a moment (deep-beam
+    //! bending).
+    std::string unit = "kN";
+};
+
+//! The current code's two-pile cap as a deep flexural member (JGJ 94-2008 5.9.7, 4.2.3-2):
+//! its span, and while it is one (l0/h < 5 at the evaluated depth) the least ratio of its
+//! tension bars and its distributed bars (GB 50010 G.0.10, G.0.12).
+struct DeepBeamDesign {
+    bool twoPile = false; //!< a two-pile cap of the current code; nothing else is filled in
+    bool member = false; //!< l0/h < 5 at the evaluated depth: the deep-beam checks apply
+    double ln = 0; //!< clear distance between the two piles' faces [m]
+    double l0 = 0; //!< computing span 1.15 ln [m]
+    double width = 0; //!< the cap's width across the span, the member's b [m]
+    double spanRatio = 0; //!< l0/h at the evaluated depth, h = h0 + a_s
+    //! Least As/(b·h) of the bottom bars along the span (Asx) while a member: G.0.12 below
+    //! l0/h = 2, else the ordinary beam's 8.5.1 (G.0.13), never below 4.2.3's 0.15 %.
+    double longitudinalMinimumRatio = 0;
+    DistributedBars horizontal {}; //!< along the span, in both side faces
+    DistributedBars vertical {}; //!< upright, in both side faces
 };
 
 struct DesignEvaluation {
@@ -64,6 +87,7 @@ struct DesignEvaluation {
     SteelAreas steelMinimum {}; //!< the least areas of 4.2.3 at the thickness [mm2]
     std::vector<CheckTerm> bendingTerms; //!< the intermediate values of the bars
     double thickness = 0; //!< h = h0 + a_s, rounded up to 50 mm, >= 0.3 m [m]
+    DeepBeamDesign deepBeam {}; //!< the two-pile cap as a deep flexural member
     std::vector<std::string> notes; //!< plausibility notes (not errors), UTF-8, Chinese
     std::vector<std::string> notesInEnglish; //!< the same notes in English, one for one
 };
@@ -102,10 +126,11 @@ const char* VerdictText(CheckVerdict verdict, Wording wording = Wording::Chinese
 //! for, else VerdictText of its verdict.
 const char* VerdictText(const CheckResult& check, Wording wording = Wording::Chinese);
 
-//! The check's name as the program's Chinese texts write it: "角桩冲切", "整体冲切", "剪切".
+//! The check's name as the program's Chinese texts write it: "角桩冲切", "整体冲切", "剪切",
+//! "深受弯构件受弯", "深受弯构件受剪".
 const char* CheckName(CheckKind kind);
 //! The same in English for the command line: "corner-pile punching", "column punching",
-//! "shear".
+//! "shear", "deep-beam bending", "deep-beam shear".
 const char* CheckNameInEnglish(CheckKind kind);
 
 //! The check of that kind in evaluation, or nullptr when the edition has none.

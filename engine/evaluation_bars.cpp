@@ -10,6 +10,11 @@ std::vector<BarGroup> CapBarsOf(
 {
     const CapBarStrips strips
         = CapBarStripsOf(ComputeCapLayout(designCase), designCase.b, designCase.h, cover);
-    return SelectCapBars(designCase.capForm, evaluation.steel, strips, evaluation.thickness,
-        BarRulesOf(evaluation.edition));
+    const BarRules rules = BarRulesOf(evaluation.edition);
+    // A deep flexural member's tension bars take the larger least ratio of GB 50010.
+    const BarRules rulesX = evaluation.deepBeam.member
+        ? BarRules { evaluation.deepBeam.longitudinalMinimumRatio }
+        : rules;
+    return SelectCapBars(
+        designCase.capForm, evaluation.steel, strips, evaluation.thickness, rulesX, rules);
 }

@@ -29,8 +29,8 @@ struct Jgj2008Inputs {
 //! One part of a check: the punching cone, one corner pile or one inclined section.
 struct CheckPart {
     WordedText label; //!< which part, as the sheet names it
-    double demand; //!< [kN]
-    std::function<double(double h0)> capacity; //!< [kN] at h0 [m]
+    double demand; //!< [kN], or [kN*m] for a check of a moment
+    std::function<double(double h0)> capacity; //!< [kN] (or [kN*m]) at h0 [m]
     std::function<std::vector<CheckTerm>(double h0)> terms; //!< its intermediate values
     //! Where capacity does not grow steadily with h0 (βhp read at the stated thickness, which
     //! steps up every 50 mm), a bound that does: the capacity with βhp at h0 + as, never below
@@ -45,6 +45,11 @@ struct CheckModel {
     std::string clause;
     std::vector<CheckPart> parts;
     WordedText notRequired; //!< non-empty: the check is not required, and why
+    //! Where the capacity's formula changes with the depth, ascending [m], the first the
+    //! least depth the check applies at (SolveRequiredDepthInPieces); empty: one formula
+    //! from 0.
+    std::vector<double> pieces {};
+    std::string unit = "kN"; //!< of the demand and capacities: "kN", or "kN·m" for a moment
 };
 
 //! Column punching, 5.9.7: one part, the cone; Fl = F less the reactions inside it.

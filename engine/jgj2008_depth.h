@@ -2,6 +2,7 @@
 #pragma once
 
 #include <functional>
+#include <span>
 
 //! What the search found.
 enum class DepthOutcome {
@@ -27,3 +28,12 @@ inline constexpr int kDepthSearchSteps = 64;
 //! every capacity of the cap checks does; the search ends in any case, with a depth at which
 //! the capacity carries the demand and 1 mm less at which it did not.
 RequiredDepth SolveRequiredDepth(const std::function<double(double)>& capacity, double demand);
+
+//! The least whole-millimetre h0 [m] at or above pieceStarts[0] at which capacity(h0) [kN]
+//! is at least demand [kN], for a capacity whose formula changes at each of pieceStarts
+//! (ascending depths [m], each a whole number of millimetres): within each piece the capacity
+//! must grow with h0, across a change it may step down. The pieces are searched in order,
+//! each by bisection once its deepest millimetre carries the demand, so that the depth found
+//! is the least of every piece. NotMet when no piece up to kDepthSearchCeiling carries it.
+RequiredDepth SolveRequiredDepthInPieces(const std::function<double(double)>& capacity,
+    double demand, std::span<const double> pieceStarts);

@@ -9,6 +9,7 @@
 #include "engine/jgj2008_materials.h"
 #include "engine/jgj2008_notes.h"
 #include "engine/jgj2008_reactions.h"
+#include "engine/jgj2008_two_pile.h"
 
 #include <algorithm>
 #include <array>
@@ -48,7 +49,9 @@ RequiredDepth RequiredDepthOf(const CheckModel& model)
     if (!model.notRequired.Empty())
         return required;
     for (const CheckPart& part : model.parts) {
-        const RequiredDepth depth = RequiredDepthOf(part);
+        const RequiredDepth depth = model.pieces.empty()
+            ? RequiredDepthOf(part)
+            : SolveRequiredDepthInPieces(part.capacity, part.demand, model.pieces);
         if (depth.outcome == DepthOutcome::Undefined)
             return depth;
         if (depth.outcome == DepthOutcome::NotMet)
@@ -89,6 +92,7 @@ CheckResult ResultAt(const CheckModel& model, const RequiredDepth& required, dou
     result.terms = governing->terms(h0);
     result.detail = governing->label.chinese;
     result.detailInEnglish = governing->label.english;
+    result.unit = model.unit;
     return result;
 }
 
@@ -121,8 +125,28 @@ BarSections SectionsOfBars(const Jgj2008Inputs& in)
     return { strips.x.sectionWidth, strips.y.sectionWidth };
 }
 
-//! Moments, bars at h0 and the least bars at the cap's thickness into the evaluation.
-void AddBending(DesignEvaluation& e, const Jgj2008Inputs& in, double fy, double h0)
+//! The intermediate values of the bars; a deep flexural member's own least ratio of Asx
+//! beside the 0.15 % of the others.
+std::vector<CheckTerm> BendingTerms(
+    const DesignEvaluation& e, double fy, double h0, const BarSections& sections)
+{
+    std::vector<CheckTerm> terms { { "Mx", e.Mx, "kN·m" }, { "My", e.My, "kN·m" },
+        { "fy", fy, "kN/m2" }, { "h0", h0, "m" }, { "Asx", e.steel.Asx, "mm2" },
+        { "Asy", e.steel.Asy, "mm2" }, { "ρmin", kJgj2008BarRules.minimumRatio, "" } };
+    if (e.deepBeam.member)
+        terms.push_back({ "ρmin,x", e.deepBeam.longitudinalMinimumRatio, "" });
+    terms.insert(terms.end(),
+        { { "b0x", sections.x, "m" }, { "b0y", sections.y, "m" }, { "h", e.thickness, "m" },
+            { "Asx,min", e.steelMinimum.Asx, "mm2" },
+            { "Asy,min", e.steelMinimum.Asy, "mm2" } });
+    return terms;
+}
+
+//! Moments, bars at h0 and the least bars at the cap's thickness into the evaluation; a
+//! two-pile cap that is a deep flexural member at h0 takes the lever arm of G.0.2 and the
+//! least ratio of its tension bars (e.deepBeam).
+void AddBending(DesignEvaluation& e, const Jgj2008Inputs& in, double fy, double h0,
+    const TwoPileBeam* beam)
 {
     if (in.rules.bending == BendingRule::ThreePileStrips) {
         const double Nmax = *std::max_element(in.reactions.begin(), in.reactions.end());
@@ -140,11 +164,34 @@ void AddBending(DesignEvaluation& e, const Jgj2008Inputs& in, double fy, double 
     const BarSections sections = SectionsOfBars(in);
     e.steelMinimum
         = { MinimumBarArea(sections.x, e.thickness), MinimumBarArea(sections.y, e.thickness) };
-    e.bendingTerms = { { "Mx", e.Mx, "kN·m" }, { "My", e.My, "kN·m" }, { "fy", fy, "kN/m2" },
-        { "h0", h0, "m" }, { "Asx", e.steel.Asx, "mm2" }, { "Asy", e.steel.Asy, "mm2" },
-        { "ρmin", kJgj2008BarRules.minimumRatio, "" }, { "b0x", sections.x, "m" },
-        { "b0y", sections.y, "m" }, { "h", e.thickness, "m" },
-        { "Asx,min", e.steelMinimum.Asx, "mm2" }, { "Asy,min", e.steelMinimum.Asy, "mm2" } };
+    if (beam != nullptr && e.deepBeam.member) {
+        e.steel.Asx = DeepBeamBarArea(*beam, h0);
+        e.steelMinimum.Asx
+            = e.deepBeam.longitudinalMinimumRatio * sections.x * e.thickness * 1e6;
+    }
+    e.bendingTerms = BendingTerms(e, fy, h0, sections);
+}
+
+//! The governing check and depth: the largest required depth (GoverningIndex), or for the
+//! two-pile cap the depth of the member it is there (TwoPileGoverning). True when a two-pile
+//! cap's deep-beam checks decide.
+bool SetGoverning(
+    DesignEvaluation& e, std::span<const RequiredDepth> required, const TwoPileBeam* beam)
+{
+    if (beam != nullptr) {
+        const GoverningDepth governing = TwoPileGoverning(*beam, required);
+        e.governing = governing.index;
+        e.h0Governing = governing.h0;
+        return governing.member;
+    }
+    // A check the code does not ask for needs no depth (0) and so never governs a check that
+    // needs one.
+    std::vector<double> depths;
+    for (const RequiredDepth& depth : required)
+        depths.push_back(depth.h0);
+    e.governing = GoverningIndex(depths);
+    e.h0Governing = e.governing < 0 ? kNaN : depths[e.governing];
+    return false;
 }
 
 DesignEvaluation EmptyEvaluation()
@@ -190,24 +237,29 @@ DesignEvaluation EvaluateJgj2008(const DesignCase& designCase, std::span<const C
     const Jgj2008Inputs in { piles, outline, e.reactions, *rules, designCase.F,
         designCase.EquivalentPileSide(), designCase.b, designCase.h, designCase.as, strengths.ft };
 
-    // In the order of the legacy edition: corner pile, column punching, shear.
-    const std::array<CheckModel, 3> models { CornerPileModel(in), ColumnPunchingModel(in),
+    // In the order of the legacy edition: corner pile, column punching, shear; then, for the
+    // two-pile cap, its checks as a deep flexural member.
+    std::vector<CheckModel> models { CornerPileModel(in), ColumnPunchingModel(in),
         ShearModel(in) };
-    std::array<RequiredDepth, 3> required;
-    for (std::size_t i = 0; i < models.size(); ++i)
-        required[i] = RequiredDepthOf(models[i]);
-    // The one governing rule of both editions; a check the code does not ask for needs no
-    // depth (0) and so never governs a check that needs one.
-    std::array<double, 3> depths;
-    for (std::size_t i = 0; i < models.size(); ++i)
-        depths[i] = required[i].h0;
-    e.governing = GoverningIndex(depths);
-    e.h0Governing = e.governing < 0 ? kNaN : depths[e.governing];
+    std::optional<TwoPileBeam> beam;
+    if (designCase.capForm == 2) {
+        const double M = ColumnFaceMoments(e.reactions, piles, designCase.b, designCase.h).My;
+        beam = TwoPileBeamOf(designCase, in, M);
+        models.push_back(DeepBeamBendingModel(*beam));
+        models.push_back(DeepBeamShearModel(in, *beam));
+    }
+    std::vector<RequiredDepth> required;
+    for (const CheckModel& model : models)
+        required.push_back(RequiredDepthOf(model));
+    const bool member = SetGoverning(e, required, beam ? &*beam : nullptr);
     e.h0Evaluated = h0Selected.value_or(e.h0Governing);
     for (std::size_t i = 0; i < models.size(); ++i)
         e.checks.push_back(ResultAt(models[i], required[i], e.h0Evaluated));
+    if (beam) {
+        ApplyTwoPileMember(e, required, *beam, member);
+    }
     e.thickness = SuggestedThickness(e.h0Evaluated, designCase.as);
-    AddBending(e, in, strengths.fy, e.h0Evaluated);
+    AddBending(e, in, strengths.fy, e.h0Evaluated, beam ? &*beam : nullptr);
     for (WordedText& note : PlausibilityNotes(designCase, in, e, required)) {
         e.notes.push_back(std::move(note.chinese));
         e.notesInEnglish.push_back(std::move(note.english));

@@ -28,20 +28,30 @@ inline constexpr std::array<Concrete2010, kConcreteGradeCount> kConcrete2010 = {
     { "C60", 27500, 2040 },
 } };
 
+//! The least ratios of a deep beam's bars, table G.0.12 of GB 50010-2010: the tension bars
+//! As/(b·h), the horizontal distributed bars Ash/(b·sv), the vertical ones Asv/(b·sh).
+struct DeepBeamRatios {
+    double longitudinal;
+    double horizontal;
+    double vertical;
+};
+
 //! One grade of bar steel, table 4.2.3-1 of GB 50010-2010.
 struct SteelGrade {
     char name[7]; //!< "HPB300", "HRB335", "HRB400", "HRB500"
     double fy; //!< design tensile strength [kN/m2]
+    double Es; //!< modulus of elasticity, table 4.2.5 [kN/m2]
+    DeepBeamRatios deepBeam; //!< table G.0.12
 };
 
 inline constexpr int kSteelGradeCount = 4;
 
 //! The bar grades the cap calculation offers; the row is DesignCase::steelIndex.
 inline constexpr std::array<SteelGrade, kSteelGradeCount> kSteelGrades = { {
-    { "HPB300", 270000 },
-    { "HRB335", 300000 },
-    { "HRB400", 360000 },
-    { "HRB500", 435000 },
+    { "HPB300", 270000, 2.1e8, { 0.0025, 0.0025, 0.0020 } },
+    { "HRB335", 300000, 2.0e8, { 0.0020, 0.0020, 0.0015 } },
+    { "HRB400", 360000, 2.0e8, { 0.0020, 0.0020, 0.0015 } },
+    { "HRB500", 435000, 2.0e8, { 0.0015, 0.0015, 0.0010 } },
 } };
 
 //! The row of a bar grade by its exact name ("HRB400" gives 2), or -1 for any other text.

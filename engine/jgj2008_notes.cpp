@@ -3,10 +3,12 @@
 #include "engine/bar_selection.h"
 #include "engine/jgj2008_design.h"
 #include "engine/jgj2008_text.h"
+#include "engine/jgj2008_two_pile.h"
 
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <utility>
 
 namespace {
 
@@ -56,11 +58,14 @@ void AddLayoutNotes(Notes& notes, const DesignCase& designCase, const Jgj2008Inp
             { "桩的外边缘至承台边的距离" + Fixed(edge - 0.5 * d, 3) + " m小于150 mm（4.2.1）。",
                 "The distance from a pile's outer face to the cap edge, " + Fixed(edge - 0.5 * d, 3)
                     + " m, is less than 150 mm (4.2.1)." });
-    if (designCase.capForm == 2)
-        notes.push_back({ "两桩承台宜按深受弯构件计算受弯、受剪承载力（5.9.7）；此处按5.9.2、"
-                          "5.9.10计算，未作深受弯构件的验算。",
-            "A two-pile cap should be designed for bending and shear as a deep beam (5.9.7); "
-            "here it is calculated to 5.9.2 and 5.9.10, without the deep-beam checks." });
+}
+
+//! Whether the two-pile cap is a deep flexural member at the evaluated depth, and so which
+//! checks it takes (5.9.7).
+void AddTwoPileNote(Notes& notes, const DesignEvaluation& e)
+{
+    if (e.deepBeam.twoPile && std::isfinite(e.deepBeam.spanRatio))
+        notes.push_back(TwoPileMemberNote(e.deepBeam));
 }
 
 //! The cover a_s leaves the bottom bars: a_s less half the bar, at most a_s less half the
@@ -135,23 +140,40 @@ void AddCheckNotes(Notes& notes, const DesignEvaluation& e, std::span<const Requ
     }
 }
 
-//! The note on one bar group whose calculated area [mm2] falls below the least one [mm2].
-WordedText BelowMinimumNote(const char* group, double area, double minimum)
+//! The note on one bar group whose calculated area [mm2] falls below the least one [mm2] of
+//! the least ratio [%] of clause.
+WordedText BelowMinimumNote(const char* group, double area, double minimum,
+    const std::string& ratio, const std::string& clause)
 {
-    return { std::string(group) + "按计算为" + Fixed(area, 1) + " mm²，小于最小配筋率0.15%的"
-            + Fixed(minimum, 1) + " mm²（4.2.3），应按后者配置。",
+    return { std::string(group) + "按计算为" + Fixed(area, 1) + " mm²，小于最小配筋率" + ratio
+            + "%的" + Fixed(minimum, 1) + " mm²（" + clause + "），应按后者配置。",
         std::string(group) + " as calculated, " + Fixed(area, 1) + " mm², is less than the "
-            + Fixed(minimum, 1)
-            + " mm² of the least reinforcement ratio of 0.15% (4.2.3); provide the latter." };
+            + Fixed(minimum, 1) + " mm² of the least reinforcement ratio of " + ratio + "% ("
+            + clause + "); provide the latter." };
+}
+
+//! The least ratio of Asx [%] and the clause that sets it: 4.2.3's 0.15 %, or for a deep
+//! flexural member the larger ratio of GB 50010 (G.0.12 for a deep beam, else 8.5.1).
+std::pair<std::string, std::string> AsxMinimum(const DesignEvaluation& e)
+{
+    const double cap = kJgj2008BarRules.minimumRatio;
+    if (!e.deepBeam.member || !(e.deepBeam.longitudinalMinimumRatio > cap))
+        return { "0.15", "4.2.3" };
+    const bool deepBeam = e.deepBeam.spanRatio < 2;
+    return { Fixed(e.deepBeam.longitudinalMinimumRatio * 100, 3),
+        deepBeam ? "GB 50010 G.0.12" : "GB 50010 8.5.1、G.0.13" };
 }
 
 void AddBarNotes(Notes& notes, const DesignCase& designCase, const DesignEvaluation& e)
 {
-    if (e.steel.Asx < e.steelMinimum.Asx)
-        notes.push_back(BelowMinimumNote("Asx", e.steel.Asx, e.steelMinimum.Asx));
+    if (e.steel.Asx < e.steelMinimum.Asx) {
+        const auto [ratio, clause] = AsxMinimum(e);
+        notes.push_back(BelowMinimumNote("Asx", e.steel.Asx, e.steelMinimum.Asx, ratio, clause));
+    }
     // The two-pile cap's y bars take no moment: they are its cross bars, not a shortfall.
     if (e.steel.Asy < e.steelMinimum.Asy && designCase.capForm != 2)
-        notes.push_back(BelowMinimumNote("Asy", e.steel.Asy, e.steelMinimum.Asy));
+        notes.push_back(
+            BelowMinimumNote("Asy", e.steel.Asy, e.steelMinimum.Asy, "0.15", "4.2.3"));
     if (e.h0Evaluated + designCase.as < kMinimumCapThickness)
         notes.push_back({ "承台厚度取最小厚度300 mm（4.2.1）。",
             "The cap thickness is taken as the least thickness, 300 mm (4.2.1)." });
@@ -165,6 +187,7 @@ std::vector<WordedText> PlausibilityNotes(const DesignCase& designCase, const Jg
     Notes notes;
     AddLayoutNotes(notes, designCase, in);
     AddCoverNotes(notes, designCase);
+    AddTwoPileNote(notes, e);
     AddReactionNotes(notes, e);
     AddCheckNotes(notes, e, required);
     AddBarNotes(notes, designCase, e);

@@ -111,3 +111,41 @@ QStringList BarNotes(const std::vector<BarGroup>& groups)
     }
     return notes;
 }
+
+namespace {
+
+QString Percent(double ratio)
+{
+    return std::isfinite(ratio)
+        ? QString::fromStdString(FormatFixedNumber(ratio * 100, 3)) + QLatin1Char('%')
+        : QStringLiteral("—");
+}
+
+QString DistributedLine(const QString& name, const QString& symbol, const DistributedBars& bars)
+{
+    QString line = QStringLiteral("%1（GB 50010 G.0.10、G.0.12）：最小 %2 = %3；")
+                       .arg(name, symbol, Percent(bars.minimumRatio));
+    switch (bars.status) {
+    case BarStatus::Chosen:
+        return line
+            + QStringLiteral("选用双排 %1（每侧一排），%2 = %3")
+                  .arg(QString::fromStdString(DistributedBarDisplayText(bars)), symbol,
+                      Percent(bars.ratio));
+    case BarStatus::NothingFits:
+        return line + QStringLiteral("无合适配筋：超过双排 Φ32@100 所能提供的面积");
+    case BarStatus::NotComputable:
+        break;
+    }
+    return line + QStringLiteral("无法选配钢筋");
+}
+
+} // namespace
+
+QStringList DistributedBarLines(const DeepBeamDesign& deepBeam)
+{
+    if (!deepBeam.member)
+        return {};
+    return { DistributedLine(QStringLiteral("水平分布钢筋"), QStringLiteral("ρsh"),
+                 deepBeam.horizontal),
+        DistributedLine(QStringLiteral("竖向分布钢筋"), QStringLiteral("ρsv"), deepBeam.vertical) };
+}

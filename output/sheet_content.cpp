@@ -86,10 +86,11 @@ SheetCheckRow CheckRow(const CheckResult& check)
     QString name = QString::fromUtf8(CheckName(check.kind));
     if (!check.clause.empty())
         name += QStringLiteral("（%1）").arg(QString::fromStdString(check.clause));
-    SheetCheckRow row { name, kNone, QStringLiteral("%1 kN").arg(G(check.demand)), kNone,
+    const QString unit = QLatin1Char(' ') + QString::fromStdString(check.unit);
+    SheetCheckRow row { name, kNone, G(check.demand) + unit, kNone,
         QString::fromUtf8(VerdictText(check)), check.verdict == CheckVerdict::Fails, {} };
     if (std::isfinite(check.capacity)) {
-        row.capacity = Fixed(check.capacity, 1) + QStringLiteral(" kN");
+        row.capacity = Fixed(check.capacity, 1) + unit;
         row.utilisation = Fixed(check.utilisation, 3);
     } else {
         row.verdict = kNone; // no depth to check at
@@ -118,7 +119,7 @@ SheetCheckRow CurrentCodeCheckRow(CapForm form, const CheckResult& check)
         row.terms.clear();
         return row;
     }
-    row.demand = Fixed(check.demand, 1) + QStringLiteral(" kN");
+    row.demand = Fixed(check.demand, 1) + QLatin1Char(' ') + QString::fromStdString(check.unit);
     row.detail = QStringLiteral("控制：") + row.detail;
     row.terms = TermLines(check.terms);
     return row;
@@ -154,6 +155,7 @@ SheetContent ComposeCurrentCodeSheet(const CapResultRecord& record, SheetContent
     sheet.reactions = ReactionRows(designCase, evaluation);
     sheet.steel = CurrentCodeBendingLines(designCase, evaluation);
     sheet.bars = BarLines(CapBarsOf(designCase, evaluation));
+    sheet.bars << DistributedBarLines(evaluation.deepBeam);
     sheet.barNotes.clear(); // each bar line says why
     sheet.notes.clear(); // the current code's own notes in place of the legacy ones
     for (const std::string& note : evaluation.notes)

@@ -2,6 +2,7 @@
 #include "engine/cap_layout.h"
 #include "engine/jgj2008_forms.h"
 #include "engine/jgj2008_materials.h"
+#include "engine/jgj2008_two_pile.h"
 #include "output/sheet_sections.h"
 
 #include <cmath>
@@ -40,6 +41,16 @@ QString Formula(CapForm form, CheckKind kind)
         return QStringLiteral("Fl = F − ΣNi（冲切锥体内各桩），Fl ≤ 2[β0x(bc + a0y) + "
                               "β0y(hc + a0x)]βhp·ft·h0，hc = b（沿 x），bc = h（沿 y），"
                               "β0 = 0.84/(λ0 + 0.2)，λ0 = a0/h0（0.25～1.0）。");
+    case CheckKind::DeepBeamBending:
+        return QStringLiteral("M ≤ fy·As·z，z = αd(h0 − 0.5x)，αd = 0.80 + 0.04l0/h，l0 < h 时 "
+                              "z = 0.6l0；α1·fc·b·x = fy·As，x < 0.2h0 时取 0.2h0，x ≤ ξb·h0"
+                              "（GB 50010 G.0.2、6.2）。");
+    case CheckKind::DeepBeamShear:
+        return QStringLiteral(
+            "V ≤ (10 + l0/h)βc·fc·b·h0/60（hw/b ≤ 4；hw/b ≥ 6 时为 7 + l0/h，其间内插；l0 < 2h "
+            "时取 2h，G.0.3），V ≤ 1.75/(λ + 1)·ft·b·h0 + (l0/h − 2)/3·fyv·ρsv·b·h0 + "
+            "(5 − l0/h)/6·fyh·ρsh·b·h0（l0/h < 2 时取 2；l0/h ≤ 2 时 λ = 0.25，否则 λ = a/h0，"
+            "取 0.42l0/h − 0.58 ～ 0.92l0/h − 1.58，G.0.4-2）。");
     case CheckKind::Shear:
         break;
     }
@@ -106,6 +117,8 @@ QString CheckMethod(CapForm form, CheckKind kind)
     const FormRules* rules = FindFormRules(form);
     if (rules == nullptr)
         return {};
+    if (kind == CheckKind::DeepBeamBending || kind == CheckKind::DeepBeamShear)
+        return Formula(form, kind) + Utf8(DescribeTwoPileDeepBeam(kind, Wording::Chinese));
     const char* rule = kind == CheckKind::CornerPile
         ? DescribeRule(rules->cornerPiles, Wording::Chinese)
         : kind == CheckKind::ColumnPunching ? DescribeRule(rules->columnPunching, Wording::Chinese)
@@ -155,15 +168,32 @@ QStringList CurrentCodeBendingLines(
     const DesignCase& designCase, const DesignEvaluation& evaluation)
 {
     QStringList lines;
+    const DeepBeamDesign& deep = evaluation.deepBeam;
     if (const FormRules* rules = FindFormRules(designCase.capForm))
         lines << QStringLiteral("受弯（5.9.2）：")
                 + Utf8(DescribeRule(rules->bending, Wording::Chinese));
+    if (deep.member)
+        lines << QStringLiteral("两桩承台为深受弯构件（l0/h = %1 < 5）：Asx 按 GB 50010 G.0.2 的内力臂 "
+                                "z 计算，见“深受弯构件受弯”")
+                     .arg(Fixed(deep.spanRatio, 3));
     lines << QStringLiteral("柱边弯矩 Mx = %1 kN·m（配 y 向钢筋），My = %2 kN·m（配 x 向钢筋）")
                  .arg(Fixed(evaluation.Mx, 1), Fixed(evaluation.My, 1));
-    lines << QStringLiteral("Asx = %1 mm²，Asy = %2 mm²（As = M / (0.9 fy h0)）")
+    lines << (deep.member
+            ? QStringLiteral("Asx = %1 mm²（As = M / (fy z)），Asy = %2 mm²（As = M / (0.9 fy h0)）")
+            : QStringLiteral("Asx = %1 mm²，Asy = %2 mm²（As = M / (0.9 fy h0)）"))
                  .arg(Fixed(evaluation.steel.Asx, 1), Fixed(evaluation.steel.Asy, 1));
-    lines << QStringLiteral("最小配筋（4.2.3，0.15%）：Asx,min = %1 mm²，Asy,min = %2 mm²")
-                 .arg(Fixed(evaluation.steelMinimum.Asx, 1), Fixed(evaluation.steelMinimum.Asy, 1));
+    if (deep.member)
+        lines << QStringLiteral("最小配筋：Asx,min = %1 mm²（ρmin = %2%，GB 50010 %3，且不小于 "
+                                "4.2.3 的 0.15%），Asy,min = %4 mm²（4.2.3，0.15%）")
+                     .arg(Fixed(evaluation.steelMinimum.Asx, 1),
+                         Fixed(deep.longitudinalMinimumRatio * 100, 3),
+                         deep.spanRatio < 2 ? QStringLiteral("G.0.12")
+                                            : QStringLiteral("8.5.1、G.0.13"),
+                         Fixed(evaluation.steelMinimum.Asy, 1));
+    else
+        lines << QStringLiteral("最小配筋（4.2.3，0.15%）：Asx,min = %1 mm²，Asy,min = %2 mm²")
+                     .arg(Fixed(evaluation.steelMinimum.Asx, 1),
+                         Fixed(evaluation.steelMinimum.Asy, 1));
     lines << QStringLiteral(
         "承台厚度 h = %1 m（h0 + as，向上取 50 mm 的倍数，且不小于 300 mm，4.2.1）")
                  .arg(Fixed(evaluation.thickness, 3));

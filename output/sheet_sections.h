@@ -43,5 +43,9 @@ QStringList LegacyBarCells(const std::vector<BarGroup>& groups);
 //! Why a group's bars are not the bending's (by the minimum, by detailing), one line each.
 QStringList BarNotes(const std::vector<BarGroup>& groups);
 
+//! A deep flexural member's horizontal and vertical distributed bars: the least ratio, the
+//! bars of each face and the ratio provided; nothing for a cap that is not one.
+QStringList DistributedBarLines(const DeepBeamDesign& deepBeam);
+
 //! What the current code's sheet rests on.
 QString CurrentCodeBasis();

@@ -248,7 +248,16 @@ TEST(FormatSummary, CurrentCodeSaysWhichChecksAreNotRequiredAndWhy)
         EXPECT_TRUE(json["checks"][i]["demand_kN"].is_null());
         EXPECT_EQ(json["checks"][i]["detail"], check.detail);
     }
-    EXPECT_EQ(json["checks"][2]["required"], true);
+    // A deep flexural member at its depth: 5.9.10 gives way to the deep-beam checks, the
+    // bending one a moment.
+    EXPECT_EQ(json["checks"][2]["required"], false);
+    EXPECT_EQ(json["checks"][3]["check"], "deep_beam_bending");
+    EXPECT_EQ(json["checks"][3]["required"], true);
+    EXPECT_GT(json["checks"][3]["demand_kNm"].get<double>(), 0);
+    EXPECT_FALSE(json["checks"][3].contains("demand_kN"));
+    EXPECT_EQ(json["checks"][4]["check"], "deep_beam_shear");
+    EXPECT_EQ(json["checks"][4]["required"], true);
+    EXPECT_TRUE(json["deep_beam"]["member"].get<bool>());
     EXPECT_EQ(json["notes"].get<std::vector<std::string>>(), report.evaluation.notes);
 }
 

@@ -47,10 +47,17 @@ def check_json(calc):
                    "Asy", "bars", "notes"):
         assert member in current, member
     assert len(current["reactions_kN"]) == 2
-    assert [c["check"] for c in current["checks"]] == ["corner_pile", "column_punching", "shear"]
-    assert [c["required"] for c in current["checks"]] == [False, False, True]
+    assert [c["check"] for c in current["checks"]] == [
+        "corner_pile", "column_punching", "shear", "deep_beam_bending", "deep_beam_shear"]
+    # A deep flexural member: 5.9.10 gives way to the deep-beam checks.
+    assert [c["required"] for c in current["checks"]] == [False, False, False, True, True]
     for check in current["checks"]:
-        assert set(check) >= {"demand_kN", "capacity_kN", "utilisation", "h0_required"}, check
+        unit = "kNm" if check["check"] == "deep_beam_bending" else "kN"
+        assert set(check) >= {"demand_" + unit, "capacity_" + unit, "utilisation",
+                              "h0_required"}, check
+    assert current["deep_beam"]["member"] is True
+    assert {b["status"] for b in (current["deep_beam"]["horizontal_bars"],
+                                  current["deep_beam"]["vertical_bars"])} == {"chosen"}
     assert [b["run"] for b in current["bars"]] == ["x", "y"]
     assert current["bars"][1]["basis"] == "two_pile_cross_bars", current["bars"][1]
 

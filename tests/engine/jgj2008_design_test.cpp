@@ -205,20 +205,25 @@ INSTANTIATE_TEST_SUITE_P(Hand, Jgj2008Bending,
 
 TEST(Jgj2008Design, TheTwoPileCapSaysItsPunchingChecksAreNotRequired)
 {
-    // Two piles 400 at ±0.6 m, column 400, F = 2000 kN.
+    // Two piles 400 at ±0.6 m, column 400, F = 2000 kN: ln = 0.8 m, l0 = 0.92 m, so the cap is
+    // a deep flexural member from h = 0.184 m on; 5.9.10 gives way to the deep-beam checks.
     const TestPlan plan = GridPlan({ -0.6, 0.6 }, { 0 }, 0.6);
     const DesignEvaluation e
         = EvaluateJgj2008(SquarePiles(2, 0.4, 0.4, 2000), plan.piles, plan.outline);
-    ASSERT_EQ(e.checks.size(), 3u);
-    for (int i : { 0, 1 }) {
+    ASSERT_EQ(e.checks.size(), 5u);
+    for (int i : { 0, 1, 2 }) {
         EXPECT_FALSE(e.checks[i].required);
         EXPECT_EQ(e.checks[i].verdict, CheckVerdict::Holds);
         EXPECT_TRUE(std::isnan(e.checks[i].demand));
         EXPECT_EQ(e.checks[i].h0Required, 0);
         EXPECT_NE(e.checks[i].detail.find("5.9.7"), std::string::npos);
     }
-    EXPECT_EQ(e.governing, 2);
-    EXPECT_EQ(e.h0Governing, e.checks[2].h0Required);
+    EXPECT_NE(e.checks[2].detail.find("G.0.3"), std::string::npos) << e.checks[2].detail;
+    EXPECT_EQ(e.checks[3].kind, CheckKind::DeepBeamBending);
+    EXPECT_EQ(e.checks[4].kind, CheckKind::DeepBeamShear);
+    EXPECT_TRUE(e.checks[3].required && e.checks[4].required);
+    EXPECT_EQ(e.governing, 4);
+    EXPECT_EQ(e.h0Governing, e.checks[4].h0Required);
     EXPECT_TRUE(HasNoteWith(e, "深受弯构件"));
 }
 

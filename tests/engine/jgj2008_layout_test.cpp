@@ -71,13 +71,16 @@ TEST_P(Jgj2008EveryForm, ReportsEveryCheckOrSaysWhyNot)
     EXPECT_EQ(static_cast<int>(CornerPiles(layout.piles, layout.outline).size()), row.cornerPiles);
 
     const DesignEvaluation e = EvaluateJgj2008(designCase);
-    ASSERT_EQ(e.checks.size(), 3u);
-    const FormRules* rules = FindFormRules(row.form);
+    // The two-pile cap (l0/h = 1.15 × 1.25 / h, a deep flexural member at every depth it
+    // needs) takes its shear by the deep-beam checks in place of 5.9.10.
+    const bool twoPile = row.form == 2;
+    ASSERT_EQ(e.checks.size(), twoPile ? 5u : 3u);
     for (const CheckResult& check : e.checks) {
         EXPECT_FALSE(check.detail.empty());
         EXPECT_FALSE(check.clause.empty());
-        const bool punching = check.kind != CheckKind::Shear;
-        if (punching && rules->columnPunching == ColumnPunchingRule::NotRequired) {
+        const bool deep
+            = check.kind == CheckKind::DeepBeamBending || check.kind == CheckKind::DeepBeamShear;
+        if (twoPile && !deep) {
             EXPECT_FALSE(check.required);
             continue;
         }
@@ -88,7 +91,7 @@ TEST_P(Jgj2008EveryForm, ReportsEveryCheckOrSaysWhyNot)
         EXPECT_LE(check.utilisation, 1.0);
     }
     // Fl = F less the reaction F/n of each pile under the column.
-    if (rules->columnPunching != ColumnPunchingRule::NotRequired) {
+    if (!twoPile) {
         EXPECT_NEAR(
             e.checks[1].demand, 6000.0 * (row.form - row.pilesUnderColumn) / row.form, 1e-9);
     }

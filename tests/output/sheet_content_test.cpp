@@ -63,14 +63,15 @@ void SheetContentTest::SheetSaysWhyTheBarsAreByDetailing()
 
 void SheetContentTest::CurrentCodeSheetSaysWhichChecksAreNotRequired()
 {
-    // A two-pile cap is a deep beam: the code asks for no punching check, only shear.
+    // A two-pile cap is a deep beam: the code asks for no punching check, and while it is a
+    // deep flexural member its shear and bending are the deep-beam checks.
     DesignCase designCase = NinePiles();
     designCase.capForm = 2;
     designCase.F = 1500;
     const CapResultRecord record = CalculateResultRecord(designCase);
     const SheetContent sheet = ComposeSheet(record, QDate(2026, 5, 4));
-    QCOMPARE(sheet.checks.size(), 3);
-    for (int i : { 0, 1 }) {
+    QCOMPARE(sheet.checks.size(), 5);
+    for (int i : { 0, 1, 2 }) {
         const SheetCheckRow& row = sheet.checks[i];
         QCOMPARE(row.verdict, QStringLiteral("不需验算"));
         QCOMPARE(row.demand, QStringLiteral("—"));
@@ -81,8 +82,18 @@ void SheetContentTest::CurrentCodeSheetSaysWhichChecksAreNotRequired()
     }
     QVERIFY(sheet.depths.contains(QStringLiteral("角桩冲切：不需验算")));
     QVERIFY(sheet.depths.contains(QStringLiteral("整体冲切：不需验算")));
+    QVERIFY(sheet.depths.contains(QStringLiteral("剪切：不需验算")));
     QVERIFY(sheet.checks[2].check.endsWith(QStringLiteral("（5.9.10）")));
-    QVERIFY(!sheet.checks[2].terms.isEmpty());
+    QVERIFY(sheet.checks[3].check.endsWith(QStringLiteral("（GB 50010 G.0.2）")));
+    QVERIFY(sheet.checks[3].demand.endsWith(QStringLiteral(" kN·m")));
+    QVERIFY(sheet.checks[3].capacity.endsWith(QStringLiteral(" kN·m")));
+    QVERIFY(sheet.checks[4].check.endsWith(QStringLiteral("（GB 50010 G.0.3, G.0.4）")));
+    QVERIFY(sheet.checks[4].method.contains(QStringLiteral("柱边至桩中心")));
+    for (int i : { 3, 4 })
+        QVERIFY(!sheet.checks[i].terms.isEmpty());
+    // The distributed bars of both directions follow the bottom bars.
+    QVERIFY(sheet.bars.last().startsWith(QStringLiteral("竖向分布钢筋")));
+    QVERIFY(sheet.bars.last().contains(QStringLiteral("选用双排 Φ")));
     QCOMPARE(sheet.reactions.size(), 1); // two piles, one row
     QVERIFY(sheet.reactions[0][0].startsWith(QStringLiteral("N1 = 750.0 kN")));
 }

@@ -1,0 +1,318 @@
+#include "engine/jgj2008_two_pile.h"
+
+#include "engine/jgj2008_geometry.h"
+#include "engine/jgj2008_text.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace {
+
+constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+
+//! The least whole millimetre of 1 … the search's ceiling at which holds(h0) is true, for a
+//! property that, once true, stays true deeper [m]; one millimetre past the ceiling where it
+//! is true nowhere up to it.
+template <typename Property>
+double LeastDepthWhere(Property holds)
+{
+    long low = 0; // false here: no cap
+    long high = std::lround(kDepthSearchCeiling * 1000) + 1; // true here by convention
+    while (high - low > 1) {
+        const long middle = low + (high - low) / 2;
+        if (holds(middle / 1000.0))
+            high = middle;
+        else
+            low = middle;
+    }
+    return high / 1000.0;
+}
+
+//! The depths where a deep-beam check's formula changes: the cap becomes a deep flexural
+//! member, and then a deep beam, where G.0.2 takes a_s as 0.1h.
+std::vector<double> DeepPieces(const TwoPileBeam& beam)
+{
+    const double member = DeepMemberStart(beam);
+    const double deep = LeastDepthWhere(
+        [&beam](double h0) { return beam.SpanRatio(h0) <= kDeepBeamSpanRatio; });
+    std::vector<double> pieces { member };
+    if (deep > member)
+        pieces.push_back(deep);
+    return pieces;
+}
+
+std::vector<CheckTerm> BendingTerms(const TwoPileBeam& beam, double xiB, double h0)
+{
+    const DeepSection s = beam.SectionAt(h0);
+    const DeepBending bending
+        = DeepBeamBending(s, std::max(beam.M, 0.0), beam.fc, beam.fy, beam.block);
+    return { { "M", beam.M, "kN·m" }, { "ln", beam.ln, "m" }, { "l0", beam.l0, "m" },
+        { "h", s.h, "m" }, { "l0/h", s.SpanRatio(), "" }, { "αd", bending.alphaD, "" },
+        { "h0", s.h0, "m" }, { "b", s.b, "m" }, { "α1", beam.block.alpha1, "" },
+        { "fc", beam.fc, "kN/m2" }, { "x", bending.x, "m" }, { "z", bending.z, "m" },
+        { "fy", beam.fy, "kN/m2" }, { "As", bending.As, "mm2" }, { "ξb", xiB, "" } };
+}
+
+//! The strength distributed bars count with in shear [kN/m2].
+double ShearBarStrength(const TwoPileBeam& beam)
+{
+    return std::min(beam.fy, kShearBarStrengthLimit);
+}
+
+double ShearCapacity(const TwoPileBeam& beam, double a, double h0)
+{
+    const DeepSection s = beam.SectionAt(h0);
+    const double fyv = ShearBarStrength(beam);
+    const DeepShear shear = DeepBeamShearCapacity(
+        s, a, beam.ft, fyv, beam.ratios.vertical, fyv, beam.ratios.horizontal);
+    return std::min(DeepBeamShearLimit(s, beam.fc, beam.block.betaC), shear.Total());
+}
+
+std::vector<CheckTerm> ShearTerms(const TwoPileBeam& beam, double V, double a, double h0)
+{
+    const DeepSection s = beam.SectionAt(h0);
+    const double fyv = ShearBarStrength(beam);
+    const DeepShear shear = DeepBeamShearCapacity(
+        s, a, beam.ft, fyv, beam.ratios.vertical, fyv, beam.ratios.horizontal);
+    return { { "V", V, "kN" }, { "l0/h", s.SpanRatio(), "" }, { "b", s.b, "m" },
+        { "h0", s.h0, "m" }, { "hw/b", s.h0 / s.b, "" }, { "βc", beam.block.betaC, "" },
+        { "fc", beam.fc, "kN/m2" },
+        { "V(G.0.3)", DeepBeamShearLimit(s, beam.fc, beam.block.betaC), "kN" }, { "a", a, "m" },
+        { "λ", shear.lambda, "" }, { "ft", beam.ft, "kN/m2" }, { "fyv", fyv, "kN/m2" },
+        { "ρsv", beam.ratios.vertical, "" }, { "fyh", fyv, "kN/m2" },
+        { "ρsh", beam.ratios.horizontal, "" }, { "V(G.0.4)", shear.Total(), "kN" } };
+}
+
+WordedText SideLabel(int pile, double x)
+{
+    const std::string number = std::to_string(pile + 1);
+    return x > 0 ? WordedText { "x向右侧：柱边至桩" + number, "Right of the column: column face "
+                                                                 "to pile "
+                                                         + number }
+                 : WordedText { "x向左侧：柱边至桩" + number,
+                       "Left of the column: column face to pile " + number };
+}
+
+//! A check that does not apply at the evaluated depth: not required, and why.
+void SetNotApplicable(CheckResult& check, WordedText why)
+{
+    check.required = false;
+    check.h0Required = 0;
+    check.demand = kNaN;
+    check.capacity = kNaN;
+    check.utilisation = kNaN;
+    check.verdict = CheckVerdict::Holds;
+    check.metAtNoDepth = false;
+    check.terms.clear();
+    check.detail = std::move(why.chinese);
+    check.detailInEnglish = std::move(why.english);
+}
+
+//! "h0 = 0.700 m时l0/h = 1.150，" and "At h0 = 0.700 m, l0/h = 1.150: " before a reason;
+//! nothing at a depth that is not a number.
+WordedText SpanAt(const TwoPileBeam& beam, double h0)
+{
+    if (!std::isfinite(h0))
+        return { "", "" };
+    const std::string ratio = Fixed(beam.SpanRatio(h0), 3);
+    return { "h0 = " + Fixed(h0, 3) + " m时l0/h = " + ratio + "，",
+        "At h0 = " + Fixed(h0, 3) + " m, l0/h = " + ratio + ": " };
+}
+
+double LongitudinalMinimum(const TwoPileBeam& beam, double spanRatio)
+{
+    // 4.2.3: never below the 0.15 % of every column cap.
+    const double cap = kJgj2008BarRules.minimumRatio;
+    if (spanRatio < kDeepBeamSpanRatio)
+        return std::max(cap, beam.ratios.longitudinal); // a deep beam, G.0.12
+    // G.0.13: as an ordinary beam, 8.5.1: 0.20 % and 45 ft/fy %, the larger.
+    return std::max({ cap, 0.002, 0.45 * beam.ft / beam.fy });
+}
+
+} // namespace
+
+DeepSection TwoPileBeam::SectionAt(double h0) const
+{
+    const double h = h0 + as;
+    return { l0, width, h, DeepEffectiveDepth(l0, h, as) };
+}
+
+TwoPileBeam TwoPileBeamOf(const DesignCase& designCase, const Jgj2008Inputs& in, double M)
+{
+    const bool grade = designCase.gradeIndex >= 0 && designCase.gradeIndex < kConcreteGradeCount;
+    const bool steel = designCase.steelIndex >= 0 && designCase.steelIndex < kSteelGradeCount;
+    TwoPileBeam beam {};
+    beam.ln = SmallestPileSpacing(in.piles) - designCase.d;
+    beam.l0 = 1.15 * beam.ln;
+    beam.width = OutlineReach(in.outline, 0, 1) + OutlineReach(in.outline, 0, -1);
+    beam.as = designCase.as;
+    beam.M = M;
+    beam.fc = grade ? kConcrete2010[designCase.gradeIndex].fc : kNaN;
+    beam.ft = in.ft;
+    beam.fy = steel ? kSteelGrades[designCase.steelIndex].fy : kNaN;
+    beam.Es = steel ? kSteelGrades[designCase.steelIndex].Es : kNaN;
+    beam.block = StressBlockOf(grade ? kConcreteGrades[designCase.gradeIndex].grade : kNaN);
+    beam.ratios = steel ? kSteelGrades[designCase.steelIndex].deepBeam
+                        : DeepBeamRatios { kNaN, kNaN, kNaN };
+    return beam;
+}
+
+double DeepMemberStart(const TwoPileBeam& beam)
+{
+    return LeastDepthWhere([&beam](double h0) { return beam.IsMember(h0); });
+}
+
+CheckModel DeepBeamBendingModel(const TwoPileBeam& beam)
+{
+    CheckModel model { CheckKind::DeepBeamBending, "GB 50010 G.0.2", {}, {}, DeepPieces(beam),
+        "kN·m" };
+    const double xiB = BalancedDepthRatio(beam.block, beam.fy, beam.Es);
+    const auto capacity = [beam, xiB](double h0) {
+        return DeepBeamLargestMoment(beam.SectionAt(h0), beam.fc, xiB, beam.block);
+    };
+    const auto terms = [beam, xiB](double h0) { return BendingTerms(beam, xiB, h0); };
+    model.parts.push_back(
+        { { "柱边正截面", "Section at the column face" }, beam.M, capacity, terms });
+    return model;
+}
+
+CheckModel DeepBeamShearModel(const Jgj2008Inputs& in, const TwoPileBeam& beam)
+{
+    CheckModel model { CheckKind::DeepBeamShear, "GB 50010 G.0.3, G.0.4", {}, {},
+        DeepPieces(beam) };
+    for (std::size_t i = 0; i < in.piles.size() && i < in.reactions.size(); ++i) {
+        const double V = std::fabs(in.reactions[i]);
+        // The reaction acts at the pile centre: the longer shear span, on the safe side.
+        const double a = std::max(std::fabs(in.piles[i].x) - 0.5 * in.b, 0.0);
+        const auto capacity = [beam, a](double h0) { return ShearCapacity(beam, a, h0); };
+        const auto terms = [beam, V, a](double h0) { return ShearTerms(beam, V, a, h0); };
+        model.parts.push_back(
+            { SideLabel(static_cast<int>(i), in.piles[i].x), V, capacity, terms });
+    }
+    return model;
+}
+
+GoverningDepth TwoPileGoverning(const TwoPileBeam& beam, std::span<const RequiredDepth> required)
+{
+    const RequiredDepth& ordinary = required[kOrdinaryShearCheck];
+    if (ordinary.outcome == DepthOutcome::Undefined)
+        return { -1, kNaN, false };
+    const bool met = ordinary.outcome == DepthOutcome::Found
+        || ordinary.outcome == DepthOutcome::NotNeeded;
+    if (met && !beam.IsMember(ordinary.h0)) {
+        // As GoverningIndex over the ordinary member's checks: the punching ones need none.
+        int index = 0;
+        for (std::size_t i = 1; i <= kOrdinaryShearCheck; ++i) {
+            if (required[i].h0 > required[index].h0)
+                index = static_cast<int>(i);
+        }
+        return { index, required[index].h0, false };
+    }
+    const double bending = required[kDeepBendingCheck].h0;
+    const double shear = required[kDeepShearCheck].h0;
+    if (std::isnan(bending) || std::isnan(shear))
+        return { -1, kNaN, true };
+    return bending > shear ? GoverningDepth { static_cast<int>(kDeepBendingCheck), bending, true }
+                           : GoverningDepth { static_cast<int>(kDeepShearCheck), shear, true };
+}
+
+DeepBeamDesign TwoPileDeepBeamAt(const TwoPileBeam& beam, double h0)
+{
+    DeepBeamDesign design;
+    design.twoPile = true;
+    design.ln = beam.ln;
+    design.l0 = beam.l0;
+    design.width = beam.width;
+    design.spanRatio = beam.SpanRatio(h0);
+    design.member = beam.IsMember(h0);
+    if (design.member) {
+        design.longitudinalMinimumRatio = LongitudinalMinimum(beam, design.spanRatio);
+        design.horizontal = SelectDistributedBars(beam.ratios.horizontal, beam.width);
+        design.vertical = SelectDistributedBars(beam.ratios.vertical, beam.width);
+    }
+    return design;
+}
+
+void ApplyTwoPileMember(DesignEvaluation& e, std::span<RequiredDepth> required,
+    const TwoPileBeam& beam, bool memberWhereUndefined)
+{
+    const double h0 = e.h0Evaluated;
+    e.deepBeam = TwoPileDeepBeamAt(beam, h0);
+    if (!std::isfinite(h0) && memberWhereUndefined) {
+        // No depth to evaluate at, but the checks that decide are a deep member's.
+        e.deepBeam.member = true;
+        e.deepBeam.longitudinalMinimumRatio = kNaN;
+        e.deepBeam.horizontal = SelectDistributedBars(beam.ratios.horizontal, beam.width);
+        e.deepBeam.vertical = SelectDistributedBars(beam.ratios.vertical, beam.width);
+    }
+    const WordedText at = SpanAt(beam, h0);
+    const auto skip = [&](std::size_t i, const WordedText& why) {
+        SetNotApplicable(e.checks[i], why);
+        required[i] = { 0, DepthOutcome::NotNeeded };
+    };
+    if (e.deepBeam.member) {
+        skip(kOrdinaryShearCheck,
+            { at.chinese + "两桩承台为深受弯构件，斜截面受剪按GB 50010 G.0.3、G.0.4验算（5.9.7）",
+                at.english + "the two-pile cap is a deep flexural member, its shear is checked "
+                             "by GB 50010 G.0.3 and G.0.4 (5.9.7)" });
+        return;
+    }
+    const WordedText ordinary { at.chinese + "两桩承台不是深受弯构件，受弯、受剪按5.9.2、5.9.10计算",
+        at.english + "the two-pile cap is not a deep flexural member; its bending and shear "
+                     "are to 5.9.2 and 5.9.10" };
+    skip(kDeepBendingCheck, ordinary);
+    skip(kDeepShearCheck, ordinary);
+}
+
+double DeepBeamBarArea(const TwoPileBeam& beam, double h0)
+{
+    return DeepBeamBending(beam.SectionAt(h0), std::max(beam.M, 0.0), beam.fc, beam.fy, beam.block)
+        .As;
+}
+
+WordedText TwoPileMemberNote(const DeepBeamDesign& deepBeam)
+{
+    const std::string ratio = Fixed(deepBeam.spanRatio, 3);
+    if (deepBeam.member)
+        return { "两桩承台l0/h = " + ratio
+                + " < 5，按深受弯构件（GB 50010附录G）计算受弯、受剪，并配置水平及竖向分布钢筋"
+                  "（5.9.7、4.2.3）；纵向钢筋的锚固、拉筋等构造请按G.0.7～G.0.13另行复核。",
+            "The two-pile cap's l0/h = " + ratio
+                + " < 5: its bending and shear are those of a deep flexural member (GB 50010 "
+                  "Appendix G), with horizontal and vertical distributed bars (5.9.7, 4.2.3); "
+                  "check the anchorage of its bars, the ties and the other detailing of "
+                  "G.0.7 … G.0.13 apart." };
+    return { "两桩承台l0/h = " + ratio + " ≥ 5，不是深受弯构件，按5.9.2、5.9.10计算。",
+        "The two-pile cap's l0/h = " + ratio
+            + " ≥ 5: not a deep flexural member; it is calculated to 5.9.2 and 5.9.10." };
+}
+
+const char* DescribeTwoPileDeepBeam(CheckKind kind, Wording wording)
+{
+    const bool zh = wording == Wording::Chinese;
+    if (kind == CheckKind::DeepBeamBending)
+        return zh ? "两桩承台l0/h < 5时按深受弯构件计算（5.9.7、4.2.3）：M为柱边弯矩（5.9.2-2），"
+                    "l0 = 1.15ln，ln为两桩内边缘的净距D − d，b为垂直于两桩连线的承台宽度，h = h0 + "
+                    "as；l0/h ≤ 2时h0取h − max(as, 0.1h)（G.0.2）；Asx = M/(fy·z)，其最小配筋率"
+                    "l0/h < 2时按G.0.12，否则按8.5.1（G.0.13），且不小于0.15%（4.2.3）；承载力取"
+                    "受压区高度达到ξb·h0时截面所能承受的弯矩（6.2.10）。"
+                  : "While l0/h < 5 the two-pile cap is a deep flexural member (5.9.7, 4.2.3): M "
+                    "is the moment at the column face (5.9.2-2), l0 = 1.15 ln, ln the clear "
+                    "distance D − d between the two piles, b the cap's width across the line of "
+                    "the piles, h = h0 + as; at l0/h ≤ 2 h0 is taken as h − max(as, 0.1h) "
+                    "(G.0.2); Asx = M/(fy·z), its least ratio that of G.0.12 below l0/h = 2, "
+                    "else of 8.5.1 (G.0.13), and never below 0.15 % (4.2.3); the capacity is the "
+                    "moment the section carries with its compression zone at ξb·h0 (6.2.10).";
+    return zh ? "每侧取柱边至该侧桩的斜截面，V为该桩净反力的绝对值；按集中荷载取式(G.0.4-2)，a取柱边"
+                "至桩中心的距离（支座反力的作用点，剪跨较长，偏于安全）；水平、竖向分布钢筋按G.0.12"
+                "的最小配筋率计入其抗剪作用（实配不少于此，偏于安全），fyv、fyh不大于360 "
+                "N/mm²；承载力取G.0.3的截面限值与G.0.4的受剪承载力中的较小者。"
+              : "On each side the section from the column face to that side's pile, V the size "
+                "of the pile's net reaction; G.0.4-2 for a concentrated load, a from the column "
+                "face to the pile centre (where the reaction acts: the longer shear span, on the "
+                "safe side); the horizontal and vertical distributed bars count at the least "
+                "ratios of G.0.12 (those provided are not less, on the safe side), fyv and fyh at "
+                "most 360 N/mm²; the capacity is the smaller of the section limit of G.0.3 and "
+                "the shear capacity of G.0.4.";
+}
