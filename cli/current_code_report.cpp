@@ -141,16 +141,18 @@ void AppendDeepBeam(std::string& out, const DeepBeamDesign& deep)
     if (!deep.twoPile)
         return;
     out += "\nTwo-pile cap as a deep flexural member (5.9.7, 4.2.3; GB 50010 Appendix G)\n";
-    SummaryLine(out, "ln   clear distance between the piles", FixedWithUnit(deep.ln, 3, "m"),
-        "两桩净距");
+    SummaryLine(
+        out, "ln   clear distance between the piles", FixedWithUnit(deep.ln, 3, "m"), "两桩净距");
     SummaryLine(out, "l0   computing span, 1.15 ln", FixedWithUnit(deep.l0, 3, "m"), "计算跨度");
     SummaryLine(out, "b    cap width across the span", FixedWithUnit(deep.width, 3, "m"));
     SummaryLine(out, "l0/h", FixedWithUnit(deep.spanRatio, 3, ""),
         deep.member ? "深受弯构件" : "不是深受弯构件");
     if (!deep.member)
         return;
-    SummaryLine(out, "Asx  least ratio", FixedWithUnit(deep.longitudinalMinimumRatio * 100, 3, "%"));
-    SummaryLine(out, "horizontal distributed bars", DistributedValue(deep.horizontal), "水平分布钢筋");
+    SummaryLine(
+        out, "Asx  least ratio", FixedWithUnit(deep.longitudinalMinimumRatio * 100, 3, "%"));
+    SummaryLine(
+        out, "horizontal distributed bars", DistributedValue(deep.horizontal), "水平分布钢筋");
     SummaryLine(out, "vertical distributed bars", DistributedValue(deep.vertical), "竖向分布钢筋");
 }
 

@@ -57,8 +57,7 @@ DeepBending DeepBeamBending(
     return result;
 }
 
-double DeepBeamLargestMoment(
-    const DeepSection& s, double fc, double xiB, const StressBlock& block)
+double DeepBeamLargestMoment(const DeepSection& s, double fc, double xiB, const StressBlock& block)
 {
     const double xb = xiB * s.h0;
     const double force = block.alpha1 * fc * s.b * xb; // compression = tension [kN]
@@ -76,8 +75,8 @@ double DeepBeamShearLimit(const DeepSection& s, double fc, double betaC)
     return coefficient / 60 * betaC * fc * s.b * s.h0;
 }
 
-DeepShear DeepBeamShearCapacity(const DeepSection& s, double a, double ft, double fyv,
-    double rhoSv, double fyh, double rhoSh)
+DeepShear DeepBeamShearCapacity(
+    const DeepSection& s, double a, double ft, double fyv, double rhoSv, double fyh, double rhoSh)
 {
     const double ratio = std::max(s.SpanRatio(), kDeepBeamSpanRatio);
     const double lambda = ratio <= kDeepBeamSpanRatio

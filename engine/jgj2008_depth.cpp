@@ -37,8 +37,8 @@ RequiredDepth SolveRequiredDepthInPieces(const std::function<double(double)>& ca
     const long ceiling = std::lround(kDepthSearchCeiling * 1000);
     for (std::size_t i = 0; i < pieceStarts.size(); ++i) {
         const long low = std::max(1L, std::lround(pieceStarts[i] * 1000));
-        const long next = i + 1 < pieceStarts.size() ? std::lround(pieceStarts[i + 1] * 1000)
-                                                     : ceiling + 1;
+        const long next
+            = i + 1 < pieceStarts.size() ? std::lround(pieceStarts[i + 1] * 1000) : ceiling + 1;
         const long high = std::min(next - 1, ceiling);
         if (low > high)
             continue;

@@ -137,16 +137,15 @@ std::vector<CheckTerm> BendingTerms(
         terms.push_back({ "ρmin,x", e.deepBeam.longitudinalMinimumRatio, "" });
     terms.insert(terms.end(),
         { { "b0x", sections.x, "m" }, { "b0y", sections.y, "m" }, { "h", e.thickness, "m" },
-            { "Asx,min", e.steelMinimum.Asx, "mm2" },
-            { "Asy,min", e.steelMinimum.Asy, "mm2" } });
+            { "Asx,min", e.steelMinimum.Asx, "mm2" }, { "Asy,min", e.steelMinimum.Asy, "mm2" } });
     return terms;
 }
 
 //! Moments, bars at h0 and the least bars at the cap's thickness into the evaluation; a
 //! two-pile cap that is a deep flexural member at h0 takes the lever arm of G.0.2 and the
 //! least ratio of its tension bars (e.deepBeam).
-void AddBending(DesignEvaluation& e, const Jgj2008Inputs& in, double fy, double h0,
-    const TwoPileBeam* beam)
+void AddBending(
+    DesignEvaluation& e, const Jgj2008Inputs& in, double fy, double h0, const TwoPileBeam* beam)
 {
     if (in.rules.bending == BendingRule::ThreePileStrips) {
         const double Nmax = *std::max_element(in.reactions.begin(), in.reactions.end());
@@ -166,8 +165,7 @@ void AddBending(DesignEvaluation& e, const Jgj2008Inputs& in, double fy, double 
         = { MinimumBarArea(sections.x, e.thickness), MinimumBarArea(sections.y, e.thickness) };
     if (beam != nullptr && e.deepBeam.member) {
         e.steel.Asx = DeepBeamBarArea(*beam, h0);
-        e.steelMinimum.Asx
-            = e.deepBeam.longitudinalMinimumRatio * sections.x * e.thickness * 1e6;
+        e.steelMinimum.Asx = e.deepBeam.longitudinalMinimumRatio * sections.x * e.thickness * 1e6;
     }
     e.bendingTerms = BendingTerms(e, fy, h0, sections);
 }
@@ -239,8 +237,7 @@ DesignEvaluation EvaluateJgj2008(const DesignCase& designCase, std::span<const C
 
     // In the order of the legacy edition: corner pile, column punching, shear; then, for the
     // two-pile cap, its checks as a deep flexural member.
-    std::vector<CheckModel> models { CornerPileModel(in), ColumnPunchingModel(in),
-        ShearModel(in) };
+    std::vector<CheckModel> models { CornerPileModel(in), ColumnPunchingModel(in), ShearModel(in) };
     std::optional<TwoPileBeam> beam;
     if (designCase.capForm == 2) {
         const double M = ColumnFaceMoments(e.reactions, piles, designCase.b, designCase.h).My;

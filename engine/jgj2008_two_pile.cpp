@@ -14,8 +14,7 @@ constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 //! The least whole millimetre of 1 … the search's ceiling at which holds(h0) is true, for a
 //! property that, once true, stays true deeper [m]; one millimetre past the ceiling where it
 //! is true nowhere up to it.
-template <typename Property>
-double LeastDepthWhere(Property holds)
+template <typename Property> double LeastDepthWhere(Property holds)
 {
     long low = 0; // false here: no cap
     long high = std::lround(kDepthSearchCeiling * 1000) + 1; // true here by convention
@@ -34,8 +33,8 @@ double LeastDepthWhere(Property holds)
 std::vector<double> DeepPieces(const TwoPileBeam& beam)
 {
     const double member = DeepMemberStart(beam);
-    const double deep = LeastDepthWhere(
-        [&beam](double h0) { return beam.SpanRatio(h0) <= kDeepBeamSpanRatio; });
+    const double deep
+        = LeastDepthWhere([&beam](double h0) { return beam.SpanRatio(h0) <= kDeepBeamSpanRatio; });
     std::vector<double> pieces { member };
     if (deep > member)
         pieces.push_back(deep);
@@ -87,9 +86,10 @@ std::vector<CheckTerm> ShearTerms(const TwoPileBeam& beam, double V, double a, d
 WordedText SideLabel(int pile, double x)
 {
     const std::string number = std::to_string(pile + 1);
-    return x > 0 ? WordedText { "x向右侧：柱边至桩" + number, "Right of the column: column face "
-                                                                 "to pile "
-                                                         + number }
+    return x > 0 ? WordedText { "x向右侧：柱边至桩" + number,
+        "Right of the column: column face "
+        "to pile "
+            + number }
                  : WordedText { "x向左侧：柱边至桩" + number,
                        "Left of the column: column face to pile " + number };
 }
@@ -198,8 +198,8 @@ GoverningDepth TwoPileGoverning(const TwoPileBeam& beam, std::span<const Require
     const RequiredDepth& ordinary = required[kOrdinaryShearCheck];
     if (ordinary.outcome == DepthOutcome::Undefined)
         return { -1, kNaN, false };
-    const bool met = ordinary.outcome == DepthOutcome::Found
-        || ordinary.outcome == DepthOutcome::NotNeeded;
+    const bool met
+        = ordinary.outcome == DepthOutcome::Found || ordinary.outcome == DepthOutcome::NotNeeded;
     if (met && !beam.IsMember(ordinary.h0)) {
         // As GoverningIndex over the ordinary member's checks: the punching ones need none.
         int index = 0;
@@ -254,13 +254,16 @@ void ApplyTwoPileMember(DesignEvaluation& e, std::span<RequiredDepth> required,
     if (e.deepBeam.member) {
         skip(kOrdinaryShearCheck,
             { at.chinese + "两桩承台为深受弯构件，斜截面受剪按GB 50010 G.0.3、G.0.4验算（5.9.7）",
-                at.english + "the two-pile cap is a deep flexural member, its shear is checked "
-                             "by GB 50010 G.0.3 and G.0.4 (5.9.7)" });
+                at.english
+                    + "the two-pile cap is a deep flexural member, its shear is checked "
+                      "by GB 50010 G.0.3 and G.0.4 (5.9.7)" });
         return;
     }
-    const WordedText ordinary { at.chinese + "两桩承台不是深受弯构件，受弯、受剪按5.9.2、5.9.10计算",
-        at.english + "the two-pile cap is not a deep flexural member; its bending and shear "
-                     "are to 5.9.2 and 5.9.10" };
+    const WordedText ordinary { at.chinese
+            + "两桩承台不是深受弯构件，受弯、受剪按5.9.2、5.9.10计算",
+        at.english
+            + "the two-pile cap is not a deep flexural member; its bending and shear "
+              "are to 5.9.2 and 5.9.10" };
     skip(kDeepBendingCheck, ordinary);
     skip(kDeepShearCheck, ordinary);
 }
@@ -304,15 +307,16 @@ const char* DescribeTwoPileDeepBeam(CheckKind kind, Wording wording)
                     "(G.0.2); Asx = M/(fy·z), its least ratio that of G.0.12 below l0/h = 2, "
                     "else of 8.5.1 (G.0.13), and never below 0.15 % (4.2.3); the capacity is the "
                     "moment the section carries with its compression zone at ξb·h0 (6.2.10).";
-    return zh ? "每侧取柱边至该侧桩的斜截面，V为该桩净反力的绝对值；按集中荷载取式(G.0.4-2)，a取柱边"
-                "至桩中心的距离（支座反力的作用点，剪跨较长，偏于安全）；水平、竖向分布钢筋按G.0.12"
-                "的最小配筋率计入其抗剪作用（实配不少于此，偏于安全），fyv、fyh不大于360 "
-                "N/mm²；承载力取G.0.3的截面限值与G.0.4的受剪承载力中的较小者。"
-              : "On each side the section from the column face to that side's pile, V the size "
-                "of the pile's net reaction; G.0.4-2 for a concentrated load, a from the column "
-                "face to the pile centre (where the reaction acts: the longer shear span, on the "
-                "safe side); the horizontal and vertical distributed bars count at the least "
-                "ratios of G.0.12 (those provided are not less, on the safe side), fyv and fyh at "
-                "most 360 N/mm²; the capacity is the smaller of the section limit of G.0.3 and "
-                "the shear capacity of G.0.4.";
+    return zh
+        ? "每侧取柱边至该侧桩的斜截面，V为该桩净反力的绝对值；按集中荷载取式(G.0.4-2)，a取柱边"
+          "至桩中心的距离（支座反力的作用点，剪跨较长，偏于安全）；水平、竖向分布钢筋按G.0.12"
+          "的最小配筋率计入其抗剪作用（实配不少于此，偏于安全），fyv、fyh不大于360 "
+          "N/mm²；承载力取G.0.3的截面限值与G.0.4的受剪承载力中的较小者。"
+        : "On each side the section from the column face to that side's pile, V the size "
+          "of the pile's net reaction; G.0.4-2 for a concentrated load, a from the column "
+          "face to the pile centre (where the reaction acts: the longer shear span, on the "
+          "safe side); the horizontal and vertical distributed bars count at the least "
+          "ratios of G.0.12 (those provided are not less, on the safe side), fyv and fyh at "
+          "most 360 N/mm²; the capacity is the smaller of the section limit of G.0.3 and "
+          "the shear capacity of G.0.4.";
 }

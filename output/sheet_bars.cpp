@@ -145,7 +145,7 @@ QStringList DistributedBarLines(const DeepBeamDesign& deepBeam)
 {
     if (!deepBeam.member)
         return {};
-    return { DistributedLine(QStringLiteral("水平分布钢筋"), QStringLiteral("ρsh"),
-                 deepBeam.horizontal),
+    return { DistributedLine(
+                 QStringLiteral("水平分布钢筋"), QStringLiteral("ρsh"), deepBeam.horizontal),
         DistributedLine(QStringLiteral("竖向分布钢筋"), QStringLiteral("ρsv"), deepBeam.vertical) };
 }

@@ -173,14 +173,15 @@ QStringList CurrentCodeBendingLines(
         lines << QStringLiteral("受弯（5.9.2）：")
                 + Utf8(DescribeRule(rules->bending, Wording::Chinese));
     if (deep.member)
-        lines << QStringLiteral("两桩承台为深受弯构件（l0/h = %1 < 5）：Asx 按 GB 50010 G.0.2 的内力臂 "
-                                "z 计算，见“深受弯构件受弯”")
+        lines << QStringLiteral(
+            "两桩承台为深受弯构件（l0/h = %1 < 5）：Asx 按 GB 50010 G.0.2 的内力臂 "
+            "z 计算，见“深受弯构件受弯”")
                      .arg(Fixed(deep.spanRatio, 3));
     lines << QStringLiteral("柱边弯矩 Mx = %1 kN·m（配 y 向钢筋），My = %2 kN·m（配 x 向钢筋）")
                  .arg(Fixed(evaluation.Mx, 1), Fixed(evaluation.My, 1));
-    lines << (deep.member
-            ? QStringLiteral("Asx = %1 mm²（As = M / (fy z)），Asy = %2 mm²（As = M / (0.9 fy h0)）")
-            : QStringLiteral("Asx = %1 mm²，Asy = %2 mm²（As = M / (0.9 fy h0)）"))
+    lines << (deep.member ? QStringLiteral(
+                  "Asx = %1 mm²（As = M / (fy z)），Asy = %2 mm²（As = M / (0.9 fy h0)）")
+                          : QStringLiteral("Asx = %1 mm²，Asy = %2 mm²（As = M / (0.9 fy h0)）"))
                  .arg(Fixed(evaluation.steel.Asx, 1), Fixed(evaluation.steel.Asy, 1));
     if (deep.member)
         lines << QStringLiteral("最小配筋：Asx,min = %1 mm²（ρmin = %2%，GB 50010 %3，且不小于 "

@@ -15,6 +15,7 @@
 #include "engine/evaluation_bars.h"
 #include "engine/jgj2008_forms.h"
 #include "engine/jgj2008_materials.h"
+#include "engine/jgj2008_two_pile.h"
 #include "plan/draw_cap_plan.h"
 #include "plan/drawing_svg.h"
 #include "plan/plan_drawing.h"
@@ -125,6 +126,10 @@ const char* CheckKindName(CheckKind kind)
         return "corner";
     case CheckKind::ColumnPunching:
         return "column";
+    case CheckKind::DeepBeamBending:
+        return "deepBeamBending";
+    case CheckKind::DeepBeamShear:
+        return "deepBeamShear";
     case CheckKind::Shear:
         break;
     }
@@ -179,6 +184,7 @@ val CheckOf(const CheckResult& check)
     object.set("detail", check.detail);
     object.set("detailEnglish", check.detailInEnglish);
     object.set("required", check.required);
+    object.set("unit", check.unit);
     return object;
 }
 
@@ -255,6 +261,35 @@ val AreasOf(const SteelAreas& areas)
     return object;
 }
 
+val DistributedBarsOf(const DistributedBars& bars)
+{
+    val object = val::object();
+    object.set("status", std::string(BarStatusName(bars.status)));
+    object.set("diameter", bars.diameter);
+    object.set("spacing", bars.spacing);
+    object.set("minimumRatio", bars.minimumRatio);
+    object.set("ratio", bars.ratio);
+    object.set("text", DistributedBarDisplayText(bars));
+    return object;
+}
+
+//! The two-pile cap as a deep flexural member, or null for any other cap.
+val DeepBeamOf(const DeepBeamDesign& deepBeam)
+{
+    if (!deepBeam.twoPile)
+        return val::null();
+    val object = val::object();
+    object.set("member", deepBeam.member);
+    object.set("ln", deepBeam.ln);
+    object.set("l0", deepBeam.l0);
+    object.set("width", deepBeam.width);
+    object.set("spanRatio", deepBeam.spanRatio);
+    object.set("longitudinalMinimumRatio", deepBeam.longitudinalMinimumRatio);
+    object.set("horizontal", DistributedBarsOf(deepBeam.horizontal));
+    object.set("vertical", DistributedBarsOf(deepBeam.vertical));
+    return object;
+}
+
 //! The engine's evaluation as the page presents it, with the bars to place at its depth.
 val EvaluationOf(const DesignCase& designCase, const DesignEvaluation& evaluation)
 {
@@ -275,6 +310,7 @@ val EvaluationOf(const DesignCase& designCase, const DesignEvaluation& evaluatio
     object.set("notes", ArrayOf(evaluation.notes, text));
     object.set("notesEnglish", ArrayOf(evaluation.notesInEnglish, text));
     object.set("bars", ArrayOf(CapBarsOf(designCase, evaluation), BarGroupOf));
+    object.set("deepBeam", DeepBeamOf(evaluation.deepBeam));
     return object;
 }
 
@@ -327,6 +363,12 @@ val FormRuleTexts(int n, bool english)
     texts.set("cornerPiles", std::string(DescribeRule(rules->cornerPiles, wording)));
     texts.set("bending", std::string(DescribeRule(rules->bending, wording)));
     texts.set("shear", std::string(DescribeShearSections(wording)));
+    if (n == 2) {
+        texts.set("deepBeamBending",
+            std::string(DescribeTwoPileDeepBeam(CheckKind::DeepBeamBending, wording)));
+        texts.set("deepBeamShear",
+            std::string(DescribeTwoPileDeepBeam(CheckKind::DeepBeamShear, wording)));
+    }
     return texts;
 }
 

@@ -233,4 +233,60 @@ TEST(BarBasisReason, SaysWhyBarsAreNotTheBendingOnes)
     }
 }
 
+struct DistributedRow {
+    const char* name;
+    double ratio;
+    double width; //!< [m]
+    BarStatus status;
+    int diameter, spacing;
+};
+
+class DistributedBarsTable : public ::testing::TestWithParam<DistributedRow> { };
+
+TEST_P(DistributedBarsTable, LeastSteelPerLengthInEachFace)
+{
+    const DistributedRow& row = GetParam();
+    const DistributedBars bars = SelectDistributedBars(row.ratio, row.width);
+    EXPECT_EQ(bars.status, row.status);
+    EXPECT_EQ(bars.diameter, row.diameter);
+    EXPECT_EQ(bars.spacing, row.spacing);
+    EXPECT_TRUE(bars.minimumRatio == row.ratio || std::isnan(row.ratio));
+    if (row.status == BarStatus::Chosen) {
+        // Both faces over the width and one spacing, at least the ratio asked for.
+        EXPECT_NEAR(
+            bars.ratio, 2 * BarArea(row.diameter) / (row.width * 1000 * row.spacing), 1e-15);
+        EXPECT_GE(bars.ratio, row.ratio);
+    } else {
+        EXPECT_TRUE(std::isnan(bars.ratio));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Hand, DistributedBarsTable,
+    ::testing::Values(
+        // 0.20 % of 800 mm over two faces: 0.8 mm²/mm each. Per spacing the least diameter:
+        // 12 at 110 … 140 (113.1/140 = 0.808), 14 at 150 … 190, 16 at 200; d²/s least for
+        // 12@140 (1.029) against 14@190 (1.032) and 16@200 (1.28).
+        DistributedRow { "TwoTenthsOverEightHundred", 0.002, 0.8, BarStatus::Chosen, 12, 140 },
+        // 0.15 %: 0.6 mm²/mm, 10@130 (0.604; d²/s 0.769) against 12@180 (0.628; 0.8).
+        DistributedRow {
+            "FifteenHundredthsOverEightHundred", 0.0015, 0.8, BarStatus::Chosen, 10, 130 },
+        // 0.10 % over 0.6 m: 0.3 mm²/mm, 8@160 (50.27/160 = 0.314; 0.4) against 10@200 (0.5).
+        DistributedRow { "LeastDiameterIsEight", 0.001, 0.6, BarStatus::Chosen, 8, 160 },
+        // 0.25 % over 7 m: 8.75 mm²/mm beyond 32 mm at 100 mm (8.04 mm²/mm).
+        DistributedRow { "BeyondThirtyTwoAtAHundred", 0.0025, 7.0, BarStatus::NothingFits, 0, 0 },
+        DistributedRow { "NoWidth", 0.002, 0, BarStatus::NotComputable, 0, 0 },
+        DistributedRow { "NoRatio", std::numeric_limits<double>::quiet_NaN(), 0.8,
+            BarStatus::NotComputable, 0, 0 }),
+    [](const ::testing::TestParamInfo<DistributedRow>& info) {
+        return std::string(info.param.name);
+    });
+
+TEST(DistributedBarText, PlainForFilesAndPhiForDrawings)
+{
+    const DistributedBars bars = SelectDistributedBars(0.002, 0.8);
+    EXPECT_EQ(DistributedBarText(bars), "D12@140");
+    EXPECT_EQ(DistributedBarDisplayText(bars), "Φ12@140");
+    EXPECT_EQ(DistributedBarText(SelectDistributedBars(0.002, 0)), "");
+}
+
 } // namespace

@@ -79,4 +79,24 @@ TEST(Jgj2008DepthSearch, EndsWithinItsBoundEvenWhereTheCapacityDoesNotGrow)
     EXPECT_LT(zigzag(depth.h0 - 0.001), 1000);
 }
 
+TEST(Jgj2008DepthSearch, PiecesAreSearchedInOrderEachForItsLeastDepth)
+{
+    // A capacity of 1000·h0 that steps down by a quarter from 0.6 m on (where a formula
+    // changes): 500 kN holds from 0.500 m in the first piece; 550 kN does not hold at 0.599 m
+    // (599 kN does, so 0.550 m); 700 kN is not met before 0.6 m and from there needs 750·h0 ≥
+    // 700, h0 = 0.934 m; nothing before the first piece's start counts.
+    const auto stepped = [](double h0) { return h0 < 0.6 ? 1000 * h0 : 750 * h0; };
+    const double pieces[] = { 0.2, 0.6 };
+    EXPECT_EQ(SolveRequiredDepthInPieces(stepped, 500, pieces).h0, 0.500);
+    EXPECT_EQ(SolveRequiredDepthInPieces(stepped, 550, pieces).h0, 0.550);
+    EXPECT_EQ(SolveRequiredDepthInPieces(stepped, 700, pieces).h0, 0.934);
+    EXPECT_EQ(SolveRequiredDepthInPieces(stepped, 100, pieces).h0, 0.200);
+    // 599 kN at 0.599 m holds in the first piece although 0.6 m … 0.798 m would not.
+    EXPECT_EQ(SolveRequiredDepthInPieces(stepped, 599, pieces).h0, 0.599);
+    EXPECT_EQ(SolveRequiredDepthInPieces(stepped, 8000, pieces).outcome, DepthOutcome::NotMet);
+    EXPECT_EQ(SolveRequiredDepthInPieces(stepped, -1, pieces).outcome, DepthOutcome::NotNeeded);
+    const auto undefined = [](double h0) { return h0 < 0.6 ? 0.0 : kNaN; };
+    EXPECT_EQ(SolveRequiredDepthInPieces(undefined, 1, pieces).outcome, DepthOutcome::Undefined);
+}
+
 } // namespace

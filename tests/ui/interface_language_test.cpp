@@ -224,14 +224,16 @@ void InterfaceLanguageTest::DocumentMessagesAndSystemErrorsReadEnglish()
     QCOMPARE(SystemErrorText(ENOSPC), std::string("no space left on the disk"));
     QCOMPARE(UiText("CKelmoraDoc", kNoResultFileMessage),
         std::string("No results file is open; choose one in the File menu."));
-    // A JGJ 94-2008 column force no depth up to 10 m carries on the two-pile cap.
+    // A JGJ 94-2008 column force no depth up to 10 m carries on the two-pile cap, which is a
+    // deep flexural member at every depth 5.9.10 would need.
     DesignCase tooHeavy;
     tooHeavy.edition = CodeEdition::Jgj94_2008;
     tooHeavy.capForm = 2;
     tooHeavy.F = 1e9;
     QCOMPARE(FindResultProblem(EvaluateDesign(tooHeavy)),
-        std::optional<std::string>("Shear (5.9.10): no effective depth h0 up to 10 m holds; change "
-                                   "the piles, the cap or the column, or check the loads."));
+        std::optional<std::string>("Deep-beam bending (GB 50010 G.0.2): no effective depth h0 up "
+                                   "to 10 m holds; change the piles, the cap or the column, or "
+                                   "check the loads."));
 }
 
 void InterfaceLanguageTest::CurrentCodeResultsShowTheEnglishNotesAndDetails()

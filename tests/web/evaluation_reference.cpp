@@ -46,7 +46,8 @@ Json Terms(const std::vector<CheckTerm>& terms)
 
 Json Check(const CheckResult& check)
 {
-    static const char* const kinds[] = { "corner", "column", "shear" };
+    static const char* const kinds[]
+        = { "corner", "column", "shear", "deepBeamBending", "deepBeamShear" };
     static const char* const verdicts[] = { "holds", "holdsWithinTolerance", "fails" };
     return { { "kind", kinds[static_cast<int>(check.kind)] },
         { "h0Required", Number(check.h0Required) }, { "demand", Number(check.demand) },
@@ -55,7 +56,28 @@ Json Check(const CheckResult& check)
         { "verdictText", VerdictText(check) },
         { "verdictTextEnglish", VerdictText(check, Wording::English) }, { "clause", check.clause },
         { "terms", Terms(check.terms) }, { "detail", check.detail },
-        { "detailEnglish", check.detailInEnglish }, { "required", check.required } };
+        { "detailEnglish", check.detailInEnglish }, { "required", check.required },
+        { "unit", check.unit } };
+}
+
+Json Distributed(const DistributedBars& bars)
+{
+    static const char* const statuses[] = { "chosen", "nothingFits", "notComputable" };
+    return { { "status", statuses[static_cast<int>(bars.status)] }, { "diameter", bars.diameter },
+        { "spacing", bars.spacing }, { "minimumRatio", Number(bars.minimumRatio) },
+        { "ratio", Number(bars.ratio) }, { "text", DistributedBarDisplayText(bars) } };
+}
+
+Json DeepBeam(const DeepBeamDesign& deepBeam)
+{
+    if (!deepBeam.twoPile)
+        return nullptr;
+    return { { "member", deepBeam.member }, { "ln", Number(deepBeam.ln) },
+        { "l0", Number(deepBeam.l0) }, { "width", Number(deepBeam.width) },
+        { "spanRatio", Number(deepBeam.spanRatio) },
+        { "longitudinalMinimumRatio", Number(deepBeam.longitudinalMinimumRatio) },
+        { "horizontal", Distributed(deepBeam.horizontal) },
+        { "vertical", Distributed(deepBeam.vertical) } };
 }
 
 Json Bars(const BarGroup& group)
@@ -98,7 +120,8 @@ Json Evaluation(const DesignCase& designCase, const DesignEvaluation& evaluation
         { "My", Number(evaluation.My) }, { "steelMinimum", Areas(evaluation.steelMinimum) },
         { "bendingTerms", Terms(evaluation.bendingTerms) },
         { "thickness", Number(evaluation.thickness) }, { "notes", evaluation.notes },
-        { "notesEnglish", evaluation.notesInEnglish }, { "bars", bars } };
+        { "notesEnglish", evaluation.notesInEnglish }, { "bars", bars },
+        { "deepBeam", DeepBeam(evaluation.deepBeam) } };
 }
 
 //! The screen's plan in both wordings and the dimensioned drawing (without bars) of the

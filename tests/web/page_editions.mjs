@@ -252,8 +252,10 @@ async function english(browser, url, shots) {
   await driver.type("#input-F", "1e9");
   await page.click("#input-ok");
   await driver.command("calculate");
-  const notMet = await driver.message(); // more than any depth up to 10 m carries
-  check(notMet === "Shear (5.9.10): no effective depth h0 up to 10 m holds; change the piles, the cap or the column, or check the loads.",
+  // More than any depth up to 10 m carries: the two-pile cap, a deep flexural member at the
+  // depths 5.9.10 would need, fails its deep-beam bending first.
+  const notMet = await driver.message();
+  check(notMet === "Deep-beam bending (GB 50010 G.0.2): no effective depth h0 up to 10 m holds; change the piles, the cap or the column, or check the loads.",
     `a cap no depth makes strong enough: ${notMet}`);
   await driver.command("capForm");
   await page.waitForSelector("#input-dialog[open]");

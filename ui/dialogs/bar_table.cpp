@@ -73,11 +73,42 @@ QString CBarTable::ReasonOf(const BarChoice& bars)
     return *reason != '\0' ? QCoreApplication::translate("BarBasis", reason) : QString();
 }
 
-void CBarTable::ShowBars(const std::vector<BarGroup>& groups)
+void CBarTable::ShowBars(const std::vector<BarGroup>& groups, const DeepBeamDesign& deepBeam)
 {
-    setRowCount(static_cast<int>(groups.size()));
+    const int distributed = deepBeam.member ? 2 : 0;
+    setRowCount(static_cast<int>(groups.size()) + distributed);
     for (std::size_t i = 0; i < groups.size(); ++i)
         ShowRow(static_cast<int>(i), groups[i]);
+    if (distributed == 0)
+        return;
+    const int row = static_cast<int>(groups.size());
+    ShowDistributedRow(row, tr("水平分布钢筋"), deepBeam.horizontal);
+    ShowDistributedRow(row + 1, tr("竖向分布钢筋"), deepBeam.vertical);
+}
+
+void CBarTable::ShowDistributedRow(int row, const QString& name, const DistributedBars& bars)
+{
+    const QString none = QStringLiteral("—");
+    const bool chosen = bars.status == BarStatus::Chosen;
+    const auto percent = [](double ratio) {
+        return QString::fromStdString(FormatFixedNumber(ratio * 100, 3)) + QLatin1Char('%');
+    };
+    setItem(row, Run, Cell(name, Qt::AlignLeft));
+    for (const int column : { Required, Minimum, Provided })
+        setItem(row, column, Cell(none));
+    // Both faces carry the bars: a mesh each side (GB 50010 G.0.10).
+    setItem(row, Bars,
+        Cell(chosen ? tr("双排%1").arg(QString::fromStdString(DistributedBarDisplayText(bars)))
+                    : none,
+            Qt::AlignLeft));
+    setItem(row, Ratio, Cell(chosen ? percent(bars.ratio) : none));
+    QTableWidgetItem* reason
+        = Cell(chosen ? tr("最小配筋率%1（GB 50010 G.0.12）").arg(percent(bars.minimumRatio))
+                      : ReasonOf(BarChoice { bars.status }),
+            Qt::AlignLeft);
+    if (!chosen)
+        reason->setForeground(QColor(0xc0, 0, 0));
+    setItem(row, Reason, reason);
 }
 
 void CBarTable::ShowRow(int row, const BarGroup& group)

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "engine/cap_bars.h"
+#include "engine/design_evaluation.h"
 
 #include <QTableWidget>
 #include <vector>
@@ -16,8 +17,9 @@ public:
 
     explicit CBarTable(QWidget* parent);
 
-    //! Shows groups, replacing what was shown.
-    void ShowBars(const std::vector<BarGroup>& groups);
+    //! Shows groups, replacing what was shown; then a deep flexural member's horizontal and
+    //! vertical distributed bars, one row each.
+    void ShowBars(const std::vector<BarGroup>& groups, const DeepBeamDesign& deepBeam = {});
 
     //! What a group of that run is called ("x向（Asx）", "底边带（Asx）" …).
     static QString RunName(BarRun run);
@@ -26,4 +28,5 @@ public:
 
 private:
     void ShowRow(int row, const BarGroup& group);
+    void ShowDistributedRow(int row, const QString& name, const DistributedBars& bars);
 };

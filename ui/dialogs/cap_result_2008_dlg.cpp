@@ -94,7 +94,8 @@ void CCapResult2008Dlg::ShowEvaluation()
     ShowGoverning();
     ShowReactions();
     ShowBending();
-    m_bars->ShowBars(CapBarsOf(m_record.designCase, m_record.evaluation));
+    m_bars->ShowBars(
+        CapBarsOf(m_record.designCase, m_record.evaluation), m_record.evaluation.deepBeam);
     QStringList notes;
     for (const std::string& note : NotesIn(m_record.evaluation, InterfaceWording()))
         notes << QString::fromStdString(note);
@@ -112,7 +113,7 @@ void CCapResult2008Dlg::ShowGoverning()
         m_governingLine->setText(
             tr("控制验算：%1（%2），所需h0 = %3 m")
                 .arg(CCheckTable::NameOf(governing.kind), QString::fromStdString(governing.clause),
-                    Fixed(governing.h0Required, 3)));
+                    Fixed(evaluation.h0Governing, 3)));
     } else {
         m_governingLine->setText(QString());
     }

@@ -83,8 +83,11 @@ void CCheckTable::ShowRow(int row, const CheckResult& check, bool governing)
     setItem(row, Name, name);
     setItem(row, Clause, Cell(QString::fromStdString(check.clause), Qt::AlignLeft));
     const bool shown = check.required;
-    setItem(row, Demand, Cell(shown ? Fixed(check.demand, 1) : none));
-    setItem(row, Capacity, Cell(shown ? Fixed(check.capacity, 1) : none));
+    // The heading gives kN; a moment carries its own unit.
+    const QString unit
+        = check.unit == "kN" ? QString() : QLatin1Char(' ') + QString::fromStdString(check.unit);
+    setItem(row, Demand, Cell(shown ? Fixed(check.demand, 1) + unit : none));
+    setItem(row, Capacity, Cell(shown ? Fixed(check.capacity, 1) + unit : none));
     setItem(row, Utilisation, Cell(shown ? Fixed(check.utilisation, 3) : none));
     setItem(row, Required, Cell(shown ? Fixed(check.h0Required, 3) : none));
     setItem(row, Verdict, Cell(VerdictText(check), Qt::AlignLeft));

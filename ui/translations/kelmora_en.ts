@@ -109,6 +109,22 @@
         <source>无法计算钢筋</source>
         <translation>The bars cannot be computed</translation>
     </message>
+    <message>
+        <source>水平分布钢筋</source>
+        <translation>Horizontal distributed bars</translation>
+    </message>
+    <message>
+        <source>竖向分布钢筋</source>
+        <translation>Vertical distributed bars</translation>
+    </message>
+    <message>
+        <source>双排%1</source>
+        <translation>%1 each face</translation>
+    </message>
+    <message>
+        <source>最小配筋率%1（GB 50010 G.0.12）</source>
+        <translation>least ratio %1 (GB 50010 G.0.12)</translation>
+    </message>
 </context>
 <context>
     <name>CCapCommands</name>

@@ -28,9 +28,9 @@ window.KelmoraEvaluation = (() => {
       const name = cell(row, present.checkName(check));
       if (index === evaluation.governing) name.append(" ", Object.assign(document.createElement("b"), { textContent: t("result.governingMark") }));
       cell(row, check.clause);
-      // The headings give the units.
-      cell(row, present.fixed(kelmora, check.demand, 1), "number");
-      cell(row, present.fixed(kelmora, check.capacity, 1), "number");
+      // The headings give the units; a moment carries its own.
+      cell(row, present.amount(kelmora, check, check.demand), "number");
+      cell(row, present.amount(kelmora, check, check.capacity), "number");
       cell(row, present.ratio(kelmora, check.utilisation), "number");
       cell(row, check.required ? present.fixed(kelmora, check.h0Required, 3) : present.kNone, "number");
       cell(row, present.verdict(check));
@@ -55,6 +55,14 @@ window.KelmoraEvaluation = (() => {
       cell(row, group.status === "chosen" ? t("bars.withArea", { bars: group.text, area: present.area(kelmora, group.provided) })
         : t(`bars.${group.status}`));
       cell(row, group.status === "chosen" ? t(`basis.${group.basis}`) : "");
+    }
+    for (const [run, bars] of present.distributedBars(evaluation)) {
+      const row = body.insertRow();
+      row.dataset.run = run;
+      cell(row, t(`bars.${run}`));
+      for (let i = 0; i < 3; i += 1) cell(row, present.kNone, "number");
+      cell(row, present.distributedText(kelmora, bars));
+      cell(row, t("basis.distributed", { minimum: present.percent(kelmora, bars.minimumRatio) }));
     }
   }
 

@@ -28,7 +28,7 @@ window.KelmoraPresent = (() => {
   function governingLine(kelmora, evaluation) {
     const check = evaluation.checks[evaluation.governing];
     if (!check) return t("evaluation.noGoverning");
-    return t("evaluation.governing", { check: checkName(check), h0: depth(kelmora, check.h0Required) });
+    return t("evaluation.governing", { check: checkName(check), h0: depth(kelmora, evaluation.h0Governing) });
   }
 
   //! One group of bars: where it runs, and the bars chosen or why there are none.
@@ -42,6 +42,26 @@ window.KelmoraPresent = (() => {
   function barLines(evaluation) {
     return evaluation.bars.map(barGroupText);
   }
+
+  //! A ratio as a percentage to three decimals ("0.202%"), or "—".
+  const percent = (kelmora, value) => (Number.isFinite(value) ? `${kelmora.formatFixed(value * 100, 3)}%` : kNone);
+
+  //! A deep flexural member's distributed bars of one direction ("horizontal", "vertical"):
+  //! the bars in each face and their ratio, or why there are none.
+  function distributedText(kelmora, bars) {
+    if (bars.status !== "chosen") return t(`bars.${bars.status}`);
+    return t("bars.distributed", { bars: bars.text, ratio: percent(kelmora, bars.ratio) });
+  }
+
+  //! The distributed bars the evaluation has: both directions of a deep flexural member.
+  function distributedBars(evaluation) {
+    const deep = evaluation.deepBeam;
+    if (!deep || !deep.member) return [];
+    return [["horizontal", deep.horizontal], ["vertical", deep.vertical]];
+  }
+
+  //! A check's demand or capacity with its unit when that is not the kN the headings give.
+  const amount = (kelmora, check, value) => fixed(kelmora, value, 1, check.unit === "kN" ? "" : check.unit);
 
   //! The moment a group of bars carries [kN·m]: bars along x (and the three-pile cap's base
   //! band) carry My, those along y (and the waist bands) Mx.
@@ -62,5 +82,5 @@ window.KelmoraPresent = (() => {
   }
 
   return { kNone, fixed, depth, force, area, ratio, checkName, verdict, governingLine, barGroupText,
-    barLines, momentOf, detail, notes, term };
+    barLines, momentOf, detail, notes, term, percent, distributedText, distributedBars, amount };
 })();

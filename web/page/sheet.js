@@ -82,7 +82,7 @@ window.KelmoraSheet = (() => {
       const row = body.insertRow();
       if (check.verdict === "fails") row.className = "fails";
       row.insertCell().textContent = check.clause ? t("sheet.checkClause", { check: present.checkName(check), clause: check.clause }) : present.checkName(check);
-      const numbers = check.required ? [present.force(kelmora, check.capacity), present.force(kelmora, check.demand), present.ratio(kelmora, check.utilisation)]
+      const numbers = check.required ? [present.fixed(kelmora, check.capacity, 1, check.unit), present.fixed(kelmora, check.demand, 1, check.unit), present.ratio(kelmora, check.utilisation)]
         : [present.kNone, present.kNone, present.kNone];
       for (const text of numbers) Object.assign(row.insertCell(), { textContent: text, className: "number" });
       row.insertCell().textContent = Number.isFinite(check.capacity) || !check.required ? present.verdict(check) : present.kNone;
@@ -103,10 +103,19 @@ window.KelmoraSheet = (() => {
     if (evaluation.edition === 2008) {
       list.push(t("sheet.moments.result", { Mx: present.fixed(kelmora, evaluation.Mx, 1, "kN·m"), My: present.fixed(kelmora, evaluation.My, 1, "kN·m") }),
         t("sheet.minimum", { Asx: present.area(kelmora, evaluation.steelMinimum.Asx), Asy: present.area(kelmora, evaluation.steelMinimum.Asy) }));
+      const deep = evaluation.deepBeam;
+      if (deep && deep.member) {
+        list.push(t("sheet.deepBeam", { ratio: present.ratio(kelmora, deep.spanRatio),
+          minimum: present.percent(kelmora, deep.longitudinalMinimumRatio) }));
+      }
       const terms = evaluation.bendingTerms.map((item) => present.term(kelmora, item)).join(t("list.separator"));
       if (terms) list.push(terms);
     }
     list.push(...present.barLines(evaluation));
+    for (const [run, bars] of present.distributedBars(evaluation)) {
+      list.push(t("sheet.distributed", { run: t(`bars.${run}`), bars: present.distributedText(kelmora, bars),
+        minimum: present.percent(kelmora, bars.minimumRatio) }));
+    }
     return lines(list);
   }
 
@@ -116,8 +125,13 @@ window.KelmoraSheet = (() => {
     sheet.append(lines([evaluation.reactions.map((value, index) => `N${index + 1} = ${present.force(kelmora, value)}`).join(t("list.separator"))]));
     const rules = kelmora.formRules(record.designCase.capForm, window.KelmoraLanguage === "en");
     sheet.append(element("h2", t("sheet.heading.rules", { number: number() })));
-    sheet.append(lines([rules.columnPunching, rules.cornerPiles, rules.shear, rules.bending].map((rule, index) =>
-      t("sheet.rule", { check: t(["check.column", "check.corner", "check.shear", "sheet.bending"][index]), rule }))));
+    const ruleLines = [rules.columnPunching, rules.cornerPiles, rules.shear, rules.bending].map((rule, index) =>
+      t("sheet.rule", { check: t(["check.column", "check.corner", "check.shear", "sheet.bending"][index]), rule }));
+    // The two-pile cap's checks as a deep flexural member.
+    for (const kind of ["deepBeamBending", "deepBeamShear"]) {
+      if (rules[kind]) ruleLines.push(t("sheet.rule", { check: t(`check.${kind}`), rule: rules[kind] }));
+    }
+    sheet.append(lines(ruleLines));
     if (present.notes(evaluation).length > 0) {
       sheet.append(element("h2", t("sheet.heading.notes", { number: number() })));
       sheet.append(lines(present.notes(evaluation)));
