@@ -2,6 +2,7 @@
 // rules it relies on: the corner piles and the section widths.
 #include "engine/jgj2008_forms.h"
 #include "engine/jgj2008_geometry.h"
+#include "engine/jgj2008_two_pile.h"
 #include "jgj2008_test_plans.h"
 
 #include <algorithm>
@@ -191,6 +192,8 @@ TEST(Jgj2008FormRules, UserGuideHasTheTableAndTheProgramsWording)
             texts.push_back(DescribeRule(rule, wording));
         for (BendingRule rule : { BendingRule::ColumnFaces, BendingRule::ThreePileStrips })
             texts.push_back(DescribeRule(rule, wording));
+        for (CheckKind kind : { CheckKind::DeepBeamBending, CheckKind::DeepBeamShear })
+            texts.push_back(DescribeTwoPileDeepBeam(kind, wording));
         for (const char* text : texts)
             EXPECT_NE(guide.find(text), std::string::npos) << "not in the guide: " << text;
     }

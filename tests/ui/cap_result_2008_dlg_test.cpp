@@ -204,14 +204,14 @@ void CapResult2008DlgTest::TheReactionsMomentsAndBarsAreTheEngines()
 
 void CapResult2008DlgTest::ACheckTheCodeDoesNotAskForSaysWhy()
 {
-    // The two-pile cap is a deep beam: no punching check at all, and its cross bars are
-    // detailing only.
+    // The two-pile cap is a deep beam: no punching check at all, its shear by the deep-beam
+    // checks in place of 5.9.10, and its cross bars are detailing only.
     DesignCase designCase = NinePileCase();
     designCase.capForm = 2;
     CapResultRecord record = RecordOf(designCase);
     CCapResult2008Dlg dialog(record);
     AnswerNextModal([&](QWidget* modal) {
-        for (int row = 0; row < 2; ++row) {
+        for (int row = 0; row < 3; ++row) {
             const CheckResult& check = record.evaluation.checks[static_cast<std::size_t>(row)];
             QVERIFY(!check.required);
             QCOMPARE(CellText(modal, row, CCheckTable::Verdict), QString::fromUtf8("不需验算"));
@@ -220,8 +220,26 @@ void CapResult2008DlgTest::ACheckTheCodeDoesNotAskForSaysWhy()
                 CellText(modal, row, CCheckTable::Detail), QString::fromStdString(check.detail));
             QVERIFY(!check.detail.empty());
         }
+        // The deep-beam checks, the bending one in kN·m beside the heading's kN.
+        const CheckResult& bending = record.evaluation.checks[3];
+        QCOMPARE(CellText(modal, 3, CCheckTable::Demand), Fixed(bending.demand, 1) + " kN·m");
+        QCOMPARE(CellText(modal, 3, CCheckTable::Capacity), Fixed(bending.capacity, 1) + " kN·m");
+        QCOMPARE(
+            CellText(modal, 4, CCheckTable::Demand), Fixed(record.evaluation.checks[4].demand, 1));
+        QVERIFY(CellText(modal, 4, CCheckTable::Name).endsWith(QString::fromUtf8("（控制）")));
         QCOMPARE(CellText(modal, 1, CBarTable::Reason, true),
             QString::fromUtf8("二桩承台横向钢筋，按构造配筋"));
+        // The distributed bars of both faces follow the bottom bars.
+        const DeepBeamDesign& deep = record.evaluation.deepBeam;
+        QCOMPARE(modal->findChild<CBarTable*>()->rowCount(), 4);
+        QCOMPARE(CellText(modal, 2, CBarTable::Run, true), QString::fromUtf8("水平分布钢筋"));
+        QCOMPARE(CellText(modal, 2, CBarTable::Bars, true),
+            QString::fromUtf8("双排")
+                + QString::fromStdString(DistributedBarDisplayText(deep.horizontal)));
+        QCOMPARE(CellText(modal, 3, CBarTable::Run, true), QString::fromUtf8("竖向分布钢筋"));
+        QVERIFY(CellText(modal, 3, CBarTable::Reason, true).contains(QStringLiteral("G.0.12")));
+        const QStringList problems = LayoutProblems(modal);
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join('\n')));
         ButtonOf(modal, kIdCancel)->click();
     });
     dialog.DoModal();

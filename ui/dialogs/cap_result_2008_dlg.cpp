@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollArea>
+#include <algorithm>
 
 namespace {
 
@@ -20,11 +21,25 @@ QString Fixed(double value, int decimals)
     return QString::fromStdString(FormatFixedNumber(value, decimals));
 }
 
+//! The height of one row of the checks table [dialog units]: the font's line and its margin.
+constexpr int kCheckRowUnits = 11;
+//! The checks the table shows without scrolling: those of every cap but the two-pile one.
+constexpr int kCheckRowsShown = 3;
+
+//! How much taller the checks table is for a record with more checks (the two-pile cap's
+//! deep-beam checks), so that every check shows at once [dialog units].
+int ExtraCheckUnits(const CapResultRecord& record)
+{
+    const int checks = static_cast<int>(record.evaluation.checks.size());
+    return std::max(0, checks - kCheckRowsShown) * kCheckRowUnits;
+}
+
 } // namespace
 
 CCapResult2008Dlg::CCapResult2008Dlg(CapResultRecord& record, QWidget* parent)
-    : CResultDepthDlg(
-        kIddCapResult2008, tr("冲切、剪切、配筋计算结果（JGJ 94-2008）"), 400, 246, record, parent)
+    : CResultDepthDlg(kIddCapResult2008, tr("冲切、剪切、配筋计算结果（JGJ 94-2008）"), 400,
+        246 + ExtraCheckUnits(record), record, parent)
+    , m_extraUnits(ExtraCheckUnits(record))
 {
     CreateControls();
     ConnectDepthControls();
@@ -57,13 +72,15 @@ void CCapResult2008Dlg::CreateControls()
     m_warningLine
         = AddLine("warningLine", { 200, 38, 193, 11 }, "color: #c00000; font-weight: bold;");
     m_checks = new CCheckTable(this);
-    m_checks->setGeometry(Units().ToPixels({ 7, 50, 386, 58 }));
-    m_reactionLine = AddLine("reactionLine", { 7, 111, 386, 20 });
-    m_bendingLine = AddLine("bendingLine", { 7, 132, 386, 11 });
+    // Below the checks everything moves down by what the two-pile cap's checks add.
+    const int extra = m_extraUnits;
+    m_checks->setGeometry(Units().ToPixels({ 7, 50, 386, 58 + extra }));
+    m_reactionLine = AddLine("reactionLine", { 7, 111 + extra, 386, 20 });
+    m_bendingLine = AddLine("bendingLine", { 7, 132 + extra, 386, 11 });
     m_bars = new CBarTable(this);
     SetControlId(m_bars, kIdcBarTable);
-    m_bars->setGeometry(Units().ToPixels({ 7, 145, 386, 64 }));
-    m_noteLines = AddLine("noteLines", { 7, 212, 386, 20 }, "color: #7a4a00;");
+    m_bars->setGeometry(Units().ToPixels({ 7, 145 + extra, 386, 64 }));
+    m_noteLines = AddLine("noteLines", { 7, 212 + extra, 386, 20 }, "color: #7a4a00;");
     // A cap with several notes (piles in tension, a tight layout) outgrows the two lines, the
     // more so in English: the notes then scroll instead of being cut off.
     auto* noteArea = new QScrollArea(this);
@@ -74,7 +91,7 @@ void CCapResult2008Dlg::CreateControls()
     noteArea->setWidgetResizable(true);
     noteArea->setWidget(m_noteLines);
     noteArea->viewport()->setAutoFillBackground(false);
-    QLabel* fileLine = AddLine("resultFileLine", { 7, 234, 386, 11 }, "color: #505050;");
+    QLabel* fileLine = AddLine("resultFileLine", { 7, 234 + extra, 386, 11 }, "color: #505050;");
     fileLine->setText(tr("按JGJ 94-2008的计算结果不写入结果文件（结果文件只记原算法的结果），"
                          "请用“导出计算书”保存本次计算。"));
 }

@@ -38,4 +38,6 @@ private:
     QLabel* m_reactionLine = nullptr;
     QLabel* m_bendingLine = nullptr;
     QLabel* m_noteLines = nullptr;
+    //! The checks table's height beyond the three rows of most caps [dialog units].
+    int m_extraUnits = 0;
 };

@@ -231,7 +231,7 @@ window.KelmoraEnglishTexts = {
   "sheet.distributed": "{run} (GB 50010 G.0.10, G.0.12): {bars}, least {minimum}",
   "sheet.rule": "{check}: {rule}",
   "sheet.basis.1994": "Basis: corner-pile punching, column punching and shear by the formulas of the former Technical Code for Building Pile Foundations JGJ 94-94; grade II bars (fy = 310 N/mm²), As = M / (0.9 fy h0). The required h0 is found by iteration (capacity within 3 % of R) and cut to whole millimetres, so at the required h0 itself R / capacity may read slightly above 1; at or above the required h0 the verdict reads “holds (within the solver's tolerance)”, and only below it “fails”.",
-  "sheet.basis.2008": "Basis: Technical Code for Building Pile Foundations JGJ 94-2008, 5.1.1 (pile reactions), 5.9.2 (bending), 5.9.7 and 5.9.8 (punching), 5.9.10 (shear) and 4.2.3 (bar detailing), materials by GB 50010-2010; As = M / (0.9 fy h0). A required h0 is the least whole millimetre at which the check holds.",
+  "sheet.basis.2008": "Basis: Technical Code for Building Pile Foundations JGJ 94-2008, 5.1.1 (pile reactions), 5.9.2 (bending), 5.9.7 and 5.9.8 (punching), 5.9.10 (shear) and 4.2.3 (bar detailing), materials by GB 50010-2010, a two-pile cap with l0/h < 5 as a deep flexural member of its Appendix G; As = M / (0.9 fy h0). A required h0 is the least whole millimetre at which the check holds.",
 };
 
 //! The cap form captions of the desktop's English translation, by cap form code.
