@@ -1,5 +1,6 @@
 #include "engine/jgj2008_two_pile.h"
 
+#include "engine/jgj2008_design.h"
 #include "engine/jgj2008_geometry.h"
 #include "engine/jgj2008_text.h"
 
@@ -28,16 +29,22 @@ template <typename Property> double LeastDepthWhere(Property holds)
     return high / 1000.0;
 }
 
-//! The depths where a deep-beam check's formula changes: the cap becomes a deep flexural
-//! member, and then a deep beam, where G.0.2 takes a_s as 0.1h.
+//! The depths where a deep-beam check's formula changes, from the first at which the cap is
+//! a deep flexural member on: wherever the stated thickness steps up by 50 mm (l0/h steps
+//! down with it, and G.0.2's a_s at l0/h ≤ 2 with it) [m]. Between two of them the
+//! capacities grow with h0.
 std::vector<double> DeepPieces(const TwoPileBeam& beam)
 {
-    const double member = DeepMemberStart(beam);
-    const double deep
-        = LeastDepthWhere([&beam](double h0) { return beam.SpanRatio(h0) <= kDeepBeamSpanRatio; });
-    std::vector<double> pieces { member };
-    if (deep > member)
-        pieces.push_back(deep);
+    const long first = std::lround(DeepMemberStart(beam) * 1000);
+    const long ceiling = std::lround(kDepthSearchCeiling * 1000);
+    std::vector<double> pieces;
+    double height = kNaN;
+    for (long millimetres = first; millimetres <= ceiling; ++millimetres) {
+        const double h = beam.HeightAt(millimetres / 1000.0);
+        if (!(h == height))
+            pieces.push_back(millimetres / 1000.0);
+        height = h;
+    }
     return pieces;
 }
 
@@ -132,10 +139,15 @@ double LongitudinalMinimum(const TwoPileBeam& beam, double spanRatio)
 
 } // namespace
 
+double TwoPileBeam::HeightAt(double h0) const
+{
+    return SuggestedThickness(h0, as);
+}
+
 DeepSection TwoPileBeam::SectionAt(double h0) const
 {
-    const double h = h0 + as;
-    return { l0, width, h, DeepEffectiveDepth(l0, h, as) };
+    const double h = HeightAt(h0);
+    return { l0, width, h, std::min(h0, DeepEffectiveDepth(l0, h, as)) };
 }
 
 TwoPileBeam TwoPileBeamOf(const DesignCase& designCase, const Jgj2008Inputs& in, double M)
@@ -295,18 +307,21 @@ const char* DescribeTwoPileDeepBeam(CheckKind kind, Wording wording)
 {
     const bool zh = wording == Wording::Chinese;
     if (kind == CheckKind::DeepBeamBending)
-        return zh ? "两桩承台l0/h < 5时按深受弯构件计算（5.9.7、4.2.3）：M为柱边弯矩（5.9.2-2），"
-                    "l0 = 1.15ln，ln为两桩内边缘的净距D − d，b为垂直于两桩连线的承台宽度，h = h0 + "
-                    "as；l0/h ≤ 2时h0取h − max(as, 0.1h)（G.0.2）；Asx = M/(fy·z)，其最小配筋率"
-                    "l0/h < 2时按G.0.12，否则按8.5.1（G.0.13），且不小于0.15%（4.2.3）；承载力取"
-                    "受压区高度达到ξb·h0时截面所能承受的弯矩（6.2.10）。"
-                  : "While l0/h < 5 the two-pile cap is a deep flexural member (5.9.7, 4.2.3): M "
-                    "is the moment at the column face (5.9.2-2), l0 = 1.15 ln, ln the clear "
-                    "distance D − d between the two piles, b the cap's width across the line of "
-                    "the piles, h = h0 + as; at l0/h ≤ 2 h0 is taken as h − max(as, 0.1h) "
-                    "(G.0.2); Asx = M/(fy·z), its least ratio that of G.0.12 below l0/h = 2, "
-                    "else of 8.5.1 (G.0.13), and never below 0.15 % (4.2.3); the capacity is the "
-                    "moment the section carries with its compression zone at ξb·h0 (6.2.10).";
+        return zh
+            ? "两桩承台l0/h < 5时按深受弯构件计算（5.9.7、4.2.3）：M为柱边弯矩（5.9.2-2），"
+              "l0 = 1.15ln，ln为两桩内边缘的净距D − d，b为垂直于两桩连线的承台宽度，h为计算书所"
+              "列的承台厚度（h0 + as向上取50 mm的倍数）；l0/h ≤ 2时h0取h0与h − max(as, 0.1h)中"
+              "的较小者（G.0.2）；Asx = M/(fy·z)，其最小配筋率l0/h < 2时按G.0.12，否则按8.5.1"
+              "（G.0.13），且不小于0.15%（4.2.3）；承载力取受压区高度达到ξb·h0时截面所能承受的"
+              "弯矩（6.2.10）。"
+            : "While l0/h < 5 the two-pile cap is a deep flexural member (5.9.7, 4.2.3): M "
+              "is the moment at the column face (5.9.2-2), l0 = 1.15 ln, ln the clear "
+              "distance D − d between the two piles, b the cap's width across the line of "
+              "the piles, h the cap thickness the sheet states (h0 + as rounded up to 50 "
+              "mm); at l0/h ≤ 2 h0 is taken as the smaller of h0 and h − max(as, 0.1h) "
+              "(G.0.2); Asx = M/(fy·z), its least ratio that of G.0.12 below l0/h = 2, else "
+              "of 8.5.1 (G.0.13), and never below 0.15 % (4.2.3); the capacity is the moment "
+              "the section carries with its compression zone at ξb·h0 (6.2.10).";
     return zh
         ? "每侧取柱边至该侧桩的斜截面，V为该桩净反力的绝对值；按集中荷载取式(G.0.4-2)，a取柱边"
           "至桩中心的距离（支座反力的作用点，剪跨较长，偏于安全）；水平、竖向分布钢筋按G.0.12"

@@ -18,7 +18,7 @@ struct TwoPileBeam {
     double ln; //!< clear distance between the faces of the two piles, D − d
     double l0; //!< computing span, 1.15 ln (5.9.7)
     double width; //!< the cap's width across the span, the member's b
-    double as; //!< cap bottom to the bar centroid; h = h0 + as
+    double as; //!< cap bottom to the bar centroid
     double M; //!< design moment at the column face (5.9.2-2), the larger face
     double fc;
     double ft;
@@ -27,9 +27,14 @@ struct TwoPileBeam {
     StressBlock block;
     DeepBeamRatios ratios; //!< table G.0.12 for the bar grade
 
-    double SpanRatio(double h0) const { return l0 / (h0 + as); }
+    //! The cap's height at h0, the thickness the sheet states (SuggestedThickness) [m].
+    double HeightAt(double h0) const;
+    double SpanRatio(double h0) const { return l0 / HeightAt(h0); }
     //! l0/h < 5 at h0.
     bool IsMember(double h0) const { return SpanRatio(h0) < kDeepMemberSpanRatio; }
+    //! The section at the evaluated depth h0: the stated height h, and h0 itself, or less
+    //! where G.0.2 takes a_s as 0.1h (DeepEffectiveDepth), never the deeper h − a_s of the
+    //! rounded-up thickness.
     DeepSection SectionAt(double h0) const;
 };
 

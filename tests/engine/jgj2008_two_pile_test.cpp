@@ -65,25 +65,30 @@ TEST(Jgj2008TwoPile, DeepBeamChecksAndBarsAtASelectedDepth)
 
 TEST(Jgj2008TwoPile, RequiredDepthsAreTheLeastAtWhichTheDeepBeamHolds)
 {
-    // Shear: below l0/h = 2 (h0 ≥ 0.36 m) G.0.4 gives (1.4·1430 + 0.5·360000·0.002)·0.8·h0 =
-    // 1889.6·h0 against G.0.3's 2288·h0: 1000 kN from h0 = 0.52921 m, so 0.530 m (0.529 m
-    // gives 999.6 kN). Bending: the largest moment reaches 400 kN·m between 0.320 m
-    // (398.94) and 0.321 m (401.34). The shear governs.
+    // The height is the thickness the sheet states, h0 + a_s rounded up to 50 mm. Shear:
+    // below l0/h = 2 (h0 ≥ 0.36 m) G.0.4 gives (1.4·1430 + 0.5·360000·0.002)·0.8·h0 =
+    // 1889.6·h0 against G.0.3's 12/60·14300·0.8·h0 = 2288·h0: 1000 kN from h0 = 0.52921 m,
+    // so 0.530 m (h = 0.65 m, 1001.49 kN; 0.529 m gives 999.60 kN). Bending at h0 = 0.321 m
+    // and 0.322 m (h = 0.45 m, l0/h = 2.0444, αd = 0.88178): the largest moment
+    // αd·14300·0.8·0.517647·h0²·(1 − 0.258824) is 398.80 and 401.28 kN·m, so 0.322 m. The
+    // shear governs.
     const DesignEvaluation e = TwoPileCap(1.2, 2000);
     EXPECT_EQ(e.checks[4].h0Required, 0.530);
-    EXPECT_EQ(e.checks[3].h0Required, 0.321);
+    EXPECT_EQ(e.checks[3].h0Required, 0.322);
     EXPECT_EQ(e.governing, 4);
     EXPECT_EQ(e.h0Governing, 0.530);
     EXPECT_EQ(e.h0Evaluated, 0.530);
+    EXPECT_NEAR(e.checks[4].capacity, 1001.488, 1e-6);
     EXPECT_EQ(TwoPileCap(1.2, 2000, 0.529).checks[4].verdict, CheckVerdict::Fails);
 }
 
 TEST(Jgj2008TwoPile, AThinCapOfWidePilesIsAnOrdinaryMember)
 {
-    // D = 3.2 m: ln = 2.8 m, l0 = 3.22 m, a deep member only from h = 0.644 m (h0 0.545 m).
+    // D = 3.2 m: ln = 2.8 m, l0 = 3.22 m, a deep member only where h > 0.644 m, the stated
+    // thickness 0.65 m (h0 from 0.501 m).
     // F = 300 kN: 5.9.10 with a = 1.6 − 0.2 − 0.2 = 1.2 m (λ = 3 at these depths, α =
     // 0.4375, βhs = 1) gives 0.4375·1430·0.8·h0 = 500.5·h0 ≥ 150 kN from 0.300 m, an
-    // ordinary member there (l0/h = 8.05): 5.9.10 and 5.9.2 decide, the deep-beam checks
+    // ordinary member there (h = 0.4 m, l0/h = 8.05): 5.9.10 and 5.9.2 decide, the deep-beam checks
     // do not apply.
     const DesignEvaluation e = TwoPileCap(3.2, 300);
     EXPECT_EQ(e.governing, 2);
@@ -104,23 +109,25 @@ TEST(Jgj2008TwoPile, AThinCapOfWidePilesIsAnOrdinaryMember)
 
 TEST(Jgj2008TwoPile, WhereNoOrdinaryDepthHoldsTheFirstDeepOneMay)
 {
-    // The same cap under F = 1000 kN (N = 500 kN, M = 700 kN·m). 5.9.10 at the deepest
-    // ordinary h0 = 0.544 m: λ = 1.2/0.544 = 2.206, 1.75/3.206·1430·0.8·0.544 = 339.7 kN, short
-    // of 500. At h0 = 0.545 m (h = 0.645 m, l0/h = 4.992) the cap is a deep flexural member:
-    // G.0.4 with λ = 1.4/0.545 = 2.569 (within 1.517 … 3.013) gives 305.73 + 234.83 + 0.41 =
-    // 540.97 kN, G.0.3 1557.9 kN; the largest moment 1303.3 kN·m. The least depth at which
-    // the cap's own checks hold is that first deep millimetre.
-    const DesignEvaluation e = TwoPileCap(3.2, 1000);
-    EXPECT_EQ(e.h0Governing, 0.545);
+    // The same cap under F = 900 kN (N = 450 kN, M = 630 kN·m); it becomes a deep member
+    // where the stated thickness reaches 0.65 m (l0/h = 4.954), from h0 = 0.501 m. 5.9.10 at
+    // the deepest ordinary h0 = 0.500 m: λ = 1.2/0.5 = 2.4, 1.75/3.4·1430·0.8·0.5 = 294.41 kN,
+    // short of 450. At h0 = 0.501 m G.0.4 with λ = 1.4/0.501 = 2.794 (within 1.501 … 2.998)
+    // gives 264.34 + 213.10 + 2.22 = 479.66 kN, G.0.3 1428.5 kN; the largest moment
+    // (αd = 0.99815) 1099.65 kN·m. The least depth at which the cap's own checks hold is that
+    // first deep millimetre.
+    const DesignEvaluation e = TwoPileCap(3.2, 900);
+    EXPECT_EQ(e.h0Governing, 0.501);
     EXPECT_EQ(e.governing, 4);
-    EXPECT_NEAR(e.checks[4].capacity, 540.966798, 1e-5);
-    EXPECT_NEAR(e.checks[3].capacity, 1303.285963, 1e-5);
+    EXPECT_TRUE(e.deepBeam.member);
+    EXPECT_NEAR(e.checks[4].capacity, 479.658758, 1e-5);
+    EXPECT_NEAR(e.checks[3].capacity, 1099.649637, 1e-5);
     // A millimetre less it is an ordinary member again, and 5.9.10 fails there.
-    const DesignEvaluation thinner = TwoPileCap(3.2, 1000, 0.544);
+    const DesignEvaluation thinner = TwoPileCap(3.2, 900, 0.5);
     EXPECT_FALSE(thinner.deepBeam.member);
     EXPECT_TRUE(thinner.checks[2].required);
     EXPECT_EQ(thinner.checks[2].verdict, CheckVerdict::Fails);
-    EXPECT_NEAR(thinner.checks[2].capacity, 339.715523, 1e-5);
+    EXPECT_NEAR(thinner.checks[2].capacity, 294.411765, 1e-5);
     EXPECT_FALSE(thinner.checks[4].required);
 }
 
