@@ -1026,6 +1026,14 @@
         <source>钢筋合力点至承台底的距离as为%1 m，应在%2～%3 m之间。</source>
         <translation>The bar centroid to cap bottom as is %1 m; it must lie between %2 and %3 m.</translation>
     </message>
+    <message>
+        <source>深受弯构件受弯</source>
+        <translation>Deep-beam bending</translation>
+    </message>
+    <message>
+        <source>深受弯构件受剪</source>
+        <translation>Deep-beam shear</translation>
+    </message>
 </context>
 <context>
     <name>InterfaceWording</name>
