@@ -3,45 +3,13 @@
 #include "cli/number_text.h"
 #include "cli/program.h"
 #include "document/number_entry.h"
+#include "document/utf8_text.h"
 
 namespace {
 
 bool IsContinuation(unsigned char byte)
 {
     return (byte & 0xC0) == 0x80;
-}
-
-//! The length of the well-formed UTF-8 character at the start of text, or 0. Overlong forms,
-//! surrogates and code points beyond U+10FFFF are not well formed.
-std::size_t CharacterLength(std::string_view text)
-{
-    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
-    const unsigned char lead = byte(0);
-    std::size_t length = 0;
-    unsigned char low = 0x80; // the range of the second byte
-    unsigned char high = 0xBF;
-    if (lead < 0x80)
-        return 1;
-    if (lead >= 0xC2 && lead <= 0xDF) {
-        length = 2;
-    } else if (lead >= 0xE0 && lead <= 0xEF) {
-        length = 3;
-        low = lead == 0xE0 ? 0xA0 : 0x80;
-        high = lead == 0xED ? 0x9F : 0xBF;
-    } else if (lead >= 0xF0 && lead <= 0xF4) {
-        length = 4;
-        low = lead == 0xF0 ? 0x90 : 0x80;
-        high = lead == 0xF4 ? 0x8F : 0xBF;
-    } else {
-        return 0;
-    }
-    if (text.size() < length || byte(1) < low || byte(1) > high)
-        return 0;
-    for (std::size_t i = 2; i < length; ++i) {
-        if (!IsContinuation(byte(i)))
-            return 0;
-    }
-    return length;
 }
 
 //! True for the characters a terminal acts on: C0 controls, DEL, and C1 controls (U+0080 to
@@ -72,7 +40,7 @@ std::string PrintableText(std::string_view text)
     std::string out;
     out.reserve(text.size());
     while (!text.empty()) {
-        const std::size_t length = CharacterLength(text);
+        const std::size_t length = Utf8CharacterLength(text);
         const std::string_view character = text.substr(0, length == 0 ? 1 : length);
         if (length == 0 || IsControl(character))
             AppendEscaped(out, character);

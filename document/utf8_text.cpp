@@ -2,20 +2,19 @@
 
 #include <cstdint>
 
-namespace {
-
-//! The length of the well-formed sequence at text[at], or 0 when there is none there. The
-//! second byte's range rules out overlong forms, surrogates and code points past U+10FFFF.
-std::size_t SequenceAt(std::string_view text, std::size_t at)
+std::size_t Utf8CharacterLength(std::string_view text)
 {
-    const auto byte = [&](std::size_t i) {
-        return at + i < text.size() ? static_cast<std::uint8_t>(text[at + i]) : 0;
-    };
+    const auto byte
+        = [&](std::size_t i) { return i < text.size() ? static_cast<std::uint8_t>(text[i]) : 0; };
+    if (text.empty())
+        return 0;
     const std::uint8_t lead = byte(0);
     if (lead < 0x80)
         return 1;
     std::size_t length = 0;
-    std::uint8_t low = 0x80; // the second byte's range
+    // The second byte's range rules out overlong forms, surrogates and code points past
+    // U+10FFFF.
+    std::uint8_t low = 0x80;
     std::uint8_t high = 0xBF;
     if (lead >= 0xC2 && lead <= 0xDF) {
         length = 2;
@@ -39,12 +38,10 @@ std::size_t SequenceAt(std::string_view text, std::size_t at)
     return length;
 }
 
-} // namespace
-
 std::size_t FindInvalidUtf8(std::string_view text)
 {
     for (std::size_t at = 0; at < text.size();) {
-        const std::size_t length = SequenceAt(text, at);
+        const std::size_t length = Utf8CharacterLength(text.substr(at));
         if (length == 0)
             return at;
         at += length;
