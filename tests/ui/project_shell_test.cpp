@@ -61,20 +61,6 @@ QByteArray ReadFile(const QString& path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-//! Answers the next message box by pressing the button with caption.
-void PressInNextBox(const QString& caption, QString* text = nullptr)
-{
-    AnswerNextModal([caption, text](QWidget* modal) {
-        if (text)
-            if (auto* box = qobject_cast<QMessageBox*>(modal))
-                *text = box->text();
-        if (QWidget* button = FindButtonByText(modal, caption))
-            QTest::mouseClick(button, Qt::LeftButton);
-        else
-            QTest::qFail("no such button in the box", __FILE__, __LINE__), modal->close();
-    });
-}
-
 enum class Edit {
     Add,
     Duplicate,
@@ -530,7 +516,7 @@ void ProjectShellTest::AnAutosaveLeftByACrashIsOfferedAtTheNextStart()
         QStringList { autosavePath + QLatin1Char('\n') + Path("site.kelmora") });
 
     QString question;
-    PressInNextBox(QStringLiteral("&Yes"), &question);
+    PressInNextBox(QStringLiteral("恢复"), &question);
     Shell().OfferRecovery();
     QVERIFY(question.startsWith(QStringLiteral("工程“site”有未保存的修改")));
     QVERIFY(Project().GetProject() == edited);

@@ -63,3 +63,18 @@ bool AskYesNo(QWidget* parent, const QString& question)
     box.setDefaultButton(QMessageBox::No);
     return box.exec() == QMessageBox::Yes;
 }
+
+int AskChoice(QWidget* parent, const QString& question, const QStringList& answers, int escape)
+{
+    QMessageBox box(QMessageBox::Question, KelmoraTitle(), question, QMessageBox::NoButton, parent);
+    QList<QPushButton*> buttons;
+    for (int i = 0; i < answers.size(); ++i)
+        buttons.append(box.addButton(
+            answers[i], i == escape ? QMessageBox::RejectRole : QMessageBox::AcceptRole));
+    box.setDefaultButton(buttons.value(0));
+    box.setEscapeButton(buttons.value(escape));
+    box.exec();
+    const int answer
+        = static_cast<int>(buttons.indexOf(qobject_cast<QPushButton*>(box.clickedButton())));
+    return answer < 0 ? escape : answer;
+}

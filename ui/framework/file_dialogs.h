@@ -27,3 +27,8 @@ SaveAnswer AskSaveChanges(QWidget* parent, const QString& question);
 
 //! Asks question with 是 and 否 (the default), captioned with the application title.
 bool AskYesNo(QWidget* parent, const QString& question);
+
+//! Asks question with the buttons captioned answers, in their order, captioned with the
+//! application title; the first is the default (Enter), and Escape and the close box answer
+//! the one at escape. The index of the answer given.
+int AskChoice(QWidget* parent, const QString& question, const QStringList& answers, int escape);

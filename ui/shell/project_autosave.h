@@ -1,52 +1,71 @@
-// Autosave: while a project has unsaved edits, a copy of it is written beside its file every
-// minute, so that a crash or a kill loses at most the last minute's edits; the next start
-// offers what was left for recovery.
+// Autosave: a few seconds after an edit, a copy of the project with every unsaved edit is
+// written beside its file, so that a crash or a kill loses at most those seconds; the next
+// start offers what was left for recovery. Each window writes its own copy, which nothing but
+// this window's save or the engineer's choice removes: two windows on one project keep their
+// unsaved work apart.
 #pragma once
+
+#include "document/file_io.h"
 
 #include <QObject>
 #include <QString>
 #include <QTimer>
 #include <memory>
+#include <optional>
 
 class CProjectDocument;
 class QLockFile;
 class QWidget;
 
-//! How often the autosave is written while there are unsaved edits [ms].
-inline constexpr int kAutosaveInterval = 60 * 1000;
+//! How long after an edit the autosave is written [ms]: the edits made meanwhile go into the
+//! same write, so that a burst of typing costs one write and a crash loses these seconds at
+//! most.
+inline constexpr int kAutosaveDelay = 3000;
 
 class CProjectAutosave final : public QObject {
     Q_OBJECT
 public:
     CProjectAutosave(CProjectDocument& document, QWidget* window);
+    //! Unsaved edits that the engineer neither saved nor discarded (the program ended without
+    //! asking: a logout, a signal) are written and stay for the next start.
     ~CProjectAutosave() override;
 
-    //! Where the project's autosave goes: ".NAME.kelmora.autosave" beside its file, or for a
-    //! project never saved, a file of this program's instance in the user's data folder.
-    QString AutosavePath() const;
+    //! Where this window's autosave of its project goes: ".NAME.kelmora.autosave" beside its
+    //! file, or ".NAME.kelmora.2.autosave" and on where another window holds that name or a
+    //! crash left an autosave there; for a project never saved, "untitled.kelmora.autosave"
+    //! (and on) in the user's data folder. The name is held (its lock file) from the first
+    //! write; "" when the folder takes no lock.
+    QString AutosavePath();
     //! Writes the autosave now if there are edits it does not hold yet; false when writing
     //! failed (the status bar says so; the edits are still in the window).
     bool WriteNow();
-    //! Changes how often it is written [ms] (tests).
-    void SetInterval(int milliseconds) { m_timer.setInterval(milliseconds); }
+    //! Changes the delay after an edit [ms] (tests).
+    void SetDelay(int milliseconds) { m_timer.setInterval(milliseconds); }
+    //! The engineer chose not to save the edits: their autosave goes, and nothing is kept
+    //! of them at the end.
+    void Discard();
 
-    //! At start-up: offers each autosave that no running instance holds for recovery. A
-    //! recovered project opens with its file's name and unsaved edits, and is autosaved
-    //! again before the old autosave goes; a declined one is deleted. True when a project
-    //! was recovered.
+    //! At start-up: offers each autosave that no running window holds for recovery, with 恢复
+    //! (the default), 丢弃 and 以后再说 (also Escape). A recovered project opens with its
+    //! file's name and unsaved edits, this window's autosave from then on; a discarded one is
+    //! deleted; one put off stays for the next start. True when a project was recovered.
     bool OfferRecovery();
 
 private:
     void OnEdited();
     void OnStateChanged();
-    //! Deletes the autosave written for path (the project's file before a save as) and
-    //! forgets it.
-    void Discard();
+    //! Holds a name for the project's autosave (AutosavePath), letting go of the one held.
+    bool ChoosePath();
+    //! Deletes this window's autosave file and its entry, and lets its name go.
+    void Remove();
 
     CProjectDocument& m_document;
     QWidget* m_window;
     QTimer m_timer;
     bool m_bPending = false; //!< edits since the last autosave
-    QString m_strWritten; //!< the autosave file this instance wrote, or ""
-    std::unique_ptr<QLockFile> m_lock; //!< held on m_strWritten while it exists
+    bool m_bDiscarded = false; //!< the engineer discarded the edits there are
+    QString m_strPath; //!< the autosave's name this window holds, or ""
+    QString m_strFor; //!< the project file m_strPath was chosen for ("" untitled)
+    bool m_bWritten = false; //!< m_strPath holds an autosave this window wrote
+    std::unique_ptr<QLockFile> m_lock; //!< held on m_strPath
 };

@@ -33,11 +33,13 @@ bool CProjectDocument::IsModified() const
     return m_bModifiedOutsideUndo || !m_undoStack.isClean();
 }
 
-void CProjectDocument::Reset(Project project, const QString& filePath, bool modified)
+void CProjectDocument::Reset(
+    Project project, const QString& filePath, bool modified, std::optional<FileStamp> version)
 {
     m_undoStack.clear();
     m_project = std::move(project);
     m_strFilePath = filePath;
+    m_fileVersion = version;
     m_bModifiedOutsideUndo = modified;
     m_nCurrent = -1;
     emit capsChanged();
@@ -45,9 +47,10 @@ void CProjectDocument::Reset(Project project, const QString& filePath, bool modi
     emit stateChanged();
 }
 
-void CProjectDocument::MarkSaved(const QString& filePath)
+void CProjectDocument::MarkSaved(const QString& filePath, std::optional<FileStamp> version)
 {
     m_strFilePath = filePath;
+    m_fileVersion = version;
     m_bModifiedOutsideUndo = false;
     m_undoStack.setClean();
     emit stateChanged();

@@ -7,6 +7,7 @@
 #include <QObject>
 #include <QString>
 #include <QUndoStack>
+#include <optional>
 
 class CProjectDocument final : public QObject {
     Q_OBJECT
@@ -23,15 +24,21 @@ public:
     const QString& FilePath() const { return m_strFilePath; }
     //! The file's name without its folder and extension, or 无标题.
     QString DisplayName() const;
+    //! The stamp of the file's version that the project was read from or last saved as, by
+    //! which a save notices that another program wrote the file since; nothing when unknown.
+    const std::optional<FileStamp>& FileVersion() const { return m_fileVersion; }
     //! True when there are edits that are not in the file.
     bool IsModified() const;
     QUndoStack& UndoStack() { return m_undoStack; }
 
     //! A whole project that replaces this one (new, opened, recovered): the undo history
-    //! starts afresh; modified marks a project that is not the file's content (recovered).
-    void Reset(Project project, const QString& filePath, bool modified);
-    //! The project is in filePath now, as it is.
-    void MarkSaved(const QString& filePath);
+    //! starts afresh; modified marks a project that is not the file's content (recovered);
+    //! version is the stamp of the file's version it was read from (or, recovered, started
+    //! from).
+    void Reset(Project project, const QString& filePath, bool modified,
+        std::optional<FileStamp> version = std::nullopt);
+    //! The project is in filePath now, as it is, the file's new version stamped version.
+    void MarkSaved(const QString& filePath, std::optional<FileStamp> version = std::nullopt);
     //! Selects the cap at index (-1: none); not an edit.
     void SetCurrent(int index);
 
@@ -64,6 +71,7 @@ signals:
 private:
     Project m_project;
     QString m_strFilePath;
+    std::optional<FileStamp> m_fileVersion;
     int m_nCurrent = -1;
     bool m_bModifiedOutsideUndo = false;
     QUndoStack m_undoStack;

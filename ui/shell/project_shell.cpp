@@ -56,12 +56,18 @@ void CProjectShell::AfterDocumentCommand(int id)
 
 bool CProjectShell::MayClose()
 {
-    return m_files->MaybeSave();
+    if (!m_files->MaybeSave())
+        return false;
+    // Still unsaved: the engineer chose not to save them, and their autosave goes too.
+    if (m_project->IsModified())
+        m_autosave->Discard();
+    return true;
 }
 
 void CProjectShell::OfferRecovery()
 {
-    m_autosave->OfferRecovery();
+    if (m_autosave->OfferRecovery())
+        m_files->AdoptRecovered();
 }
 
 void CProjectShell::FillRecentMenu(QMenu& menu)

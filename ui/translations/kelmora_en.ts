@@ -624,6 +624,38 @@
         <source>已自动保存（%1）</source>
         <translation>Autosaved (%1)</translation>
     </message>
+    <message>
+        <source>无标题</source>
+        <translation>Untitled</translation>
+    </message>
+    <message>
+        <source>工程“%1”有未保存的修改，于 %2 自动保存，程序未能正常退出。是否恢复这些修改？
+
+丢弃：删除这些修改。以后再说：保留它们，下次启动时再问。</source>
+        <translation>The project “%1” has unsaved changes, autosaved at %2; the program did not end normally. Recover these changes?
+
+Discard: delete these changes. Later: keep them and ask again at the next start.</translation>
+    </message>
+    <message>
+        <source>恢复</source>
+        <translation>Recover</translation>
+    </message>
+    <message>
+        <source>丢弃</source>
+        <translation>Discard</translation>
+    </message>
+    <message>
+        <source>以后再说</source>
+        <translation>Later</translation>
+    </message>
+    <message>
+        <source>无法自动保存工程：其文件夹中不能建立锁文件</source>
+        <translation>Cannot autosave the project: its folder takes no lock file</translation>
+    </message>
+    <message>
+        <source>无法恢复自动保存的工程“%1”：%2。该文件留在原处。</source>
+        <translation>Cannot recover the autosaved project “%1”: %2. The file stays where it is.</translation>
+    </message>
 </context>
 <context>
     <name>CProjectDocument</name>
@@ -675,6 +707,83 @@
 %1</source>
         <translation>These caps of the project are beyond the limits of a cap that can be built and are not calculated; select each of them and correct it:
 %1</translation>
+    </message>
+    <message>
+        <source>（只读）</source>
+        <translation> (read-only)</translation>
+    </message>
+    <message>
+        <source>工程“%1”已在另一个窗口（%2）中打开。两个窗口各自保存同一个文件，会互相覆盖对方的修改。
+
+只读打开：可以查看和修改，但只能另存为其他文件。
+打开副本：作为未命名的新工程打开。</source>
+        <translation>The project “%1” is open in another window (%2). Two windows saving one file overwrite each other’s changes.
+
+Open read-only: view and edit it, but save it only under another name.
+Open a copy: open it as a new, untitled project.</translation>
+    </message>
+    <message>
+        <source>只读打开</source>
+        <translation>Open read-only</translation>
+    </message>
+    <message>
+        <source>打开副本</source>
+        <translation>Open a copy</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>工程“%1”已在另一个窗口（%2）中打开。恢复的修改以只读方式打开：请用“工程另存为...”保存到另一个文件。</source>
+        <translation>The project “%1” is open in another window (%2). The recovered changes are open read-only: save them to another file with “Save project as...”.</translation>
+    </message>
+    <message>
+        <source>%1-副本.kelmora</source>
+        <translation>%1-copy.kelmora</translation>
+    </message>
+    <message>
+        <source>工程文件“%1”在本窗口读入之后已被改写（另一个窗口或程序保存了它）。保存会覆盖那个版本。</source>
+        <translation>The project file “%1” was written after this window read it (another window or program saved it). Saving would overwrite that version.</translation>
+    </message>
+    <message>
+        <source>另存为...</source>
+        <translation>Save as...</translation>
+    </message>
+    <message>
+        <source>覆盖它</source>
+        <translation>Overwrite it</translation>
+    </message>
+    <message>
+        <source>保留文件中的版本</source>
+        <translation>Keep the file’s version</translation>
+    </message>
+    <message>
+        <source>工程文件“%1”已在另一个窗口（%2）中打开，保存到这里会覆盖那里的修改。请另存为其他文件。</source>
+        <translation>The project file “%1” is open in another window (%2); saving here would overwrite the changes there. Save it under another name.</translation>
+    </message>
+    <message>
+        <source>工程已保存到“%1”，但系统未能确认它已写入磁盘：%2。断电或系统故障时这次保存可能丢失；请检查磁盘后再保存一次。</source>
+        <translation>The project was saved to “%1”, but the system could not confirm that it is on the disk: %2. A power cut or a system failure may still lose this save; check the disk and save again.</translation>
+    </message>
+    <message>
+        <source>已保存“%1”；文件名太长，无法另存上一版本（文件名~），未保留备份。</source>
+        <translation>Saved “%1”; its name is too long for a backup (name~), so no previous version was kept.</translation>
+    </message>
+    <message>
+        <source>已保存“%1”。</source>
+        <translation>Saved “%1”.</translation>
+    </message>
+</context>
+<context>
+    <name>CProjectOpenLock</name>
+    <message>
+        <source>进程 %1</source>
+        <translation>process %1</translation>
+    </message>
+    <message>
+        <source>主机 %1 上的进程 %2</source>
+        <translation>process %2 on %1</translation>
     </message>
 </context>
 <context>
@@ -1402,18 +1511,6 @@
     <message>
         <source>取消</source>
         <translation>Cancel</translation>
-    </message>
-    <message>
-        <source>无标题</source>
-        <translation>Untitled</translation>
-    </message>
-    <message>
-        <source>工程“%1”有未保存的修改，于 %2 自动保存，程序未能正常退出。是否恢复这些修改？</source>
-        <translation>The project “%1” had unsaved changes, autosaved at %2, and the program did not end normally. Recover those changes?</translation>
-    </message>
-    <message>
-        <source>无法恢复自动保存的工程“%1”：%2</source>
-        <translation>Cannot recover the autosaved project “%1”: %2</translation>
     </message>
     <message>
         <source>导出承台表</source>

@@ -1,12 +1,14 @@
 #include "support/modal_answer.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QDeadlineTimer>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
+#include <QPushButton>
 #include <QTest>
 #include <QTimer>
 #include <algorithm>
@@ -149,6 +151,23 @@ void AcceptNextMessageBox(QString* text, QString* caption)
     });
 }
 
+void PressInNextBox(const QString& caption, QString* text, QString* byDefault)
+{
+    AnswerNextModal([caption, text, byDefault](QWidget* modal) {
+        auto* box = qobject_cast<QMessageBox*>(modal);
+        if (box && text)
+            *text = box->text();
+        if (box && byDefault && box->defaultButton())
+            *byDefault = box->defaultButton()->text();
+        if (QWidget* button = FindButtonByText(modal, caption)) {
+            QTest::mouseClick(button, Qt::LeftButton);
+            return;
+        }
+        QTest::qFail("no such button in the box", __FILE__, __LINE__);
+        modal->close();
+    });
+}
+
 void AnswerNextFileDialog(const QString& name)
 {
     AnswerNextModal([name](QWidget* modal) {
@@ -169,9 +188,15 @@ void AnswerNextFileDialog(const QString& name)
             dialog->reject();
             return;
         }
+        // As typed by hand: a file the dialog selected itself in its list, once it had read
+        // the folder, would win over the name typed.
+        for (QAbstractItemView* view : dialog->findChildren<QAbstractItemView*>())
+            view->clearSelection();
         edit->setText(name);
-        // QFileDialog's accept() is what its Open button and Enter call.
-        static_cast<QDialog*>(dialog)->accept();
+        // QFileDialog's accept() is what its Open button and Enter call; called once this
+        // answer has returned, so that a question it asks (replace the file there?) can take
+        // the next answer.
+        QTimer::singleShot(0, dialog, [dialog] { static_cast<QDialog*>(dialog)->accept(); });
     });
 }
 

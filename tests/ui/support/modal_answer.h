@@ -28,8 +28,13 @@ void ClearPendingAnswers();
 //! Presses the default button (OK) of the next message box; stores its text and caption.
 void AcceptNextMessageBox(QString* text = nullptr, QString* caption = nullptr);
 
+//! Presses the button captioned caption in the next message box, as a click does; stores the
+//! box's text and the caption of its default button (what Enter would have pressed).
+void PressInNextBox(const QString& caption, QString* text = nullptr, QString* byDefault = nullptr);
+
 //! Types name into the next file dialog's file name box and accepts it as a user pressing
-//! Enter would; with an empty name, cancels the dialog instead.
+//! Enter would; with an empty name, cancels the dialog instead. A question the dialog asks
+//! then (replace the file there?) takes the next answer queued.
 void AnswerNextFileDialog(const QString& name);
 
 //! The enabled child of widget with the text (a button caption), or nullptr.
