@@ -16,12 +16,15 @@
 
 namespace {
 
-//! Writes, gives the file its permissions, flushes to the disk and closes; false with the
-//! first failure's errno in error.
-bool WriteAndClose(int fd, std::optional<mode_t> mode, std::string_view bytes, int& error)
+//! The buffer of a ReplacingFile: large enough that writing costs few system calls.
+constexpr std::size_t kWriteBuffer = std::size_t { 1 } << 16;
+
+//! Gives the complete file at fd its permissions, flushes it to the disk and closes it; false
+//! with the first failure's errno in error.
+bool FinishAndClose(int fd, std::optional<mode_t> mode, int& error)
 {
-    bool ok = WriteAll(fd, bytes, error);
-    if (ok && mode && ::fchmod(fd, *mode) != 0) {
+    bool ok = true;
+    if (mode && ::fchmod(fd, *mode) != 0) {
         error = errno;
         ok = false;
     }
@@ -148,7 +151,7 @@ int CreateTemporaryBeside(const std::string& target, std::string& temporary)
             && (static_cast<unsigned char>(name[keep]) & 0xC0) == 0x80)
             --keep;
         temporary = target.substr(0, target.size() - name.size()) + name.substr(0, keep) + suffix;
-        const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        const int fd = ::open(temporary.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd >= 0) {
             ::flock(fd, LOCK_EX | LOCK_NB); // new and ours: nobody else holds it
             return fd;
@@ -212,64 +215,142 @@ bool WriteAll(int fd, std::string_view bytes, int& error)
     return true;
 }
 
-ReplaceResult ReplaceFileContent(const std::string& path, std::string_view bytes,
-    const ReplaceOptions& options, std::string& error)
+ReplacingFile::~ReplacingFile()
 {
+    Discard();
+}
+
+bool ReplacingFile::Open(const std::string& path, std::string& error, const ReplaceOptions& options)
+{
+    Discard();
     // The temporary file sits beside the target, so that the rename stays on one file
     // system and replaces the target in one step.
-    const std::string target = options.followLinks ? FollowLinks(path) : path;
-    std::string temporary;
-    const int fd = CreateTemporaryBeside(target, temporary);
-    if (fd < 0) {
-        error = std::strerror(errno);
+    m_options = options;
+    m_target = options.followLinks ? FollowLinks(path) : path;
+    m_fd = CreateTemporaryBeside(m_target, m_temporary);
+    if (m_fd < 0) {
+        error = SystemReason(errno);
+        return false;
+    }
+    m_error = 0;
+    m_flushed = 0;
+    m_buffer.clear();
+    m_buffer.reserve(kWriteBuffer);
+    return true;
+}
+
+void ReplacingFile::Write(std::string_view bytes)
+{
+    if (m_error != 0)
+        return;
+    if (m_fd < 0) {
+        m_error = EBADF;
+        return;
+    }
+    if (m_buffer.size() + bytes.size() <= kWriteBuffer) {
+        m_buffer.append(bytes);
+        return;
+    }
+    if (!Flush())
+        return;
+    if (bytes.size() < kWriteBuffer) {
+        m_buffer.append(bytes);
+    } else if (WriteAll(m_fd, bytes, m_error)) {
+        m_flushed += bytes.size();
+    }
+}
+
+bool ReplacingFile::Flush()
+{
+    if (m_error != 0)
+        return false;
+    if (!WriteAll(m_fd, m_buffer, m_error))
+        return false;
+    m_flushed += m_buffer.size();
+    m_buffer.clear();
+    return true;
+}
+
+bool ReplacingFile::ReadBack(std::uint64_t offset, std::size_t count, std::string& bytes)
+{
+    bytes.clear();
+    if (m_fd < 0 || !Flush())
+        return false;
+    bytes.resize(count);
+    std::size_t got = 0;
+    while (got < count) {
+        const ssize_t read
+            = ::pread(m_fd, bytes.data() + got, count - got, static_cast<off_t>(offset + got));
+        if (read < 0 && errno == EINTR)
+            continue;
+        if (read < 0) {
+            bytes.clear();
+            return false;
+        }
+        if (read == 0)
+            break;
+        got += static_cast<std::size_t>(read);
+    }
+    bytes.resize(got);
+    return true;
+}
+
+ReplaceResult ReplacingFile::Finish(std::string& error)
+{
+    if (m_fd < 0) {
+        error = SystemReason(EBADF);
         return ReplaceResult::NotWritten;
     }
-    const std::optional<mode_t> mode
-        = options.mode ? options.mode : ModeToKeep(target, options.followLinks);
-    int failure = 0;
-    bool ok = WriteAndClose(fd, mode, bytes, failure);
+    bool ok = Flush();
+    int failure = m_error;
+    if (ok) {
+        const std::optional<mode_t> mode
+            = m_options.mode ? m_options.mode : ModeToKeep(m_target, m_options.followLinks);
+        ok = FinishAndClose(m_fd, mode, failure);
+        m_fd = -1;
+    }
     // rename(2) replaces a link at target by the file; it never writes through one.
-    if (ok && std::rename(temporary.c_str(), target.c_str()) != 0) {
+    if (ok && std::rename(m_temporary.c_str(), m_target.c_str()) != 0) {
         failure = errno;
         ok = false;
     }
     if (!ok) {
-        ::unlink(temporary.c_str());
+        Discard();
         error = SystemReason(failure);
         return ReplaceResult::NotWritten;
     }
-    if (!SyncFolder(FolderOf(target))) {
+    m_temporary.clear();
+    if (!SyncFolder(FolderOf(m_target))) {
         error = SystemReason(errno);
         return ReplaceResult::Unconfirmed;
     }
     return ReplaceResult::Done;
 }
 
+void ReplacingFile::Discard()
+{
+    if (m_fd >= 0)
+        ::close(m_fd);
+    m_fd = -1;
+    if (!m_temporary.empty())
+        ::unlink(m_temporary.c_str());
+    m_temporary.clear();
+    m_buffer.clear();
+}
+
+ReplaceResult ReplaceFileContent(const std::string& path, std::string_view bytes,
+    const ReplaceOptions& options, std::string& error)
+{
+    ReplacingFile file;
+    if (!file.Open(path, error, options))
+        return ReplaceResult::NotWritten;
+    file.Write(bytes);
+    return file.Finish(error);
+}
+
 bool WriteFileReplacing(const std::string& path, std::string_view bytes, std::string& error)
 {
     return ReplaceFileContent(path, bytes, {}, error) == ReplaceResult::Done;
-}
-
-bool ReplaceWithFile(const std::string& temporary, const std::string& path, std::string& error)
-{
-    const std::string target = FollowLinks(path);
-    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CLOEXEC);
-    int failure = errno;
-    bool ok = fd >= 0 && WriteAndClose(fd, ModeToKeep(target, true), {}, failure);
-    if (ok && std::rename(temporary.c_str(), target.c_str()) != 0) {
-        failure = errno;
-        ok = false;
-    }
-    if (!ok) {
-        ::unlink(temporary.c_str());
-        error = SystemReason(failure);
-        return false;
-    }
-    if (!SyncFolder(FolderOf(target))) {
-        error = SystemReason(errno);
-        return false;
-    }
-    return true;
 }
 
 std::optional<FileStamp> StampOf(const std::string& path)
