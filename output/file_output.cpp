@@ -1,7 +1,5 @@
 #include "output/file_output.h"
 
-#include "document/file_io.h"
-
 #include <QDir>
 #include <QFile>
 #include <string>
@@ -25,4 +23,21 @@ bool WriteOutputFile(const QString& path, const QByteArray& bytes, QString& erro
         return true;
     error = WriteError(path, QString::fromLocal8Bit(reason.c_str()));
     return false;
+}
+
+SinkDevice::SinkDevice(ByteSink& sink)
+    : m_sink(sink)
+{
+    open(QIODevice::WriteOnly | QIODevice::Unbuffered);
+}
+
+qint64 SinkDevice::readData(char*, qint64)
+{
+    return -1;
+}
+
+qint64 SinkDevice::writeData(const char* data, qint64 length)
+{
+    m_sink.Write(std::string_view(data, static_cast<std::size_t>(length)));
+    return length;
 }

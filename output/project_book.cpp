@@ -3,21 +3,17 @@
 #include "document/cap_schedule.h"
 #include "document/file_io.h"
 #include "output/calculation_sheet.h"
+#include "output/file_output.h"
 #include "output/schedule_pages.h"
 #include "output/sheet_content.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QTemporaryFile>
-#include <cerrno>
-#include <cstring>
 #include <numeric>
-#include <unistd.h>
 
 namespace {
 
@@ -323,50 +319,36 @@ QString WriteError(const QString& path, const QString& reason)
         .arg(QDir::toNativeSeparators(path), reason);
 }
 
-//! Paints through Qt's PDF writer into a temporary file, adds the outline with qpdf into a
-//! second one beside path, and puts that in place of path once it is whole.
+//! Paints through Qt's PDF writer straight into the file that replaces path, adds the
+//! outline at its end, and puts it in place of path once it is whole.
 bool WritePdf(
     const QString& path, const QString& documentTitle, const PdfPainting& paint, QString& error)
 {
-    QTemporaryFile raw(QDir(QDir::tempPath()).filePath(QStringLiteral("kelmora-book-XXXXXX.pdf")));
-    if (!raw.open()) {
-        error = WriteError(path, raw.errorString());
+    ReplacingFile file;
+    std::string reason;
+    if (!file.Open(QFile::encodeName(path).toStdString(), reason)) {
+        error = WriteError(path, QString::fromLocal8Bit(reason.c_str()));
         return false;
     }
     std::vector<PdfOutlineItem> outline;
     bool painted = false;
     {
-        QPdfWriter writer(&raw);
+        SinkDevice device(file);
+        QPdfWriter writer(&device);
         writer.setTitle(documentTitle);
         writer.setCreator(QStringLiteral("承台计算 " KELMORA_VERSION));
         painted = paint(writer, outline);
     }
-    raw.close();
-    if (!painted || raw.error() != QFileDevice::NoError) {
-        error = WriteError(path,
-            painted ? raw.errorString()
-                    : QCoreApplication::translate("ProjectBook", "无法生成 PDF"));
+    if (!painted) {
+        error = WriteError(path, QCoreApplication::translate("ProjectBook", "无法生成 PDF"));
         return false;
     }
-    // Beside the book, so that it takes the book's place in one step, and with the
-    // permissions a new file gets there.
-    const std::string target = FollowLinks(QFile::encodeName(path).toStdString());
-    std::string complete;
-    const int fd = CreateTemporaryBeside(target, complete);
-    if (fd < 0) {
-        error = WriteError(path, QString::fromLocal8Bit(std::strerror(errno)));
-        return false;
-    }
-    ::close(fd);
-    std::string reason;
-    if (!AddPdfOutline(
-            QFile::encodeName(raw.fileName()).toStdString(), complete, outline, reason)) {
-        ::unlink(complete.c_str());
+    if (!AppendPdfOutline(file, outline, reason)) {
         error = WriteError(path, QString::fromStdString(reason));
         return false;
     }
-    if (!ReplaceWithFile(complete, target, reason)) {
-        error = WriteError(path, QString::fromStdString(reason));
+    if (!file.Commit(reason)) {
+        error = WriteError(path, QString::fromLocal8Bit(reason.c_str()));
         return false;
     }
     return true;

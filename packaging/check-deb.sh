@@ -41,8 +41,8 @@ check_control() {
   for name in fonts-wqy-microhei qt6-translations-l10n; do
     grep -qE "(^|, )$name(,|$)" <<<"$depends" || fail "Depends lacks $name"
   done
-  for name in libc6 libstdc++6 libgcc-s1 libqt6core6 libqt6gui6 libqt6widgets6 libqpdf29; do
-    # dpkg-shlibdeps writes some least versions with ">>" (qpdf's "(>> 11.3~)").
+  for name in libc6 libstdc++6 libgcc-s1 libqt6core6 libqt6gui6 libqt6widgets6; do
+    # dpkg-shlibdeps writes some least versions with ">>".
     grep -qE "(^|, )${name//+/\\+} \((>=|>>) [^)]+\)" <<<"$depends" ||
       fail "Depends lacks $name (>= ...)"
   done

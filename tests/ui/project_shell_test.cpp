@@ -562,7 +562,7 @@ void ProjectShellTest::TheBookIsPreviewedAsItIsWritten()
     ::Project project = ThreeCaps();
     project.caps[1].h0 = 1.6;
     Project().Reset(project, Path("site.kelmora"), false);
-    // The book as Qt's PDF writer paints it, with its bookmarks, before qpdf adds them.
+    // The book as Qt's PDF writer paints it, with its bookmarks, before they are appended.
     QByteArray pdf;
     QBuffer buffer(&pdf);
     buffer.open(QIODevice::WriteOnly);
