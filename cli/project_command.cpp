@@ -114,8 +114,8 @@ std::string ProjectName(const std::string& path)
 bool WriteDrawing(const std::string& path, const Project& project, std::ostream& err)
 {
     std::string error;
-    const std::string dxf = ProjectDxf(project, error);
-    if (!dxf.empty() && WriteFileReplacing(path, dxf, error))
+    ReplacingFile file;
+    if (file.Open(path, error) && WriteProjectDxf(project, file, error) && file.Commit(error))
         return true;
     Report(err, path, error);
     return false;

@@ -1,16 +1,13 @@
 #include "plan/plan_dxf.h"
 
-#include "document/file_io.h"
 #include "document/text_encoding.h"
 
 #include <algorithm>
-#include <cerrno>
+#include <charconv>
 #include <cmath>
-#include <cstring>
 #include <dxflib/dl_dxf.h>
-#include <filesystem>
 #include <memory>
-#include <unistd.h>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -36,6 +33,100 @@ constexpr Layer kLayers[] = { { "0", 7 }, { kDxfPileLayer, kDxfPileColor },
     { kDxfCapLayer, kDxfCapColor }, { kDxfColumnLayer, kDxfColumnColor },
     { kDxfAnnotationLayer, kDxfAnnotationColor }, { kDxfTextLayer, kDxfTextColor } };
 
+//! Room for a double in fixed notation with 16 decimals: at most 327 characters.
+using RealText = char[400];
+
+//! DxfRealText's text of value, in text.
+std::string_view FormatReal(double value, RealText& text)
+{
+    // The same correctly rounded digits as the C library's printf, in any locale.
+    const auto [end, failure]
+        = std::to_chars(text, text + sizeof text, value, std::chars_format::fixed, 16);
+    std::string_view digits(text, failure == std::errc() ? end - text : 0);
+    const std::size_t point = digits.find('.');
+    if (point == std::string_view::npos)
+        return digits; // nan, inf
+    std::size_t keep = point + 2;
+    for (std::size_t i = point + 1; i < digits.size(); ++i) {
+        if (digits[i] != '0')
+            keep = i + 1;
+    }
+    return digits.substr(0, std::min(keep, digits.size()));
+}
+
+//! dxflib's DXF text, gathered in pieces and handed to a sink: dxflib's own writer writes to
+//! a named file only, and flushes it after every number (one system call for each of the
+//! 700,000 numbers of a 1,000-cap drawing). The groups are formatted as dxflib's writer
+//! formats them, byte for byte.
+class SinkWriter final : public DL_WriterA {
+public:
+    explicit SinkWriter(ByteSink& sink)
+        // The base's file stream is never opened: every group goes through the overrides.
+        : DL_WriterA("", DL_Codes::AC1009)
+        , m_sink(sink)
+    {
+    }
+    ~SinkWriter() override { Flush(); }
+    SinkWriter(const SinkWriter&) = delete;
+    SinkWriter& operator=(const SinkWriter&) = delete;
+
+    void dxfReal(int gc, double value) const override
+    {
+        RealText text;
+        Group(gc, FormatReal(value, text));
+    }
+    void dxfInt(int gc, int value) const override
+    {
+        char text[16];
+        const auto [end, failure] = std::to_chars(text, text + sizeof text, value);
+        Group(gc, std::string_view(text, failure == std::errc() ? end - text : 0));
+    }
+    void dxfHex(int gc, int value) const override
+    {
+        char text[16];
+        const auto [end, failure]
+            = std::to_chars(text, text + sizeof text, static_cast<unsigned>(value), 16);
+        std::string hex(text, failure == std::errc() ? end - text : 0);
+        std::transform(hex.begin(), hex.end(), hex.begin(),
+            [](char c) { return c >= 'a' && c <= 'f' ? static_cast<char>(c - 'a' + 'A') : c; });
+        Group(gc, hex);
+    }
+    void dxfString(int gc, const char* value) const override
+    {
+        Group(gc, value != nullptr ? std::string_view(value) : std::string_view());
+    }
+    void dxfString(int gc, const std::string& value) const override { Group(gc, value); }
+
+    //! Hands what is gathered to the sink.
+    void Flush() const
+    {
+        m_sink.Write(m_pending);
+        m_pending.clear();
+    }
+
+private:
+    //! The group code right-aligned in three columns, then the value, a line each.
+    void Group(int gc, std::string_view value) const
+    {
+        if (gc < 10)
+            m_pending += "  ";
+        else if (gc < 100)
+            m_pending += ' ';
+        char code[16];
+        const auto [end, failure] = std::to_chars(code, code + sizeof code, gc);
+        m_pending.append(code, failure == std::errc() ? end - code : 0);
+        m_pending += '\n';
+        m_pending += value;
+        m_pending += '\n';
+        if (m_pending.size() >= kPiece)
+            Flush();
+    }
+
+    static constexpr std::size_t kPiece = 32768;
+    ByteSink& m_sink;
+    mutable std::string m_pending;
+};
+
 const char* LayerName(DrawingLayer layer)
 {
     switch (layer) {
@@ -60,13 +151,12 @@ struct Extents {
     double minX, minY, maxX, maxY;
 };
 
-Extents DrawingExtents(const PlanDrawing& drawing)
+Extents ExtentsOf(const DrawingBox& box)
 {
-    const DrawingBox& box = drawing.bounds;
     return { box.left, box.bottom, box.right, box.top };
 }
 
-void WriteHeader(DL_Dxf& dxf, DL_WriterA& out, const Extents& extents)
+void WriteHeader(DL_Dxf& dxf, SinkWriter& out, const Extents& extents)
 {
     dxf.writeHeader(out);
     out.dxfString(9, "$EXTMIN");
@@ -86,7 +176,7 @@ void WriteHeader(DL_Dxf& dxf, DL_WriterA& out, const Extents& extents)
 }
 
 //! The view a CAD program opens the drawing in: the whole plan with its texts.
-void WriteActiveViewport(DL_WriterA& out, const Extents& extents)
+void WriteActiveViewport(SinkWriter& out, const Extents& extents)
 {
     constexpr double kAspect = 1.5; // width over height of the opening view
     const double width = extents.maxX - extents.minX;
@@ -112,19 +202,16 @@ void WriteActiveViewport(DL_WriterA& out, const Extents& extents)
 
 //! The layers of the file: the plan's always, the bars' when the drawing has them, so that a
 //! plan without bars is the file it always was.
-std::vector<Layer> LayersOf(const PlanDrawing& drawing)
+std::vector<Layer> LayersOf(bool rebar)
 {
     std::vector<Layer> layers(std::begin(kLayers), std::end(kLayers));
-    const auto rebar = [](const auto& item) { return item.layer == DrawingLayer::Rebar; };
-    if (std::any_of(drawing.paths.begin(), drawing.paths.end(), rebar)
-        || std::any_of(drawing.texts.begin(), drawing.texts.end(), rebar)) {
+    if (rebar)
         layers.push_back({ kDxfRebarLayer, kDxfRebarColor });
-    }
     return layers;
 }
 
 void WriteTables(
-    DL_Dxf& dxf, DL_WriterA& out, const Extents& extents, const std::vector<Layer>& layers)
+    DL_Dxf& dxf, SinkWriter& out, const Extents& extents, const std::vector<Layer>& layers)
 {
     out.sectionTables();
     WriteActiveViewport(out, extents);
@@ -158,7 +245,7 @@ DL_Attributes OnLayer(const char* layer)
 }
 
 //! A path of the drawing: a closed polyline, or a line between two points.
-void WritePath(DL_Dxf& dxf, DL_WriterA& out, const DrawingPath& path)
+void WritePath(DL_Dxf& dxf, SinkWriter& out, const DrawingPath& path)
 {
     const DL_Attributes attributes = OnLayer(LayerName(path.layer));
     if (!path.closed && path.points.size() == 2) {
@@ -181,8 +268,8 @@ void WritePath(DL_Dxf& dxf, DL_WriterA& out, const DrawingPath& path)
 //! their size, so that plotted at the drawing's scale they come out at the paper's size.
 //! Each stands on its baseline at its alignment point; the CAD program's font decides its
 //! length.
-bool WriteText(DL_Dxf& dxf, DL_WriterA& out, const PlanDrawing& drawing, const DrawingText& text,
-    std::string& error)
+bool WriteText(
+    DL_Dxf& dxf, SinkWriter& out, double scale, const DrawingText& text, std::string& error)
 {
     std::string gbk, reason;
     if (!Utf8ToGbk(text.utf8, gbk, reason)) {
@@ -193,7 +280,7 @@ bool WriteText(DL_Dxf& dxf, DL_WriterA& out, const PlanDrawing& drawing, const D
     const int horizontal = text.align == TextAlign::Left ? 0
         : text.align == TextAlign::Centre                ? 1
                                                          : 2;
-    const double height = text.size * drawing.scale; // [mm] on paper × scale
+    const double height = text.size * scale; // [mm] on paper × scale
     dxf.writeText(out,
         DL_TextData(x, y, 0, x, y, 0, height, 1.0, 0, horizontal, 0, gbk, "STANDARD",
             text.vertical ? kQuarterTurn : 0.0),
@@ -201,56 +288,77 @@ bool WriteText(DL_Dxf& dxf, DL_WriterA& out, const PlanDrawing& drawing, const D
     return true;
 }
 
-bool WriteEntities(DL_Dxf& dxf, DL_WriterA& out, const PlanDrawing& drawing, std::string& error)
+void WriteCircle(DL_Dxf& dxf, SinkWriter& out, const DrawingCircle& circle)
 {
-    out.sectionEntities();
-    for (const DrawingCircle& circle : drawing.circles) {
-        dxf.writeCircle(out,
-            DL_CircleData(Millimetres(circle.centre.x), Millimetres(circle.centre.y), 0,
-                Millimetres(circle.radius)),
-            OnLayer(LayerName(circle.layer)));
-    }
-    for (const DrawingPath& path : drawing.paths)
-        WritePath(dxf, out, path);
-    for (const DrawingText& text : drawing.texts) {
-        if (!WriteText(dxf, out, drawing, text, error))
-            return false;
-    }
-    out.sectionEnd();
-    return true;
+    dxf.writeCircle(out,
+        DL_CircleData(Millimetres(circle.centre.x), Millimetres(circle.centre.y), 0,
+            Millimetres(circle.radius)),
+        OnLayer(LayerName(circle.layer)));
 }
 
-//! dxflib writes to a named file only: a private temporary file, read back whole.
-class TemporaryPath {
-public:
-    TemporaryPath()
-    {
-        std::string pattern
-            = (std::filesystem::temp_directory_path() / "kelmora-dxf-XXXXXX").string();
-        const int descriptor = mkstemp(pattern.data());
-        if (descriptor >= 0) {
-            close(descriptor);
-            m_path = pattern;
-        } else {
-            m_error = std::strerror(errno);
-        }
-    }
-    ~TemporaryPath()
-    {
-        if (!m_path.empty())
-            unlink(m_path.c_str());
-    }
-    TemporaryPath(const TemporaryPath&) = delete;
-    TemporaryPath& operator=(const TemporaryPath&) = delete;
-    const std::string& Path() const { return m_path; }
-    const std::string& Error() const { return m_error; }
+} // namespace
 
-private:
-    std::string m_path;
-    std::string m_error;
+std::string DxfRealText(double value)
+{
+    RealText text;
+    return std::string(FormatReal(value, text));
+}
+
+struct DxfWriter::Dxf {
+    explicit Dxf(ByteSink& sink)
+        : out(sink)
+    {
+        // dxflib takes the version of the file it writes from out(), which opens a file of that
+        // name; it opens /dev/null here, and the text goes to the sink through out.
+        std::unique_ptr<DL_WriterA> unused(dxf.out("/dev/null", DL_Codes::AC1009));
+    }
+
+    DL_Dxf dxf;
+    SinkWriter out;
 };
 
-} // namespace
+DxfWriter::DxfWriter(ByteSink& sink)
+    : m_dxf(std::make_unique<Dxf>(sink))
+{
+}
+
+DxfWriter::~DxfWriter() = default;
+
+void DxfWriter::Begin(const DrawingBox& extents, bool rebar)
+{
+    WriteHeader(m_dxf->dxf, m_dxf->out, ExtentsOf(extents));
+    WriteTables(m_dxf->dxf, m_dxf->out, ExtentsOf(extents), LayersOf(rebar));
+    m_dxf->out.sectionEntities();
+}
+
+void DxfWriter::Circle(const DrawingCircle& circle)
+{
+    WriteCircle(m_dxf->dxf, m_dxf->out, circle);
+}
+
+void DxfWriter::Path(const DrawingPath& path)
+{
+    WritePath(m_dxf->dxf, m_dxf->out, path);
+}
+
+bool DxfWriter::Text(const DrawingText& text, double scale, std::string& error)
+{
+    return WriteText(m_dxf->dxf, m_dxf->out, scale, text, error);
+}
+
+void DxfWriter::End()
+{
+    m_dxf->out.sectionEnd();
+    m_dxf->out.dxfEOF();
+    m_dxf->out.Flush();
+}
+
+bool HasRebarLayer(const PlanDrawing& drawing)
+{
+    const auto rebar = [](const auto& item) { return item.layer == DrawingLayer::Rebar; };
+    return std::any_of(drawing.paths.begin(), drawing.paths.end(), rebar)
+        || std::any_of(drawing.texts.begin(), drawing.texts.end(), rebar);
+}
 
 std::string CapPlanDxf(PileKind pileKind, const DesignCase& designCase, std::string& error,
     const std::vector<BarGroup>& bars)
@@ -260,32 +368,19 @@ std::string CapPlanDxf(PileKind pileKind, const DesignCase& designCase, std::str
 
 std::string PlanDrawingDxf(const PlanDrawing& drawing, std::string& error)
 {
-    const TemporaryPath temporary;
-    if (temporary.Path().empty()) {
-        error = temporary.Error();
-        return {};
+    StringSink sink;
+    {
+        DxfWriter writer(sink);
+        writer.Begin(drawing.bounds, HasRebarLayer(drawing));
+        for (const DrawingCircle& circle : drawing.circles)
+            writer.Circle(circle);
+        for (const DrawingPath& path : drawing.paths)
+            writer.Path(path);
+        for (const DrawingText& text : drawing.texts) {
+            if (!writer.Text(text, drawing.scale, error))
+                return {};
+        }
+        writer.End();
     }
-    const Extents extents = DrawingExtents(drawing);
-    DL_Dxf dxf;
-    std::unique_ptr<DL_WriterA> out(dxf.out(temporary.Path().c_str(), DL_Codes::AC1009));
-    if (!out) {
-        error = std::strerror(errno);
-        return {};
-    }
-    WriteHeader(dxf, *out, extents);
-    WriteTables(dxf, *out, extents, LayersOf(drawing));
-    if (!WriteEntities(dxf, *out, drawing, error))
-        return {};
-    out->dxfEOF();
-    out->close();
-    out.reset();
-
-    std::string text, reason;
-    // A full temporary disk cuts the file short; the end-of-file marker shows that it is whole.
-    if (!ReadWholeFile(temporary.Path(), static_cast<std::size_t>(-1), text, reason)
-        || text.size() < 8 || text.find("EOF", text.size() - 8) == std::string::npos) {
-        error = "临时文件写入不完整";
-        return {};
-    }
-    return text;
+    return std::move(sink.Text());
 }

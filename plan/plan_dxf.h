@@ -1,9 +1,11 @@
 // The cap plan as a DXF R12 drawing at real size, for CAD programs.
 #pragma once
 
+#include "document/file_io.h"
 #include "engine/design_case.h"
 #include "plan/plan_drawing.h"
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -34,3 +36,36 @@ std::string CapPlanDxf(PileKind pileKind, const DesignCase& designCase, std::str
 //! high. The layer REBAR is in the file only when the drawing has bars. Empty with the reason
 //! in error when the file could not be made.
 std::string PlanDrawingDxf(const PlanDrawing& drawing, std::string& error);
+
+//! A real as dxflib's writer writes a group's value: printf's "%.16f", then the zeros at its
+//! end cut away down to one digit after the point ("875.0", "-505.0500000000000114").
+std::string DxfRealText(double value);
+
+//! True when the drawing has the bars' layer (a path or text on DrawingLayer::Rebar).
+bool HasRebarLayer(const PlanDrawing& drawing);
+
+//! A DXF drawing written to a sink as it is made, piece by piece, so that a drawing of any
+//! size never has to be held whole: the header and tables first (they need the drawing's
+//! extents and layers), then the entities one by one, then the end. The text is
+//! PlanDrawingDxf's for the same items in the same order.
+class DxfWriter {
+public:
+    explicit DxfWriter(ByteSink& sink);
+    ~DxfWriter();
+    DxfWriter(const DxfWriter&) = delete;
+    DxfWriter& operator=(const DxfWriter&) = delete;
+
+    //! The header (the extents, the units, the code page) and the tables (the view that opens
+    //! on extents, the layers, with REBAR when rebar is set), and the start of the entities.
+    void Begin(const DrawingBox& extents, bool rebar);
+    void Circle(const DrawingCircle& circle);
+    void Path(const DrawingPath& path);
+    //! A text of a drawing at 1:scale. False when its characters have no GBK code.
+    bool Text(const DrawingText& text, double scale, std::string& error);
+    //! The end of the entities and of the file.
+    void End();
+
+private:
+    struct Dxf;
+    std::unique_ptr<Dxf> m_dxf;
+};

@@ -2,9 +2,12 @@
 
 #include "document/text_encoding.h"
 #include "plan/plan_dxf.h"
+#include "plan/scratch_file.h"
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <vector>
 
 namespace {
 
@@ -39,25 +42,6 @@ DrawingPoint Moved(DrawingPoint point, double dx, double dy)
     return { point.x + dx, point.y + dy };
 }
 
-//! Adds drawing to into, moved by (dx, dy) [m], its texts scaled to keep their real height.
-void Place(PlanDrawing& into, const PlanDrawing& drawing, double dx, double dy)
-{
-    for (DrawingPath path : drawing.paths) {
-        for (DrawingPoint& point : path.points)
-            point = Moved(point, dx, dy);
-        into.paths.push_back(std::move(path));
-    }
-    for (DrawingCircle circle : drawing.circles) {
-        circle.centre = Moved(circle.centre, dx, dy);
-        into.circles.push_back(circle);
-    }
-    for (DrawingText text : drawing.texts) {
-        text.at = Moved(text.at, dx, dy);
-        text.size *= drawing.scale / into.scale;
-        into.texts.push_back(std::move(text));
-    }
-}
-
 void Extend(DrawingBox& box, const DrawingBox& more, bool first)
 {
     if (first) {
@@ -70,50 +54,226 @@ void Extend(DrawingBox& box, const DrawingBox& more, bool first)
     box.top = std::max(box.top, more.top);
 }
 
-} // namespace
+//! What the grid needs of a cap's own plan.
+struct CellPlan {
+    DrawingBox bounds;
+    double scale;
+};
 
-PlanDrawing ComposeProjectDrawing(const Project& project)
-{
-    PlanDrawing grid;
-    if (project.caps.empty())
-        return grid;
-    std::vector<PlanDrawing> plans;
-    plans.reserve(project.caps.size());
-    double cellWidth = 0;
-    double cellHeight = 0;
-    for (const ProjectCap& cap : project.caps) {
-        plans.push_back(ComposePlanDrawing(cap.designCase.pileKind, cap.designCase, kCellFrame));
-        cellWidth = std::max(cellWidth, plans.back().bounds.Width());
-        cellHeight = std::max(cellHeight, plans.back().bounds.Height());
-    }
-    grid.scale = plans.front().scale;
-    const double gap = kGridGap * std::max(cellWidth, cellHeight);
-    const std::size_t columns
-        = static_cast<std::size_t>(std::ceil(std::sqrt(static_cast<double>(plans.size()))));
-    for (std::size_t i = 0; i < plans.size(); ++i) {
-        const PlanDrawing& plan = plans[i];
+//! The grid of the caps' plans: every cell as large as the largest plan.
+struct Grid {
+    double scale = 0; //!< the drawing's, the first cap's plan's
+    double cellWidth = 0, cellHeight = 0, gap = 0; // [m]
+    std::size_t columns = 1;
+
+    //! Where cap index's plan lies in the grid: its cell's top-left corner [m] (rows go down
+    //! the drawing, y up), the label's height and the move of the plan into its cell.
+    struct Place {
+        double left, top, labelHeight, dx, dy;
+    };
+    Place PlaceOf(std::size_t index, const CellPlan& plan) const
+    {
         const double labelHeight = 2 * kCapLabelSize * plan.scale / 1000; // [m]
-        // The cell's top-left corner; rows go down the drawing, y up.
-        const double left = static_cast<double>(i % columns) * (cellWidth + gap);
-        const double top = -static_cast<double>(i / columns) * (cellHeight + labelHeight + gap);
-        const double dx = left + (cellWidth - plan.bounds.Width()) / 2 - plan.bounds.left;
-        const double dy = top - plan.bounds.top;
-        Place(grid, plan, dx, dy);
-        const DrawingPoint under { left + cellWidth / 2,
-            top - plan.bounds.Height() - labelHeight * 0.75 };
-        grid.texts.push_back({ DrawingLayer::Text, under, TextAlign::Centre, false,
-            kCapLabelSize * plan.scale / grid.scale, Label(project.caps[i]) });
-        DrawingBox cell { left, top - plan.bounds.Height() - labelHeight, left + cellWidth, top };
-        Extend(grid.bounds, cell, i == 0);
+        const double left = static_cast<double>(index % columns) * (cellWidth + gap);
+        const double top = -static_cast<double>(index / columns) * (cellHeight + labelHeight + gap);
+        return { left, top, labelHeight,
+            left + (cellWidth - plan.bounds.Width()) / 2 - plan.bounds.left,
+            top - plan.bounds.top };
     }
+    DrawingBox CellOf(std::size_t index, const CellPlan& plan) const
+    {
+        const Place place = PlaceOf(index, plan);
+        return { place.left, place.top - plan.bounds.Height() - place.labelHeight,
+            place.left + cellWidth, place.top };
+    }
+    //! The label under the plan, centred, as high as on the plan's own sheet.
+    DrawingText LabelOf(std::size_t index, const CellPlan& plan, const ProjectCap& cap) const
+    {
+        const Place place = PlaceOf(index, plan);
+        const DrawingPoint under { place.left + cellWidth / 2,
+            place.top - plan.bounds.Height() - place.labelHeight * 0.75 };
+        return { DrawingLayer::Text, under, TextAlign::Centre, false,
+            kCapLabelSize * plan.scale / scale, Label(cap) };
+    }
+};
+
+//! The items of every cap's plan between composing and writing: the file's entities come
+//! by kind (every circle, then every path, then every text), each kind cap by cap.
+struct Spills {
+    ScratchFile circles, paths, texts;
+};
+
+void Keep(Spills& spills, const PlanDrawing& plan)
+{
+    spills.circles.Put(static_cast<std::uint64_t>(plan.circles.size()));
+    for (const DrawingCircle& circle : plan.circles)
+        spills.circles.Put(circle);
+    spills.paths.Put(static_cast<std::uint64_t>(plan.paths.size()));
+    for (const DrawingPath& path : plan.paths) {
+        spills.paths.Put(path.layer);
+        spills.paths.Put(path.closed);
+        spills.paths.Put(static_cast<std::uint64_t>(path.points.size()));
+        spills.paths.Write(path.points.data(), path.points.size() * sizeof(DrawingPoint));
+    }
+    spills.texts.Put(static_cast<std::uint64_t>(plan.texts.size()));
+    for (const DrawingText& text : plan.texts) {
+        spills.texts.Put(text.layer);
+        spills.texts.Put(text.at);
+        spills.texts.Put(text.align);
+        spills.texts.Put(text.vertical);
+        spills.texts.Put(text.size);
+        spills.texts.PutText(text.utf8);
+    }
+}
+
+//! Composes every cap's plan once, keeps its items in spills and what the grid needs in
+//! cells; the grid; whether any plan has the bars' layer.
+Grid ComposeCaps(const Project& project, Spills& spills, std::vector<CellPlan>& cells, bool& rebar)
+{
+    Grid grid;
+    cells.reserve(project.caps.size());
+    for (const ProjectCap& cap : project.caps) {
+        const PlanDrawing plan
+            = ComposePlanDrawing(cap.designCase.pileKind, cap.designCase, kCellFrame);
+        cells.push_back({ plan.bounds, plan.scale });
+        grid.cellWidth = std::max(grid.cellWidth, plan.bounds.Width());
+        grid.cellHeight = std::max(grid.cellHeight, plan.bounds.Height());
+        rebar = rebar || HasRebarLayer(plan);
+        Keep(spills, plan);
+    }
+    grid.scale = cells.front().scale;
+    grid.gap = kGridGap * std::max(grid.cellWidth, grid.cellHeight);
+    grid.columns
+        = static_cast<std::size_t>(std::ceil(std::sqrt(static_cast<double>(cells.size()))));
     return grid;
 }
 
-std::string ProjectDxf(const Project& project, std::string& error)
+//! Goes through the items of every cap kept in spill, cap by cap: item(place, cap) takes each
+//! of cap's items from spill and writes it moved into place; then capDone(cap). False when
+//! spill ends early or an item or capDone is refused.
+template <class Item, class CapDone>
+bool ForEachKept(ScratchFile& spill, const Grid& grid, const std::vector<CellPlan>& cells,
+    const Item& item, const CapDone& capDone)
+{
+    for (std::size_t cap = 0; cap < cells.size(); ++cap) {
+        const Grid::Place place = grid.PlaceOf(cap, cells[cap]);
+        std::uint64_t count = 0;
+        if (!spill.Get(count))
+            return false;
+        for (std::uint64_t n = 0; n < count; ++n) {
+            if (!item(place, cap))
+                return false;
+        }
+        if (!capDone(cap))
+            return false;
+    }
+    return true;
+}
+
+bool WriteCircles(
+    ScratchFile& spill, const Grid& grid, const std::vector<CellPlan>& cells, DxfWriter& writer)
+{
+    DrawingCircle circle {};
+    return ForEachKept(
+        spill, grid, cells,
+        [&](const Grid::Place& place, std::size_t) {
+            if (!spill.Get(circle))
+                return false;
+            circle.centre = Moved(circle.centre, place.dx, place.dy);
+            writer.Circle(circle);
+            return true;
+        },
+        [](std::size_t) { return true; });
+}
+
+bool WritePaths(
+    ScratchFile& spill, const Grid& grid, const std::vector<CellPlan>& cells, DxfWriter& writer)
+{
+    DrawingPath path { DrawingLayer::Cap, {}, false };
+    return ForEachKept(
+        spill, grid, cells,
+        [&](const Grid::Place& place, std::size_t) {
+            std::uint64_t points = 0;
+            if (!spill.Get(path.layer) || !spill.Get(path.closed) || !spill.Get(points))
+                return false;
+            path.points.resize(static_cast<std::size_t>(points));
+            if (!spill.Read(path.points.data(), path.points.size() * sizeof(DrawingPoint)))
+                return false;
+            for (DrawingPoint& point : path.points)
+                point = Moved(point, place.dx, place.dy);
+            writer.Path(path);
+            return true;
+        },
+        [](std::size_t) { return true; });
+}
+
+//! Each cap's texts, kept at their height on paper at the drawing's scale, and its label.
+bool WriteTexts(ScratchFile& spill, const Grid& grid, const std::vector<CellPlan>& cells,
+    const Project& project, DxfWriter& writer, std::string& error)
+{
+    DrawingText text { DrawingLayer::Text, {}, TextAlign::Left, false, 0, {} };
+    return ForEachKept(
+        spill, grid, cells,
+        [&](const Grid::Place& place, std::size_t cap) {
+            if (!spill.Get(text.layer) || !spill.Get(text.at) || !spill.Get(text.align)
+                || !spill.Get(text.vertical) || !spill.Get(text.size) || !spill.GetText(text.utf8))
+                return false;
+            text.at = Moved(text.at, place.dx, place.dy);
+            text.size *= cells[cap].scale / grid.scale;
+            return writer.Text(text, grid.scale, error);
+        },
+        [&](std::size_t cap) {
+            return writer.Text(grid.LabelOf(cap, cells[cap], project.caps[cap]), grid.scale, error);
+        });
+}
+
+//! Writes the entities kept in spills, each kind in turn.
+bool WriteEntities(Spills& spills, const Grid& grid, const std::vector<CellPlan>& cells,
+    const Project& project, DxfWriter& writer, std::string& error)
+{
+    constexpr const char* kCutShort = "临时文件读回不完整";
+    for (ScratchFile* spill : { &spills.circles, &spills.paths, &spills.texts }) {
+        if (!spill->Rewind(error)) {
+            error = "临时文件写入失败：" + error;
+            return false;
+        }
+    }
+    error.clear();
+    if (!WriteCircles(spills.circles, grid, cells, writer)
+        || !WritePaths(spills.paths, grid, cells, writer)
+        || !WriteTexts(spills.texts, grid, cells, project, writer, error)) {
+        if (error.empty())
+            error = kCutShort;
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+bool WriteProjectDxf(const Project& project, ByteSink& sink, std::string& error)
 {
     if (project.caps.empty()) {
         error = "工程中还没有承台";
-        return {};
+        return false;
     }
-    return PlanDrawingDxf(ComposeProjectDrawing(project), error);
+    Spills spills;
+    for (ScratchFile* spill : { &spills.circles, &spills.paths, &spills.texts }) {
+        if (!spill->Open(error)) {
+            error = "无法创建临时文件：" + error;
+            return false;
+        }
+    }
+    std::vector<CellPlan> cells;
+    bool rebar = false;
+    const Grid grid = ComposeCaps(project, spills, cells, rebar);
+    DrawingBox extents;
+    for (std::size_t i = 0; i < cells.size(); ++i)
+        Extend(extents, grid.CellOf(i, cells[i]), i == 0);
+    DxfWriter writer(sink);
+    writer.Begin(extents, rebar);
+    if (!WriteEntities(spills, grid, cells, project, writer, error))
+        return false;
+    writer.End();
+    return true;
 }

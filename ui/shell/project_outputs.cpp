@@ -116,8 +116,9 @@ void CProjectOutputs::OnExportDxf()
     if (!path)
         return;
     std::string error;
-    const std::string dxf = ProjectDxf(m_document.GetProject(), error);
-    if (dxf.empty() || !WriteFileReplacing(QFile::encodeName(*path).toStdString(), dxf, error))
+    ReplacingFile file;
+    if (!file.Open(QFile::encodeName(*path).toStdString(), error)
+        || !WriteProjectDxf(m_document.GetProject(), file, error) || !file.Commit(error))
         ShowKelmoraMessage(m_parent,
             QCoreApplication::translate("CProjectOutputs", "无法写入文件“%1”：%2")
                 .arg(QDir::toNativeSeparators(*path), QString::fromStdString(error)));
