@@ -24,7 +24,8 @@ import tempfile
 import threading
 import time
 
-SKIPPED = 77
+from small_disk import SKIPPED, on_small_disk
+
 # The default round-pile case with R [kN] from these ranges prints rows of one width: the
 # singles' R in [1000, 5000), the batches' in [5000, 9000).
 SINGLE_R, BATCH_R = 1000, 5000
@@ -335,24 +336,7 @@ def full_disk_inside(calc, disk):
 
 
 def full_disk(calc, folder):
-    if os.geteuid() != 0 or shutil.which("unshare") is None:
-        print("full disk: skipped, needs root and unshare to mount a small tmpfs")
-        return SKIPPED
-    # A chroot or a container may refuse a private mount namespace; that is no fault of ours.
-    probe = subprocess.run(["unshare", "--mount", "--propagation", "private", "true"],
-                           stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    if probe.returncode != 0:
-        print("full disk: skipped, cannot make a private mount namespace here")
-        return SKIPPED
-    disk = os.path.join(folder, "disk")
-    os.mkdir(disk)
-    script = (f'mount -t tmpfs -o size=1m tmpfs "$1" || exit {SKIPPED}; '
-              f'exec "$2" "$3" "$4" full-disk-inside "$1"')
-    run = subprocess.run(["unshare", "--mount", "--propagation", "private", "sh", "-c", script,
-                          "sh", disk, sys.executable, os.path.abspath(__file__), calc])
-    if run.returncode == SKIPPED:
-        print("full disk: skipped, cannot mount a tmpfs here")
-    return run.returncode
+    return on_small_disk(__file__, calc, folder, "1m")
 
 
 def synced_before_rename(calc, folder):
