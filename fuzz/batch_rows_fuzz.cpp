@@ -1,9 +1,11 @@
 // The CSV reader of kelmora-calc batch over arbitrary bytes: the records come out as a plain
 // reading of the bytes gives them (whatever the longest record taken), and a data row is read
 // exactly when a plain reading of its nine fields with the C library finds a pile kind, a cap
-// form, a grade and six finite positive numbers, with the same values.
+// form, a grade and six finite positive numbers, with the same values, that make a cap one can
+// build (piles that do not overlap, within the cap).
 #include "cli/batch.h"
 #include "cli/csv_reader.h"
+#include "engine/cap_limits.h"
 #include "fuzz_check.h"
 #include "reference_csv.h"
 
@@ -79,7 +81,8 @@ bool ReferenceCase(const ReferenceRecord& row, DesignCase& c)
     return ReferenceForm(fields[1], c.capForm) && c.gradeIndex >= 0
         && ReferenceNumber(fields[3], c.d) && ReferenceNumber(fields[4], c.spacingRatio)
         && ReferenceNumber(fields[5], c.edgeRatio) && ReferenceNumber(fields[6], c.b)
-        && ReferenceNumber(fields[7], c.h) && ReferenceNumber(fields[8], c.R);
+        && ReferenceNumber(fields[7], c.h) && ReferenceNumber(fields[8], c.R)
+        && c.spacingRatio >= kLeastSpacingRatio && c.edgeRatio >= kLeastEdgeRatio;
 }
 
 void CheckRow(const ReferenceRecord& row)
