@@ -22,6 +22,7 @@
 #include <QPushButton>
 #include <QSettings>
 #include <QStandardPaths>
+#include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -85,6 +86,7 @@ private slots:
     void TwoWindowsKeepTheirAutosavesApart();
     void AFileWrittenByAnotherProgramSinceItWasReadIsNotOverwrittenSilently();
     void ASaveWhoseFolderCannotBeSyncedSaysSoAndIsSaved();
+    void AProjectNamedAtTheLimitSavesAndSaysItKeptNoBackup();
 
 private:
     CProjectShell& Shell() { return m_frame->GetProjectShell(); }
@@ -379,6 +381,22 @@ void ProjectFilesTest::ASaveWhoseFolderCannotBeSyncedSaysSoAndIsSaved()
     QVERIFY2(!said.contains(QStringLiteral("未保存")), qPrintable(said));
     QVERIFY(!Project().IsModified());
     QVERIFY(Read(Project().FilePath()) == Caps(2));
+}
+
+// A name of 255 bytes leaves no room for the backup's "~": the save goes through and says
+// that it kept no previous version.
+void ProjectFilesTest::AProjectNamedAtTheLimitSavesAndSaysItKeptNoBackup()
+{
+    const QString path
+        = m_folder->filePath(QString(247, QLatin1Char('a')) + QStringLiteral(".kelmora"));
+    Project().Reset(Caps(1), path, true);
+    m_frame->OnCommand(kIdProjectSave);
+    m_frame->OnCommand(kIdCapAdd);
+    m_frame->OnCommand(kIdProjectSave);
+    QVERIFY(!Project().IsModified());
+    QCOMPARE(Read(path).caps.size(), std::size_t { 2 });
+    const QString said = m_frame->GetStatusBar()->currentMessage();
+    QVERIFY2(said.contains(QStringLiteral("未保留备份")), qPrintable(said));
 }
 
 QTEST_MAIN(ProjectFilesTest)
