@@ -167,7 +167,7 @@ void AppendJsonResults(std::string& out, const CaseReport& report)
 
 } // namespace
 
-std::string FormatSummary(const CaseReport& report)
+std::string FormatSummary(const CaseReport& report, Wording wording)
 {
     std::string out = std::string("Kelmora pile cap design (") + kAppTitle + ")\n";
     if (IsCurrentCode(report))
@@ -176,14 +176,14 @@ std::string FormatSummary(const CaseReport& report)
     AppendInputs(out, report.designCase);
     AppendDerived(out, report);
     if (IsCurrentCode(report)) {
-        AppendCurrentCodeResults(out, report);
+        AppendCurrentCodeResults(out, report, wording);
     } else {
         AppendDepths(out, report);
         AppendAreas(out, report);
     }
     AppendBarSection(out, report.bars, report.evaluation.h0Evaluated);
     if (IsCurrentCode(report))
-        AppendCurrentCodeNotes(out, report.evaluation);
+        AppendCurrentCodeNotes(out, report.evaluation, wording);
     return out;
 }
 

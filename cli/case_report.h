@@ -6,6 +6,7 @@
 #include "engine/design.h"
 #include "engine/design_case.h"
 #include "engine/design_evaluation.h"
+#include "engine/wording.h"
 
 #include <optional>
 #include <string>
@@ -28,8 +29,10 @@ CaseReport EvaluateCase(const DesignCase& designCase, std::optional<double> chos
 //! A readable summary: the code edition, inputs, derived values, each check with its required
 //! depth (and for JGJ 94-2008 its clause, demand, capacity and utilisation at the selected
 //! depth, the pile reactions, the moments and the notes), the governing depth, the areas and
-//! the bars to place, each with its unit.
-std::string FormatSummary(const CaseReport& report);
+//! the bars to place, each with its unit. The engine's notes and check details come in the
+//! wording asked for (the summary's own labels are English, with the Chinese names).
+std::string FormatSummary(const CaseReport& report, Wording wording = Wording::Chinese);
 
-//! The same as one JSON object; a value that is not a finite number is null.
+//! The same as one JSON object; a value that is not a finite number is null. Its texts are
+//! the same whatever the user's language, as a file's are, for the programs that read it.
 std::string FormatJson(const CaseReport& report);

@@ -55,12 +55,13 @@ bool IsMoment(const CheckResult& check)
     return check.unit == "kN·m";
 }
 
-void AppendCheck(std::string& out, const CheckResult& check)
+void AppendCheck(std::string& out, const CheckResult& check, Wording wording)
 {
     SummaryLine(out, std::string(CheckNameInEnglish(check.kind)) + ", " + check.clause,
         VerdictText(check, Wording::English), CheckName(check.kind));
+    const std::string& detail = DetailIn(check, wording);
     if (!check.required) {
-        SummaryLine(out, "  why", check.detail);
+        SummaryLine(out, "  why", detail);
         return;
     }
     const char* unit = IsMoment(check) ? "kN*m" : "kN";
@@ -69,8 +70,8 @@ void AppendCheck(std::string& out, const CheckResult& check)
     SummaryLine(out, "  utilisation", FixedWithUnit(check.utilisation, 3, ""));
     SummaryLine(out, "  h0 required", WithUnit(check.h0Required, "m"));
     AppendTerms(out, check.terms);
-    if (!check.detail.empty())
-        SummaryLine(out, "  at", check.detail);
+    if (!detail.empty())
+        SummaryLine(out, "  at", detail);
 }
 
 void AppendReactions(std::string& out, const std::vector<double>& reactions)
@@ -80,12 +81,12 @@ void AppendReactions(std::string& out, const std::vector<double>& reactions)
         SummaryLine(out, "N" + std::to_string(i + 1), FixedWithUnit(reactions[i], 1, "kN"));
 }
 
-void AppendChecks(std::string& out, const CaseReport& report)
+void AppendChecks(std::string& out, const CaseReport& report, Wording wording)
 {
     const DesignEvaluation& e = report.evaluation;
     out += "\nChecks at h0 = " + WithUnit(e.h0Evaluated, "m") + "\n";
     for (const CheckResult& check : e.checks)
-        AppendCheck(out, check);
+        AppendCheck(out, check, wording);
     out += "\nEffective depth and thickness\n";
     const bool governs = e.governing >= 0;
     SummaryLine(out, "governing", WithUnit(e.h0Governing, "m"),
@@ -275,20 +276,21 @@ void AppendCurrentCodeStrengths(std::string& out, const DesignCase& c)
         out, "fy   design strength of the bars", WithUnit(kSteelGrades[c.steelIndex].fy, "kN/m2"));
 }
 
-void AppendCurrentCodeResults(std::string& out, const CaseReport& report)
+void AppendCurrentCodeResults(std::string& out, const CaseReport& report, Wording wording)
 {
     AppendReactions(out, report.evaluation.reactions);
-    AppendChecks(out, report);
+    AppendChecks(out, report, wording);
     AppendBending(out, report);
     AppendDeepBeam(out, report.evaluation.deepBeam);
 }
 
-void AppendCurrentCodeNotes(std::string& out, const DesignEvaluation& evaluation)
+void AppendCurrentCodeNotes(std::string& out, const DesignEvaluation& evaluation, Wording wording)
 {
-    if (evaluation.notes.empty())
+    const std::vector<std::string>& notes = NotesIn(evaluation, wording);
+    if (notes.empty())
         return;
     out += "\nNotes\n";
-    for (const std::string& note : evaluation.notes)
+    for (const std::string& note : notes)
         out.append("  - ").append(note).append("\n");
 }
 

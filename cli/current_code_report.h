@@ -19,11 +19,12 @@ inline constexpr const char* kCurrentCodeHeading
 void AppendCurrentCodeInputs(std::string& out, const DesignCase& designCase);
 //! The summary lines of ft, fc (GB 50010-2010) and fy of the case's grades.
 void AppendCurrentCodeStrengths(std::string& out, const DesignCase& designCase);
-//! The summary's sections of the reactions, the checks at the selected depth, the governing
-//! depth and thickness, and the moments and areas.
-void AppendCurrentCodeResults(std::string& out, const CaseReport& report);
-//! The summary's section of the plausibility notes, when there are any.
-void AppendCurrentCodeNotes(std::string& out, const DesignEvaluation& evaluation);
+//! The summary's sections of the reactions, the checks at the selected depth (their details
+//! in the wording asked for), the governing depth and thickness, and the moments and areas.
+void AppendCurrentCodeResults(std::string& out, const CaseReport& report, Wording wording);
+//! The summary's section of the plausibility notes in the wording asked for, when there are
+//! any.
+void AppendCurrentCodeNotes(std::string& out, const DesignEvaluation& evaluation, Wording wording);
 
 //! The JSON members F, Mx, My, steel and as, the last one closing the object.
 void AppendJsonCurrentCodeInputs(

@@ -5,6 +5,7 @@
 #include "cli/command_line.h"
 #include "cli/drawing_output.h"
 #include "cli/file_roles.h"
+#include "cli/message_language.h"
 #include "cli/message_text.h"
 #include "cli/output_file.h"
 #include "cli/program.h"
@@ -81,7 +82,7 @@ bool WriteDrawings(const CaseOptions& options, DrawingSession* painting)
     return written;
 }
 
-int RunCase(const CaseOptions& options, std::ostream& out)
+int RunCase(const CaseOptions& options, std::ostream& out, Wording wording)
 {
     if (const std::optional<std::string> shared = SharedCaseFile(options)) {
         std::cerr << kProgramName << ": " << *shared << "; nothing was done\n";
@@ -100,7 +101,7 @@ int RunCase(const CaseOptions& options, std::ostream& out)
     }
     const CaseReport report = EvaluateCase(options.designCase, options.h0);
     // Out before the messages of the drawings and the results file, as on a terminal.
-    out << (options.json ? FormatJson(report) : FormatSummary(report)) << std::flush;
+    out << (options.json ? FormatJson(report) : FormatSummary(report, wording)) << std::flush;
     int status = kExitOk;
     if (!WriteDrawings(options, painting.get()))
         status = kExitFailed;
@@ -117,9 +118,12 @@ bool WriteBook(
     return painting && painting->WriteBook(path, project, name, error);
 }
 
-//! Runs the command; what it prints goes to out.
+//! Runs the command; what it prints goes to out. The notes and the project file's messages
+//! speak the user's language, as the desktop program would; the files written are the same
+//! in every language.
 int RunCommand(const CommandLine& commandLine, std::ostream& out)
 {
+    const Wording wording = EnvironmentWording();
     switch (commandLine.command) {
     case Command::Help:
         out << UsageText();
@@ -131,11 +135,11 @@ int RunCommand(const CommandLine& commandLine, std::ostream& out)
         return RunBatchCommand(commandLine.batchOptions);
     case Command::Project:
         return RunProjectCommand(
-            commandLine.projectOptions, { std::cin, out, std::cerr }, WriteBook);
+            commandLine.projectOptions, { std::cin, out, std::cerr }, WriteBook, wording);
     case Command::Case:
         break;
     }
-    return RunCase(commandLine.caseOptions, out);
+    return RunCase(commandLine.caseOptions, out, wording);
 }
 
 } // namespace

@@ -20,7 +20,8 @@ void Report(std::ostream& err, std::string_view path, std::string_view reason)
     err << kProgramName << ": " << PrintableText(path) << ": " << reason << "\n";
 }
 
-int MakeProjectFromBatch(const ProjectOptions& options, const ProjectStreams& streams)
+int MakeProjectFromBatch(
+    const ProjectOptions& options, const ProjectStreams& streams, Wording wording)
 {
     const bool fromStandardInput = options.fromBatchPath == "-";
     std::ifstream file;
@@ -43,7 +44,7 @@ int MakeProjectFromBatch(const ProjectOptions& options, const ProjectStreams& st
     }
     std::string error;
     ProjectSaveNotes notes;
-    if (!SaveProject(options.outputPath, project, error, Wording::Chinese, &notes)) {
+    if (!SaveProject(options.outputPath, project, error, wording, &notes)) {
         Report(streams.err, options.outputPath, error);
         return kExitFailed;
     }
@@ -139,18 +140,18 @@ std::string ProjectSummaryLine(const ProjectCap& cap)
     return line + ", " + VerdictText(row.summary.verdict, Wording::English);
 }
 
-int RunProjectCommand(
-    const ProjectOptions& options, const ProjectStreams& streams, const BookWriter& writeBook)
+int RunProjectCommand(const ProjectOptions& options, const ProjectStreams& streams,
+    const BookWriter& writeBook, Wording wording)
 {
     if (const std::optional<std::string> shared = SharedProjectFile(options)) {
         streams.err << kProgramName << ": " << *shared << "; nothing was done\n";
         return kExitUsage;
     }
     if (!options.fromBatchPath.empty())
-        return MakeProjectFromBatch(options, streams);
+        return MakeProjectFromBatch(options, streams, wording);
     Project project;
     std::string error;
-    if (!LoadProject(options.projectPath, project, error)) {
+    if (!LoadProject(options.projectPath, project, error, wording)) {
         Report(streams.err, options.projectPath, error);
         return kExitFailed;
     }

@@ -3,6 +3,7 @@
 
 #include "cli/command_line.h"
 #include "document/project.h"
+#include "engine/wording.h"
 
 #include <functional>
 #include <ostream>
@@ -23,11 +24,11 @@ struct ProjectStreams {
 
 //! Runs the project command: reads the project (refusing a bad file with its message) and
 //! writes each output asked for, the book through writeBook; without outputs prints one line
-//! per cap. With --from-batch, reads
-//! the batch and saves the project, only when every row was read. Returns the exit status (kExitOk,
-//! or kExitFailed when a file could not be read or written).
-int RunProjectCommand(
-    const ProjectOptions& options, const ProjectStreams& streams, const BookWriter& writeBook);
+//! per cap. With --from-batch, reads the batch and saves the project, only when every row was
+//! read. The project file's messages come in the wording asked for. Returns the exit status
+//! (kExitOk, or kExitFailed when a file could not be read or written).
+int RunProjectCommand(const ProjectOptions& options, const ProjectStreams& streams,
+    const BookWriter& writeBook, Wording wording = Wording::Chinese);
 
 //! The summary line of one cap: name, count, h0 governing and chosen [m], Asx and Asy [mm2],
 //! the largest utilisation and the verdict as the sheet words it in English (VerdictText:

@@ -34,6 +34,69 @@ TEST(KelmoraCalc, PrintsTheSameWhateverTheLocale)
     EXPECT_EQ(Calc(folder, { "batch", "in.csv" }, "", "LC_ALL=de_DE.UTF-8").out, kOutput);
 }
 
+// The environments of an English and a Chinese desktop, and of none (the C locale): the
+// desktop program's interface would speak English, Chinese and Chinese.
+const std::string kEnglishUser = "LC_ALL= LC_MESSAGES= LANGUAGE= LANG=en_US.UTF-8";
+const std::string kChineseUser = "LC_ALL= LC_MESSAGES= LANGUAGE= LANG=zh_CN.UTF-8";
+const std::string kNoLanguage = "LC_ALL=C LANGUAGE= LANG=";
+
+TEST(KelmoraCalc, GivesTheNotesAndProjectMessagesInTheUsersLanguage)
+{
+    TemporaryFolder folder;
+    // A two-pile cap at 2.5 d: two checks not required, and a note on the spacing.
+    const std::vector<std::string> twoPiles
+        = { "--code", "2008", "--form", "2", "--D-ratio", "2.5" };
+    WriteFileBytes(folder.Path("bad.kelmora"), "{\"format\": 1}\n");
+    const CalcRun english = Calc(folder, twoPiles, "", kEnglishUser);
+    EXPECT_TRUE(Contains(english.out,
+        "    why                               A two-pile cap needs no corner-pile punching check "
+        "(5.9.7)\n"))
+        << english.out;
+    EXPECT_TRUE(
+        Contains(english.out, "Notes\n  - The smallest pile spacing, 1.250 m, is less than"))
+        << english.out;
+    EXPECT_EQ(Calc(folder, { "project", "bad.kelmora" }, "", kEnglishUser).err,
+        "kelmora-calc: bad.kelmora: This is not a project file of Pile Cap Design (\"format\": "
+        "\"kelmora-project\" is missing).\n");
+    for (const std::string& environment : { kChineseUser, kNoLanguage }) {
+        const CalcRun chinese = Calc(folder, twoPiles, "", environment);
+        EXPECT_TRUE(Contains(chinese.out, "两桩承台不需进行角桩冲切验算（5.9.7）\n"))
+            << environment;
+        EXPECT_TRUE(Contains(chinese.out, "Notes\n  - 最小桩距1.250 m小于3d = 1.500 m"))
+            << environment;
+        EXPECT_EQ(Calc(folder, { "project", "bad.kelmora" }, "", environment).err,
+            "kelmora-calc: bad.kelmora: 不是承台计算的工程文件（缺少 \"format\": "
+            "\"kelmora-project\"）。\n")
+            << environment;
+    }
+}
+
+// What the calculator writes for other programs is the same in every language: the JSON, the
+// batch's CSV, the results file, a project and its schedule and drawing.
+TEST(KelmoraCalc, WritesTheSameOutputsWhateverTheUsersLanguage)
+{
+    std::string written[2];
+    for (int i = 0; i < 2; ++i) {
+        TemporaryFolder folder;
+        const std::string& environment = i == 0 ? kEnglishUser : kChineseUser;
+        WriteFileBytes(folder.Path("in.csv"), kInput);
+        const CalcRun json = Calc(folder,
+            { "--code", "2008", "--form", "2", "--D-ratio", "2.5", "--json" }, "", environment);
+        const CalcRun batch
+            = Calc(folder, { "batch", "in.csv", "--append", "r.rst" }, "", environment);
+        Calc(folder, { "project", "--from-batch", "in.csv", "-o", "p.kelmora" }, "", environment);
+        Calc(folder, { "project", "p.kelmora", "--schedule", "s.csv", "--dxf", "p.dxf" }, "",
+            environment);
+        EXPECT_EQ(json.status + batch.status, 0) << json.err << batch.err;
+        written[i] = json.out + batch.out + ReadFileBytes(folder.Path("r.rst"))
+            + ReadFileBytes(folder.Path("p.kelmora")) + ReadFileBytes(folder.Path("s.csv"))
+            + ReadFileBytes(folder.Path("p.dxf"));
+    }
+    EXPECT_TRUE(Contains(written[1], "最小桩距1.250 m")) << "the JSON's notes stay Chinese";
+    EXPECT_TRUE(Contains(written[1], "承台编号,数量")) << "and so does the schedule";
+    EXPECT_EQ(written[0], written[1]);
+}
+
 TEST(KelmoraCalc, RefusesABadOptionWithStatusTwo)
 {
     TemporaryFolder folder;
