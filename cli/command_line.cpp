@@ -428,7 +428,7 @@ std::string UsageText()
 {
     return R"(Usage:
   kelmora-calc [OPTION]...                       calculate one pile cap
-  kelmora-calc batch [IN.csv] [-o OUT.csv] [--append FILE] [--wait SECONDS]
+  kelmora-calc batch [IN.csv] [-o OUT.csv] [--bars] [--append FILE] [--wait SECONDS]
                                                  calculate every row of a CSV file
   kelmora-calc project FILE.kelmora [--schedule OUT.csv] [--book OUT.pdf] [--dxf OUT.dxf]
                                                  the schedule, book and drawing of a project
@@ -478,10 +478,10 @@ within the cap and as lie between 0.03 and 0.5 m):
                         plan at a true scale (1:20, 1:25, 1:50, ...), dimensioned
   --sheet FILE.pdf      write the calculation sheet (A4, Chinese) to FILE.pdf: the inputs,
                         the plan, the depths, the checks at the selected depth and the bars
-                        (at --h0 when given)
+                        (at --h0 when given); for --code 2008 each check with its clause
   PNG, PDF, the sheet and the book are painted by Qt on its offscreen platform, unless
-  QT_QPA_PLATFORM names another, so they need no display; SVG and DXF need no Qt. So far
-  --plan and --sheet draw --code 94 cases only.
+  QT_QPA_PLATFORM names another, so they need no display; SVG and DXF need no Qt. --plan
+  and --sheet draw cases of either code.
 
 Batch:
   IN.csv                input (standard input when missing or -), with the header
@@ -511,14 +511,19 @@ Project:
                         cap's calculation sheet, page-numbered, with PDF bookmarks
   --dxf OUT.dxf         every cap's plan at real size in a grid, each labelled with its
                         name and count
-  --from-batch IN.csv   the batch's input columns (in any order), and optionally a column
-                        name with each cap's name (CT-1, CT-2 ... where it is missing);
-                        - for standard input
+  --from-batch IN.csv   the batch's input columns and any of code,F,Mx,My,steel,as (in any
+                        order), and optionally a column name with each cap's name (CT-1,
+                        CT-2 ... where it is missing); - for standard input
   -o, --output FILE.kelmora
                         the project file to write; an existing one is kept as FILE.kelmora~
 
   --help                print this text
   --version             print the version
+
+The notes and check details of a --code 2008 summary and the messages about a project file
+are in English where the locale prefers English (LANGUAGE, LC_ALL, LC_MESSAGES, LANG), as
+the desktop program's interface then is, and in Chinese otherwise; files, the batch's CSV
+and --json are the same in every language.
 
 Exit status: 0 when everything asked for was done; 1 when a row was left out or not saved,
 or a file or standard output could not be read or written (a full disk, /dev/full, a

@@ -144,6 +144,56 @@ TEST(ParseCommandLine, HelpAndVersionWin)
     }
 }
 
+// Each option the command line takes, as it stands in the help, with a command line that
+// takes it: the help must name them all and tell no limit the program does not have.
+TEST(UsageText, NamesEveryOptionTheCommandLineTakes)
+{
+    const std::pair<const char*, std::vector<std::string_view>> options[] = {
+        { "--code 94|2008", { "--code", "2008" } },
+        { "--pile round|square", { "--pile", "square" } },
+        { "--form N", { "--form", "4" } },
+        { "--grade NAME", { "--grade", "C25" } },
+        { "--d X", { "--d", "1" } },
+        { "--D-ratio X", { "--D-ratio", "3" } },
+        { "--c-ratio X", { "--c-ratio", "1" } },
+        { "--b X", { "--b", "1" } },
+        { "--h X", { "--h", "1" } },
+        { "--R X", { "--R", "1" } },
+        { "--F X", { "--code", "2008", "--F", "1" } },
+        { "--Mx X", { "--code", "2008", "--Mx", "1" } },
+        { "--My X", { "--code", "2008", "--My", "1" } },
+        { "--steel NAME", { "--code", "2008", "--steel", "HRB500" } },
+        { "--as X", { "--code", "2008", "--as", "0.1" } },
+        { "--h0 X", { "--h0", "1" } },
+        { "--json", { "--json" } },
+        { "--append FILE", { "--append", "r.rst" } },
+        { "--wait SECONDS", { "--wait", "1" } },
+        { "--plan FILE", { "--plan", "p.svg" } },
+        { "--sheet FILE.pdf", { "--code", "2008", "--sheet", "s.pdf" } },
+        { "[-o OUT.csv] [--bars] [--append FILE] [--wait SECONDS]",
+            { "batch", "-o", "o.csv", "--bars", "--append", "r.rst", "--wait", "1" } },
+        { "-o, --output OUT.csv", { "batch", "--output", "o.csv" } },
+        { "--schedule OUT.csv", { "project", "p.kelmora", "--schedule", "-" } },
+        { "--book OUT.pdf", { "project", "p.kelmora", "--book", "b.pdf" } },
+        { "--dxf OUT.dxf", { "project", "p.kelmora", "--dxf", "d.dxf" } },
+        { "--from-batch IN.csv", { "project", "--from-batch", "-", "-o", "p.kelmora" } },
+        { "-o, --output FILE.kelmora",
+            { "project", "--from-batch", "-", "--output", "p.kelmora" } },
+        { "--help", { "project", "--help" } },
+        { "--version", { "--version" } },
+    };
+    const std::string usage = UsageText();
+    for (const auto& [shown, arguments] : options) {
+        CommandLine commandLine;
+        std::string error;
+        EXPECT_TRUE(Parse(arguments, commandLine, error)) << shown << ": " << error;
+        EXPECT_NE(usage.find(shown), std::string::npos) << shown;
+    }
+    // Both editions have their plan and sheet.
+    EXPECT_EQ(usage.find("--code 94 cases only"), std::string::npos);
+    EXPECT_NE(usage.find("--plan\n  and --sheet draw cases of either code"), std::string::npos);
+}
+
 struct OptionErrorCase {
     const char* name;
     std::vector<std::string_view> arguments;

@@ -114,7 +114,8 @@ TEST(KelmoraCalc, PrintsHelpAndVersion)
     TemporaryFolder folder;
     const CalcRun help = Calc(folder, { "--help" });
     EXPECT_EQ(help.status, 0);
-    EXPECT_TRUE(Contains(help.out, "kelmora-calc batch [IN.csv] [-o OUT.csv] [--append FILE]"));
+    EXPECT_TRUE(
+        Contains(help.out, "kelmora-calc batch [IN.csv] [-o OUT.csv] [--bars] [--append FILE]"));
     const CalcRun version = Calc(folder, { "--version" });
     EXPECT_EQ(version.status, 0);
     EXPECT_EQ(
