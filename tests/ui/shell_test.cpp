@@ -12,9 +12,11 @@
 #include "ui/shell/key_state_pane.h"
 #include "ui/shell/main_frame.h"
 #include "ui/shell/qt_document_ui.h"
+#include "ui/shell/settings_location.h"
 #include "ui/view/kelmora_view.h"
 
 #include <QDialogButtonBox>
+#include <QDir>
 #include <QFile>
 #include <QKeyEvent>
 #include <QLabel>
@@ -23,6 +25,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QSettings>
+#include <QStandardPaths>
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
@@ -114,7 +117,8 @@ private slots:
     void PaneNamesTheOpenResultsFile();
     void AboutCommandShowsTheAboutBox();
     void DestroyingTheFrameClosesTheResultsFile();
-    void SettingsLiveUnderTheWizardKeyAndHoldNothing();
+    void SettingsLiveUnderTheProgramsOwnNameAndHoldNothing();
+    void EarlierSettingsMoveOnce();
     void CommandLine_data();
     void CommandLine();
     void InformationOptionsNeedNoWindow();
@@ -523,15 +527,77 @@ void ShellTest::DestroyingTheFrameClosesTheResultsFile()
     QVERIFY(header.endsWith("Asy\r\n"));
 }
 
-void ShellTest::SettingsLiveUnderTheWizardKeyAndHoldNothing()
+void ShellTest::SettingsLiveUnderTheProgramsOwnNameAndHoldNothing()
 {
     FindCommand(m_frame->menuBar(), kIdPileSquare)->trigger();
     m_frame.reset();
     const QSettings settings;
-    QCOMPARE(settings.organizationName(), QStringLiteral("Local AppWizard-Generated Applications"));
+    QCOMPARE(settings.organizationName(), QStringLiteral("Kelmora"));
     QCOMPARE(settings.applicationName(), QStringLiteral("承台计算"));
+    QVERIFY(settings.fileName().endsWith(QStringLiteral("/Kelmora/承台计算.conf")));
     QCOMPARE(settings.allKeys(), QStringList());
     QVERIFY(!QFile::exists(settings.fileName()));
+}
+
+namespace {
+
+//! Writes the settings as an earlier version kept them.
+void WriteEarlierSettings(const QStringList& recent)
+{
+    QSettings earlier(QStringLiteral("Local AppWizard-Generated Applications"),
+        QCoreApplication::applicationName());
+    earlier.setValue(QStringLiteral("recentProjects"), recent);
+    earlier.setValue(QStringLiteral("autosaves"),
+        QStringList { QStringLiteral("/data/.a.kelmora.autosave\n/data/a.kelmora") });
+    earlier.sync();
+    QCOMPARE(earlier.status(), QSettings::NoError);
+}
+
+} // namespace
+
+void ShellTest::EarlierSettingsMoveOnce()
+{
+    m_frame.reset();
+    QTemporaryDir config;
+    QVERIFY(config.isValid());
+    // The settings of this test in a folder of its own, the usual one back afterwards.
+    struct SettingsFolder {
+        QString usual = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+        ~SettingsFolder()
+        {
+            QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, usual);
+        }
+    } restore;
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, config.path());
+    const QString earlierFile
+        = config.filePath(QStringLiteral("Local AppWizard-Generated Applications/承台计算.conf"));
+    const QStringList recent { QStringLiteral("/data/a.kelmora"),
+        QStringLiteral("/data/b,c.kelmora") };
+    WriteEarlierSettings(recent);
+    QVERIFY(QFile::exists(earlierFile));
+    // A new place that cannot be written keeps the earlier file for the next start.
+    QFile blocker(config.filePath(QStringLiteral("Kelmora")));
+    QVERIFY(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    MoveEarlierSettings();
+    QVERIFY(QFile::exists(earlierFile));
+    QVERIFY(blocker.remove());
+
+    MoveEarlierSettings();
+    {
+        const QSettings settings;
+        QCOMPARE(settings.fileName(), config.filePath(QStringLiteral("Kelmora/承台计算.conf")));
+        QCOMPARE(settings.value(QStringLiteral("recentProjects")).toStringList(), recent);
+        QCOMPARE(settings.value(QStringLiteral("autosaves")).toStringList().size(), 1);
+    }
+    QVERIFY(!QFile::exists(earlierFile));
+    QVERIFY(
+        !QDir(config.filePath(QStringLiteral("Local AppWizard-Generated Applications"))).exists());
+    // Once: an earlier version run since writes its file again, and it stays its own.
+    WriteEarlierSettings({ QStringLiteral("/elsewhere/old.kelmora") });
+    MoveEarlierSettings();
+    QCOMPARE(QSettings().value(QStringLiteral("recentProjects")).toStringList(), recent);
+    QVERIFY(QFile::exists(earlierFile));
 }
 
 void ShellTest::CommandLine_data()

@@ -6,6 +6,7 @@
 #include "ui/shell/interface_language.h"
 #include "ui/shell/main_frame.h"
 #include "ui/shell/project_shell.h"
+#include "ui/shell/settings_location.h"
 #include "ui/view/kelmora_view.h"
 
 #include <QIcon>
@@ -27,6 +28,7 @@ CKelmoraApp::CKelmoraApp(int& argc, char** argv)
     // and every number the program formats or parses need the '.' decimal point.
     std::setlocale(LC_NUMERIC, "C");
     SetApplicationIdentity(*this);
+    MoveEarlierSettings();
     setDesktopFileName(QStringLiteral("org.kelmora.Kelmora")); // the installed desktop entry
 }
 

@@ -10,10 +10,6 @@
 
 class CMainFrame;
 
-//! Settings live under this organisation and the application title; the program stores
-//! nothing of its own there.
-inline constexpr const char* kSettingsOrganisation = "Local AppWizard-Generated Applications";
-
 class CKelmoraApp final : public QApplication, public CommandTarget {
     Q_OBJECT
 public:
@@ -35,7 +31,8 @@ private:
     std::unique_ptr<CMainFrame> m_pMainWnd;
 };
 
-//! The organisation, title and version the settings, the About box and --version use.
+//! The organisation (kSettingsOrganisation), title and version the settings, the About box and
+//! --version use.
 void SetApplicationIdentity(QCoreApplication& application);
 
 //! --help and --version answered without a window system, so that they work where there is
