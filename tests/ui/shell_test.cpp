@@ -611,10 +611,18 @@ void ShellTest::CommandLine_data()
                             << QStringLiteral("--version");
     QTest::newRow("-h") << QStringList { "kelmora", "-h" } << int(Action::ShowHelp)
                         << QStringLiteral("--help");
+    // The Qt options the line of --help-all promises.
     QTest::newRow("--help-all") << QStringList { "kelmora", "--help-all" } << int(Action::ShowHelp)
-                                << QStringLiteral("--version");
+                                << QStringLiteral("\n\nQt's options, which the program takes as "
+                                                  "well:\n  -platform NAME[:OPTIONS]");
     QTest::newRow("--version") << QStringList { "kelmora", "--version" } << int(Action::ShowVersion)
                                << QStringLiteral("承台计算 " KELMORA_VERSION "\n");
+    // Qt's options are the window's; with --help or --version nothing takes them out first.
+    QTest::newRow("Qt's options and --version")
+        << QStringList { "kelmora", "-platform", "offscreen", "-reverse", "-v" }
+        << int(Action::ShowVersion) << QStringLiteral("承台计算 " KELMORA_VERSION "\n");
+    QTest::newRow("Qt's options") << QStringList { "kelmora", "-style", "Fusion" }
+                                  << int(Action::Run) << QString();
     QTest::newRow("unknown option") << QStringList { "kelmora", "--frobnicate" }
                                     << int(Action::Fail) << QStringLiteral("frobnicate");
     QTest::newRow("a file name") << QStringList { "kelmora", "caps.rst" } << int(Action::Fail)
