@@ -3,6 +3,7 @@
 #include "document/app_title.h"
 #include "output/drawing_painter.h"
 #include "output/file_output.h"
+#include "output/png_encoder.h"
 #include "plan/drawing_svg.h"
 #include "plan/plan_drawing.h"
 #include "plan/plan_dxf.h"
@@ -92,13 +93,8 @@ QString PlanPathForFilter(const QString& path, const QString& selectedFilter)
 QByteArray PlanPng(
     PileKind pileKind, const DesignCase& designCase, const std::vector<BarGroup>& bars)
 {
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
     const PlanDrawing drawing = ComposePlanDrawing(pileKind, designCase, kPlanPageFrame, bars);
-    if (!RenderPlanDrawing(drawing).save(&buffer, "PNG"))
-        return {};
-    return bytes;
+    return EncodePng(RenderPlanDrawing(drawing));
 }
 
 QByteArray PlanSvg(
