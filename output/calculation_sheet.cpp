@@ -51,11 +51,15 @@ bool SynthesisedBoldSmears(QPagedPaintDevice& device)
 }
 
 //! Lays the sheet out from top to bottom, starting a new page when a block does not fit.
+//! Without paint, it only lays out: it measures what it must (the wrapped texts) and counts
+//! the pages, painting nothing and starting no page.
 class SheetLayout {
 public:
-    SheetLayout(QPainter& painter, QPagedPaintDevice& device, const std::function<void()>& newPage)
+    SheetLayout(QPainter& painter, QPagedPaintDevice& device, const std::function<void()>& newPage,
+        bool paint)
         : m_painter(painter)
         , m_newPage(newPage)
+        , m_bPaint(paint)
         , m_bold(!SynthesisedBoldSmears(device))
         , m_width(device.width() * 25.4 * kUnitsPerMm / device.logicalDpiX())
         , m_height(device.height() * 25.4 * kUnitsPerMm / device.logicalDpiY())
@@ -66,15 +70,20 @@ public:
 
     void Title(const SheetContent& sheet)
     {
-        m_painter.setFont(Font(kTitleSize, true));
-        m_painter.drawText(QRectF(0, m_y, m_width, kTitleSize * 1.6), Qt::AlignCenter, sheet.title);
+        if (m_bPaint) {
+            m_painter.setFont(Font(kTitleSize, true));
+            m_painter.drawText(
+                QRectF(0, m_y, m_width, kTitleSize * 1.6), Qt::AlignCenter, sheet.title);
+        }
         m_y += kTitleSize * 1.8;
-        m_painter.setFont(SheetFont(kBodySize));
-        const QRectF line(0, m_y, m_width, kLineStep);
-        m_painter.drawText(
-            line, Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("程序：%1").arg(sheet.program));
-        m_painter.drawText(
-            line, Qt::AlignRight | Qt::AlignVCenter, QStringLiteral("日期：%1").arg(sheet.date));
+        if (m_bPaint) {
+            m_painter.setFont(SheetFont(kBodySize));
+            const QRectF line(0, m_y, m_width, kLineStep);
+            m_painter.drawText(line, Qt::AlignLeft | Qt::AlignVCenter,
+                QStringLiteral("程序：%1").arg(sheet.program));
+            m_painter.drawText(line, Qt::AlignRight | Qt::AlignVCenter,
+                QStringLiteral("日期：%1").arg(sheet.date));
+        }
         m_y += kLineStep;
         Rule();
     }
@@ -84,9 +93,11 @@ public:
     {
         Reserve(kSectionGap + kLineStep * (1 + linesAfter));
         m_y += kSectionGap;
-        m_painter.setFont(Font(kHeadingSize, true));
-        m_painter.drawText(
-            QRectF(0, m_y, m_width, kLineStep), Qt::AlignLeft | Qt::AlignVCenter, text);
+        if (m_bPaint) {
+            m_painter.setFont(Font(kHeadingSize, true));
+            m_painter.drawText(
+                QRectF(0, m_y, m_width, kLineStep), Qt::AlignLeft | Qt::AlignVCenter, text);
+        }
         m_y += kLineStep;
     }
 
@@ -94,9 +105,10 @@ public:
     void Row(const QStringList& cells)
     {
         Reserve(kLineStep);
-        m_painter.setFont(SheetFont(kBodySize));
         const double cellWidth = cells.size() > 1 ? m_width / 2 : m_width;
-        for (int i = 0; i < cells.size(); ++i) {
+        if (m_bPaint)
+            m_painter.setFont(SheetFont(kBodySize));
+        for (int i = 0; i < cells.size() && m_bPaint; ++i) {
             m_painter.drawText(QRectF(i * cellWidth + kIndent, m_y, cellWidth - kIndent, kLineStep),
                 Qt::AlignLeft | Qt::AlignVCenter, cells[i]);
         }
@@ -141,8 +153,10 @@ public:
         const double height
             = std::max(kLineStep, m_painter.boundingRect(area, flags, text).height() + kPadding);
         Reserve(height);
-        m_painter.drawText(
-            QRectF(kIndent, m_y + kPadding / 2, m_width - kIndent, height), flags, text);
+        if (m_bPaint) {
+            m_painter.drawText(
+                QRectF(kIndent, m_y + kPadding / 2, m_width - kIndent, height), flags, text);
+        }
         m_y += height;
     }
 
@@ -152,6 +166,13 @@ public:
     void Plan(const QString& number, PileKind pileKind, const DesignCase& designCase,
         const std::vector<BarGroup>& bars)
     {
+        if (!m_bPaint) {
+            // Where the plan and its heading stand does not depend on the drawing.
+            Reserve(kSectionGap + kLineStep + kPlanHeight);
+            Heading(number);
+            m_y += kPlanHeight;
+            return;
+        }
         // The drawing's page keeps its margin inside the frame.
         const double frameWidth = m_width - kIndent;
         const double margins = 2 * kDrawingPageMargin;
@@ -180,7 +201,8 @@ public:
         const double height = m_painter.boundingRect(area, flags, text).height();
         Reserve(kSectionGap + height);
         m_y += kSectionGap;
-        m_painter.drawText(QRectF(0, m_y, m_width, height), flags, text);
+        if (m_bPaint)
+            m_painter.drawText(QRectF(0, m_y, m_width, height), flags, text);
         m_y += height;
     }
 
@@ -191,27 +213,32 @@ private:
 
     void Rule()
     {
-        m_painter.save();
-        m_painter.setPen(QPen(Qt::black, 3));
-        m_painter.drawLine(QPointF(0, m_y + 10), QPointF(m_width, m_y + 10));
-        m_painter.restore();
+        if (m_bPaint) {
+            m_painter.save();
+            m_painter.setPen(QPen(Qt::black, 3));
+            m_painter.drawLine(QPointF(0, m_y + 10), QPointF(m_width, m_y + 10));
+            m_painter.restore();
+        }
         m_y += 20;
     }
 
     void TableRow(const QStringList& cells, bool header, bool exceeded)
     {
-        m_painter.save();
-        m_painter.setFont(Font(kBodySize, header || exceeded));
-        m_painter.setPen(exceeded ? QColor(200, 0, 0) : QColor(Qt::black));
-        for (int i = 0; i < cells.size(); ++i) {
-            const double left = kIndent + kCheckColumns[i];
-            const double right = i + 1 < cells.size() ? kIndent + kCheckColumns[i + 1] : m_width;
-            m_painter.drawText(QRectF(left, m_y, right - left, kLineStep),
-                Qt::AlignLeft | Qt::AlignVCenter, cells[i]);
+        if (m_bPaint) {
+            m_painter.save();
+            m_painter.setFont(Font(kBodySize, header || exceeded));
+            m_painter.setPen(exceeded ? QColor(200, 0, 0) : QColor(Qt::black));
+            for (int i = 0; i < cells.size(); ++i) {
+                const double left = kIndent + kCheckColumns[i];
+                const double right
+                    = i + 1 < cells.size() ? kIndent + kCheckColumns[i + 1] : m_width;
+                m_painter.drawText(QRectF(left, m_y, right - left, kLineStep),
+                    Qt::AlignLeft | Qt::AlignVCenter, cells[i]);
+            }
+            m_painter.restore();
         }
-        m_painter.restore();
         m_y += kLineStep;
-        if (header) {
+        if (header && m_bPaint) {
             m_painter.save();
             m_painter.setPen(QPen(Qt::black, 2));
             m_painter.drawLine(QPointF(kIndent, m_y), QPointF(m_width, m_y));
@@ -223,7 +250,8 @@ private:
     void Reserve(double height)
     {
         if (m_y > 0 && m_y + height > m_height) {
-            m_newPage();
+            if (m_bPaint)
+                m_newPage();
             ++m_pages;
             m_y = 0;
         }
@@ -236,6 +264,7 @@ private:
     QPainter& m_painter;
     const std::function<void()>& m_newPage;
     int m_pages = 1;
+    bool m_bPaint;
     bool m_bold; //!< headings, the table header and exceeded checks in bold
     double m_width; //!< paintable width [0.1 mm]
     double m_height; //!< paintable height [0.1 mm]
@@ -250,14 +279,16 @@ void SetUpSheetPage(QPagedPaintDevice& device)
         QMarginsF(kPageMargin, kPageMargin, kPageMargin, kPageMargin), QPageLayout::Millimeter));
 }
 
-int PaintCalculationSheetPages(QPainter& painter, QPagedPaintDevice& device,
-    const std::function<void()>& newPage, const CapResultRecord& record, const QDate& date,
-    const SheetOptions& options)
+namespace {
+
+//! Lays the sheet out, painting it when paint is set; the pages it takes.
+int LayOutSheet(QPainter& painter, QPagedPaintDevice& device, const std::function<void()>& newPage,
+    const CapResultRecord& record, const QDate& date, const SheetOptions& options, bool paint)
 {
     painter.save();
     const SheetContent sheet = ComposeSheet(record, date);
     const DesignCase& source = record.designCase;
-    SheetLayout layout(painter, device, newPage);
+    SheetLayout layout(painter, device, newPage, paint);
     int section = 0;
     const auto number = [&section] {
         static const QString kNumerals = QStringLiteral("一二三四五六七八九");
@@ -301,6 +332,21 @@ int PaintCalculationSheetPages(QPainter& painter, QPagedPaintDevice& device,
     layout.Paragraph(sheet.basis);
     painter.restore();
     return layout.Pages();
+}
+
+} // namespace
+
+int PaintCalculationSheetPages(QPainter& painter, QPagedPaintDevice& device,
+    const std::function<void()>& newPage, const CapResultRecord& record, const QDate& date,
+    const SheetOptions& options)
+{
+    return LayOutSheet(painter, device, newPage, record, date, options, true);
+}
+
+int CountCalculationSheetPages(QPainter& painter, QPagedPaintDevice& device,
+    const CapResultRecord& record, const QDate& date, const SheetOptions& options)
+{
+    return LayOutSheet(painter, device, {}, record, date, options, false);
 }
 
 bool PaintCalculationSheet(QPagedPaintDevice& device, const CapResultRecord& record,

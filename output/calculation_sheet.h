@@ -36,6 +36,12 @@ int PaintCalculationSheetPages(QPainter& painter, QPagedPaintDevice& device,
     const std::function<void()>& newPage, const CapResultRecord& record, const QDate& date,
     const SheetOptions& options = {});
 
+//! The pages PaintCalculationSheetPages takes for record on device, found by laying the sheet
+//! out without painting it: the wrapped texts are measured with painter, begun on device
+//! (or on a device of the same page), and nothing is painted and no page started.
+int CountCalculationSheetPages(QPainter& painter, QPagedPaintDevice& device,
+    const CapResultRecord& record, const QDate& date, const SheetOptions& options = {});
+
 //! The sheet as a PDF document with its CJK font embedded; empty on failure.
 QByteArray CalculationSheetPdf(
     const CapResultRecord& record, const QDate& date, const SheetOptions& options = {});

@@ -55,7 +55,7 @@ protected:
     qint64 writeData(const char*, qint64 length) override { return length; }
 };
 
-//! The pages of every cap's sheet, from painting each once to nothing, one at a time.
+//! The pages of every cap's sheet, from laying each out without painting it.
 std::vector<int> CountSheetPages(const Project& project, const QDate& date)
 {
     NullDevice nothing;
@@ -63,15 +63,11 @@ std::vector<int> CountSheetPages(const Project& project, const QDate& date)
     QPdfWriter writer(&nothing);
     SetUpSheetPage(writer);
     QPainter painter(&writer);
-    const std::function<void()> newPage = [&writer] { writer.newPage(); };
     std::vector<int> pages;
     pages.reserve(project.caps.size());
-    for (std::size_t i = 0; i < project.caps.size(); ++i) {
-        if (i > 0)
-            writer.newPage();
-        const ProjectCap& cap = project.caps[i];
-        pages.push_back(PaintCalculationSheetPages(
-            painter, writer, newPage, CalculateResultRecord(cap.designCase, cap.h0), date));
+    for (const ProjectCap& cap : project.caps) {
+        pages.push_back(CountCalculationSheetPages(
+            painter, writer, CalculateResultRecord(cap.designCase, cap.h0), date));
     }
     return pages;
 }

@@ -13,10 +13,13 @@
 #include "plan/drawing_font.h"
 #include "plan/plan_drawing.h"
 
+#include <QBuffer>
 #include <QFile>
 #include <QFontInfo>
 #include <QFontMetricsF>
+#include <QPageSize>
 #include <QPainter>
+#include <QPdfWriter>
 #include <QPicture>
 #include <QPrinter>
 #include <QProcess>
@@ -129,6 +132,8 @@ private slots:
     void SheetWritesNoneForAMissingDepth();
     void SheetNumbersIgnoreTheLocale();
     void SheetPrintsOnAPrinter();
+    void SheetPagesAreCountedWithoutPainting_data();
+    void SheetPagesAreCountedWithoutPainting();
     void PaperOutlinesScaleWithTheReplayedPage();
     void ResultRecordTakesAnOverruledDepth();
     void ExportsThePlanWhateverTheDialogAccepted_data();
@@ -481,6 +486,52 @@ void OutputTest::SheetPrintsOnAPrinter()
     QVERIFY(PaintCalculationSheet(printer, RecordOf(SquareForm4()), QDate(2026, 5, 4)));
     QVERIFY(ReadAll(folder.filePath("printed.pdf")).startsWith("%PDF-"));
     QCOMPARE(printer.pageLayout().pageSize().id(), QPageSize::A4);
+}
+
+void OutputTest::SheetPagesAreCountedWithoutPainting_data()
+{
+    QTest::addColumn<int>("page");
+    // A4 as the sheet has it, and a small page, where every sheet takes several.
+    QTest::newRow("A4") << static_cast<int>(QPageSize::A4);
+    QTest::newRow("A6") << static_cast<int>(QPageSize::A6);
+}
+
+void OutputTest::SheetPagesAreCountedWithoutPainting()
+{
+    QFETCH(int, page);
+    // Both editions over every form, with the current code's moments, notes and wrapped
+    // texts: the sheet laid out without painting takes the pages it takes when painted.
+    QByteArray pdf;
+    QBuffer buffer(&pdf);
+    buffer.open(QIODevice::WriteOnly);
+    QPdfWriter writer(&buffer);
+    SetUpSheetPage(writer);
+    writer.setPageSize(QPageSize(static_cast<QPageSize::PageSizeId>(page)));
+    QPainter painter(&writer);
+    int started = 0, largest = 0;
+    const std::function<void()> newPage = [&] {
+        writer.newPage();
+        ++started;
+    };
+    for (CapForm form : { 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 14, 16 }) {
+        for (CodeEdition edition : { CodeEdition::Jgj94_1994, CodeEdition::Jgj94_2008 }) {
+            DesignCase designCase;
+            designCase.capForm = form;
+            designCase.edition = edition;
+            designCase.My = form == 2 ? 0 : 900;
+            const CapResultRecord record = RecordOf(designCase);
+            const int counted
+                = CountCalculationSheetPages(painter, writer, record, QDate(2026, 5, 4));
+            started = 0;
+            const int painted
+                = PaintCalculationSheetPages(painter, writer, newPage, record, QDate(2026, 5, 4));
+            QCOMPARE(counted, started + 1);
+            QCOMPARE(painted, counted);
+            largest = std::max(largest, counted);
+            writer.newPage();
+        }
+    }
+    QVERIFY2(largest >= (page == QPageSize::A4 ? 2 : 4), qPrintable(QString::number(largest)));
 }
 
 void OutputTest::PaperOutlinesScaleWithTheReplayedPage()
