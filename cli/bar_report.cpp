@@ -24,6 +24,10 @@ RunNames NamesOf(BarRun run)
         return { "left waist band", "三桩承台左腰边钢筋" };
     case BarRun::RightWaistBand:
         return { "right waist band", "三桩承台右腰边钢筋" };
+    case BarRun::TopX:
+        return { "top bars along x", "承台顶部水平钢筋" };
+    case BarRun::TopY:
+        return { "top bars along y", "承台顶部竖向钢筋" };
     }
     return { "", "" };
 }
@@ -113,6 +117,10 @@ const char* BarRunKey(BarRun run)
         return "left_waist_band";
     case BarRun::RightWaistBand:
         return "right_waist_band";
+    case BarRun::TopX:
+        return "top_x";
+    case BarRun::TopY:
+        return "top_y";
     }
     return "";
 }

@@ -116,8 +116,19 @@ void AppendBending(std::string& out, const CaseReport& report)
         : std::string("0.15 %");
     SummaryLine(out, "Asx  least (" + leastX + ")", FixedWithUnit(e.steelMinimum.Asx, 1, "mm2"));
     SummaryLine(out, "Asy  least (0.15 %)", FixedWithUnit(e.steelMinimum.Asy, 1, "mm2"));
+    if (e.MxTop > 0 || e.MyTop > 0) {
+        // Piles in tension pull the cap down beyond the column faces: top bars.
+        SummaryLine(out, "Mx   top, piles in tension", FixedWithUnit(e.MxTop, 1, "kN*m"));
+        SummaryLine(out, "My   top, piles in tension", FixedWithUnit(e.MyTop, 1, "kN*m"));
+        SummaryLine(out, "Asx  top bars along x", FixedWithUnit(e.steelTop.Asx, 1, "mm2"),
+            "承台顶部水平钢筋");
+        SummaryLine(out, "Asy  top bars along y", FixedWithUnit(e.steelTop.Asy, 1, "mm2"),
+            "承台顶部竖向钢筋");
+    }
     // The moments, areas and depths have their lines above and in the headings.
-    AppendTerms(out, e.bendingTerms, { "Mx", "My", "Asx", "Asy", "Asx,min", "Asy,min", "h0", "h" });
+    AppendTerms(out, e.bendingTerms,
+        { "Mx", "My", "Asx", "Asy", "Asx,min", "Asy,min", "h0", "h", "Mx,top", "My,top", "Asx,top",
+            "Asy,top" });
 }
 
 //! The distributed bars of one direction: "Φ12@140 each face, ρ 0.202 % (least 0.200 %)".
@@ -334,6 +345,11 @@ void AppendJsonCurrentCodeResults(
     JsonMember(out, indent, "Asy", JsonNumber(e.steel.Asy));
     JsonMember(out, indent, "Asx_min", JsonNumber(e.steelMinimum.Asx));
     JsonMember(out, indent, "Asy_min", JsonNumber(e.steelMinimum.Asy));
+    // The hogging of piles in tension: 0 while none is.
+    JsonMember(out, indent, "Mx_top_kNm", JsonNumber(e.MxTop));
+    JsonMember(out, indent, "My_top_kNm", JsonNumber(e.MyTop));
+    JsonMember(out, indent, "Asx_top", JsonNumber(e.steelTop.Asx));
+    JsonMember(out, indent, "Asy_top", JsonNumber(e.steelTop.Asy));
     AppendJsonTerms(out, indent, "bending_terms", e.bendingTerms, false);
     AppendJsonDeepBeam(out, indent, e.deepBeam);
 }

@@ -33,7 +33,8 @@ void AppendJsonCurrentCodeInputs(
 void AppendJsonCurrentCodeStrengths(
     std::string& out, std::string_view indent, const DesignCase& designCase);
 //! The JSON members of the results: reactions_kN, checks, governing_check, h0_governing,
-//! h0_selected, h0_chosen, h, Mx_kNm, My_kNm, Asx, Asy, Asx_min, Asy_min, bending_terms.
+//! h0_selected, h0_chosen, h, Mx_kNm, My_kNm, Asx, Asy, Asx_min, Asy_min, Mx_top_kNm,
+//! My_top_kNm, Asx_top, Asy_top, bending_terms, deep_beam.
 void AppendJsonCurrentCodeResults(
     std::string& out, std::string_view indent, const CaseReport& report);
 //! The member "notes", a list of texts, closing the object.

@@ -88,6 +88,8 @@ std::string BarsText(const ScheduleRow& row, std::size_t group, bool onScreen)
             { BarDisplayText(bars) });
     case BarRun::AlongX:
     case BarRun::AlongY:
+    case BarRun::TopX:
+    case BarRun::TopY:
         break;
     }
     return BarDisplayText(bars);

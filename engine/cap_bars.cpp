@@ -42,9 +42,11 @@ BarSpread SpreadOf(const CapLayout& layout, BarRun run, double b, double h, doub
     const std::span<const CapPoint> outline = layout.outline;
     switch (run) {
     case BarRun::AlongX:
+    case BarRun::TopX:
         return { { 1, 0 }, { 0, 1 }, cover - OutlineReach(outline, 0, -1),
             OutlineReach(outline, 0, 1) - cover };
     case BarRun::AlongY:
+    case BarRun::TopY:
         return { { 0, 1 }, { 1, 0 }, cover - OutlineReach(outline, -1, 0),
             OutlineReach(outline, 1, 0) - cover };
     case BarRun::BaseBand:
@@ -122,6 +124,14 @@ CapBarStrips CapBarStripsOf(const CapLayout& layout, double b, double h, double 
             OutlineReach(outline, 0, -1), ColumnCentreToBasePiles(layout), b, h, cover);
         return { band, band };
     }
+    return OrthogonalBarStrips(layout, b, h, cover);
+}
+
+CapBarStrips OrthogonalBarStrips(const CapLayout& layout, double b, double h, double cover)
+{
+    const std::span<const CapPoint> outline = layout.outline;
+    if (layout.n == 0 || outline.empty())
+        return {};
     const double extentY = OutlineReach(outline, 0, 1) + OutlineReach(outline, 0, -1);
     const double extentX = OutlineReach(outline, 1, 0) + OutlineReach(outline, -1, 0);
     const double faceX = std::max(ChordAcrossX(outline, -0.5 * b), ChordAcrossX(outline, 0.5 * b));

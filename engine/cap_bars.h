@@ -15,7 +15,15 @@ enum class BarRun {
     BaseBand, //!< over the line of the two bottom piles, from Asx
     LeftWaistBand, //!< over the line from the top pile to the bottom-left pile, from Asy
     RightWaistBand, //!< over the line from the top pile to the bottom-right pile, from Asy
+    TopX, //!< top bars along x, from the hogging of piles in tension (Asx,top), across y
+    TopY, //!< top bars along y (Asy,top), across x
 };
+
+//! True for the top bars, which piles in tension need over the column faces.
+inline bool IsTopRun(BarRun run)
+{
+    return run == BarRun::TopX || run == BarRun::TopY;
+}
 
 struct BarGroup {
     BarRun run;
@@ -48,6 +56,11 @@ BarStrip CapWidthStrip(double extent, double cover);
 //! innermost to cover [m] short of the edge; the section is the whole strip from the cap's
 //! centroid (the column centre) to the edge, reach wide.
 BarStrip ThreePileBandStrip(double reach, double pileLine, double b, double h, double cover);
+
+//! The strips of bars along x and y over the whole outline, as every cap but the three-pile
+//! one has its bottom bars (and every cap its top bars): over the cap's extent across them
+//! less the cover each side, the section the longer cut at the column faces [m].
+CapBarStrips OrthogonalBarStrips(const CapLayout& layout, double b, double h, double cover);
 
 //! The strips of a cap's bars from its real-size layout [m], under a column b wide and h
 //! high [m], the outermost bars cover [m] in from the sides. Bars along x spread over the

@@ -87,6 +87,13 @@ struct DesignEvaluation {
     SteelAreas steelMinimum {}; //!< the least areas of 4.2.3 at the thickness [mm2]
     std::vector<CheckTerm> bendingTerms; //!< the intermediate values of the bars
     double thickness = 0; //!< h = h0 + a_s, rounded up to 50 mm, >= 0.3 m [m]
+    //! Piles in tension hog the cap at the column faces (current code): the moments of the
+    //! tension piles' pulls about the faces [kN*m], MxTop about x (the top bars along y) and
+    //! MyTop about y (along x), and the top bars they need at h0Evaluated [mm2]; all 0 while
+    //! no pile is in tension.
+    double MxTop = 0;
+    double MyTop = 0;
+    SteelAreas steelTop { 0, 0 };
     DeepBeamDesign deepBeam {}; //!< the two-pile cap as a deep flexural member
     std::vector<std::string> notes; //!< plausibility notes (not errors), UTF-8, Chinese
     std::vector<std::string> notesInEnglish; //!< the same notes in English, one for one

@@ -13,6 +13,8 @@ BarRules BarRulesOf(CodeEdition edition);
 //! The bars to place for an evaluation of designCase: its areas at the evaluated depth, over
 //! the strips of the case's real-size layout with the outermost bars cover [m] in from the
 //! sides, under the rules of the evaluation's edition at its cap thickness. In SelectCapBars'
-//! order: x then y, or the three-pile cap's base band and its two waist bands.
+//! order: x then y, or the three-pile cap's base band and its two waist bands; then, where
+//! piles in tension hog the cap, its top bars along x and along y (each only where its area
+//! is above 0), over the whole cap under the same rules.
 std::vector<BarGroup> CapBarsOf(
     const DesignCase& designCase, const DesignEvaluation& evaluation, double cover = kBarSideCover);

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <vector>
 
 namespace {
 
@@ -35,6 +36,15 @@ FaceMoments ColumnFaceMoments(
     const auto y = [](const CapPoint& p) { return p.y; };
     return { LargerFaceMoment(reactions, piles, 0.5 * h, y),
         LargerFaceMoment(reactions, piles, 0.5 * b, x) };
+}
+
+FaceMoments TensionFaceMoments(
+    std::span<const double> reactions, std::span<const CapPoint> piles, double b, double h)
+{
+    std::vector<double> pulls;
+    for (double reaction : reactions)
+        pulls.push_back(std::max(-reaction, 0.0));
+    return ColumnFaceMoments(pulls, piles, b, h);
 }
 
 double ThreePileStripMoment(double Nmax, double s, double alpha, double c)

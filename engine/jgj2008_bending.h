@@ -17,6 +17,12 @@ struct FaceMoments {
 FaceMoments ColumnFaceMoments(
     std::span<const double> reactions, std::span<const CapPoint> piles, double b, double h);
 
+//! The hogging moments at the column faces [kN*m] of the piles in tension: ColumnFaceMoments
+//! of their pulls (−Ni where Ni < 0), the compression piles left out, so that the top bars
+//! never count on a pile pressing beyond the face. Zero while no pile is in tension.
+FaceMoments TensionFaceMoments(
+    std::span<const double> reactions, std::span<const CapPoint> piles, double b, double h);
+
 //! Moment of one bar strip of a three-pile cap [kN*m] (5.9.2-4, -5; with α = 1 it is 5.9.2-3):
 //! Nmax/3·(s − 0.75/√(4 − α²)·c). Nmax is the largest of the three reactions [kN], s the pile
 //! spacing along the strip (the long spacing sa for the waist strips, α·sa for the bottom

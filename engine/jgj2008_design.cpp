@@ -141,6 +141,23 @@ std::vector<CheckTerm> BendingTerms(
     return terms;
 }
 
+//! The top bars of the hogging that piles in tension cause at the column faces: As =
+//! M/(0.9 fy h0) as for the bottom bars, the top bars' centroid taken as far below the top as
+//! a_s puts the bottom bars above the bottom.
+void AddTopSteel(DesignEvaluation& e, const Jgj2008Inputs& in, double fy, double h0)
+{
+    const FaceMoments top = TensionFaceMoments(in.reactions, in.piles, in.b, in.h);
+    e.MxTop = top.Mx;
+    e.MyTop = top.My;
+    e.steelTop = { top.My > 0 ? BendingBarArea(top.My, fy, h0) : 0,
+        top.Mx > 0 ? BendingBarArea(top.Mx, fy, h0) : 0 };
+    if (top.Mx > 0 || top.My > 0) {
+        e.bendingTerms.insert(e.bendingTerms.end(),
+            { { "Mx,top", e.MxTop, "kN·m" }, { "My,top", e.MyTop, "kN·m" },
+                { "Asx,top", e.steelTop.Asx, "mm2" }, { "Asy,top", e.steelTop.Asy, "mm2" } });
+    }
+}
+
 //! Moments, bars at h0 and the least bars at the cap's thickness into the evaluation; a
 //! two-pile cap that is a deep flexural member at h0 takes the lever arm of G.0.2 and the
 //! least ratio of its tension bars (e.deepBeam).
@@ -168,6 +185,7 @@ void AddBending(
         e.steelMinimum.Asx = e.deepBeam.longitudinalMinimumRatio * sections.x * e.thickness * 1e6;
     }
     e.bendingTerms = BendingTerms(e, fy, h0, sections);
+    AddTopSteel(e, in, fy, h0);
 }
 
 //! The governing check and depth: the largest required depth (GoverningIndex), or for the
@@ -204,6 +222,9 @@ DesignEvaluation EmptyEvaluation()
     e.My = kNaN;
     e.steelMinimum = { kNaN, kNaN };
     e.thickness = kNaN;
+    e.MxTop = kNaN;
+    e.MyTop = kNaN;
+    e.steelTop = { kNaN, kNaN };
     return e;
 }
 

@@ -23,6 +23,10 @@ QString GroupName(BarRun run)
         return QStringLiteral("底边板带钢筋");
     case BarRun::LeftWaistBand:
         return QStringLiteral("左腰板带钢筋");
+    case BarRun::TopX:
+        return QStringLiteral("顶部 x 向钢筋（受拉桩）");
+    case BarRun::TopY:
+        return QStringLiteral("顶部 y 向钢筋（受拉桩）");
     case BarRun::RightWaistBand:
         break;
     }

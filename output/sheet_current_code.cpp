@@ -195,14 +195,21 @@ QStringList CurrentCodeBendingLines(
         lines << QStringLiteral("最小配筋（4.2.3，0.15%）：Asx,min = %1 mm²，Asy,min = %2 mm²")
                      .arg(Fixed(evaluation.steelMinimum.Asx, 1),
                          Fixed(evaluation.steelMinimum.Asy, 1));
+    if (evaluation.MxTop > 0 || evaluation.MyTop > 0)
+        lines << QStringLiteral("受拉桩使柱边截面承台顶面受拉：受拉桩的柱边弯矩 Mx,top = %1 kN·m，"
+                                "My,top = %2 kN·m；顶部钢筋 Asx,top = %3 mm²，Asy,top = %4 mm²"
+                                "（As = M / (0.9 fy h0)，顶部钢筋合力点至承台顶面的距离取 as）")
+                     .arg(Fixed(evaluation.MxTop, 1), Fixed(evaluation.MyTop, 1),
+                         Fixed(evaluation.steelTop.Asx, 1), Fixed(evaluation.steelTop.Asy, 1));
     lines << QStringLiteral(
         "承台厚度 h = %1 m（h0 + as，向上取 50 mm 的倍数，且不小于 300 mm，4.2.1）")
                  .arg(Fixed(evaluation.thickness, 3));
     // The values not written out above: fy, h0, the ratio and the section widths.
     std::vector<CheckTerm> others;
     for (const CheckTerm& term : evaluation.bendingTerms) {
-        if (!QStringList { "Mx", "My", "Asx", "Asy", "Asx,min", "Asy,min", "h" }.contains(
-                QString::fromStdString(term.symbol)))
+        if (!QStringList { "Mx", "My", "Asx", "Asy", "Asx,min", "Asy,min", "h", "Mx,top", "My,top",
+                "Asx,top", "Asy,top" }
+                 .contains(QString::fromStdString(term.symbol)))
             others.push_back(term);
     }
     lines << TermLines(others);

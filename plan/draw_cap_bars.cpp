@@ -31,8 +31,8 @@ void DrawCapBars(Canvas& canvas, const DesignCase& designCase, const std::vector
     const std::vector<PlanBarGroup> bars = PlanBarsOf(designCase, groups);
     if (bars.empty())
         return;
-    canvas.SetPen(kRebarColor);
     for (const PlanBarGroup& group : bars) {
+        canvas.SetPen(group.top ? kTopRebarColor : kRebarColor);
         for (const BarLine& line : group.lines)
             canvas.Line(OnCanvas(plan, line.from), OnCanvas(plan, line.to));
     }
@@ -42,10 +42,13 @@ void DrawCapBars(Canvas& canvas, const DesignCase& designCase, const std::vector
         // The end further right, or further up when the bar runs straight up the screen.
         const CanvasPoint a = OnCanvas(plan, middle.from), b = OnCanvas(plan, middle.to);
         const CanvasPoint end = a.x != b.x ? (a.x > b.x ? a : b) : (a.y < b.y ? a : b);
-        // Above a bar that runs up the screen, a line clear of the cap edge just beyond it.
+        // Above a bar that runs up the screen, a line clear of the cap edge just beyond it. The
+        // top bars' label a line further (below the bottom bars' beside, above it over), as
+        // their middle bar may lie where the bottom bars' does.
         const bool upright = a.x == b.x;
-        canvas.Text(upright ? CanvasPoint { end.x + kLabelGap, end.y - 2 * kLabelHeight }
-                            : CanvasPoint { end.x + kLabelGap, end.y - kLabelHeight / 2 },
+        const int further = group.top ? kLabelHeight : 0;
+        canvas.Text(upright ? CanvasPoint { end.x + kLabelGap, end.y - 2 * kLabelHeight - further }
+                            : CanvasPoint { end.x + kLabelGap, end.y - kLabelHeight / 2 + further },
             group.label);
     }
 }

@@ -9,6 +9,8 @@
 
 //! The pen of the bars on screen: magenta, apart from the plan's black, red and blue.
 inline constexpr CanvasColor kRebarColor { 200, 0, 200 };
+//! The top bars of piles in tension, over the bottom bars: green.
+inline constexpr CanvasColor kTopRebarColor { 0, 150, 0 };
 
 //! Draws the bars of groups (CapBarsOf's for designCase and its evaluation) over the plan that
 //! DrawCapPlan draws for designCase, at its 50 pixels per metre: each bar a line in

@@ -14,6 +14,11 @@ LabelTarget EndOf(const DrawingSketch& sketch, CapPoint end)
     return { { at.x, at.y, at.x, at.y }, false };
 }
 
+DrawingLayer LayerOf(const PlanBarGroup& group)
+{
+    return group.top ? DrawingLayer::TopRebar : DrawingLayer::Rebar;
+}
+
 } // namespace
 
 std::vector<PlanBarGroup> PlanBarsOf(
@@ -26,8 +31,10 @@ std::vector<PlanBarGroup> PlanBarsOf(
             continue;
         std::vector<BarLine> lines
             = BarLinesOf(layout, designCase.b, designCase.h, group, kBarSideCover);
-        if (!lines.empty())
-            bars.push_back({ BarText(group.bars), std::move(lines) });
+        if (lines.empty())
+            continue;
+        const bool top = IsTopRun(group.run);
+        bars.push_back({ (top ? "顶 " : "") + BarText(group.bars), std::move(lines), top });
     }
     return bars;
 }
@@ -35,10 +42,9 @@ std::vector<PlanBarGroup> PlanBarsOf(
 void AddPlanBars(DrawingSketch& sketch, const std::vector<PlanBarGroup>& bars)
 {
     for (const PlanBarGroup& group : bars) {
-        for (const BarLine& line : group.lines) {
+        for (const BarLine& line : group.lines)
             sketch.AddPlanLine(
-                DrawingLayer::Rebar, { line.from.x, line.from.y }, { line.to.x, line.to.y });
-        }
+                LayerOf(group), { line.from.x, line.from.y }, { line.to.x, line.to.y });
     }
 }
 
@@ -55,6 +61,6 @@ void LabelPlanBars(DrawingSketch& sketch, const std::vector<PlanBarGroup>& bars)
             targets.push_back(EndOf(sketch, group.lines[i].to));
             targets.push_back(EndOf(sketch, group.lines[i].from));
         }
-        PlaceLabel(sketch, group.label, targets, DrawingLayer::Rebar);
+        PlaceLabel(sketch, group.label, targets, LayerOf(group));
     }
 }

@@ -10,8 +10,9 @@
 
 //! One group of bars as the plan draws it: its label and the line of each bar [m].
 struct PlanBarGroup {
-    std::string label; //!< BarText of the group
+    std::string label; //!< BarText of the group; the top bars' with "顶 " before it
     std::vector<BarLine> lines;
+    bool top = false; //!< the top bars of piles in tension (DrawingLayer::TopRebar)
 };
 
 //! The most bars of one group the plan draws: 100 mm apart they cover a cap 200 m wide,

@@ -45,6 +45,8 @@ const char* LayerClass(DrawingLayer layer)
         return "annotation";
     case DrawingLayer::Rebar:
         return "rebar";
+    case DrawingLayer::TopRebar:
+        return "rebar top";
     case DrawingLayer::Text:
         break;
     }

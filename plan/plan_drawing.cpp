@@ -224,6 +224,8 @@ DrawingPen PenOf(DrawingLayer layer)
         return { 0, 0, 255, 0.35 };
     case DrawingLayer::Rebar:
         return { 200, 0, 200, 0.25 };
+    case DrawingLayer::TopRebar:
+        return { 0, 150, 0, 0.25 };
     case DrawingLayer::Annotation:
     case DrawingLayer::Text:
         break;

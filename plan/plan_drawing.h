@@ -11,8 +11,9 @@
 
 //! What an item of the drawing belongs to: each layer has its pen (and a layer of its own in
 //! CAD files). Annotation is the dimensions, centre marks and leaders; Rebar the bottom bars
-//! with their labels, drawn only when asked for.
-enum class DrawingLayer { Cap, Pile, Column, Annotation, Text, Rebar };
+//! with their labels, drawn only when asked for; TopRebar the top bars piles in tension need,
+//! on the same CAD layer as the bottom bars in a colour of their own.
+enum class DrawingLayer { Cap, Pile, Column, Annotation, Text, Rebar, TopRebar };
 
 //! A point of the drawing at real size [m]: x right along b, y up along h, the column centre
 //! at the origin, as the real-size plan.
@@ -67,7 +68,8 @@ struct PlanDrawing {
 
 //! How a layer is drawn on paper and in images: its colour and line width [mm]. The plan's
 //! shapes keep the screen's pens: the cap black, the piles red, the column blue; the bars
-//! are magenta, as CAD drawings often keep reinforcement apart from the outlines.
+//! are magenta, as CAD drawings often keep reinforcement apart from the outlines, and the top
+//! bars green, so that they stand apart from the bottom bars they lie over.
 struct DrawingPen {
     int red, green, blue;
     double width;

@@ -139,6 +139,7 @@ const char* LayerName(DrawingLayer layer)
     case DrawingLayer::Annotation:
         return kDxfAnnotationLayer;
     case DrawingLayer::Rebar:
+    case DrawingLayer::TopRebar:
         return kDxfRebarLayer;
     case DrawingLayer::Text:
         break;
@@ -244,10 +245,19 @@ DL_Attributes OnLayer(const char* layer)
     return DL_Attributes(layer, kByLayer, 0, "BYLAYER", 1.0);
 }
 
+//! An item's layer and colour: its layer's colour, but for the top bars, which share the
+//! bars' layer in a colour of their own.
+DL_Attributes AttributesOf(DrawingLayer layer)
+{
+    if (layer == DrawingLayer::TopRebar)
+        return DL_Attributes(kDxfRebarLayer, kDxfTopRebarColor, 0, "BYLAYER", 1.0);
+    return OnLayer(LayerName(layer));
+}
+
 //! A path of the drawing: a closed polyline, or a line between two points.
 void WritePath(DL_Dxf& dxf, SinkWriter& out, const DrawingPath& path)
 {
-    const DL_Attributes attributes = OnLayer(LayerName(path.layer));
+    const DL_Attributes attributes = AttributesOf(path.layer);
     if (!path.closed && path.points.size() == 2) {
         const DrawingPoint from = path.points[0], to = path.points[1];
         dxf.writeLine(out,
@@ -284,7 +294,7 @@ bool WriteText(
     dxf.writeText(out,
         DL_TextData(x, y, 0, x, y, 0, height, 1.0, 0, horizontal, 0, gbk, "STANDARD",
             text.vertical ? kQuarterTurn : 0.0),
-        OnLayer(LayerName(text.layer)));
+        AttributesOf(text.layer));
     return true;
 }
 
@@ -293,7 +303,7 @@ void WriteCircle(DL_Dxf& dxf, SinkWriter& out, const DrawingCircle& circle)
     dxf.writeCircle(out,
         DL_CircleData(Millimetres(circle.centre.x), Millimetres(circle.centre.y), 0,
             Millimetres(circle.radius)),
-        OnLayer(LayerName(circle.layer)));
+        AttributesOf(circle.layer));
 }
 
 } // namespace
@@ -355,7 +365,9 @@ void DxfWriter::End()
 
 bool HasRebarLayer(const PlanDrawing& drawing)
 {
-    const auto rebar = [](const auto& item) { return item.layer == DrawingLayer::Rebar; };
+    const auto rebar = [](const auto& item) {
+        return item.layer == DrawingLayer::Rebar || item.layer == DrawingLayer::TopRebar;
+    };
     return std::any_of(drawing.paths.begin(), drawing.paths.end(), rebar)
         || std::any_of(drawing.texts.begin(), drawing.texts.end(), rebar);
 }

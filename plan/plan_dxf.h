@@ -19,6 +19,8 @@ inline constexpr const char* kDxfTextLayer = "TEXT";
 //! The bottom bars and their labels, magenta (6); in the file only when they are drawn.
 inline constexpr const char* kDxfRebarLayer = "REBAR";
 inline constexpr int kDxfRebarColor = 6;
+//! The top bars lie on the bars' layer in green, each entity with its own colour.
+inline constexpr int kDxfTopRebarColor = 3;
 inline constexpr int kDxfPileColor = 1;
 inline constexpr int kDxfCapColor = 7;
 inline constexpr int kDxfColumnColor = 5;

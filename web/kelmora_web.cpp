@@ -199,6 +199,10 @@ const char* BarRunName(BarRun run)
         return "baseBand";
     case BarRun::LeftWaistBand:
         return "leftWaistBand";
+    case BarRun::TopX:
+        return "topX";
+    case BarRun::TopY:
+        return "topY";
     case BarRun::RightWaistBand:
         break;
     }
@@ -306,6 +310,9 @@ val EvaluationOf(const DesignCase& designCase, const DesignEvaluation& evaluatio
     object.set("steelMinimum", AreasOf(evaluation.steelMinimum));
     object.set("bendingTerms", ArrayOf(evaluation.bendingTerms, TermOf));
     object.set("thickness", evaluation.thickness);
+    object.set("MxTop", evaluation.MxTop);
+    object.set("MyTop", evaluation.MyTop);
+    object.set("steelTop", AreasOf(evaluation.steelTop));
     const auto text = [](const std::string& note) { return val(note); };
     object.set("notes", ArrayOf(evaluation.notes, text));
     object.set("notesEnglish", ArrayOf(evaluation.notesInEnglish, text));

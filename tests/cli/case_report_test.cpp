@@ -261,6 +261,40 @@ TEST(FormatSummary, CurrentCodeSaysWhichChecksAreNotRequiredAndWhy)
     EXPECT_EQ(json["notes"].get<std::vector<std::string>>(), report.evaluation.notes);
 }
 
+TEST(FormatJson, CurrentCodeGivesTheTopBarsOfPilesInTension)
+{
+    // Four piles 0.4 m at (±0.6, ±0.6) m under a 0.5 m column, F = 800 kN, My = 1200 kN·m:
+    // the piles at x < 0 pull 300 kN each (200 − 500), hogging 210 kN·m about y and 105 kN·m
+    // about x at the column faces; at h0 = 0.5 m, As = M/(0.9·360000·0.5).
+    DesignCase uplift;
+    uplift.edition = CodeEdition::Jgj94_2008;
+    uplift.pileKind = PileKind::Square;
+    uplift.capForm = 4;
+    uplift.d = 0.4;
+    uplift.spacingRatio = 3;
+    uplift.b = uplift.h = 0.5;
+    uplift.F = 800;
+    uplift.My = 1200;
+    const CaseReport report = EvaluateCase(uplift, 0.5);
+    const nlohmann::json json = nlohmann::json::parse(FormatJson(report));
+    EXPECT_NEAR(json["My_top_kNm"].get<double>(), 210, 1e-9);
+    EXPECT_NEAR(json["Mx_top_kNm"].get<double>(), 105, 1e-9);
+    EXPECT_NEAR(json["Asx_top"].get<double>(), 1296.296296, 1e-6);
+    EXPECT_NEAR(json["Asy_top"].get<double>(), 648.148148, 1e-6);
+    ASSERT_EQ(json["bars"].size(), 4u);
+    EXPECT_EQ(json["bars"][2]["run"], "top_x");
+    EXPECT_EQ(json["bars"][3]["run"], "top_y");
+    EXPECT_EQ(json["bars"][2]["bars"], "16D12@130");
+    const std::string summary = FormatSummary(report);
+    EXPECT_TRUE(Contains(summary, "top bars along x                    16Φ12@130"));
+    EXPECT_TRUE(Contains(summary, "Asx  top bars along x               1296.3 mm2"));
+    // Without a pile in tension the members are 0 and there are no top bars.
+    uplift.My = 0;
+    const nlohmann::json pressing = nlohmann::json::parse(FormatJson(EvaluateCase(uplift, 0.5)));
+    EXPECT_EQ(pressing["Asx_top"], 0);
+    EXPECT_EQ(pressing["bars"].size(), 2u);
+}
+
 TEST(FormatJson, LegacyCaseGivesTheBarsAndWhyWhenByDetailing)
 {
     // The default three-pile cap: three bands. A column 2 m square over four piles 1.75 m

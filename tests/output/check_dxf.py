@@ -12,6 +12,7 @@ import independent_plan
 
 LAYER_COLOURS = {"PILE": 1, "CAP": 7, "COLUMN": 5, "DIM": 3, "TEXT": 7}
 REBAR_COLOUR = 6
+TOP_REBAR_COLOUR = 3
 # The outermost bars' centres and the bars' ends lie this far inside the cap's outline [mm].
 COVER_MM = 75
 # Texts are sized for paper [mm]: labels, title and legend, and the dimension figures.
@@ -168,9 +169,9 @@ def chord(outline, point, direction):
 def bar_direction(run, piles):
     """The angle [°, 0 … 180) the bars of a group run at: along x or y, or along the pile
     line of a three-pile cap's band (piles: lower left, lower right, apex)."""
-    if run in ("x", "base"):
+    if run in ("x", "base", "topX"):
         return 0.0
-    if run == "y":
+    if run in ("y", "topY"):
         return 90.0
     apex, foot = piles[2], piles[0] if run == "left" else piles[1]
     return math.degrees(math.atan2(apex[1] - foot[1], apex[0] - foot[0])) % 180
@@ -201,7 +202,7 @@ def check_bar_group(group, lines, piles, outline, name, failures):
     failures.check(max(gaps) - min(gaps) < 1e-5 and max(gaps) <= group["spacing"] + 1e-5,
                    "%s: centre distances %s" % (what, gaps))
     across = [p[0] * normal[0] + p[1] * normal[1] for p in outline]
-    if group["run"] in ("x", "y"):
+    if group["run"] in ("x", "y", "topX", "topY"):
         failures.check(abs(offsets[0] - min(across) - COVER_MM) < TOLERANCE_MM
                        and abs(max(across) - offsets[-1] - COVER_MM) < TOLERANCE_MM,
                        "%s: spread from %s to %s in %s … %s" % (what, offsets[0], offsets[-1], min(across), max(across)))
@@ -221,27 +222,35 @@ def check_bar_group(group, lines, piles, outline, name, failures):
 def check_bars(doc, msp, entry, piles, outline, failures):
     """Bars only where they were asked for, on their layer, the engine's bars with labels."""
     name = entry["file"]
-    bars = [group for group in entry.get("bars", []) if group["chosen"]]
+    chosen = [group for group in entry.get("bars", []) if group["chosen"]]
     entities = list(msp.query('*[layer=="REBAR"]'))
+    bars = chosen
     if not bars:
         failures.check(not doc.layers.has_entry("REBAR") and not entities,
                        "%s: a plan without bars has a layer REBAR" % name)
         return
     failures.check(doc.layers.has_entry("REBAR") and doc.layers.get("REBAR").color == REBAR_COLOUR,
                    "%s: no layer REBAR in colour %d" % (name, REBAR_COLOUR))
-    lines = []
-    for entity in entities:
-        if entity.dxftype() == "LINE":
-            start, end = tuple(entity.dxf.start)[:2], tuple(entity.dxf.end)[:2]
-            angle = math.degrees(math.atan2(end[1] - start[1], end[0] - start[0])) % 180
-            lines.append((start, end, angle))
-    failures.check(len(lines) == sum(group["count"] for group in bars),
-                   "%s: %d bar lines for %s" % (name, len(lines), [g["text"] for g in bars]))
-    for group in bars:
-        check_bar_group(group, lines, piles, outline, name, failures)
-    labels = [e.dxf.text for e in entities if e.dxftype() == "TEXT"]
-    failures.check(sorted(labels) == sorted(group["text"] for group in bars),
-                   "%s: bar labels %s" % (name, labels))
+    # The bottom bars in the layer's colour, the top bars of piles in tension on the same
+    # layer in green of their own, labelled 顶.
+    for top, colour, prefix in ((False, 256, ""), (True, TOP_REBAR_COLOUR, "顶 ")):
+        bars = [group for group in chosen if group.get("top", False) == top]
+        mine = [e for e in entities if e.dxf.color == colour]
+        lines = []
+        for entity in mine:
+            if entity.dxftype() == "LINE":
+                start, end = tuple(entity.dxf.start)[:2], tuple(entity.dxf.end)[:2]
+                angle = math.degrees(math.atan2(end[1] - start[1], end[0] - start[0])) % 180
+                lines.append((start, end, angle))
+        failures.check(len(lines) == sum(group["count"] for group in bars),
+                       "%s: %d bar lines in colour %d for %s" % (name, len(lines), colour, [g["text"] for g in bars]))
+        for group in bars:
+            check_bar_group(group, lines, piles, outline, name, failures)
+        labels = [e.dxf.text for e in mine if e.dxftype() == "TEXT"]
+        failures.check(sorted(labels) == sorted(prefix + group["text"] for group in bars),
+                       "%s: bar labels in colour %d %s" % (name, colour, labels))
+    failures.check(all(e.dxf.color in (256, TOP_REBAR_COLOUR) for e in entities),
+                   "%s: a bar entity in another colour" % name)
 
 
 def check_file(folder, entry, failures):

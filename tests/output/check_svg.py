@@ -79,12 +79,20 @@ def check_bars(root, entry, on_page, outline, failures):
     """The bars as lines of their own class, as many as the engine chose, inside the cap's
     box on the page, with their labels; none where none were asked for."""
     name = entry["file"]
-    bars = [group for group in entry.get("bars", []) if group["chosen"]]
-    lines = [e for e in root.iter(SVG + "polyline") if e.get("class") == "rebar"]
-    labels = sorted(e.text for e in root.iter(SVG + "text") if e.get("class") == "rebar")
-    failures.check(len(lines) == sum(group["count"] for group in bars),
-                   "%s: %d bar lines for %s" % (name, len(lines), [g["text"] for g in bars]))
-    failures.check(labels == sorted(group["text"] for group in bars), "%s: bar labels %s" % (name, labels))
+    chosen = [group for group in entry.get("bars", []) if group["chosen"]]
+    lines = []
+    # The bottom bars of class rebar, the top bars of piles in tension also of class top, in
+    # their own green, labelled 顶.
+    for top, css, stroke, prefix in ((False, "rebar", "#c800c8", ""), (True, "rebar top", "#009600", "顶 ")):
+        bars = [group for group in chosen if group.get("top", False) == top]
+        mine = [e for e in root.iter(SVG + "polyline") if e.get("class") == css]
+        labels = sorted(e.text for e in root.iter(SVG + "text") if e.get("class") == css)
+        failures.check(len(mine) == sum(group["count"] for group in bars),
+                       "%s: %d %s lines for %s" % (name, len(mine), css, [g["text"] for g in bars]))
+        failures.check(all(e.get("stroke") == stroke for e in mine), "%s: %s not in %s" % (name, css, stroke))
+        failures.check(labels == sorted(prefix + group["text"] for group in bars),
+                       "%s: %s labels %s" % (name, css, labels))
+        lines += mine
     corners = [on_page(p) for p in outline]
     left, right = min(x for x, _ in corners), max(x for x, _ in corners)
     top, bottom = min(y for _, y in corners), max(y for _, y in corners)

@@ -1,8 +1,10 @@
 // The texts of the calculation sheet for the bars and for the current code's checks.
+#include "document/number_entry.h"
 #include "engine/evaluation_bars.h"
 #include "output/sheet_content.h"
 
 #include <QTest>
+#include <algorithm>
 
 namespace {
 
@@ -32,6 +34,7 @@ private slots:
     void SheetSaysWhyTheBarsAreByDetailing();
     void CurrentCodeSheetSaysWhichChecksAreNotRequired();
     void CurrentCodeSheetMarksAFailingCheck();
+    void CurrentCodeSheetGivesTheTopBarsOfPilesInTension();
 };
 
 void SheetContentTest::SheetSaysWhyTheBarsAreByDetailing()
@@ -112,6 +115,28 @@ void SheetContentTest::CurrentCodeSheetMarksAFailingCheck()
     QVERIFY(sheet.depths.contains(QStringLiteral("控制高度 h0 = 0.786 m（整体冲切）")));
     QVERIFY(sheet.depths.contains(QStringLiteral("选用 h0 = 0.700 m")));
     QCOMPARE(sheet.demandHeading, QStringLiteral("作用力"));
+}
+
+void SheetContentTest::CurrentCodeSheetGivesTheTopBarsOfPilesInTension()
+{
+    // My = 4000 kN·m over the nine piles (Σx² = 6·1.44): 450 − 4000·1.2/8.64 = −105.6 kN at
+    // x = −1.2 m. The sheet states the hogging and the top bars beside the bottom ones.
+    DesignCase designCase = NinePiles();
+    designCase.My = 4000;
+    const CapResultRecord record = CalculateResultRecord(designCase, 1.0);
+    const SheetContent sheet = ComposeSheet(record, QDate(2026, 5, 4));
+    const DesignEvaluation& e = record.evaluation;
+    QVERIFY(e.MyTop > 0);
+    const QString top = QStringLiteral("Asx,top = %1 mm²")
+                            .arg(QString::fromStdString(FormatFixedNumber(e.steelTop.Asx, 1)));
+    QVERIFY(std::any_of(sheet.steel.begin(), sheet.steel.end(),
+        [&](const QString& line) { return line.contains(top) && line.contains("受拉桩"); }));
+    QVERIFY(std::any_of(sheet.bars.begin(), sheet.bars.end(), [](const QString& line) {
+        return line.startsWith(QStringLiteral("顶部 x 向钢筋（受拉桩）：所需 As = "));
+    }));
+    // The uplift is still not checked, and the sheet still says so.
+    QVERIFY(std::any_of(sheet.notes.begin(), sheet.notes.end(),
+        [](const QString& note) { return note.contains(QStringLiteral("未计拉力桩的抗拔")); }));
 }
 
 QTEST_MAIN(SheetContentTest)

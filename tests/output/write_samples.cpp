@@ -39,6 +39,7 @@ QJsonObject CaseJson(const DesignCase& designCase)
     return json;
 }
 
+//! The group's name as the checkers read it: "x", "y", the bands, "topX", "topY".
 const char* RunName(BarRun run)
 {
     switch (run) {
@@ -50,6 +51,10 @@ const char* RunName(BarRun run)
         return "base";
     case BarRun::LeftWaistBand:
         return "left";
+    case BarRun::TopX:
+        return "topX";
+    case BarRun::TopY:
+        return "topY";
     case BarRun::RightWaistBand:
         break;
     }
@@ -62,7 +67,7 @@ QJsonArray BarsJson(const std::vector<BarGroup>& groups)
     QJsonArray bars;
     for (const BarGroup& group : groups) {
         const BarChoice& b = group.bars;
-        bars.append(QJsonObject { { "run", RunName(group.run) },
+        bars.append(QJsonObject { { "run", RunName(group.run) }, { "top", IsTopRun(group.run) },
             { "chosen", b.status == BarStatus::Chosen }, { "count", b.count },
             { "diameter", b.diameter }, { "spacing", b.spacing },
             { "text", QString::fromStdString(BarText(b)) },
@@ -171,9 +176,9 @@ DesignCase NinePiles()
     return nine;
 }
 
-//! Plans with their bottom bars at the governing depth: a square cap, the three-pile cap's
-//! bands, a hexagonal cap, the worked example of the current code and a column that covers
-//! the piles.
+//! Plans with their bars at the governing depth: a square cap, the three-pile cap's bands, a
+//! hexagonal cap, the worked example of the current code, a column that covers the piles, and
+//! a current-code cap whose piles on one side are in tension, with its top bars.
 bool WriteBarPlans(const QDir& folder, QJsonArray& manifest)
 {
     DesignCase square;
@@ -185,9 +190,16 @@ bool WriteBarPlans(const QDir& folder, QJsonArray& manifest)
     covering.spacingRatio = 2;
     covering.b = covering.h = 1.2;
     covering.R = 100;
-    for (const auto& [name, designCase] :
-        { std::pair { "square_4", square }, { "round_3", DesignCase {} }, { "round_7", hexagon },
-            { "jgj2008_9", NinePiles() }, { "covering_4", covering } }) {
+    // 800 kN and 1200 kN·m over four piles 1.2 m apart: the two at x < 0 pull 300 kN each.
+    DesignCase tension = square;
+    tension.edition = CodeEdition::Jgj94_2008;
+    tension.d = 0.4;
+    tension.spacingRatio = 3;
+    tension.F = 800;
+    tension.My = 1200;
+    for (const auto& [name, designCase] : { std::pair { "square_4", square },
+             { "round_3", DesignCase {} }, { "round_7", hexagon }, { "jgj2008_9", NinePiles() },
+             { "covering_4", covering }, { "jgj2008_4_tension", tension } }) {
         const std::vector<BarGroup> bars = CapBarsOf(designCase, EvaluateDesign(designCase));
         for (const char* suffix : { "dxf", "svg", "pdf" }) {
             const QString file

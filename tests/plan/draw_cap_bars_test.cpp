@@ -43,6 +43,23 @@ TEST(DrawCapBars, BarsLieOnTheScreenPlanAtItsScale)
     EXPECT_EQ(canvas.operations[16], "text 167,107 14D22@200");
 }
 
+TEST(DrawCapBars, TopBarsInTheirOwnColourLabelledALineFurther)
+{
+    // The same bars as the top bars of piles in tension: the same lines in green, and the
+    // label 顶 … a 12-pixel line below where the bottom bars' label stands.
+    DesignCase designCase;
+    designCase.capForm = 4;
+    RecordingCanvas canvas;
+    DrawCapBars(canvas, designCase,
+        { Chosen(BarRun::AlongX, 14, 22, 200), Chosen(BarRun::TopX, 14, 22, 200) });
+    ASSERT_EQ(canvas.operations.size(), 2 * (1u + 14u) + 3u);
+    EXPECT_EQ(canvas.operations[0], "pen 200,0,200");
+    EXPECT_EQ(canvas.operations[15], "pen 0,150,0");
+    EXPECT_EQ(canvas.operations[16], canvas.operations[1]);
+    EXPECT_EQ(canvas.operations[31], "text 167,107 14D22@200");
+    EXPECT_EQ(canvas.operations[32], "text 167,119 顶 14D22@200");
+}
+
 TEST(DrawCapBars, NothingForBarsNotChosenOrAPlanWithoutACap)
 {
     DesignCase designCase;

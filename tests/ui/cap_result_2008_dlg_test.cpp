@@ -84,6 +84,7 @@ private slots:
     void ACheckThatFailsAtTheTypedDepthIsMarkedRed();
     void TheReactionsMomentsAndBarsAreTheEngines();
     void ACheckTheCodeDoesNotAskForSaysWhy();
+    void TheTopBarsOfPilesInTensionFollowTheBottomOnes();
     void ARefusedDepthKeepsThePreviousOne_data();
     void ARefusedDepthKeepsThePreviousOne();
     void EnterRecomputesAndTheDialogOnlyCloses();
@@ -238,6 +239,27 @@ void CapResult2008DlgTest::ACheckTheCodeDoesNotAskForSaysWhy()
                 + QString::fromStdString(DistributedBarDisplayText(deep.horizontal)));
         QCOMPARE(CellText(modal, 3, CBarTable::Run, true), QString::fromUtf8("竖向分布钢筋"));
         QVERIFY(CellText(modal, 3, CBarTable::Reason, true).contains(QStringLiteral("G.0.12")));
+        const QStringList problems = LayoutProblems(modal);
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join('\n')));
+        ButtonOf(modal, kIdCancel)->click();
+    });
+    dialog.DoModal();
+}
+
+void CapResult2008DlgTest::TheTopBarsOfPilesInTensionFollowTheBottomOnes()
+{
+    // My = 4000 kN·m lifts the column of piles at x = −1.2 m (450 − 555.6 kN each): top bars
+    // both ways after the bottom ones, the table tall enough for all four rows.
+    DesignCase designCase = NinePileCase();
+    designCase.My = 4000;
+    CapResultRecord record = RecordOf(designCase);
+    CCapResult2008Dlg dialog(record);
+    AnswerNextModal([&](QWidget* modal) {
+        QCOMPARE(modal->findChild<CBarTable*>()->rowCount(), 4);
+        QCOMPARE(CellText(modal, 2, CBarTable::Run, true), QString::fromUtf8("顶部x向（Asx,top）"));
+        QCOMPARE(CellText(modal, 3, CBarTable::Run, true), QString::fromUtf8("顶部y向（Asy,top）"));
+        QCOMPARE(CellText(modal, 2, CBarTable::Required, true),
+            Fixed(record.evaluation.steelTop.Asx, 1));
         const QStringList problems = LayoutProblems(modal);
         QVERIFY2(problems.isEmpty(), qPrintable(problems.join('\n')));
         ButtonOf(modal, kIdCancel)->click();

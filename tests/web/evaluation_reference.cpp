@@ -83,7 +83,7 @@ Json DeepBeam(const DeepBeamDesign& deepBeam)
 Json Bars(const BarGroup& group)
 {
     static const char* const runs[]
-        = { "alongX", "alongY", "baseBand", "leftWaistBand", "rightWaistBand" };
+        = { "alongX", "alongY", "baseBand", "leftWaistBand", "rightWaistBand", "topX", "topY" };
     static const char* const statuses[] = { "chosen", "nothingFits", "notComputable" };
     static const char* const bases[]
         = { "bending", "minimumRatio", "barLimits", "columnCoversPiles", "twoPileCrossBars" };
@@ -119,9 +119,10 @@ Json Evaluation(const DesignCase& designCase, const DesignEvaluation& evaluation
         { "reactions", reactions }, { "Mx", Number(evaluation.Mx) },
         { "My", Number(evaluation.My) }, { "steelMinimum", Areas(evaluation.steelMinimum) },
         { "bendingTerms", Terms(evaluation.bendingTerms) },
-        { "thickness", Number(evaluation.thickness) }, { "notes", evaluation.notes },
-        { "notesEnglish", evaluation.notesInEnglish }, { "bars", bars },
-        { "deepBeam", DeepBeam(evaluation.deepBeam) } };
+        { "thickness", Number(evaluation.thickness) }, { "MxTop", Number(evaluation.MxTop) },
+        { "MyTop", Number(evaluation.MyTop) }, { "steelTop", Areas(evaluation.steelTop) },
+        { "notes", evaluation.notes }, { "notesEnglish", evaluation.notesInEnglish },
+        { "bars", bars }, { "deepBeam", DeepBeam(evaluation.deepBeam) } };
 }
 
 //! The screen's plan in both wordings and the dimensioned drawing (without bars) of the

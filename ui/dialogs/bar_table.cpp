@@ -54,6 +54,10 @@ QString CBarTable::RunName(BarRun run)
         return tr("左腰带（Asy）");
     case BarRun::RightWaistBand:
         return tr("右腰带（Asy）");
+    case BarRun::TopX:
+        return tr("顶部x向（Asx,top）");
+    case BarRun::TopY:
+        return tr("顶部y向（Asy,top）");
     }
     return QString();
 }

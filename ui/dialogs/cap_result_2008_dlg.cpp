@@ -21,25 +21,38 @@ QString Fixed(double value, int decimals)
     return QString::fromStdString(FormatFixedNumber(value, decimals));
 }
 
-//! The height of one row of the checks table [dialog units]: the font's line and its margin.
-constexpr int kCheckRowUnits = 11;
+//! The height of one row of the tables [dialog units]: the font's line and its margin.
+constexpr int kRowUnits = 11;
 //! The checks the table shows without scrolling: those of every cap but the two-pile one.
 constexpr int kCheckRowsShown = 3;
+//! The groups of bars the bar table shows without scrolling: the bottom bars of any cap and
+//! a few more.
+constexpr int kBarRowsShown = 4;
 
 //! How much taller the checks table is for a record with more checks (the two-pile cap's
 //! deep-beam checks), so that every check shows at once [dialog units].
 int ExtraCheckUnits(const CapResultRecord& record)
 {
     const int checks = static_cast<int>(record.evaluation.checks.size());
-    return std::max(0, checks - kCheckRowsShown) * kCheckRowUnits;
+    return std::max(0, checks - kCheckRowsShown) * kRowUnits;
+}
+
+//! The same for the bar table: the top bars of piles in tension and a deep member's
+//! distributed bars come below the bottom bars [dialog units].
+int ExtraBarUnits(const CapResultRecord& record)
+{
+    const int rows = static_cast<int>(CapBarsOf(record.designCase, record.evaluation).size())
+        + (record.evaluation.deepBeam.member ? 2 : 0);
+    return std::max(0, rows - kBarRowsShown) * kRowUnits;
 }
 
 } // namespace
 
 CCapResult2008Dlg::CCapResult2008Dlg(CapResultRecord& record, QWidget* parent)
     : CResultDepthDlg(kIddCapResult2008, tr("冲切、剪切、配筋计算结果（JGJ 94-2008）"), 400,
-        246 + ExtraCheckUnits(record), record, parent)
+        246 + ExtraCheckUnits(record) + ExtraBarUnits(record), record, parent)
     , m_extraUnits(ExtraCheckUnits(record))
+    , m_extraBarUnits(ExtraBarUnits(record))
 {
     CreateControls();
     ConnectDepthControls();
@@ -79,8 +92,9 @@ void CCapResult2008Dlg::CreateControls()
     m_bendingLine = AddLine("bendingLine", { 7, 132 + extra, 386, 11 });
     m_bars = new CBarTable(this);
     SetControlId(m_bars, kIdcBarTable);
-    m_bars->setGeometry(Units().ToPixels({ 7, 145 + extra, 386, 64 }));
-    m_noteLines = AddLine("noteLines", { 7, 212 + extra, 386, 20 }, "color: #7a4a00;");
+    m_bars->setGeometry(Units().ToPixels({ 7, 145 + extra, 386, 64 + m_extraBarUnits }));
+    const int below = extra + m_extraBarUnits;
+    m_noteLines = AddLine("noteLines", { 7, 212 + below, 386, 20 }, "color: #7a4a00;");
     // A cap with several notes (piles in tension, a tight layout) outgrows the two lines, the
     // more so in English: the notes then scroll instead of being cut off.
     auto* noteArea = new QScrollArea(this);
@@ -91,7 +105,7 @@ void CCapResult2008Dlg::CreateControls()
     noteArea->setWidgetResizable(true);
     noteArea->setWidget(m_noteLines);
     noteArea->viewport()->setAutoFillBackground(false);
-    QLabel* fileLine = AddLine("resultFileLine", { 7, 234 + extra, 386, 11 }, "color: #505050;");
+    QLabel* fileLine = AddLine("resultFileLine", { 7, 234 + below, 386, 11 }, "color: #505050;");
     fileLine->setText(tr("按JGJ 94-2008的计算结果不写入结果文件（结果文件只记原算法的结果），"
                          "请用“导出计算书”保存本次计算。"));
 }
@@ -161,8 +175,9 @@ void CCapResult2008Dlg::ShowBending()
     const QString grade = steel >= 0 && steel < kSteelGradeCount
         ? QString::fromLatin1(kSteelGrades[static_cast<std::size_t>(steel)].name)
         : QString();
-    m_bendingLine->setText(tr("弯矩：Mx = %1 kN·m，My = %2 kN·m；所需钢筋面积（%3）：Asx = %4 mm²，"
-                              "Asy = %5 mm²")
-                               .arg(Fixed(evaluation.Mx, 1), Fixed(evaluation.My, 1), grade,
-                                   Fixed(evaluation.steel.Asx, 1), Fixed(evaluation.steel.Asy, 1)));
+    const QString text = tr("弯矩：Mx = %1 kN·m，My = %2 kN·m；所需钢筋面积（%3）：Asx = %4 mm²，"
+                      "Asy = %5 mm²")
+                       .arg(Fixed(evaluation.Mx, 1), Fixed(evaluation.My, 1), grade,
+                           Fixed(evaluation.steel.Asx, 1), Fixed(evaluation.steel.Asy, 1));
+    m_bendingLine->setText(text);
 }

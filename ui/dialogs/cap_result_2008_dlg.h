@@ -40,4 +40,6 @@ private:
     QLabel* m_noteLines = nullptr;
     //! The checks table's height beyond the three rows of most caps [dialog units].
     int m_extraUnits = 0;
+    //! The bar table's height beyond four rows [dialog units].
+    int m_extraBarUnits = 0;
 };

@@ -125,6 +125,14 @@
         <source>最小配筋率%1（GB 50010 G.0.12）</source>
         <translation>least ratio %1 (GB 50010 G.0.12)</translation>
     </message>
+    <message>
+        <source>顶部x向（Asx,top）</source>
+        <translation>Top, along x (Asx,top)</translation>
+    </message>
+    <message>
+        <source>顶部y向（Asy,top）</source>
+        <translation>Top, along y (Asy,top)</translation>
+    </message>
 </context>
 <context>
     <name>CCapCommands</name>

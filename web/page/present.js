@@ -64,8 +64,11 @@ window.KelmoraPresent = (() => {
   const amount = (kelmora, check, value) => fixed(kelmora, value, 1, check.unit === "kN" ? "" : check.unit);
 
   //! The moment a group of bars carries [kN·m]: bars along x (and the three-pile cap's base
-  //! band) carry My, those along y (and the waist bands) Mx.
+  //! band) carry My, those along y (and the waist bands) Mx; the top bars the hogging of the
+  //! piles in tension.
   function momentOf(evaluation, group) {
+    if (group.run === "topX") return evaluation.MyTop;
+    if (group.run === "topY") return evaluation.MxTop;
     return group.run === "alongX" || group.run === "baseBand" ? evaluation.My : evaluation.Mx;
   }
 

@@ -103,6 +103,10 @@ window.KelmoraSheet = (() => {
     if (evaluation.edition === 2008) {
       list.push(t("sheet.moments.result", { Mx: present.fixed(kelmora, evaluation.Mx, 1, "kN·m"), My: present.fixed(kelmora, evaluation.My, 1, "kN·m") }),
         t("sheet.minimum", { Asx: present.area(kelmora, evaluation.steelMinimum.Asx), Asy: present.area(kelmora, evaluation.steelMinimum.Asy) }));
+      if (evaluation.MxTop > 0 || evaluation.MyTop > 0) {
+        list.push(t("sheet.top", { Mx: present.fixed(kelmora, evaluation.MxTop, 1, "kN·m"), My: present.fixed(kelmora, evaluation.MyTop, 1, "kN·m"),
+          Asx: present.area(kelmora, evaluation.steelTop.Asx), Asy: present.area(kelmora, evaluation.steelTop.Asy) }));
+      }
       const deep = evaluation.deepBeam;
       if (deep && deep.member) {
         list.push(t("sheet.deepBeam", { ratio: present.ratio(kelmora, deep.spanRatio),
