@@ -13,6 +13,7 @@
 #include "ui/framework/message_box.h"
 #include "ui/shell/qt_document_ui.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -90,6 +91,8 @@ private slots:
     void CancelReadsNothing();
     void CapFormClickStaysAfterCancel();
     void CapFormButtonsReleaseEachOther();
+    void TheAccessibleActionChoosesTheFormAsAClickDoes_data() { AddKindRows(); }
+    void TheAccessibleActionChoosesTheFormAsAClickDoes();
     void EnterPressesOkAlsoAfterACapFormClick();
     void RoundAndSquareKeepTheirOwnValues();
 
@@ -504,6 +507,36 @@ void CapInputDlgTest::CapFormButtonsReleaseEachOther()
     });
     dialog->DoModal();
     QCOMPARE(checkedOnReopen, QList<int> { 16 });
+    QCOMPARE(edited.capForm, 16);
+}
+
+// A screen reader presses a cap form button through the button's accessible action, which
+// toggles it without a click: the form must follow as after a click, and the pressed button
+// stays pressed when pressed again.
+void CapInputDlgTest::TheAccessibleActionChoosesTheFormAsAClickDoes()
+{
+    QFETCH(PileKind, kind);
+    DesignCase edited;
+    auto dialog = MakeDialog(kind, edited);
+    QList<int> formAfterEachAction;
+    QList<int> pressed;
+    AnswerNextModal([&](QWidget* modal) {
+        for (const int id : { 1009, 2003, 2003, 1015 }) { // 10, 4, 4 again, 16 piles
+            QAccessibleInterface* button
+                = QAccessible::queryAccessibleInterface(ButtonOf(modal, id));
+            // One of a set, as assistive technology should read it.
+            QCOMPARE(button->role(), QAccessible::RadioButton);
+            QAccessibleActionInterface* actions = button->actionInterface();
+            QVERIFY(actions && !actions->actionNames().isEmpty());
+            actions->doAction(actions->actionNames().first());
+            formAfterEachAction << edited.capForm;
+        }
+        pressed = CheckedCapForms(modal);
+        ButtonOf(modal, kIdOk)->click();
+    });
+    QCOMPARE(dialog->DoModal(), kIdOk);
+    QCOMPARE(formAfterEachAction, QList<int>({ 10, 4, 4, 16 }));
+    QCOMPARE(pressed, QList<int> { 16 });
     QCOMPARE(edited.capForm, 16);
 }
 

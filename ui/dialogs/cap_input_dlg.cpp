@@ -180,6 +180,9 @@ void CCapInputDlg::CreateCapFormButtons()
             QCoreApplication::translate("CapForm", CapFormCaption(entry.code)),
             CapFormButtonRect(entry, m_kind));
         button->setCheckable(true);
+        // Read as the radio buttons they are (one of thirteen) by assistive technology; the
+        // group, not the parent, keeps them exclusive.
+        button->setAutoExclusive(true);
         button->setStyleSheet(QString::fromLatin1(kPressedLook));
         // Enter always presses OK, and Tab passes the buttons by; the arrow keys move
         // the choice among them.
@@ -190,7 +193,12 @@ void CCapInputDlg::CreateCapFormButtons()
 
         AddCapFormPicture(entry);
     }
-    connect(m_capFormButtons, &QButtonGroup::idClicked, this, &CCapInputDlg::OnCapFormClicked);
+    // A form is chosen when its button becomes pressed, however that happens: a click, an
+    // arrow key, or the toggle action of a screen reader, which presses without clicking.
+    connect(m_capFormButtons, &QButtonGroup::idToggled, this, [this](int code, bool pressed) {
+        if (pressed)
+            OnCapFormChosen(code);
+    });
 }
 
 void CCapInputDlg::AddCapFormPicture(const CapFormButton& entry)
@@ -296,7 +304,7 @@ bool CCapInputDlg::MoveCapFormChoice(QAbstractButton& from, int key)
     return true;
 }
 
-void CCapInputDlg::OnCapFormClicked(int code)
+void CCapInputDlg::OnCapFormChosen(int code)
 {
     m_case.capForm = code;
 }

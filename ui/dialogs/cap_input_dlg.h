@@ -58,7 +58,7 @@ private:
     //! An arrow key on a cap form button chooses the next or previous form; false for
     //! other keys.
     bool MoveCapFormChoice(QAbstractButton& from, int key);
-    void OnCapFormClicked(int code);
+    void OnCapFormChosen(int code);
 
     PileKind m_kind;
     QButtonGroup* m_capFormButtons = nullptr;
