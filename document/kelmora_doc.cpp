@@ -91,23 +91,39 @@ void CKelmoraDoc::LoadCase(const DesignCase& designCase)
 
 void CKelmoraDoc::OnCapForm()
 {
-    // Also after Cancel: a cap form clicked in the dialog stays chosen, and the plan must
-    // show the case the next calculation will design.
-    m_ui.ShowInputDialog(CurrentPileKind(), CurrentCaseForEdit());
+    const DesignCase before = CurrentCase();
+    const int answer = m_ui.ShowInputDialog(CurrentPileKind(), CurrentCaseForEdit());
+    if (answer != kIdOk && m_bCancelRestoresCase)
+        CurrentCaseForEdit() = before;
+    // Also after Cancel: a cap form clicked in the dialog stays chosen (unless Cancel gave
+    // the case back), and the plan must show the case the next calculation will design.
+    m_ui.RedrawPlan();
+}
+
+std::optional<std::string> CKelmoraDoc::EvaluateCurrentCase(CapResultRecord& record) const
+{
+    const DesignCase& designCase = CurrentCase();
+    if (std::optional<std::string> problem = FindInputProblem(designCase))
+        return problem;
+    const bool preset = m_presetDepth && !FindSelectedDepthProblem(designCase, *m_presetDepth);
+    record = { designCase,
+        preset ? EvaluateDesign(designCase, *m_presetDepth) : EvaluateDesign(designCase) };
+    return FindResultProblem(record.evaluation);
+}
+
+void CKelmoraDoc::TakeCurrentResult()
+{
+    CapResultRecord record;
+    m_bHasResult = !EvaluateCurrentCase(record);
+    if (m_bHasResult)
+        m_result = record;
     m_ui.RedrawPlan();
 }
 
 void CKelmoraDoc::RunCalculation()
 {
-    const DesignCase& designCase = CurrentCase();
-    if (const std::optional<std::string> problem = FindInputProblem(designCase)) {
-        m_ui.ShowMessage(*problem);
-        return;
-    }
-    const bool preset = m_presetDepth && !FindSelectedDepthProblem(designCase, *m_presetDepth);
-    CapResultRecord record { designCase,
-        preset ? EvaluateDesign(designCase, *m_presetDepth) : EvaluateDesign(designCase) };
-    if (const std::optional<std::string> problem = FindResultProblem(record.evaluation)) {
+    CapResultRecord record;
+    if (const std::optional<std::string> problem = EvaluateCurrentCase(record)) {
         m_ui.ShowMessage(*problem);
         return;
     }

@@ -23,10 +23,9 @@ inline constexpr int kIdResultFileClose = 57602;
 inline constexpr const char* kNoResultFileMessage
     = UI_TEXT_NOOP("CKelmoraDoc", "未给定文件名，请选择菜单“文件”");
 //! The message for a JGJ 94-2008 result the engineer asked to save in the results file.
-inline constexpr const char* kCurrentCodeNotInResultFileMessage
-    = UI_TEXT_NOOP("CKelmoraDoc",
-        "按JGJ 94-2008的计算结果不写入结果文件：结果文件的行只记原算法（JGJ 94-94）的结果。"
-        "请用“导出计算书”保存本次计算。");
+inline constexpr const char* kCurrentCodeNotInResultFileMessage = UI_TEXT_NOOP("CKelmoraDoc",
+    "按JGJ 94-2008的计算结果不写入结果文件：结果文件的行只记原算法（JGJ 94-94）的结果。"
+    "请用“导出计算书”保存本次计算。");
 
 class CKelmoraDoc {
 public:
@@ -54,6 +53,15 @@ public:
     //! chosen depth of a project's cap), or nothing. A depth the bars of the case cannot be
     //! computed for is passed over, as the results dialog would refuse it.
     void SetPresetDepth(std::optional<double> h0) { m_presetDepth = h0; }
+    //! Makes the last result the current case's at the preset depth (or its governing depth),
+    //! as the calculation would show it first, without the results dialog: the sheet and the
+    //! plan's bars then show a project's cap as it is now, also after an undo or redo. No
+    //! last result when the calculation would refuse the case. Asks for a redraw.
+    void TakeCurrentResult();
+    //! Whether Cancel in the input dialog gives the case back as it was when the dialog
+    //! opened (a project's cap, which Cancel leaves as it was), instead of keeping a cap form
+    //! clicked and the values an OK refused partway had read, as the single case does.
+    void SetCancelRestoresCase(bool restores) { m_bCancelRestoresCase = restores; }
 
     //! 888 round, 900 square (any value but 888 counts as square).
     int PileKindCode() const { return m_nPileKind; }
@@ -73,6 +81,9 @@ public:
 
 private:
     DesignCase& CurrentCaseForEdit();
+    //! The current case evaluated as the next calculation shows it into record, or why the
+    //! calculation refuses the case (record is then unspecified).
+    std::optional<std::string> EvaluateCurrentCase(CapResultRecord& record) const;
     //! The file dialog of New and Open: on a choice, records the path and closes the open
     //! file; false on Cancel, with nothing changed. New first asks before a file that holds
     //! anything but the header is emptied; No counts as Cancel.
@@ -100,6 +111,7 @@ private:
     CapResultRecord m_result;
     bool m_bHasResult = false;
     std::optional<double> m_presetDepth;
+    bool m_bCancelRestoresCase = false;
     DesignCase m_squareCase;
     DesignCase m_roundCase;
     int m_nPileKind = static_cast<int>(PileKind::Round);

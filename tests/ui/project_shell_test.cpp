@@ -325,16 +325,16 @@ void ProjectShellTest::SavedClosedAndReopenedTheCapsAreTheSame()
     QCOMPARE(m_frame->windowTitle(), QStringLiteral("building - 承台计算"));
 }
 
-// The document keeps what a Cancel leaves (a form clicked, values an OK refused), and a case
-// the calculation refuses would make the whole project file unreadable: the cap keeps its case,
-// and the engineer is told once which cap and why.
+// A case the input dialog's OK lets through may still be one the calculation refuses, and
+// such a case would make the whole project file unreadable: the cap keeps its case, and the
+// engineer is told once which cap and why.
 void ProjectShellTest::ACaseTheFileCouldNotHoldStaysOutOfTheCap()
 {
     Project().Reset(ThreeCaps(), {}, false);
     Project().SetCurrent(0);
     const ProjectCap before = *Project().CurrentCap();
-    // The two-pile cap clicked, then Cancel, in a current-code case with a moment about x.
-    m_ui->inputAnswer = kIdCancel;
+    // The two-pile cap chosen in a current-code case with a moment about x.
+    m_ui->inputAnswer = kIdOk;
     m_ui->editInputs = [](DesignCase& designCase) {
         designCase.edition = CodeEdition::Jgj94_2008;
         designCase.capForm = 2;
@@ -346,7 +346,7 @@ void ProjectShellTest::ACaseTheFileCouldNotHoldStaysOutOfTheCap()
     QVERIFY2(said.contains(QStringLiteral("CT-1")) && said.contains(QStringLiteral("Mx")),
         qPrintable(said));
     QCOMPARE(*Project().CurrentCap(), before);
-    QCOMPARE(m_frame->GetDocument().CurrentCase().capForm, 2); // the plan shows what was clicked
+    QCOMPARE(m_frame->GetDocument().CurrentCase().capForm, 2); // the plan shows what was chosen
     // Said once: calculating the same case brings only the document's own refusal (a second
     // box would be a modal the watchdog fails).
     m_ui->editInputs = nullptr;
@@ -357,7 +357,6 @@ void ProjectShellTest::ACaseTheFileCouldNotHoldStaysOutOfTheCap()
     QCOMPARE(Project().CapCount(), 3);
     QVERIFY2(said.contains(QStringLiteral("Mx")), qPrintable(said));
     // The moment taken off, the change goes into the cap, and the project saves and opens.
-    m_ui->inputAnswer = kIdOk;
     m_ui->editInputs = [](DesignCase& designCase) { designCase.Mx = 0; };
     m_frame->OnCommand(kIdCapForm);
     QCOMPARE(Project().CurrentCap()->designCase.capForm, 2);
@@ -371,9 +370,9 @@ void ProjectShellTest::ACaseTheFileCouldNotHoldStaysOutOfTheCap()
 }
 
 // The file keeps both editions' loads and reads back only usable ones; the dialog shows only
-// the loads of the edition chosen, so a value an OK refused (kept by the Cancel after it) is
-// out of sight once the edition is switched. Such a case stays out of the cap, which must not
-// keep the project from being saved, and goes in once the value is put right.
+// the loads of the edition chosen, so a value an OK refused (kept by a Cancel after it while
+// no cap is selected) is out of sight once the edition is switched. Such a case stays out of the
+// cap, which must not keep the project from being saved, and goes in once the value is put right.
 void ProjectShellTest::TheOtherEditionsLoadsLeftUnusableStayOutOfTheCap_data()
 {
     QTest::addColumn<CaseEdit>("leave");

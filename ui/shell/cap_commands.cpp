@@ -81,6 +81,9 @@ bool CCapCommands::OnCommand(int id)
 void CCapCommands::LoadCurrentCap()
 {
     const ProjectCap* cap = m_project.CurrentCap();
+    // Cancel in the input dialog leaves a cap exactly as it was; without one, the dialog
+    // keeps a form clicked, as the single case always has.
+    m_document.SetCancelRestoresCase(cap != nullptr);
     if (cap == nullptr) {
         m_document.SetPresetDepth(std::nullopt);
         return;
@@ -88,6 +91,9 @@ void CCapCommands::LoadCurrentCap()
     m_refusedCase.reset();
     m_document.LoadCase(cap->designCase);
     m_document.SetPresetDepth(cap->h0);
+    // The cap as it is now (selected, or changed by an edit, undo or redo) is what the sheet
+    // and the plan's bars show, not the calculation shown last.
+    m_document.TakeCurrentResult();
 }
 
 void CCapCommands::OnCapAdd()
@@ -169,9 +175,9 @@ void CCapCommands::AfterDocumentCommand(int id)
         return;
     ProjectCap after = *current;
     after.designCase = m_document.CurrentCase();
-    // A case the calculation refuses (values an OK refused, or a form clicked before Cancel,
-    // stay in the document) is not written into the cap: the project file could not hold
-    // it, and the cap keeps its last case. Said once for each such case.
+    // A case the calculation refuses (one the input dialog's OK let through) is not written
+    // into the cap: the project file could not hold it, and the cap keeps its last case.
+    // Said once for each such case.
     if (after.designCase != current->designCase) {
         if (const std::optional<std::string> problem
             = FindCapProblem(m_project.GetProject(), m_project.CurrentIndex(), false, after)) {
