@@ -49,6 +49,18 @@ const char* CapFormCaption(CapForm n)
     }
 }
 
+const char* CapFormName(CapForm n)
+{
+    switch (n) {
+    case 7:
+        return CAPTION_TEXT("CapForm", "七桩承台");
+    case 9:
+        return CAPTION_TEXT("CapForm", "九桩承台");
+    default:
+        return CapFormCaption(n);
+    }
+}
+
 int FindConcreteGrade(std::string_view name)
 {
     for (int row = 0; row < kConcreteGradeCount; ++row) {

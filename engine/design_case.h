@@ -19,12 +19,18 @@ bool IsCapForm(int n);
 //! The button caption of a cap form ("二桩承台" …, UTF-8), or "" for any other code.
 const char* CapFormCaption(CapForm n);
 
+//! The cap form named by the piles of its layout, where the captions of forms 7 and 9
+//! ("六、七桩承台", "八、九桩承台") leave the count open: "七桩承台" and "九桩承台"; every other
+//! code as CapFormCaption names it. For lists of caps, whose forms are no longer chosen
+//! beside their pictures.
+const char* CapFormName(CapForm n);
+
 //! One row of the concrete grade table.
 struct ConcreteGrade {
     char name[4]; //!< "C15" … "C60"
-    int grade;    //!< the number in the name
-    double ft;    //!< design tensile strength [kN/m2]
-    double fc;    //!< design compressive strength [kN/m2]
+    int grade; //!< the number in the name
+    double ft; //!< design tensile strength [kN/m2]
+    double fc; //!< design compressive strength [kN/m2]
 };
 
 inline constexpr int kConcreteGradeCount = 10;
@@ -63,13 +69,13 @@ bool FindCodeEdition(std::string_view name, CodeEdition& edition);
 struct DesignCase {
     PileKind pileKind = PileKind::Round;
     CapForm capForm = 3;
-    int gradeIndex = 3;        //!< row of kConcreteGrades (3 = C30)
-    double d = 0.5;            //!< pile size: diameter (round) or side (square) [m]
+    int gradeIndex = 3; //!< row of kConcreteGrades (3 = C30)
+    double d = 0.5; //!< pile size: diameter (round) or side (square) [m]
     double spacingRatio = 3.5; //!< D/d, centre-to-centre pile spacing over pile size
-    double edgeRatio = 1.0;    //!< c/d, pile centre to cap edge over pile size
-    double b = 0.6;            //!< column width, along x [m]
-    double h = 0.6;            //!< column height, along y [m]
-    double R = 2000;           //!< design force on one pile [kN]
+    double edgeRatio = 1.0; //!< c/d, pile centre to cap edge over pile size
+    double b = 0.6; //!< column width, along x [m]
+    double h = 0.6; //!< column height, along y [m]
+    double R = 2000; //!< design force on one pile [kN]
 
     CodeEdition edition = CodeEdition::Jgj94_1994;
     //! Vertical design force of the column at the cap top, basic combination [kN]. The
@@ -81,7 +87,7 @@ struct DesignCase {
     double Mx = 0;
     double My = 0;
     int steelIndex = 2; //!< row of kSteelGrades (2 = HRB400)
-    double as = 0.1;    //!< cap bottom to the centroid of the bottom bars [m]; h = h0 + as
+    double as = 0.1; //!< cap bottom to the centroid of the bottom bars [m]; h = h0 + as
 
     //! a, the side of the equivalent square pile [m]: 0.8 d for round piles, d for square.
     double EquivalentPileSide() const;

@@ -5,6 +5,7 @@
 #include "document/kelmora_doc.h"
 #include "document/system_error_text.h"
 #include "document/ui_text.h"
+#include "engine/cap_layout.h"
 #include "engine/design_evaluation.h"
 #include "plan/canvas.h"
 #include "scripted_document_ui.h"
@@ -30,6 +31,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QListWidget>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QStatusBar>
@@ -132,6 +134,7 @@ private slots:
     void PlanLegendReadsEnglish();
     void ABadProjectFileIsRefusedInEnglish();
     void TheScheduleAndCapListReadEnglish();
+    void TheCapListNamesEachFormByItsPiles();
     void ResultsFileIsTheSameAsInChinese();
 
 private:
@@ -179,6 +182,13 @@ void InterfaceLanguageTest::MenusAndTitleReadEnglish()
     QCOMPARE(titles,
         QStringList({ "&File", "Pro&ject", "&Piles", "Cap &dimensions", "&Run calculation",
             "Ou&tput", "&View", "&Help" }));
+    // The results file's commands say so, beside the project's.
+    QStringList file;
+    for (const QAction* entry : frame.menuBar()->actions().first()->menu()->actions())
+        file << entry->text();
+    QCOMPARE(file.mid(0, 7),
+        QStringList({ "&New results file...", "", "&Open results file...", "&Close results file",
+            "", "Ne&w project", "Open pro&ject..." }));
     QCOMPARE(frame.windowTitle(), QStringLiteral("Untitled - Pile Cap Design"));
     QCOMPARE(frame.GetStatusBar()->currentMessage(), QStringLiteral("Ready"));
     QCOMPARE(frame.ResultFilePaneText(), QStringLiteral("Results file: none"));
@@ -359,6 +369,29 @@ void InterfaceLanguageTest::TheScheduleAndCapListReadEnglish()
     for (int row = 0; row < dock.List()->count(); ++row) {
         const QString line = dock.List()->item(row)->text();
         QVERIFY2(FirstChinese(line).isNull(), qPrintable(line));
+    }
+}
+
+// The buttons of forms 7 and 9 read "6 or 7 piles" and "8 or 9 piles" beside their pictures;
+// a list of caps names the piles each layout has.
+void InterfaceLanguageTest::TheCapListNamesEachFormByItsPiles()
+{
+    Project project;
+    for (const CapForm form : kCapForms) {
+        ProjectCap cap;
+        cap.name = "CT-" + std::to_string(form);
+        cap.designCase.capForm = form;
+        project.caps.push_back(cap);
+    }
+    CProjectDocument document;
+    document.Reset(project, {}, false);
+    CCapListDock dock(document, [](int) {});
+    QCOMPARE(dock.List()->count(), static_cast<int>(kCapForms.size()));
+    for (int row = 0; row < dock.List()->count(); ++row) {
+        const DesignCase& designCase = project.caps[static_cast<std::size_t>(row)].designCase;
+        const auto piles = ComputeCapLayout(designCase).piles.size();
+        const QString line = dock.List()->item(row)->text();
+        QVERIFY2(line.endsWith(QStringLiteral("  %1 piles").arg(piles)), qPrintable(line));
     }
 }
 

@@ -160,6 +160,9 @@ void ProjectShellTest::SelectingACapMakesItTheCurrentCase()
     QListWidget* list = Shell().CapList()->List();
     QCOMPARE(list->count(), 3);
     QVERIFY(list->item(0)->text().startsWith(QStringLiteral("CT-1  ×1  三桩承台")));
+    // The nine-pile cap by its piles, not by its button's caption 八、九桩承台.
+    QVERIFY2(list->item(2)->text().startsWith(QStringLiteral("CT-3  ×1  九桩承台")),
+        qPrintable(list->item(2)->text()));
     const int redraws = m_ui->Count("redraw");
     list->setCurrentRow(2);
     QCOMPARE(Project().CurrentIndex(), 2);

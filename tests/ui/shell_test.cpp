@@ -159,10 +159,10 @@ void ShellTest::MenuBarHoldsTheCommandsInOrder()
 {
     const QStringList expected = {
         QStringLiteral("&F文件"),
-        QStringLiteral("  &N新建\tAlt+N = 57600"),
+        QStringLiteral("  &N新建结果文件...\tAlt+N = 57600"),
         QStringLiteral("  ----"),
-        QStringLiteral("  &O打开...\tCtrl+O = 57601"),
-        QStringLiteral("  &C关闭 = 57602"),
+        QStringLiteral("  &O打开结果文件...\tCtrl+O = 57601"),
+        QStringLiteral("  &C关闭结果文件 = 57602"),
         QStringLiteral("  ----"),
         QStringLiteral("  &W新建工程\tCtrl+N = 32780"),
         QStringLiteral("  &K打开工程...\tCtrl+Shift+O = 32781"),

@@ -26,7 +26,7 @@ QString CapLine(const ProjectCap& cap, bool& holds, QString& verdict)
     return QStringLiteral("%1  ×%2  %3")
         .arg(QString::fromStdString(cap.name))
         .arg(cap.count)
-        .arg(QCoreApplication::translate("CapForm", CapFormCaption(cap.designCase.capForm)));
+        .arg(QCoreApplication::translate("CapForm", CapFormName(cap.designCase.capForm)));
 }
 
 } // namespace

@@ -20,21 +20,23 @@ std::vector<MenuBarEntry> BuildMainMenu()
     const QKeySequence ctrlN(Qt::CTRL | Qt::Key_N);
     const QKeySequence ctrlS(Qt::CTRL | Qt::Key_S);
     const QKeySequence f1(Qt::Key_F1);
+    // The results file's commands name it, so that they do not read as the project's beside
+    // them (新建 next to 新建工程).
     return {
         { QT_TRANSLATE_NOOP("MainMenu", "&F文件"), 0, "",
             {
-                { kIdResultFileNew, QT_TRANSLATE_NOOP("MainMenu", "&N新建"),
+                { kIdResultFileNew, QT_TRANSLATE_NOOP("MainMenu", "&N新建结果文件..."),
                     QT_TRANSLATE_NOOP(
                         "MainMenu", "新建文本文件，将会话时的计算结果存入该文件供用户打印。"),
                     { altN } },
                 kSeparator,
                 // The caption names Ctrl+O; Alt+O opens as well, as the older key did.
-                { kIdResultFileOpen, QT_TRANSLATE_NOOP("MainMenu", "&O打开..."),
+                { kIdResultFileOpen, QT_TRANSLATE_NOOP("MainMenu", "&O打开结果文件..."),
                     QT_TRANSLATE_NOOP("MainMenu",
                         "打开已存在的文本文件，将会话时的计算结果追加到该文件供用户打印。"
                         "如果该文件不存在，新建该文件。"),
                     { ctrlO, altO } },
-                { kIdResultFileClose, QT_TRANSLATE_NOOP("MainMenu", "&C关闭"),
+                { kIdResultFileClose, QT_TRANSLATE_NOOP("MainMenu", "&C关闭结果文件"),
                     QT_TRANSLATE_NOOP("MainMenu", "关闭已打开的文件。"), {} },
                 kSeparator,
                 // The project: many caps in one file, beside the results file.

@@ -921,6 +921,14 @@ Open a copy: open it as a new, untitled project.</translation>
         <source>十六桩承台</source>
         <translation>16 piles</translation>
     </message>
+    <message>
+        <source>七桩承台</source>
+        <translation>7 piles</translation>
+    </message>
+    <message>
+        <source>九桩承台</source>
+        <translation>9 piles</translation>
+    </message>
 </context>
 <context>
     <name>CapSchedule</name>
@@ -1173,24 +1181,12 @@ Open a copy: open it as a new, untitled project.</translation>
         <translation>&amp;File</translation>
     </message>
     <message>
-        <source>&amp;N新建</source>
-        <translation>&amp;New</translation>
-    </message>
-    <message>
         <source>新建文本文件，将会话时的计算结果存入该文件供用户打印。</source>
         <translation>Create a text file that collects this session&apos;s results for printing.</translation>
     </message>
     <message>
-        <source>&amp;O打开...</source>
-        <translation>&amp;Open...</translation>
-    </message>
-    <message>
         <source>打开已存在的文本文件，将会话时的计算结果追加到该文件供用户打印。如果该文件不存在，新建该文件。</source>
         <translation>Open an existing text file and append this session&apos;s results to it for printing. A missing file is created.</translation>
-    </message>
-    <message>
-        <source>&amp;C关闭</source>
-        <translation>&amp;Close</translation>
     </message>
     <message>
         <source>关闭已打开的文件。</source>
@@ -1460,6 +1456,18 @@ Open a copy: open it as a new, untitled project.</translation>
         <source>在承台平面上画出底部钢筋（按最近一次计算选定的h0，或图示承台的控制h0）。</source>
         <translation>Draws the bottom bars on the cap plan (at the h0 chosen in the last calculation, or the governing h0 of the cap shown).</translation>
     </message>
+    <message>
+        <source>&amp;N新建结果文件...</source>
+        <translation>&amp;New results file...</translation>
+    </message>
+    <message>
+        <source>&amp;O打开结果文件...</source>
+        <translation>&amp;Open results file...</translation>
+    </message>
+    <message>
+        <source>&amp;C关闭结果文件</source>
+        <translation>&amp;Close results file</translation>
+    </message>
 </context>
 <context>
     <name>MessageBox</name>
@@ -1552,11 +1560,11 @@ Open a copy: open it as a new, untitled project.</translation>
     <name>ResultFileDialog</name>
     <message>
         <source>新建</source>
-        <translation>New</translation>
+        <translation>New results file</translation>
     </message>
     <message>
         <source>打开</source>
-        <translation>Open</translation>
+        <translation>Open results file</translation>
     </message>
     <message>
         <source>新建(&amp;N)</source>
