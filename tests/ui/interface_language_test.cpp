@@ -19,6 +19,8 @@
 #include "ui/dialogs/dialog_ids.h"
 #include "ui/dialogs/round_pile_dlg.h"
 #include "ui/dialogs/square_pile_dlg.h"
+#include "ui/framework/file_dialogs.h"
+#include "ui/framework/message_box.h"
 #include "ui/shell/cap_list_dock.h"
 #include "ui/shell/command_ids.h"
 #include "ui/shell/interface_language.h"
@@ -130,6 +132,7 @@ private slots:
     void MenusAndTitleReadEnglish();
     void DialogsReadEnglishAndShowWhole();
     void DocumentMessagesAndSystemErrorsReadEnglish();
+    void EveryMessageBoxIsCaptionedInEnglish();
     void CurrentCodeResultsShowTheEnglishNotesAndDetails();
     void PlanLegendReadsEnglish();
     void ABadProjectFileIsRefusedInEnglish();
@@ -244,6 +247,25 @@ void InterfaceLanguageTest::DocumentMessagesAndSystemErrorsReadEnglish()
         std::optional<std::string>("Deep-beam bending (GB 50010 G.0.2): no effective depth h0 up "
                                    "to 10 m holds; change the piles, the cap or the column, or "
                                    "check the loads."));
+}
+
+// Each kind of box the program asks or tells with, as it is shown.
+void InterfaceLanguageTest::EveryMessageBoxIsCaptionedInEnglish()
+{
+    const std::vector<std::function<void()>> boxes = {
+        [] { ShowKelmoraMessage(nullptr, QStringLiteral("message")); },
+        [] { AskKelmoraYesNo(nullptr, QStringLiteral("question")); },
+        [] { AskKelmoraForResultFile(nullptr, QStringLiteral("no results file")); },
+        [] { AskSaveChanges(nullptr, QStringLiteral("unsaved changes")); },
+        [] { AskYesNo(nullptr, QStringLiteral("recovery")); },
+    };
+    for (const std::function<void()>& show : boxes) {
+        QString text;
+        QString caption;
+        AcceptNextMessageBox(&text, &caption);
+        show();
+        QVERIFY2(caption == QStringLiteral("Pile Cap Design"), qPrintable(text + ": " + caption));
+    }
 }
 
 void InterfaceLanguageTest::CurrentCodeResultsShowTheEnglishNotesAndDetails()

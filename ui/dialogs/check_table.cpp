@@ -47,13 +47,15 @@ CCheckTable::CCheckTable(QWidget* parent)
         tr("利用率"), tr("所需h0(m)"), tr("结论"), tr("说明") });
     verticalHeader()->hide();
     verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
-    // The figures take their width; the words at the end take the rest.
+    // The figures take their width; the words at the end take the rest, on as many lines as
+    // they need (the English ones are the longer), so that no check's reason is cut off.
     horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     horizontalHeader()->setSectionResizeMode(Detail, QHeaderView::Stretch);
+    verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setSelectionMode(QAbstractItemView::NoSelection);
     setFocusPolicy(Qt::NoFocus);
-    setWordWrap(false);
+    setWordWrap(true);
 }
 
 QString CCheckTable::NameOf(CheckKind kind)

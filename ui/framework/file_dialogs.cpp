@@ -43,8 +43,7 @@ std::optional<QString> ChooseOpenPath(
 
 SaveAnswer AskSaveChanges(QWidget* parent, const QString& question)
 {
-    QMessageBox box(QMessageBox::Question, QString::fromUtf8(kAppTitle), question,
-        QMessageBox::NoButton, parent);
+    QMessageBox box(QMessageBox::Question, KelmoraTitle(), question, QMessageBox::NoButton, parent);
     QPushButton* save = box.addButton(QObject::tr("保存"), QMessageBox::AcceptRole);
     QPushButton* discard = box.addButton(QObject::tr("不保存"), QMessageBox::DestructiveRole);
     QPushButton* cancel = box.addButton(QObject::tr("取消"), QMessageBox::RejectRole);
@@ -58,7 +57,7 @@ SaveAnswer AskSaveChanges(QWidget* parent, const QString& question)
 
 bool AskYesNo(QWidget* parent, const QString& question)
 {
-    QMessageBox box(QMessageBox::Question, QString::fromUtf8(kAppTitle), question,
+    QMessageBox box(QMessageBox::Question, KelmoraTitle(), question,
         QMessageBox::Yes | QMessageBox::No, parent);
     box.setDefaultButton(QMessageBox::No);
     return box.exec() == QMessageBox::Yes;

@@ -3,6 +3,8 @@
 #include <QAbstractButton>
 #include <QGroupBox>
 #include <QLabel>
+#include <QStyle>
+#include <QTableView>
 #include <QWidget>
 
 namespace {
@@ -51,6 +53,37 @@ bool TextTooTall(const QWidget* widget)
     return widget->fontMetrics().height() > widget->height();
 }
 
+//! A line for each cell of table whose text the cell cuts off: elided on one line, or wrapped
+//! onto more lines than its row shows.
+QStringList CutCells(const QTableView* table)
+{
+    QStringList cut;
+    const QAbstractItemModel* model = table->model();
+    // The room the item delegate leaves on either side of a cell's text.
+    const int margin
+        = table->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, table) + 1;
+    const int flags = table->wordWrap() ? Qt::TextWordWrap : 0;
+    for (int row = 0; row < model->rowCount(); ++row) {
+        for (int column = 0; column < model->columnCount(); ++column) {
+            const QModelIndex index = model->index(row, column);
+            const QString text = index.data().toString();
+            const QVariant font = index.data(Qt::FontRole);
+            const QFontMetrics metrics(font.isValid() ? font.value<QFont>() : table->font());
+            const QRect cell = table->visualRect(index).adjusted(margin, 0, -margin, 0);
+            const QRect needed = metrics.boundingRect(cell, flags, text);
+            if (!text.isEmpty()
+                && (needed.width() > cell.width() || needed.height() > cell.height()))
+                cut << QStringLiteral("%1 cuts off \"%2\" (%3 × %4 px in %5 × %6)")
+                           .arg(table->objectName(), text)
+                           .arg(needed.width())
+                           .arg(needed.height())
+                           .arg(cell.width())
+                           .arg(cell.height());
+        }
+    }
+    return cut;
+}
+
 } // namespace
 
 QStringList LayoutProblems(const QWidget* dialog)
@@ -70,6 +103,8 @@ QStringList LayoutProblems(const QWidget* dialog)
                     + QStringLiteral(" clips its caption (%1 > %2 px)").arg(needed).arg(room);
         if (TextTooTall(widget))
             problems << Describe(widget) + QStringLiteral(" is lower than its text");
+        if (auto* table = qobject_cast<const QTableView*>(widget))
+            problems << CutCells(table);
     }
     for (int i = 0; i < controls.size(); ++i) {
         for (int j = i + 1; j < controls.size(); ++j) {

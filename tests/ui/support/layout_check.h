@@ -7,5 +7,6 @@
 class QWidget;
 
 //! One line per problem found among the direct children of dialog; empty when the layout
-//! is sound. Group boxes may contain other controls; everything else must stand apart.
+//! is sound. Group boxes may contain other controls; everything else must stand apart. A
+//! table's cells must show their texts whole.
 QStringList LayoutProblems(const QWidget* dialog);
