@@ -121,6 +121,8 @@ void RemoveTranslations()
 
 } // namespace
 
+Q_DECLARE_METATYPE(CapResultRecord)
+
 class InterfaceLanguageTest : public QObject {
     Q_OBJECT
 
@@ -134,6 +136,8 @@ private slots:
     void DocumentMessagesAndSystemErrorsReadEnglish();
     void EveryMessageBoxIsCaptionedInEnglish();
     void CurrentCodeResultsShowTheEnglishNotesAndDetails();
+    void TheCurrentCodeDialogShowsItsLongerEnglishWhole_data();
+    void TheCurrentCodeDialogShowsItsLongerEnglishWhole();
     void PlanLegendReadsEnglish();
     void ABadProjectFileIsRefusedInEnglish();
     void TheScheduleAndCapListReadEnglish();
@@ -301,6 +305,42 @@ void InterfaceLanguageTest::CurrentCodeResultsShowTheEnglishNotesAndDetails()
         ButtonOf(modal, kIdCancel)->click();
     });
     dialog.DoModal();
+}
+
+void InterfaceLanguageTest::TheCurrentCodeDialogShowsItsLongerEnglishWhole_data()
+{
+    // The two-pile cap: five checks, three of them not required with their reasons, and the
+    // longest governing line; below its depth the line of the failing check beside it.
+    DesignCase twoPiles;
+    twoPiles.edition = CodeEdition::Jgj94_2008;
+    twoPiles.pileKind = PileKind::Square;
+    twoPiles.capForm = 2;
+    twoPiles.F = 4000;
+    QTest::addColumn<CapResultRecord>("record");
+    QTest::newRow("nine piles with notes") << CurrentCodeRecordWithNotes();
+    QTest::newRow("two piles") << CapResultRecord { twoPiles, EvaluateDesign(twoPiles) };
+    QTest::newRow("two piles below their depth")
+        << CapResultRecord { twoPiles, EvaluateDesign(twoPiles, 0.6) };
+}
+
+// Every check, its reason and the head lines show whole, however many lines they take.
+void InterfaceLanguageTest::TheCurrentCodeDialogShowsItsLongerEnglishWhole()
+{
+    QFETCH(CapResultRecord, record);
+    CCapResult2008Dlg dialog(record);
+    QStringList problems;
+    AnswerNextModal([&](QWidget* modal) {
+        problems = LayoutProblems(modal);
+        // Beside its table, every row in view.
+        const auto* checks = modal->findChild<CCheckTable*>();
+        const int last = checks->rowCount() - 1;
+        if (checks->rowViewportPosition(last) + checks->rowHeight(last)
+            > checks->viewport()->height())
+            problems << QStringLiteral("the last check is out of sight");
+        ButtonOf(modal, kIdCancel)->click();
+    });
+    dialog.DoModal();
+    QVERIFY2(problems.isEmpty(), qPrintable(problems.join('\n')));
 }
 
 void InterfaceLanguageTest::PlanLegendReadsEnglish()

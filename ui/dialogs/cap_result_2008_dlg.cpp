@@ -21,6 +21,10 @@ QString Fixed(double value, int decimals)
     return QString::fromStdString(FormatFixedNumber(value, decimals));
 }
 
+//! The line of the governing check and of the checks that fail at the selected depth, above
+//! the checks table [dialog units].
+constexpr DialogRect kHeadRow = { 7, 38, 386, 11 };
+
 //! The height of one row of the tables [dialog units]: the font's line and its margin.
 constexpr int kRowUnits = 11;
 //! The checks the table shows without scrolling: those of every cap but the two-pile one.
@@ -82,12 +86,14 @@ void CCapResult2008Dlg::CreateControls()
     connect(close, &QPushButton::clicked, this, &CCapResult2008Dlg::OnCancel);
 
     m_governingLine = AddLine("governingLine", { 7, 38, 190, 11 }, "font-weight: bold;");
+    m_headHeight = m_governingLine->height();
     m_warningLine
         = AddLine("warningLine", { 200, 38, 193, 11 }, "color: #c00000; font-weight: bold;");
     m_checks = new CCheckTable(this);
     // Below the checks everything moves down by what the two-pile cap's checks add.
     const int extra = m_extraUnits;
     m_checks->setGeometry(Units().ToPixels({ 7, 50, 386, 58 + extra }));
+    m_checksHeight = m_checks->height();
     m_reactionLine = AddLine("reactionLine", { 7, 111 + extra, 386, 20 });
     m_bendingLine = AddLine("bendingLine", { 7, 132 + extra, 386, 11 });
     m_bars = new CBarTable(this);
@@ -122,7 +128,9 @@ void CCapResult2008Dlg::DoDataExchange(CDataExchange& exchange)
 void CCapResult2008Dlg::ShowEvaluation()
 {
     m_checks->ShowChecks(m_record.evaluation);
+    FitChecks();
     ShowGoverning();
+    FitHeadLines();
     ShowReactions();
     ShowBending();
     m_bars->ShowBars(
@@ -131,6 +139,56 @@ void CCapResult2008Dlg::ShowEvaluation()
     for (const std::string& note : NotesIn(m_record.evaluation, InterfaceWording()))
         notes << QString::fromStdString(note);
     m_noteLines->setText(notes.join(QLatin1Char('\n')));
+}
+
+void CCapResult2008Dlg::MoveBelow(int y, int step)
+{
+    if (step == 0)
+        return;
+    for (QWidget* control : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (!control->isWindow() && control->y() > y)
+            control->move(control->x(), control->y() + step);
+    }
+    setFixedHeight(height() + step);
+}
+
+void CCapResult2008Dlg::FitChecks()
+{
+    const int step = std::max(m_checks->FitRows(), m_checksHeight) - m_checks->height();
+    MoveBelow(m_checks->geometry().bottom(), step);
+    m_checks->resize(m_checks->width(), m_checks->height() + step);
+}
+
+void CCapResult2008Dlg::FitHeadLines()
+{
+    const QRect row = Units().ToPixels(kHeadRow);
+    for (QLabel* line : { m_governingLine, m_warningLine })
+        line->ensurePolished(); // the bold of their style sheets
+    const auto linesHeight = [&row](const QLabel* line) {
+        const QRect lines = line->fontMetrics().boundingRect(
+            QRect(0, 0, row.width(), 1000), Qt::TextWordWrap, line->text());
+        return std::max(lines.height(), row.height());
+    };
+    const int gap = Units().ToPixelsX(3);
+    const int governing = m_governingLine->fontMetrics().horizontalAdvance(m_governingLine->text());
+    const int warning = m_warningLine->fontMetrics().horizontalAdvance(m_warningLine->text());
+    // Side by side, as the Chinese lines always are, or one under the other, each across the
+    // dialog on as many lines as it takes.
+    const bool sideBySide = governing + (warning > 0 ? gap + warning : 0) <= row.width();
+    const int first = sideBySide ? row.height() : linesHeight(m_governingLine);
+    const int second = warning > 0 ? linesHeight(m_warningLine) : 0;
+    const int height = sideBySide ? row.height() : first + second;
+    MoveBelow(row.y() + m_headHeight - 1, height - m_headHeight);
+    m_headHeight = height;
+    m_warningLine->setVisible(warning > 0);
+    if (sideBySide) {
+        m_governingLine->setGeometry(row.x(), row.y(), governing + 1, row.height());
+        m_warningLine->setGeometry(
+            row.x() + governing + gap, row.y(), row.width() - governing - gap, row.height());
+        return;
+    }
+    m_governingLine->setGeometry(row.x(), row.y(), row.width(), first);
+    m_warningLine->setGeometry(row.x(), row.y() + first, row.width(), second);
 }
 
 void CCapResult2008Dlg::ShowGoverning()
@@ -176,8 +234,8 @@ void CCapResult2008Dlg::ShowBending()
         ? QString::fromLatin1(kSteelGrades[static_cast<std::size_t>(steel)].name)
         : QString();
     const QString text = tr("弯矩：Mx = %1 kN·m，My = %2 kN·m；所需钢筋面积（%3）：Asx = %4 mm²，"
-                      "Asy = %5 mm²")
-                       .arg(Fixed(evaluation.Mx, 1), Fixed(evaluation.My, 1), grade,
-                           Fixed(evaluation.steel.Asx, 1), Fixed(evaluation.steel.Asy, 1));
+                            "Asy = %5 mm²")
+                             .arg(Fixed(evaluation.Mx, 1), Fixed(evaluation.My, 1), grade,
+                                 Fixed(evaluation.steel.Asx, 1), Fixed(evaluation.steel.Asy, 1));
     m_bendingLine->setText(text);
 }

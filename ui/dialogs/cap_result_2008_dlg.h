@@ -27,6 +27,16 @@ private:
     void CreateControls();
     QLabel* AddLine(const char* objectName, DialogRect rect, const char* style = nullptr);
     void ShowEvaluation();
+    //! The checks table as tall as its rows (never below its template height); what lies
+    //! below it moves with its bottom edge, and the dialog grows or shrinks as much.
+    void FitChecks();
+    //! The governing check's line and the failing checks' line side by side when both fit on
+    //! one line, else one under the other, on as many lines as they take (the English words
+    //! are the longer); the table and what follows move with them.
+    void FitHeadLines();
+    //! Moves every control whose top is below y by step [pixels] down; the dialog grows by as
+    //! much.
+    void MoveBelow(int y, int step);
     void ShowGoverning();
     void ShowReactions();
     void ShowBending();
@@ -42,4 +52,8 @@ private:
     int m_extraUnits = 0;
     //! The bar table's height beyond four rows [dialog units].
     int m_extraBarUnits = 0;
+    //! The checks table's height in the template [pixels].
+    int m_checksHeight = 0;
+    //! The height the two head lines take now [pixels].
+    int m_headHeight = 0;
 };

@@ -6,6 +6,8 @@
 
 #include <QCoreApplication>
 #include <QHeaderView>
+#include <QResizeEvent>
+#include <algorithm>
 
 namespace {
 
@@ -47,15 +49,40 @@ CCheckTable::CCheckTable(QWidget* parent)
         tr("利用率"), tr("所需h0(m)"), tr("结论"), tr("说明") });
     verticalHeader()->hide();
     verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
-    // The figures take their width; the words at the end take the rest, on as many lines as
-    // they need (the English ones are the longer), so that no check's reason is cut off.
-    horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    horizontalHeader()->setSectionResizeMode(Detail, QHeaderView::Stretch);
-    verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    // FitRows sets the widths and heights; the table is made as tall as its rows, so that
+    // every check and its whole reason show at once (the English reasons are the longer).
+    horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setSelectionMode(QAbstractItemView::NoSelection);
     setFocusPolicy(Qt::NoFocus);
     setWordWrap(true);
+}
+
+int CCheckTable::FitRows()
+{
+    // The row heights follow the columns' widths, which follow the viewport's: a table not
+    // shown yet has its viewport laid out at its geometry first.
+    QResizeEvent resize(size(), size());
+    QCoreApplication::sendEvent(this, &resize);
+    QHeaderView* header = horizontalHeader();
+    // The figures and names on one line each: their widths unwrapped.
+    setWordWrap(false);
+    int used = 0;
+    for (int column = 0; column < ColumnCount; ++column) {
+        if (column == Detail)
+            continue;
+        const int width = std::max(sizeHintForColumn(column), header->sectionSizeHint(column));
+        setColumnWidth(column, width);
+        used += width;
+    }
+    const int room = width() - 2 * frameWidth();
+    setColumnWidth(Detail, std::max(room - used, header->sectionSizeHint(Detail)));
+    setWordWrap(true);
+    for (int row = 0; row < rowCount(); ++row)
+        setRowHeight(row, std::max(sizeHintForRow(row), verticalHeader()->defaultSectionSize()));
+    return header->sizeHint().height() + verticalHeader()->length() + 2 * frameWidth();
 }
 
 QString CCheckTable::NameOf(CheckKind kind)
@@ -103,7 +130,7 @@ void CCheckTable::ShowRow(int row, const CheckResult& check, bool governing)
         if (fails)
             cell->setForeground(QColor(0xc0, 0, 0));
         if (governing || fails) {
-            QFont font = cell->font();
+            QFont font = this->font(); // the dialog's, as the other rows have it
             font.setBold(true);
             cell->setFont(font);
         }

@@ -28,6 +28,10 @@ public:
     explicit CCheckTable(QWidget* parent);
 
     void ShowChecks(const DesignEvaluation& evaluation);
+    //! Lays the columns out across the table's width (the figures as wide as they need, the
+    //! reasons in the rest, wrapped onto as many lines as they take) and returns the height
+    //! [pixels] at which every row shows whole.
+    int FitRows();
 
     //! The check's name in the interface language.
     static QString NameOf(CheckKind kind);
