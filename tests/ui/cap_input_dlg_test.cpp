@@ -93,6 +93,8 @@ private slots:
     void CapFormButtonsReleaseEachOther();
     void TheAccessibleActionChoosesTheFormAsAClickDoes_data() { AddKindRows(); }
     void TheAccessibleActionChoosesTheFormAsAClickDoes();
+    void EveryEditIsNamedToAssistiveTechnology_data() { AddKindRows(); }
+    void EveryEditIsNamedToAssistiveTechnology();
     void EnterPressesOkAlsoAfterACapFormClick();
     void RoundAndSquareKeepTheirOwnValues();
 
@@ -538,6 +540,30 @@ void CapInputDlgTest::TheAccessibleActionChoosesTheFormAsAClickDoes()
     QCOMPARE(formAfterEachAction, QList<int>({ 10, 4, 4, 16 }));
     QCOMPARE(pressed, QList<int> { 16 });
     QCOMPARE(edited.capForm, 16);
+}
+
+// The labels stand beside the edits or above them as group titles; a screen reader would read
+// every edit as an unnamed text field.
+void CapInputDlgTest::EveryEditIsNamedToAssistiveTechnology()
+{
+    QFETCH(PileKind, kind);
+    DesignCase designCase;
+    auto dialog = MakeDialog(kind, designCase);
+    QStringList unnamed;
+    QStringList names;
+    AnswerNextModal([&](QWidget* modal) {
+        for (QLineEdit* edit : modal->findChildren<QLineEdit*>()) {
+            const QString name
+                = QAccessible::queryAccessibleInterface(edit)->text(QAccessible::Name);
+            (name.isEmpty() ? unnamed : names) << (name.isEmpty() ? edit->objectName() : name);
+        }
+        ButtonOf(modal, kIdCancel)->click();
+    });
+    dialog->DoModal();
+    QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join(' ')));
+    // The six legacy numbers and the current code's F, Mx, My and a_s.
+    QCOMPARE(names.size(), 10);
+    QVERIFY(names.contains(QString::fromUtf8("单桩承载力设计值")));
 }
 
 void CapInputDlgTest::EnterPressesOkAlsoAfterACapFormClick()

@@ -21,6 +21,7 @@ QLineEdit* AddEdit(
     SetControlId(edit, id);
     edit->setGeometry(units.ToPixels(rect));
     edit->setProperty(kFieldNameProperty, fieldName);
+    edit->setAccessibleName(fieldName); // read out as the number message names it
     return edit;
 }
 

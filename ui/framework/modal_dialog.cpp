@@ -99,6 +99,9 @@ QLineEdit* CModalDialog::AddEdit(int id, DialogRect rect, bool readOnly)
 void CModalDialog::SetFieldName(int id, const QString& name)
 {
     Edit(id)->setProperty(kFieldNameProperty, name);
+    // Its label stands beside it or as a group's title, which assistive technology does not
+    // tie to the edit: the edit is named itself.
+    Edit(id)->setAccessibleName(name);
 }
 
 QLabel* CModalDialog::AddLabel(const QString& text, DialogRect rect, Qt::Alignment alignment)

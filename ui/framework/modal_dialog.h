@@ -54,7 +54,8 @@ protected:
     const DialogUnits& Units() const { return m_units; }
     QPushButton* AddPushButton(int id, const QString& caption, DialogRect rect);
     QLineEdit* AddEdit(int id, DialogRect rect, bool readOnly = false);
-    //! Names the edit's field in the messages about what it holds.
+    //! Names the edit's field in the messages about what it holds, and to assistive
+    //! technology.
     void SetFieldName(int id, const QString& name);
     QLabel* AddLabel(const QString& text, DialogRect rect, Qt::Alignment alignment = Qt::AlignLeft);
     QGroupBox* AddGroupBox(const QString& title, DialogRect rect);
