@@ -109,3 +109,20 @@ void QtCanvas::Text(CanvasPoint at, const std::string& utf8Text)
     m_painter.drawText(cell, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, text);
     m_painter.setPen(m_shapePen);
 }
+
+void QtCanvas::FillRectangle(CanvasBox box, CanvasColor color)
+{
+    // A fill covers the pixels of its rectangle exactly, the exclusive edges excluded.
+    m_painter.fillRect(
+        QRect(box.left, box.top, box.right - box.left, box.bottom - box.top), ToQColor(color));
+}
+
+void QtCanvas::Pixels(const std::vector<CanvasPoint>& points)
+{
+    QPolygon pixels;
+    pixels.reserve(static_cast<int>(points.size()));
+    for (const CanvasPoint& point : points)
+        pixels.append(QPoint(point.x, point.y));
+    // With the screen's pen (one device pixel, not antialiased) each point lights its pixel.
+    m_painter.drawPoints(pixels);
+}

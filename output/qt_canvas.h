@@ -34,6 +34,8 @@ public:
     void SetTextAnchor(TextAnchor anchor) override;
     void SetTextBackground(CanvasColor color) override;
     void Text(CanvasPoint at, const std::string& utf8Text) override;
+    void FillRectangle(CanvasBox box, CanvasColor color) override;
+    void Pixels(const std::vector<CanvasPoint>& points) override;
 
 private:
     QPainter& m_painter;

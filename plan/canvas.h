@@ -1,5 +1,5 @@
-// The drawing operations the cap plan needs; the screen, images, SVG, PDF and printers
-// each implement them.
+// The drawing operations the cap plan and the cap form sketches need; the screen, images, SVG,
+// PDF and printers each implement them.
 #pragma once
 
 #include <string>
@@ -24,13 +24,13 @@ struct CanvasBox {
 
 enum class TextAnchor {
     CentreTop, //!< the point is the middle of the text's top edge
-    LeftTop,   //!< the point is the text's top-left corner
+    LeftTop, //!< the point is the text's top-left corner
 };
 
 class Canvas {
 public:
     virtual ~Canvas() = default;
-    //! Makes a solid pen of width 1 in the colour current; shapes are outlines, never filled.
+    //! Makes a solid pen of width 1 in the colour current; the shapes it draws are outlines.
     virtual void SetPen(CanvasColor color) = 0;
     virtual void Ellipse(CanvasBox box) = 0;
     virtual void Rectangle(CanvasBox box) = 0;
@@ -43,4 +43,10 @@ public:
     virtual void SetTextBackground(CanvasColor color) = 0;
     //! UTF-8 text at the anchor point, in the canvas's default font, black.
     virtual void Text(CanvasPoint at, const std::string& utf8Text) = 0;
+    //! Fills the pixels of box, left … right − 1 and top … bottom − 1, with color; the pen
+    //! stays as it was. The one filled shape: a picture drawn in whole pixels (the cap form
+    //! sketches) is made of these and Pixels, so that every canvas shows the same pixels.
+    virtual void FillRectangle(CanvasBox box, CanvasColor color) = 0;
+    //! Lights the pixel at each point in the pen's colour.
+    virtual void Pixels(const std::vector<CanvasPoint>& points) = 0;
 };

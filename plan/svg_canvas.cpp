@@ -44,6 +44,20 @@ std::string Outline(CanvasColor pen)
     return " stroke=\"" + HexColor(pen) + "\" fill=\"none\"/>\n";
 }
 
+std::string Fill(CanvasColor color)
+{
+    return " fill=\"" + HexColor(color) + "\" stroke=\"none\"/>\n";
+}
+
+//! The start of a <rect> element over the box, normalised, without its style.
+std::string RectOf(CanvasBox box)
+{
+    const CanvasBox b = Normalised(box);
+    return "<rect x=\"" + std::to_string(b.left) + "\" y=\"" + std::to_string(b.top) + "\" width=\""
+        + std::to_string(0LL + b.right - b.left) + "\" height=\""
+        + std::to_string(0LL + b.bottom - b.top) + "\"";
+}
+
 std::string BackgroundFilterId(CanvasColor color)
 {
     return "text-background-" + HexColor(color).substr(1);
@@ -73,10 +87,7 @@ void SvgCanvas::Ellipse(CanvasBox box)
 
 void SvgCanvas::Rectangle(CanvasBox box)
 {
-    const CanvasBox b = Normalised(box);
-    m_body += "<rect x=\"" + std::to_string(b.left) + "\" y=\"" + std::to_string(b.top)
-        + "\" width=\"" + std::to_string(0LL + b.right - b.left) + "\" height=\""
-        + std::to_string(0LL + b.bottom - b.top) + "\"" + Outline(m_pen);
+    m_body += RectOf(box) + Outline(m_pen);
 }
 
 void SvgCanvas::Polygon(const std::vector<CanvasPoint>& points)
@@ -128,6 +139,23 @@ void SvgCanvas::Text(CanvasPoint at, const std::string& utf8Text)
     const std::string baseline = SvgNumber(at.y + kDrawingFontAscent * kSvgFontSize);
     m_body += "<text x=\"" + std::to_string(at.x) + "\" y=\"" + baseline + "\" text-anchor=\""
         + anchor + "\" filter=\"url(#" + filterId + ")\">" + XmlText(utf8Text) + "</text>\n";
+}
+
+void SvgCanvas::FillRectangle(CanvasBox box, CanvasColor color)
+{
+    m_body += RectOf(box) + Fill(color);
+}
+
+void SvgCanvas::Pixels(const std::vector<CanvasPoint>& points)
+{
+    if (points.empty())
+        return;
+    std::string path;
+    for (const CanvasPoint& point : points) {
+        path += path.empty() ? "M" : " M";
+        path += std::to_string(point.x) + ' ' + std::to_string(point.y) + "h1v1h-1z";
+    }
+    m_body += "<path d=\"" + path + "\"" + Fill(m_pen);
 }
 
 std::string SvgCanvas::Document() const

@@ -1,7 +1,8 @@
 // A canvas that writes SVG text, exact to the plan's integer coordinates.
 //
 // A box (l, t, r, b) becomes <rect x="l" y="t" width="r-l" height="b-t"> or the ellipse
-// inscribed in it (a reversed box is normalised first: SVG forbids negative sizes). Text is
+// inscribed in it (a reversed box is normalised first: SVG forbids negative sizes); a filled
+// box and a pixel cover exactly their whole units, as on screen. Text is
 // in the drawing font at the screen's size, its top at the anchor point: its baseline lies
 // the font's ascent below it.
 // The opaque text background is an SVG filter per colour (a flood of the colour over the
@@ -27,6 +28,9 @@ public:
     void SetTextAnchor(TextAnchor anchor) override;
     void SetTextBackground(CanvasColor color) override;
     void Text(CanvasPoint at, const std::string& utf8Text) override;
+    void FillRectangle(CanvasBox box, CanvasColor color) override;
+    //! The pixels as one path of unit squares, filled in the pen's colour.
+    void Pixels(const std::vector<CanvasPoint>& points) override;
     //! The whole SVG document drawn so far.
     std::string Document() const;
 

@@ -17,10 +17,10 @@
 #include "engine/jgj2008_materials.h"
 #include "engine/jgj2008_two_pile.h"
 #include "plan/draw_cap_plan.h"
+#include "plan/cap_form_sketch.h"
 #include "plan/drawing_svg.h"
 #include "plan/plan_drawing.h"
 #include "plan/svg_canvas.h"
-#include "web/cap_form_sketch.h"
 #include "web/gbk_encoding.h"
 
 #include <emscripten/bind.h>
@@ -449,9 +449,12 @@ std::string PlanSvg(const DesignCase& designCase, bool english)
     return canvas.Document();
 }
 
-std::string SketchSvg(int pileKind, int capForm)
+//! The cap form sketch of the desktop's buttons as SVG, width × height pixels large: the page
+//! asks for its button's size in device pixels, so that each pixel of the drawing is one of
+//! the screen's, as on the desktop.
+std::string SketchSvg(int pileKind, int capForm, int width, int height)
 {
-    return CapFormSketchSvg(DefaultCase(pileKind).pileKind, capForm);
+    return CapFormSketchSvg(DefaultCase(pileKind).pileKind, capForm, { width, height });
 }
 
 //! One saved calculation: its row as text (UTF-8) and as the results file's bytes.

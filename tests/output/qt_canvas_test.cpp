@@ -58,6 +58,7 @@ private slots:
     void TextIsAnchoredAtItsTopOnAnOpaqueBackground_data();
     void TextIsAnchoredAtItsTopOnAnOpaqueBackground();
     void ShapesAreOutlinesInThePenColour();
+    void FillsAndPixelsCoverExactlyTheirPixels();
 };
 
 void QtCanvasTest::BoxesCoverExactlyTheirPixels_data()
@@ -150,6 +151,30 @@ void QtCanvasTest::ShapesAreOutlinesInThePenColour()
     QCOMPARE(image.pixel(120, 120), kWhite);
     QCOMPARE(image.pixel(200, 120), kRed);
     QCOMPARE(image.pixel(220, 120), kWhite);
+}
+
+void QtCanvasTest::FillsAndPixelsCoverExactlyTheirPixels()
+{
+    QImage image = BlankImage(kWhite);
+    const CanvasBox box { 20, 30, 27, 34 };
+    const std::vector<CanvasPoint> points { { 100, 100 }, { 101, 100 }, { 103, 102 } };
+    Paint(image, [&](Canvas& canvas) {
+        canvas.SetPen({ 255, 0, 0 });
+        canvas.FillRectangle(box, { 0, 0, 0 });
+        canvas.Pixels(points);
+    });
+    // The fill takes its colour, not the pen's, and only the box's pixels.
+    QCOMPARE(InkBounds(image, kBlack), CoveredPixels(box));
+    int black = 0, red = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            black += image.pixel(x, y) == kBlack ? 1 : 0;
+            red += image.pixel(x, y) == kRed ? 1 : 0;
+        }
+    QCOMPARE(black, 7 * 4);
+    QCOMPARE(red, 3);
+    for (const CanvasPoint& point : points)
+        QCOMPARE(image.pixel(point.x, point.y), kRed);
 }
 
 QTEST_MAIN(QtCanvasTest)

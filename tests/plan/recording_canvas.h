@@ -11,7 +11,7 @@ class RecordingCanvas : public Canvas {
 public:
     //! One entry per operation, e.g. "pen 255,0,0", "ellipse 60,163,85,188",
     //! "polygon 189,175 175,200", "line 30,52 167,52", "anchor centre-top", "background
-    //! 255,255,255", "text 73,188 d=0.5m".
+    //! 255,255,255", "text 73,188 d=0.5m", "fill 0,0,49,37 0,0,0", "pixels 20,10 21,10".
     std::vector<std::string> operations;
 
     void SetPen(CanvasColor color) override { operations.push_back("pen " + Color(color)); }
@@ -40,6 +40,17 @@ public:
     void Text(CanvasPoint at, const std::string& utf8Text) override
     {
         operations.push_back("text " + Point(at) + ' ' + utf8Text);
+    }
+    void FillRectangle(CanvasBox box, CanvasColor color) override
+    {
+        operations.push_back("fill " + Box(box) + ' ' + Color(color));
+    }
+    void Pixels(const std::vector<CanvasPoint>& points) override
+    {
+        std::string line = "pixels";
+        for (const CanvasPoint& point : points)
+            line += ' ' + Point(point);
+        operations.push_back(line);
     }
 
 private:

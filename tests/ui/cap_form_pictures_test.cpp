@@ -1,4 +1,6 @@
-// The cap form pictures of the input dialogs, checked pixel by pixel.
+// The cap form pictures of the input dialogs, checked pixel by pixel, and the page's sketches
+// of the same forms rendered beside them.
+#include "plan/cap_form_sketch.h"
 #include "ui/dialogs/cap_form_pictures.h"
 #include "ui/dialogs/cap_form_table.h"
 #include "ui/dialogs/round_pile_dlg.h"
@@ -6,7 +8,10 @@
 
 #include <QGroupBox>
 #include <QLabel>
+#include <QProcess>
 #include <QPushButton>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTest>
 #include <memory>
 #include <set>
@@ -96,6 +101,8 @@ private slots:
     void RoundPilesAreRoundRings();
     void PicturesStayInsideTheFormFrame_data();
     void PicturesStayInsideTheFormFrame();
+    void DesktopAndPageDrawTheSameSketch_data();
+    void DesktopAndPageDrawTheSameSketch();
 };
 
 void CapFormPicturesTest::SketchesTheCapForm_data()
@@ -191,6 +198,44 @@ void CapFormPicturesTest::PicturesStayInsideTheFormFrame()
         for (const QPushButton* button : dialog->findChildren<QPushButton*>())
             QVERIFY2(!button->geometry().intersects(picture->geometry()), qPrintable(name));
     }
+}
+
+void CapFormPicturesTest::DesktopAndPageDrawTheSameSketch_data()
+{
+    SketchesTheCapForm_data();
+}
+
+void CapFormPicturesTest::DesktopAndPageDrawTheSameSketch()
+{
+    // librsvg draws SVG for Debian's viewers as a browser does: whole-pixel fills land on
+    // whole pixels, so the page's sketch at the picture's size is the desktop's to the pixel.
+    const QString rsvg = QStandardPaths::findExecutable(QStringLiteral("rsvg-convert"));
+    if (rsvg.isEmpty())
+        QFAIL("rsvg-convert is not installed (Debian's librsvg2-bin, in "
+              "scripts/debian-packages.txt)");
+    QFETCH(PileKind, kind);
+    QFETCH(int, index);
+    const CapFormButton& entry = kCapFormButtons[index];
+    const PictureSize size = CapFormPictureSize(entry, kind);
+    QTemporaryDir folder;
+    const QString svgPath = folder.filePath("sketch.svg"), pngPath = folder.filePath("sketch.png");
+    QFile svg(svgPath);
+    QVERIFY(svg.open(QIODevice::WriteOnly));
+    svg.write(QByteArray::fromStdString(
+        CapFormSketchSvg(kind, entry.code, { size.width, size.height })));
+    svg.close();
+    QProcess process;
+    process.start(rsvg, { "-o", pngPath, svgPath });
+    QVERIFY(process.waitForFinished(60000));
+    QCOMPARE(process.exitCode(), 0);
+
+    const QImage page = QImage(pngPath).convertToFormat(QImage::Format_RGB32);
+    const QImage desktop = DrawCapFormPicture(kind, entry.code, size);
+    QCOMPARE(page.size(), desktop.size());
+    for (int y = 0; y < desktop.height(); ++y)
+        for (int x = 0; x < desktop.width(); ++x)
+            QVERIFY2(page.pixel(x, y) == desktop.pixel(x, y),
+                qPrintable(QStringLiteral("pixel %1,%2").arg(x).arg(y)));
 }
 
 QTEST_MAIN(CapFormPicturesTest)

@@ -84,6 +84,8 @@ public:
     void Line(CanvasPoint, CanvasPoint) override { }
     void SetTextAnchor(TextAnchor) override { }
     void SetTextBackground(CanvasColor) override { }
+    void FillRectangle(CanvasBox, CanvasColor) override { }
+    void Pixels(const std::vector<CanvasPoint>&) override { }
     void Text(CanvasPoint, const std::string& utf8Text) override
     {
         texts << QString::fromStdString(utf8Text);

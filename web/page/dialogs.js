@@ -100,6 +100,8 @@ window.KelmoraDialogs = (() => {
     for (const element of document.querySelectorAll("#input-dialog .current-only")) element.hidden = !current;
   }
   const sketches = {};
+  // The sketch's box on a form button [CSS pixels], as style.css sizes .cap-form .sketch.
+  const kSketchSize = { width: 72, height: 54 };
 
   function capFormButtons(kelmora, kind, designCase) {
     const holder = $("cap-form-buttons");
@@ -113,8 +115,12 @@ window.KelmoraDialogs = (() => {
       button.setAttribute("aria-pressed", String(form.code === designCase.capForm));
       const sketch = document.createElement("span");
       sketch.className = "sketch";
-      sketches[`${kind}.${form.code}`] ??= kelmora.capFormSketchSvg(kind, form.code);
-      sketch.innerHTML = sketches[`${kind}.${form.code}`];
+      // The desktop's drawing, one of its pixels to each of the screen's.
+      const ratio = window.devicePixelRatio || 1;
+      const width = Math.round(kSketchSize.width * ratio), height = Math.round(kSketchSize.height * ratio);
+      const key = `${kind}.${form.code}.${width}x${height}`;
+      sketches[key] ??= kelmora.capFormSketchSvg(kind, form.code, width, height);
+      sketch.innerHTML = sketches[key];
       const caption = document.createElement("span");
       caption.textContent = window.KelmoraCaption(kelmora, form.code);
       button.append(sketch, caption);
