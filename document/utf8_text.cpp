@@ -2,40 +2,37 @@
 
 #include <cstdint>
 
-std::size_t Utf8CharacterLength(std::string_view text)
+std::size_t DecodeUtf8(std::string_view text, char32_t& codePoint)
 {
-    const auto byte
-        = [&](std::size_t i) { return i < text.size() ? static_cast<std::uint8_t>(text[i]) : 0; };
     if (text.empty())
         return 0;
+    const auto byte = [&](std::size_t i) { return static_cast<std::uint8_t>(text[i]); };
     const std::uint8_t lead = byte(0);
-    if (lead < 0x80)
-        return 1;
-    std::size_t length = 0;
-    // The second byte's range rules out overlong forms, surrogates and code points past
-    // U+10FFFF.
-    std::uint8_t low = 0x80;
-    std::uint8_t high = 0xBF;
-    if (lead >= 0xC2 && lead <= 0xDF) {
-        length = 2;
-    } else if (lead >= 0xE0 && lead <= 0xEF) {
-        length = 3;
-        low = lead == 0xE0 ? 0xA0 : 0x80;
-        high = lead == 0xED ? 0x9F : 0xBF;
-    } else if (lead >= 0xF0 && lead <= 0xF4) {
-        length = 4;
-        low = lead == 0xF0 ? 0x90 : 0x80;
-        high = lead == 0xF4 ? 0x8F : 0xBF;
-    } else {
+    const std::size_t length = lead < 0x80 ? 1
+        : lead >= 0xc2 && lead < 0xe0      ? 2
+        : lead >= 0xe0 && lead < 0xf0      ? 3
+        : lead >= 0xf0 && lead < 0xf5      ? 4
+                                           : 0;
+    if (length == 0 || length > text.size())
         return 0;
-    }
-    if (byte(1) < low || byte(1) > high)
-        return 0;
-    for (std::size_t i = 2; i < length; ++i) {
-        if ((byte(i) & 0xC0) != 0x80)
+    char32_t c = length == 1 ? lead : lead & (0x7f >> length);
+    for (std::size_t i = 1; i < length; ++i) {
+        if ((byte(i) & 0xc0) != 0x80)
             return 0;
+        c = c << 6 | (byte(i) & 0x3f);
     }
+    // The shortest form only, and no code point UTF-16 cannot carry.
+    const bool overlong = (length == 3 && c < 0x800) || (length == 4 && c < 0x10000);
+    if (overlong || (c >= 0xd800 && c <= 0xdfff) || c > 0x10ffff)
+        return 0;
+    codePoint = c;
     return length;
+}
+
+std::size_t Utf8CharacterLength(std::string_view text)
+{
+    char32_t ignored = 0;
+    return DecodeUtf8(text, ignored);
 }
 
 std::size_t FindInvalidUtf8(std::string_view text)

@@ -1,6 +1,6 @@
 #include "plan/drawing_font.h"
 
-#include "plan/utf8.h"
+#include "document/utf8_text.h"
 
 #include <array>
 #include <cstdint>
@@ -45,7 +45,7 @@ double Advance(char32_t character)
 char32_t TakeCharacter(std::string_view& text)
 {
     char32_t character = 0;
-    const std::size_t length = Utf8SequenceLength(text, character);
+    const std::size_t length = DecodeUtf8(text, character);
     text.remove_prefix(length == 0 ? 1 : length);
     return length == 0 ? U'\uFFFD' : character;
 }

@@ -1,7 +1,7 @@
 #include "plan/drawing_svg.h"
 
+#include "document/utf8_text.h"
 #include "plan/drawing_font.h"
-#include "plan/utf8.h"
 
 #include <algorithm>
 #include <charconv>
@@ -141,7 +141,7 @@ std::string XmlText(std::string_view text)
     std::string escaped;
     while (!text.empty()) {
         char32_t c = 0;
-        const std::size_t length = Utf8SequenceLength(text, c);
+        const std::size_t length = DecodeUtf8(text, c);
         if (length == 0 || !IsXmlCharacter(c))
             escaped += "\xef\xbf\xbd";
         else if (c == '&')

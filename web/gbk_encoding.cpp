@@ -1,5 +1,7 @@
 #include "web/gbk_encoding.h"
 
+#include "document/utf8_text.h"
+
 #include <algorithm>
 #include <cstdint>
 #include <iterator>
@@ -15,33 +17,6 @@ struct GbkRun {
 };
 
 #include "gbk_table.inc"
-
-//! The code point of the UTF-8 sequence at the start of text and its length, or length 0 for
-//! bytes that are not one: a stray continuation byte, a sequence cut short, an overlong
-//! form, a surrogate or a value beyond U+10FFFF (what iconv refuses as well).
-std::size_t DecodeUtf8(std::string_view text, char32_t& codePoint)
-{
-    const auto byte = [&](std::size_t i) { return static_cast<std::uint8_t>(text[i]); };
-    const std::uint8_t lead = byte(0);
-    const std::size_t length = lead < 0x80 ? 1
-        : lead >= 0xc2 && lead < 0xe0      ? 2
-        : lead >= 0xe0 && lead < 0xf0      ? 3
-        : lead >= 0xf0 && lead < 0xf5      ? 4
-                                           : 0;
-    if (length == 0 || length > text.size())
-        return 0;
-    char32_t c = length == 1 ? lead : lead & (0x7f >> length);
-    for (std::size_t i = 1; i < length; ++i) {
-        if ((byte(i) & 0xc0) != 0x80)
-            return 0;
-        c = c << 6 | (byte(i) & 0x3f);
-    }
-    const bool overlong = (length == 3 && c < 0x800) || (length == 4 && c < 0x10000);
-    if (overlong || (c >= 0xd800 && c <= 0xdfff) || c > 0x10ffff)
-        return 0;
-    codePoint = c;
-    return length;
-}
 
 } // namespace
 

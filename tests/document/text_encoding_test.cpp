@@ -29,6 +29,38 @@ TEST(Utf8ToGbk, RefusesWhatGbkCannotHoldWithTheReason)
     }
 }
 
+// The one decoder of the program: the character and length of a well-formed sequence, and
+// nothing for each kind of malformed one, whatever follows it.
+TEST(DecodeUtf8, TakesWellFormedSequencesOnly)
+{
+    const struct {
+        const char* name;
+        std::string_view text;
+        std::size_t length;
+        char32_t codePoint;
+    } cases[] = {
+        { "ASCII, the rest left", "Ab", 1, U'A' },
+        { "two bytes", "\xCE\xBB", 2, U'\u03BB' },
+        { "three bytes, the rest left", "\xE6\x89\xBF\xE5\x8F\xB0", 3, U'\u627F' },
+        { "four bytes", "\xF0\x9F\x98\x80", 4, U'\U0001F600' },
+        { "the highest code point", "\xF4\x8F\xBF\xBF", 4, U'\U0010FFFF' },
+        { "empty", "", 0, 0 },
+        { "a lone continuation byte", "\x80", 0, 0 },
+        { "an overlong NUL", "\xC0\x80", 0, 0 },
+        { "an overlong three-byte form", "\xE0\x9F\xBF", 0, 0 },
+        { "an overlong four-byte form", "\xF0\x8F\xBF\xBF", 0, 0 },
+        { "a surrogate", "\xED\xA0\x80", 0, 0 },
+        { "beyond U+10FFFF", "\xF4\x90\x80\x80", 0, 0 },
+        { "cut short", "\xE6\x89", 0, 0 },
+        { "broken by ASCII", "\xE6\x89x", 0, 0 },
+    };
+    for (const auto& c : cases) {
+        char32_t codePoint = 0;
+        EXPECT_EQ(DecodeUtf8(c.text, codePoint), c.length) << c.name;
+        EXPECT_EQ(codePoint, c.codePoint) << c.name;
+    }
+}
+
 // The first byte that is not UTF-8, for the files that must be: a GBK text is found at its
 // first Chinese character, and each malformed kind of sequence at its lead byte.
 TEST(FindInvalidUtf8, FindsTheFirstByteOfAnythingButWellFormedUtf8)
