@@ -1,4 +1,5 @@
-#include "charconv_shim.h"
+// The definitions of the stand-ins that <charconv> of this folder declares.
+#include <charconv>
 
 #include <algorithm>
 #include <cmath>
