@@ -188,26 +188,15 @@ void AddBending(
     AddTopSteel(e, in, fy, h0);
 }
 
-//! The governing check and depth: the largest required depth (GoverningIndex), or for the
-//! two-pile cap the depth of the member it is there (TwoPileGoverning). True when a two-pile
-//! cap's deep-beam checks decide.
-bool SetGoverning(
-    DesignEvaluation& e, std::span<const RequiredDepth> required, const TwoPileBeam* beam)
+//! The governing check and depth: the largest required depth (GoverningIndex). A check the
+//! code does not ask for needs no depth (0) and so never governs a check that needs one.
+void SetGoverning(DesignEvaluation& e, std::span<const RequiredDepth> required)
 {
-    if (beam != nullptr) {
-        const GoverningDepth governing = TwoPileGoverning(*beam, required);
-        e.governing = governing.index;
-        e.h0Governing = governing.h0;
-        return governing.member;
-    }
-    // A check the code does not ask for needs no depth (0) and so never governs a check that
-    // needs one.
     std::vector<double> depths;
     for (const RequiredDepth& depth : required)
         depths.push_back(depth.h0);
     e.governing = GoverningIndex(depths);
     e.h0Governing = e.governing < 0 ? kNaN : depths[e.governing];
-    return false;
 }
 
 DesignEvaluation EmptyEvaluation()
@@ -269,16 +258,27 @@ DesignEvaluation EvaluateJgj2008(const DesignCase& designCase, std::span<const C
     std::vector<RequiredDepth> required;
     for (const CheckModel& model : models)
         required.push_back(RequiredDepthOf(model));
-    const bool member = SetGoverning(e, required, beam ? &*beam : nullptr);
+    // The two-pile cap's shear and bending are one requirement each across the depth where
+    // it becomes a deep flexural member.
+    std::optional<TwoPileDepths> twoPile;
+    if (beam) {
+        twoPile = TwoPileRequiredDepths(*beam, required);
+        e.governing = twoPile->governing;
+        e.h0Governing = twoPile->h0Governing;
+    } else {
+        SetGoverning(e, required);
+    }
     e.h0Evaluated = h0Selected.value_or(e.h0Governing);
     for (std::size_t i = 0; i < models.size(); ++i)
         e.checks.push_back(ResultAt(models[i], required[i], e.h0Evaluated));
-    if (beam) {
-        ApplyTwoPileMember(e, required, *beam, member);
-    }
+    if (twoPile)
+        ApplyTwoPileMember(e, required, *beam, *twoPile);
     e.thickness = SuggestedThickness(e.h0Evaluated, designCase.as);
     AddBending(e, in, strengths.fy, e.h0Evaluated, beam ? &*beam : nullptr);
-    for (WordedText& note : PlausibilityNotes(designCase, in, e, required)) {
+    std::vector<WordedText> notes = PlausibilityNotes(designCase, in, e, required);
+    if (twoPile && std::isfinite(twoPile->ordinaryBelow))
+        notes.push_back(OrdinaryBelowNote(*twoPile));
+    for (WordedText& note : notes) {
         e.notes.push_back(std::move(note.chinese));
         e.notesInEnglish.push_back(std::move(note.english));
     }

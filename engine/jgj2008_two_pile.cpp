@@ -101,32 +101,6 @@ WordedText SideLabel(int pile, double x)
                        "Left of the column: column face to pile " + number };
 }
 
-//! A check that does not apply at the evaluated depth: not required, and why.
-void SetNotApplicable(CheckResult& check, WordedText why)
-{
-    check.required = false;
-    check.h0Required = 0;
-    check.demand = kNaN;
-    check.capacity = kNaN;
-    check.utilisation = kNaN;
-    check.verdict = CheckVerdict::Holds;
-    check.metAtNoDepth = false;
-    check.terms.clear();
-    check.detail = std::move(why.chinese);
-    check.detailInEnglish = std::move(why.english);
-}
-
-//! "h0 = 0.700 m时l0/h = 1.150，" and "At h0 = 0.700 m, l0/h = 1.150: " before a reason;
-//! nothing at a depth that is not a number.
-WordedText SpanAt(const TwoPileBeam& beam, double h0)
-{
-    if (!std::isfinite(h0))
-        return { "", "" };
-    const std::string ratio = Fixed(beam.SpanRatio(h0), 3);
-    return { "h0 = " + Fixed(h0, 3) + " m时l0/h = " + ratio + "，",
-        "At h0 = " + Fixed(h0, 3) + " m, l0/h = " + ratio + ": " };
-}
-
 double LongitudinalMinimum(const TwoPileBeam& beam, double spanRatio)
 {
     // 4.2.3: never below the 0.15 % of every column cap.
@@ -205,30 +179,6 @@ CheckModel DeepBeamShearModel(const Jgj2008Inputs& in, const TwoPileBeam& beam)
     return model;
 }
 
-GoverningDepth TwoPileGoverning(const TwoPileBeam& beam, std::span<const RequiredDepth> required)
-{
-    const RequiredDepth& ordinary = required[kOrdinaryShearCheck];
-    if (ordinary.outcome == DepthOutcome::Undefined)
-        return { -1, kNaN, false };
-    const bool met
-        = ordinary.outcome == DepthOutcome::Found || ordinary.outcome == DepthOutcome::NotNeeded;
-    if (met && !beam.IsMember(ordinary.h0)) {
-        // As GoverningIndex over the ordinary member's checks: the punching ones need none.
-        int index = 0;
-        for (std::size_t i = 1; i <= kOrdinaryShearCheck; ++i) {
-            if (required[i].h0 > required[index].h0)
-                index = static_cast<int>(i);
-        }
-        return { index, required[index].h0, false };
-    }
-    const double bending = required[kDeepBendingCheck].h0;
-    const double shear = required[kDeepShearCheck].h0;
-    if (std::isnan(bending) || std::isnan(shear))
-        return { -1, kNaN, true };
-    return bending > shear ? GoverningDepth { static_cast<int>(kDeepBendingCheck), bending, true }
-                           : GoverningDepth { static_cast<int>(kDeepShearCheck), shear, true };
-}
-
 DeepBeamDesign TwoPileDeepBeamAt(const TwoPileBeam& beam, double h0)
 {
     DeepBeamDesign design;
@@ -244,40 +194,6 @@ DeepBeamDesign TwoPileDeepBeamAt(const TwoPileBeam& beam, double h0)
         design.vertical = SelectDistributedBars(beam.ratios.vertical, beam.width);
     }
     return design;
-}
-
-void ApplyTwoPileMember(DesignEvaluation& e, std::span<RequiredDepth> required,
-    const TwoPileBeam& beam, bool memberWhereUndefined)
-{
-    const double h0 = e.h0Evaluated;
-    e.deepBeam = TwoPileDeepBeamAt(beam, h0);
-    if (!std::isfinite(h0) && memberWhereUndefined) {
-        // No depth to evaluate at, but the checks that decide are a deep member's.
-        e.deepBeam.member = true;
-        e.deepBeam.longitudinalMinimumRatio = kNaN;
-        e.deepBeam.horizontal = SelectDistributedBars(beam.ratios.horizontal, beam.width);
-        e.deepBeam.vertical = SelectDistributedBars(beam.ratios.vertical, beam.width);
-    }
-    const WordedText at = SpanAt(beam, h0);
-    const auto skip = [&](std::size_t i, const WordedText& why) {
-        SetNotApplicable(e.checks[i], why);
-        required[i] = { 0, DepthOutcome::NotNeeded };
-    };
-    if (e.deepBeam.member) {
-        skip(kOrdinaryShearCheck,
-            { at.chinese + "两桩承台为深受弯构件，斜截面受剪按GB 50010 G.0.3、G.0.4验算（5.9.7）",
-                at.english
-                    + "the two-pile cap is a deep flexural member, its shear is checked "
-                      "by GB 50010 G.0.3 and G.0.4 (5.9.7)" });
-        return;
-    }
-    const WordedText ordinary { at.chinese
-            + "两桩承台不是深受弯构件，受弯、受剪按5.9.2、5.9.10计算",
-        at.english
-            + "the two-pile cap is not a deep flexural member; its bending and shear "
-              "are to 5.9.2 and 5.9.10" };
-    skip(kDeepBendingCheck, ordinary);
-    skip(kDeepShearCheck, ordinary);
 }
 
 double DeepBeamBarArea(const TwoPileBeam& beam, double h0)

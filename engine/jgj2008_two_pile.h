@@ -60,30 +60,44 @@ inline constexpr std::size_t kOrdinaryShearCheck = 2;
 inline constexpr std::size_t kDeepBendingCheck = 3;
 inline constexpr std::size_t kDeepShearCheck = 4;
 
-//! The governing check and depth of a two-pile cap from the five checks' required depths:
-//! the least depth at which every check of the member it is there holds. Where 5.9.10 holds
-//! at a depth the cap is still an ordinary member, that depth (the punching checks are not
-//! required); else the larger of the deep-beam checks' depths, each at least the first
-//! depth of a deep member (a tie goes to the shear). index -1 and h0 NaN when a depth that
-//! decides is missing.
-struct GoverningDepth {
-    int index;
-    double h0;
-    bool member; //!< the deep-beam checks decide (the cap is a deep flexural member there)
+//! The depths of a two-pile cap: its shear (5.9.10 where it is an ordinary member, G.0.3
+//! and G.0.4 where a deep one) and its bending (a requirement only where it is a deep one)
+//! each as one requirement, whichever check applies at a depth. The depth a requirement asks
+//! for is the least from which it holds at every greater depth, so that a thicker cap never
+//! fails where the thinner one held; the governing depth is the largest of them and of the
+//! punching checks' (which the two-pile cap does not need).
+struct TwoPileDepths {
+    RequiredDepth shear;
+    RequiredDepth bending; //!< 0 where any depth at which the deep-beam bending applies holds
+    int governing; //!< the check that governs at the governing depth; -1 when it is missing
+    double h0Governing; //!< [m]; NaN when a requirement has no depth
+    bool member; //!< a deep flexural member at the governing depth (also where it is NaN but
+                 //!< the deep checks decide)
+    //! A depth at which the ordinary member's 5.9.10 already held, below depths at which the
+    //! deep member then fails: not taken, but named in a note [m]; NaN where there is none.
+    double ordinaryBelow;
 };
-GoverningDepth TwoPileGoverning(const TwoPileBeam& beam, std::span<const RequiredDepth> required);
+//! From the five checks' own required depths, in the order of the checks (the deep-beam
+//! ones searched from the first depth of a deep member on).
+TwoPileDepths TwoPileRequiredDepths(
+    const TwoPileBeam& beam, std::span<const RequiredDepth> required);
 
 //! The deep-beam design at the evaluated depth h0 [m]: the span, whether the cap is a member
 //! there, and for a member the least ratio of Asx and the distributed bars.
 DeepBeamDesign TwoPileDeepBeamAt(const TwoPileBeam& beam, double h0);
 
-//! Marks the checks of the member the cap is not at the evaluated depth as not required,
-//! with the reason: 5.9.10 where it is a deep flexural member, the deep-beam checks where it
-//! is an ordinary one. Their required depths become 0 and their outcomes in required
-//! NotNeeded, so that neither a missing depth nor a note stands for a check that does not
-//! apply. A depth that is not a number takes the member of the governing depth.
+//! The two-pile cap at the evaluated depth: e.deepBeam, and the checks of the member it is
+//! not there marked as not required with the reason (5.9.10 where it is a deep flexural
+//! member, the deep-beam checks where it is an ordinary one), their outcomes in required
+//! NotNeeded; the checks that apply take their requirement's depth and outcome (depths), so
+//! that each required depth is the least from which that requirement holds. A depth that
+//! is not a number takes the member of the governing depth.
 void ApplyTwoPileMember(DesignEvaluation& e, std::span<RequiredDepth> required,
-    const TwoPileBeam& beam, bool memberWhereUndefined);
+    const TwoPileBeam& beam, const TwoPileDepths& depths);
+
+//! The note on a thinner ordinary cap that 5.9.10 would let hold, where a thicker one, a deep
+//! member, fails: depths.ordinaryBelow, and the governing depth taken instead.
+WordedText OrdinaryBelowNote(const TwoPileDepths& depths);
 
 //! The area of the bottom bars along the span of a deep member at h0 [mm2] (G.0.2), for the
 //! moment M ≤ 0 taken as 0.

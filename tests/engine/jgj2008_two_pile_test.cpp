@@ -2,11 +2,13 @@
 // G): the checks of the member it is at each depth, against caps worked by hand.
 #include "current_code_case.h"
 #include "engine/jgj2008_design.h"
+#include "engine/jgj2008_two_pile.h"
 #include "jgj2008_test_plans.h"
 
 #include <algorithm>
 #include <cmath>
 #include <gtest/gtest.h>
+#include <limits>
 
 namespace {
 
@@ -129,6 +131,88 @@ TEST(Jgj2008TwoPile, WhereNoOrdinaryDepthHoldsTheFirstDeepOneMay)
     EXPECT_EQ(thinner.checks[2].verdict, CheckVerdict::Fails);
     EXPECT_NEAR(thinner.checks[2].capacity, 294.411765, 1e-5);
     EXPECT_FALSE(thinner.checks[4].required);
+}
+
+struct DepthsRow {
+    const char* name;
+    RequiredDepth ordinaryShear, deepBending, deepShear; //!< the checks' own depths
+    RequiredDepth shear, bending; //!< the cap's requirements
+    int governing;
+    double h0Governing;
+    double ordinaryBelow;
+};
+
+class TwoPileDepthsTable : public ::testing::TestWithParam<DepthsRow> { };
+
+constexpr double kNone = std::numeric_limits<double>::quiet_NaN();
+constexpr RequiredDepth Found(double h0)
+{
+    return { h0, DepthOutcome::Found };
+}
+constexpr RequiredDepth kNothing { 0, DepthOutcome::NotNeeded };
+constexpr RequiredDepth kNotMet { kNone, DepthOutcome::NotMet };
+
+TEST_P(TwoPileDepthsTable, EachRequirementHoldsAtEveryGreaterDepth)
+{
+    // l0 = 3.22 m with a_s = 0.1 m: a deep flexural member where the stated thickness
+    // reaches 0.65 m, from h0 = 0.501 m; the deep-beam checks are searched from there.
+    TwoPileBeam beam {};
+    beam.l0 = 3.22;
+    beam.as = 0.1;
+    ASSERT_EQ(DeepMemberStart(beam), 0.501);
+    const DepthsRow& row = GetParam();
+    const RequiredDepth required[]
+        = { kNothing, kNothing, row.ordinaryShear, row.deepBending, row.deepShear };
+    const TwoPileDepths depths = TwoPileRequiredDepths(beam, required);
+    EXPECT_EQ(depths.shear.outcome, row.shear.outcome);
+    EXPECT_TRUE(depths.shear.h0 == row.shear.h0 || std::isnan(row.shear.h0)) << depths.shear.h0;
+    EXPECT_EQ(depths.bending.outcome, row.bending.outcome);
+    EXPECT_EQ(depths.governing, row.governing);
+    EXPECT_TRUE(depths.h0Governing == row.h0Governing || std::isnan(row.h0Governing))
+        << depths.h0Governing;
+    EXPECT_TRUE(depths.ordinaryBelow == row.ordinaryBelow
+        || (std::isnan(row.ordinaryBelow) && std::isnan(depths.ordinaryBelow)));
+}
+
+INSTANTIATE_TEST_SUITE_P(Rule, TwoPileDepthsTable,
+    ::testing::Values(
+        // 5.9.10 holds at 0.300 m, an ordinary member, and the deep member holds from its
+        // first depth: every depth from 0.300 m holds, the ordinary shear governs.
+        DepthsRow { "ThinOrdinaryCap", Found(0.3), Found(0.501), Found(0.501), Found(0.3), kNothing,
+            2, 0.3, kNone },
+        // The deep member's shear holds only from 0.650 m: the thin 0.300 m cap is not taken,
+        // as 0.501 … 0.649 m would fail; it is named for the note.
+        DepthsRow { "ThinCapBelowAFailingBand", Found(0.3), Found(0.501), Found(0.65), Found(0.65),
+            kNothing, 4, 0.65, 0.3 },
+        // 5.9.10 would need 0.600 m, where the cap is already deep: the first deep depth.
+        DepthsRow { "OrdinaryShearNeedsADeepCap", Found(0.6), Found(0.501), Found(0.501),
+            Found(0.501), kNothing, 4, 0.501, kNone },
+        DepthsRow { "OrdinaryShearNotMet", kNotMet, Found(0.501), Found(0.7), Found(0.7), kNothing,
+            4, 0.7, kNone },
+        // No deep depth holds: the thin cap is the only one.
+        DepthsRow { "OnlyTheThinCapHolds", Found(0.3), kNothing, kNotMet, Found(0.3), kNothing, 2,
+            0.3, kNone },
+        // The deep bending asks for more than the shear.
+        DepthsRow { "DeepBendingGoverns", Found(0.6), Found(0.8), Found(0.7), Found(0.7),
+            Found(0.8), 3, 0.8, kNone },
+        DepthsRow { "NoDepthForTheShear", { kNone, DepthOutcome::Undefined }, Found(0.501),
+            Found(0.501), { kNone, DepthOutcome::Undefined }, kNothing, -1, kNone, kNone }),
+    [](const ::testing::TestParamInfo<DepthsRow>& info) { return std::string(info.param.name); });
+
+TEST(Jgj2008TwoPile, ASelectedDepthOfTheOtherMemberNeverRequiresMoreThanTheGoverningDepth)
+{
+    // The thin ordinary cap of AThinCapOfWidePilesIsAnOrdinaryMember (0.300 m), evaluated at
+    // 0.6 m where it is a deep member: the deep-beam checks hold, and the depth each of the
+    // cap's requirements asks for stays within the governing one.
+    for (double h0 : { 0.2, 0.3, 0.6, 1.0 }) {
+        const DesignEvaluation e = TwoPileCap(3.2, 300, h0);
+        EXPECT_EQ(e.h0Governing, 0.300);
+        for (const CheckResult& check : e.checks) {
+            if (check.required) {
+                EXPECT_LE(check.h0Required, e.h0Governing) << CheckNameInEnglish(check.kind);
+            }
+        }
+    }
 }
 
 } // namespace
