@@ -4,6 +4,7 @@
 #include "scripted_document_ui.h"
 #include "support/modal_answer.h"
 #include "support/modal_watchdog.h"
+#include "ui/framework/print_preview.h"
 #include "ui/shell/main_frame.h"
 #include "ui/shell/output_commands.h"
 
@@ -70,6 +71,7 @@ void AnswerSaveDialog(const QString& name, int filterIndex = 0, QStringList* see
 class OutputCommandsTest : public QObject {
     Q_OBJECT
 private slots:
+    void initTestCase() { UsePrintModule(QStringLiteral(KELMORA_PRINT_MODULE_PATH)); }
     void init();
     void cleanup();
     void SheetCommandsAskForACalculationFirst_data();
@@ -77,6 +79,7 @@ private slots:
     void ExportedSheetIsTheLastCalculationWithItsSelectedDepth();
     void SheetDialogOffersKelmoraPdf();
     void PrintCommandPreviewsTheSheet();
+    void PrintingWithoutThePrintModuleSaysSo();
     void PlanIsWrittenInTheChosenFileType_data();
     void PlanIsWrittenInTheChosenFileType();
     void FailedWriteNamesTheFileAndTheReason();
@@ -219,6 +222,22 @@ void OutputCommandsTest::PrintCommandPreviewsTheSheet()
     Trigger(kIdPrintSheet);
     QCOMPARE(title, QStringLiteral("打印计算书"));
     QCOMPARE(pages, 1); // the sheet of a four-pile cap fits one A4 page
+}
+
+void OutputCommandsTest::PrintingWithoutThePrintModuleSaysSo()
+{
+    CalculateSquareForm4();
+    const QString missing = m_folder->filePath(QStringLiteral("kelmora-print.so"));
+    UsePrintModule(missing);
+    QString text;
+    AcceptNextMessageBox(&text);
+    Trigger(kIdPrintSheet);
+    UsePrintModule(QStringLiteral(KELMORA_PRINT_MODULE_PATH));
+    QVERIFY2(text.startsWith(QStringLiteral("无法打印：打印组件 %1 无法载入（").arg(missing)),
+        qPrintable(text));
+    QVERIFY2(text.endsWith(QStringLiteral("）。请重新安装承台计算。")), qPrintable(text));
+    // Only the message opened: no preview.
+    QCOMPARE(m_watchdog.ClosedCount(), 0);
 }
 
 void OutputCommandsTest::PlanIsWrittenInTheChosenFileType_data()

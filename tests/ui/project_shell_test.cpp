@@ -6,6 +6,7 @@
 #include "scripted_document_ui.h"
 #include "support/modal_answer.h"
 #include "support/modal_watchdog.h"
+#include "ui/framework/print_preview.h"
 #include "ui/shell/cap_list_dock.h"
 #include "ui/shell/command_ids.h"
 #include "ui/shell/kelmora_app.h"
@@ -85,7 +86,11 @@ Q_DECLARE_METATYPE(CaseEdit)
 class ProjectShellTest : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase() { SetApplicationIdentity(*qApp); }
+    void initTestCase()
+    {
+        SetApplicationIdentity(*qApp);
+        UsePrintModule(QStringLiteral(KELMORA_PRINT_MODULE_PATH));
+    }
     void init();
     void cleanup();
     void SelectingACapMakesItTheCurrentCase();

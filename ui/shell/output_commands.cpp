@@ -4,12 +4,11 @@
 #include "output/calculation_sheet.h"
 #include "output/plan_export.h"
 #include "ui/framework/message_box.h"
+#include "ui/framework/print_preview.h"
 
 #include <QCoreApplication>
 #include <QDate>
 #include <QFileDialog>
-#include <QPrintPreviewDialog>
-#include <QPrinter>
 #include <QRegularExpression>
 #include <optional>
 
@@ -114,18 +113,18 @@ void COutputCommands::OnPrintSheet()
     // A copy and one date for every page the preview and the printer ask for.
     const CapResultRecord record = m_document.LastResult();
     const QDate date = QDate::currentDate();
-    QPrinter printer(QPrinter::HighResolution);
-    SetUpSheetPage(printer);
-    QPrintPreviewDialog preview(&printer, m_parent);
-    preview.setWindowTitle(QCoreApplication::translate("COutputCommands", "打印计算书"));
-    QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, &preview,
-        [this, &record, &date](QPrinter* target) {
-            if (!PaintCalculationSheet(*target, record, date))
-                ShowKelmoraMessage(m_parent,
-                    QCoreApplication::translate(
-                        "COutputCommands", "无法打印计算书：打印机未能开始打印。"));
-        });
-    preview.exec();
+    QString error;
+    if (!ShowPrintPreview(
+            m_parent, QCoreApplication::translate("COutputCommands", "打印计算书"),
+            [](QPagedPaintDevice& printer) { SetUpSheetPage(printer); },
+            [this, &record, &date](QPagedPaintDevice& printer) {
+                if (!PaintCalculationSheet(printer, record, date))
+                    ShowKelmoraMessage(m_parent,
+                        QCoreApplication::translate(
+                            "COutputCommands", "无法打印计算书：打印机未能开始打印。"));
+            },
+            error))
+        ShowKelmoraMessage(m_parent, error);
 }
 
 void COutputCommands::OnExportPlan()

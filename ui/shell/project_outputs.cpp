@@ -5,13 +5,12 @@
 #include "plan/project_drawing.h"
 #include "ui/framework/file_dialogs.h"
 #include "ui/framework/message_box.h"
+#include "ui/framework/print_preview.h"
 #include "ui/shell/project_document.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
-#include <QPrintPreviewDialog>
-#include <QPrinter>
 
 CProjectOutputs::CProjectOutputs(const CProjectDocument& document, QWidget* parent)
     : m_document(document)
@@ -92,17 +91,18 @@ void CProjectOutputs::OnPrintBook()
     // One copy and one date for every time the preview paints the pages.
     const Project project = m_document.GetProject();
     const BookTitle title { m_document.DisplayName(), QDate::currentDate() };
-    QPrinter printer(QPrinter::HighResolution);
-    QPrintPreviewDialog preview(&printer, m_parent);
-    preview.setWindowTitle(QCoreApplication::translate("CProjectOutputs", "打印计算书册"));
-    QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, &preview,
-        [this, &project, &title](QPrinter* target) {
-            if (!PaintProjectBook(*target, project, title))
-                ShowKelmoraMessage(m_parent,
-                    QCoreApplication::translate(
-                        "CProjectOutputs", "无法打印计算书册：打印机未能开始打印。"));
-        });
-    preview.exec();
+    QString error;
+    if (!ShowPrintPreview(
+            m_parent, QCoreApplication::translate("CProjectOutputs", "打印计算书册"),
+            [](QPagedPaintDevice&) {},
+            [this, &project, &title](QPagedPaintDevice& printer) {
+                if (!PaintProjectBook(printer, project, title))
+                    ShowKelmoraMessage(m_parent,
+                        QCoreApplication::translate(
+                            "CProjectOutputs", "无法打印计算书册：打印机未能开始打印。"));
+            },
+            error))
+        ShowKelmoraMessage(m_parent, error);
 }
 
 void CProjectOutputs::OnExportDxf()

@@ -1504,6 +1504,17 @@ Open a copy: open it as a new, untitled project.</translation>
     </message>
 </context>
 <context>
+    <name>PrintPreview</name>
+    <message>
+        <source>无法打印：打印组件 %1 无法载入（%2）。请重新安装承台计算。</source>
+        <translation>Cannot print: the printing component %1 could not be loaded (%2). Reinstall Kelmora.</translation>
+    </message>
+    <message>
+        <source>它不属于这个版本的承台计算</source>
+        <translation>it belongs to another version of Kelmora</translation>
+    </message>
+</context>
+<context>
     <name>ProjectUndo</name>
     <message>
         <source>删除承台 %1</source>
