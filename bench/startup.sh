@@ -6,6 +6,8 @@
 #
 #   bench/startup.sh [BUILD_DIR] [RUNS]     (defaults: build/dev, 15 runs per program)
 #
+# KELMORA_BENCH_DISPLAY=:93 measures on that X server instead of a new Xvfb of its own.
+#
 # Each run starts the program from this script; the program prints the wall-clock time of
 # its first paint and its VmRSS then, and quits. Runs alternate between the two programs and
 # the medians are compared.
@@ -77,7 +79,10 @@ status=0
 echo "Start-up to first paint, median of $runs runs each (target: ratio <= $target)"
 QT_QPA_PLATFORM=offscreen compare offscreen
 
-if command -v Xvfb >/dev/null; then
+if [ -n "${KELMORA_BENCH_DISPLAY:-}" ]; then
+  # An X server already running (with a window manager, as a desktop has).
+  DISPLAY=$KELMORA_BENCH_DISPLAY QT_QPA_PLATFORM=xcb compare Xvfb
+elif command -v Xvfb >/dev/null; then
   display=:$(( 90 + RANDOM % 100 ))
   Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
   xvfb_pid=$!
