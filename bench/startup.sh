@@ -9,7 +9,9 @@
 # KELMORA_BENCH_DISPLAY=:93 measures on that X server instead of a new Xvfb of its own.
 #
 # Each run starts the program from this script; the program prints the wall-clock time of
-# its first paint and its VmRSS then, and quits. Runs alternate between the two programs and
+# its first paint, the processor time it used until then and its VmRSS then, and quits. The
+# processor time is shown beside the target's wall-clock figure: a machine shared with other
+# work stretches the wall clock of both programs, not the work each does. Runs alternate between the two programs and
 # the medians are compared.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -37,18 +39,19 @@ trap cleanup EXIT
 export XDG_CONFIG_HOME=$scratch/config XDG_RUNTIME_DIR=$scratch/runtime
 mkdir -p "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
 
-# One run: prints "milliseconds kilobytes".
+# One run: prints "microseconds kilobytes processor-microseconds".
 measure() {
-  local start output paint rss
+  local start output paint rss cpu
   start=$(date +%s%N)
   output=$(timeout 30 "$1" 2>/dev/null)
   paint=$(sed -n 's/^first_paint_ns //p' <<<"$output")
   rss=$(sed -n 's/^rss_kb //p' <<<"$output")
-  if [ -z "$paint" ] || [ -z "$rss" ]; then
+  cpu=$(sed -n 's/^cpu_us //p' <<<"$output")
+  if [ -z "$paint" ] || [ -z "$rss" ] || [ -z "$cpu" ]; then
     echo "startup.sh: $1 did not report a first paint" >&2
     exit 1
   fi
-  echo "$(( (paint - start) / 1000 )) $rss"
+  echo "$(( (paint - start) / 1000 )) $rss $cpu"
 }
 
 median() { sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
@@ -62,13 +65,17 @@ compare() {
     measure "$kelmora" >>"$scratch/k.txt"
     measure "$minimal" >>"$scratch/m.txt"
   done
-  local kt mt km mm
+  local kt mt km mm kc mc
   kt=$(cut -d' ' -f1 "$scratch/k.txt" | median); mt=$(cut -d' ' -f1 "$scratch/m.txt" | median)
   km=$(cut -d' ' -f2 "$scratch/k.txt" | median); mm=$(cut -d' ' -f2 "$scratch/m.txt" | median)
-  awk -v p="$platform" -v kt="$kt" -v mt="$mt" -v km="$km" -v mm="$mm" -v t="$target" 'BEGIN {
+  kc=$(cut -d' ' -f3 "$scratch/k.txt" | median); mc=$(cut -d' ' -f3 "$scratch/m.txt" | median)
+  awk -v p="$platform" -v kt="$kt" -v mt="$mt" -v km="$km" -v mm="$mm" -v kc="$kc" -v mc="$mc" \
+      -v t="$target" -v load="$(cut -d' ' -f1 /proc/loadavg)" 'BEGIN {
     rt = kt / mt; rm = km / mm
     printf "%-9s first paint: kelmora %7.1f ms, minimal %7.1f ms, ratio %.3f %s\n", p,
            kt / 1000, mt / 1000, rt, (rt <= t ? "(within target)" : "(OVER target)")
+    printf "%-9s processor:   kelmora %7.1f ms, minimal %7.1f ms, ratio %.3f (load %s)\n", p,
+           kc / 1000, mc / 1000, kc / mc, load
     printf "%-9s memory:      kelmora %7.1f MB, minimal %7.1f MB, ratio %.3f %s\n", p,
            km / 1024, mm / 1024, rm, (rm <= t ? "(within target)" : "(OVER target)")
     exit !(rt <= t && rm <= t)

@@ -1,5 +1,7 @@
 // Start-up probe for the benchmark: at the first paint of the widget named "planCanvas" it
-// prints the wall-clock time [ns since the epoch] and the resident memory [kB], then quits.
+// prints the wall-clock time [ns since the epoch], the processor time the process has used
+// until then [µs] (which a loaded machine disturbs less than the wall clock) and the resident
+// memory [kB], then quits.
 #pragma once
 
 #include <QCoreApplication>
@@ -8,6 +10,7 @@
 #include <QTimer>
 #include <cstdio>
 #include <ctime>
+#include <sys/resource.h>
 
 class FirstPaintProbe final : public QObject {
 public:
@@ -26,6 +29,10 @@ protected:
             timespec now {};
             clock_gettime(CLOCK_REALTIME, &now);
             m_nPaintNs = static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec;
+            rusage usage {};
+            getrusage(RUSAGE_SELF, &usage);
+            m_nCpuUs = (usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1000000LL
+                + usage.ru_utime.tv_usec + usage.ru_stime.tv_usec;
             // Memory once the paint has run, then leave.
             QTimer::singleShot(0, this, [this] { Report(); });
         }
@@ -35,7 +42,8 @@ protected:
 private:
     void Report()
     {
-        std::printf("first_paint_ns %lld\nrss_kb %ld\n", m_nPaintNs, ResidentKb());
+        std::printf("first_paint_ns %lld\ncpu_us %lld\nrss_kb %ld\n", m_nPaintNs, m_nCpuUs,
+            ResidentKb());
         std::fflush(stdout);
         QCoreApplication::exit(0);
     }
@@ -56,4 +64,5 @@ private:
 
     bool m_bSeen = false;
     long long m_nPaintNs = 0;
+    long long m_nCpuUs = 0;
 };
