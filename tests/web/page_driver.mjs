@@ -24,8 +24,14 @@ export async function launch(folder) {
   const flags = ["--disable-gpu", "--disable-quic", "--no-first-run", "--disable-background-networking",
     "--disable-component-update", "--disable-sync", "--host-resolver-rules=MAP * ~NOTFOUND , EXCLUDE 127.0.0.1"];
   if (process.getuid?.() === 0) flags.push("--no-sandbox"); // Chromium will not start as root with it
+  // One locale whatever the test's environment: Chromium names a download in the locale's
+  // character set, and under the C locale (a bare machine, a CI job without LANG) a name beyond
+  // ASCII comes down as "download". C.UTF-8 is in every Debian system, and it leaves the
+  // browser's own language English, as the tests expect of it.
+  const env = { ...process.env, LANG: "C.UTF-8", LC_ALL: "C.UTF-8" };
+  delete env.LANGUAGE;
   const browser = await puppeteer.launch({ executablePath: chromium(), headless: true, args: flags,
-    userDataDir: path.join(folder, "profile") });
+    userDataDir: path.join(folder, "profile"), env });
   try {
     await checkNoNameResolves(browser);
   } catch (error) {
