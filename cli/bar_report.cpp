@@ -54,7 +54,7 @@ std::string BarsValue(const BarChoice& bars)
 {
     switch (bars.status) {
     case BarStatus::Chosen:
-        return BarDisplayText(bars);
+        return BarDisplayText(bars, Wording::English);
     case BarStatus::NothingFits:
         return "nothing fits";
     case BarStatus::NotComputable:

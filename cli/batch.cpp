@@ -51,7 +51,7 @@ void AppendResultFields(std::string& out, const DesignResult& result)
 
 namespace {
 
-//! ",16D25@150,7853.98…", or ",,nan" where no bars were chosen.
+//! ",16C25@150,7853.98…", or ",,nan" where no bars were chosen.
 void AppendBarFields(std::string& out, const BarChoice& bars)
 {
     const bool chosen = bars.status == BarStatus::Chosen;

@@ -494,7 +494,8 @@ Batch:
                         (depths in m, areas in mm2; nan where no depth was found);
                         when the input has any of code,F,Mx,My,steel,as, or with --bars,
                         also h,Mx_kNm,My_kNm (empty for a JGJ 94-94 row) and
-                        bars_x,Asx_provided,bars_y,Asy_provided (bars as 16D25@150);
+                        bars_x,Asx_provided,bars_y,Asy_provided (bars as 16C25@150,
+                        the letter of the grade: B for JGJ 94-94, C for HRB400);
                         OUT.csv is replaced only by a complete output
   --bars                add the bar columns to the output of a file of the nine columns
   --append FILE         append each JGJ 94-94 result to the results file FILE as well

@@ -131,13 +131,14 @@ void AppendBending(std::string& out, const CaseReport& report)
             "Asy,top" });
 }
 
-//! The distributed bars of one direction: "Φ12@140 each face, ρ 0.202 % (least 0.200 %)".
+//! The distributed bars of one direction: "C12@140 (HRB400) each face, ratio 0.202 % (least
+//! 0.200 %)".
 std::string DistributedValue(const DistributedBars& bars)
 {
     const std::string least = "(least " + FixedWithUnit(bars.minimumRatio * 100, 3, "%") + ")";
     switch (bars.status) {
     case BarStatus::Chosen:
-        return DistributedBarDisplayText(bars) + " each face, ratio "
+        return DistributedBarDisplayText(bars, Wording::English) + " each face, ratio "
             + FixedWithUnit(bars.ratio * 100, 3, "%") + " " + least;
     case BarStatus::NothingFits:
         return "nothing fits " + least;

@@ -63,7 +63,7 @@ std::string LoadNumber(const DesignCase& c, double value, bool currentCode)
     return IsCurrentCode(c) == currentCode ? FormatEntryNumber(value) : kNone;
 }
 
-//! The bars of one group: "16Φ25@150", with the band named for the three-pile cap;
+//! The bars of one group: "16C25@150（HRB400）", with the band named for the three-pile cap;
 //! "无合适钢筋" when no listed bars can give the area, "—" without an area.
 std::string BarsText(const ScheduleRow& row, std::size_t group, bool onScreen)
 {
@@ -78,21 +78,22 @@ std::string BarsText(const ScheduleRow& row, std::size_t group, bool onScreen)
     case BarStatus::NotComputable:
         return kNone;
     }
+    const std::string text = BarDisplayText(bars, onScreen ? UiTextWording() : Wording::Chinese);
     switch (row.bars[group].run) {
     case BarRun::BaseBand:
-        return WithArgs(Word("CapSchedule", UI_TEXT_NOOP("CapSchedule", "底边 %1"), onScreen),
-            { BarDisplayText(bars) });
+        return WithArgs(
+            Word("CapSchedule", UI_TEXT_NOOP("CapSchedule", "底边 %1"), onScreen), { text });
     case BarRun::LeftWaistBand:
     case BarRun::RightWaistBand:
-        return WithArgs(Word("CapSchedule", UI_TEXT_NOOP("CapSchedule", "两腰各 %1"), onScreen),
-            { BarDisplayText(bars) });
+        return WithArgs(
+            Word("CapSchedule", UI_TEXT_NOOP("CapSchedule", "两腰各 %1"), onScreen), { text });
     case BarRun::AlongX:
     case BarRun::AlongY:
     case BarRun::TopX:
     case BarRun::TopY:
         break;
     }
-    return BarDisplayText(bars);
+    return text;
 }
 
 //! The area the group places [mm2], by which its column sorts; NaN unless chosen.

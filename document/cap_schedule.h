@@ -59,7 +59,7 @@ enum class ScheduleColumn {
     Thickness,
     Asx,
     Asy,
-    BarsX, //!< the bars from Asx, "16Φ25@150"; the base band of the three-pile cap
+    BarsX, //!< the bars from Asx, "16C25@150（HRB400）"; the base band of the three-pile cap
     BarsY, //!< the bars from Asy; each waist band of the three-pile cap
     Utilisation,
     LargestCheck,

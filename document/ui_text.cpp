@@ -23,6 +23,13 @@ std::string UiText(const char* context, const char* source)
     return g_translator ? g_translator(context, source) : std::string(source);
 }
 
+Wording UiTextWording()
+{
+    // Every translation file translates this text into its own language's name, as the
+    // desktop's interface wording reads it.
+    return UiText("InterfaceWording", "中文") == "English" ? Wording::English : Wording::Chinese;
+}
+
 std::string WithArgs(const std::string& text, std::initializer_list<std::string> args)
 {
     const std::vector<std::string> values(args);

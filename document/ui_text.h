@@ -3,6 +3,8 @@
 // the command line and the tests show them as written.
 #pragma once
 
+#include "engine/wording.h"
+
 #include <initializer_list>
 #include <string>
 
@@ -22,6 +24,10 @@ bool HasUiTextTranslator();
 
 //! The text in the interface language; the source text when none is installed.
 std::string UiText(const char* context, const char* source);
+
+//! The wording of the interface language, for the texts the engine words itself (a bar's
+//! grade): English when the translation installed is the English one, else Chinese.
+Wording UiTextWording();
 
 //! text with its markers %1 to %9 replaced by args in order. A marker without an argument
 //! stays as it is, and a marker inside an argument is not replaced again.

@@ -57,12 +57,10 @@ BarBasis BasisOf(double required, double minimum, double need, double width)
     return minimum > required ? BarBasis::MinimumRatio : BarBasis::Bending;
 }
 
-std::string Format(const BarChoice& bars, const char* symbol)
+//! "C25@150": the grade's letter, the diameter [mm], @, the spacing [mm].
+std::string Mark(BarGrade grade, int diameter, int spacing)
 {
-    if (bars.status != BarStatus::Chosen)
-        return "";
-    return std::to_string(bars.count) + symbol + std::to_string(bars.diameter) + "@"
-        + std::to_string(bars.spacing);
+    return BarGradeLetter(grade) + std::to_string(diameter) + "@" + std::to_string(spacing);
 }
 
 } // namespace
@@ -103,6 +101,7 @@ BarChoice SelectBars(
         return choice;
     }
     choice.status = BarStatus::Chosen;
+    choice.grade = rules.grade;
     choice.basis = BasisOf(required, choice.minimum, need, strip.width);
     choice.count = best.count;
     choice.diameter = best.diameter;
@@ -118,20 +117,69 @@ double LargestBarArea(double width)
     return BarCount(width, kSpacingMin) * BarArea(kBarDiameters.back());
 }
 
+char BarGradeLetter(BarGrade grade)
+{
+    switch (grade) {
+    case BarGrade::HPB300:
+        return 'A';
+    case BarGrade::HRB335:
+    case BarGrade::GradeII:
+        return 'B';
+    case BarGrade::HRB400:
+        return 'C';
+    case BarGrade::HRB500:
+        break;
+    }
+    return 'D';
+}
+
+const char* BarGradeName(BarGrade grade, Wording wording)
+{
+    switch (grade) {
+    case BarGrade::HPB300:
+        return "HPB300";
+    case BarGrade::HRB335:
+        return "HRB335";
+    case BarGrade::HRB400:
+        return "HRB400";
+    case BarGrade::HRB500:
+        return "HRB500";
+    case BarGrade::GradeII:
+        break;
+    }
+    return wording == Wording::English ? "grade II" : "II级";
+}
+
+std::string GradeSuffix(BarGrade grade, Wording wording)
+{
+    const std::string name = BarGradeName(grade, wording);
+    return wording == Wording::English ? " (" + name + ")" : "（" + name + "）";
+}
+
+std::string LargestBarMark(BarGrade grade)
+{
+    return Mark(grade, kBarDiameters.back(), kSpacingMin);
+}
+
 std::string BarText(const BarChoice& bars)
 {
-    return Format(bars, "D");
+    if (bars.status != BarStatus::Chosen)
+        return "";
+    return std::to_string(bars.count) + Mark(bars.grade, bars.diameter, bars.spacing);
 }
 
-std::string BarDisplayText(const BarChoice& bars)
+std::string BarDisplayText(const BarChoice& bars, Wording wording)
 {
-    return Format(bars, "Φ");
+    if (bars.status != BarStatus::Chosen)
+        return "";
+    return BarText(bars) + GradeSuffix(bars.grade, wording);
 }
 
-DistributedBars SelectDistributedBars(double minimumRatio, double width)
+DistributedBars SelectDistributedBars(double minimumRatio, double width, BarGrade grade)
 {
     DistributedBars bars;
     bars.minimumRatio = minimumRatio;
+    bars.grade = grade;
     if (!IsSize(width) || !(minimumRatio > 0) || !std::isfinite(minimumRatio))
         return bars;
     // Per face and per millimetre of length [mm2/mm]: ρ × b [mm] / 2.
@@ -162,14 +210,14 @@ std::string DistributedBarText(const DistributedBars& bars)
 {
     if (bars.status != BarStatus::Chosen)
         return "";
-    return "D" + std::to_string(bars.diameter) + "@" + std::to_string(bars.spacing);
+    return Mark(bars.grade, bars.diameter, bars.spacing);
 }
 
-std::string DistributedBarDisplayText(const DistributedBars& bars)
+std::string DistributedBarDisplayText(const DistributedBars& bars, Wording wording)
 {
     if (bars.status != BarStatus::Chosen)
         return "";
-    return "Φ" + std::to_string(bars.diameter) + "@" + std::to_string(bars.spacing);
+    return DistributedBarText(bars) + GradeSuffix(bars.grade, wording);
 }
 
 // Marks the texts for the translation tools, which read it as Qt's QT_TRANSLATE_NOOP; the

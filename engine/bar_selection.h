@@ -1,6 +1,8 @@
 // From a steel area to the bars an engineer places: diameter, spacing and count.
 #pragma once
 
+#include "engine/wording.h"
+
 #include <array>
 #include <limits>
 #include <string>
@@ -27,17 +29,37 @@ double BarArea(int d);
 //! count would not fit an int.
 int BarCount(double width, int spacing);
 
-//! The minimum-steel rule of a code edition.
+//! The steel of the bars: the four grades of GB 50010-2010 in the row order of kSteelGrades
+//! (DesignCase::steelIndex), and the grade II bars the legacy formulas are written for
+//! (fy = 310 N/mm2 of the former code, the class of bar HRB335 took over).
+enum class BarGrade { HPB300, HRB335, HRB400, HRB500, GradeII };
+
+//! The letter that stands for the grade's symbol in a bar mark written in plain ASCII, as
+//! Chinese drawings spell the symbols out: A HPB300, B HRB335 (and the grade II bars of its
+//! class), C HRB400, D HRB500.
+char BarGradeLetter(BarGrade grade);
+
+//! The grade as it is named beside a bar mark on screen and on paper: "HRB400"; the legacy
+//! bars "II级", in English "grade II".
+const char* BarGradeName(BarGrade grade, Wording wording = Wording::Chinese);
+
+//! The minimum-steel rule of a code edition and the steel it is for.
 struct BarRules {
     //! Least provided area over the section, As / (b × h), where b is the section width and
     //! h the cap thickness; 0 where the edition sets none (the legacy edition has no cap
     //! thickness, only the effective depth).
     double minimumRatio;
+    BarGrade grade; //!< the steel the bars are chosen in, which their marks name
 };
 
-inline constexpr BarRules kLegacyBarRules { 0.0 };
+inline constexpr BarRules kLegacyBarRules { 0.0, BarGrade::GradeII };
 //! JGJ 94-2008 4.2.3: the minimum ratio of a column's independent pile cap is 0.15 %.
-inline constexpr BarRules kJgj2008BarRules { 0.0015 };
+inline constexpr double kJgj2008MinimumRatio = 0.0015;
+//! The current code's rule for bars of the grade.
+inline constexpr BarRules Jgj2008BarRules(BarGrade grade)
+{
+    return { kJgj2008MinimumRatio, grade };
+}
 
 //! Where one group of parallel bars lies, measured across the bars.
 struct BarStrip {
@@ -72,6 +94,7 @@ struct BarChoice {
     double provided = 0; //!< count × BarArea(diameter) [mm2]; 0 unless Chosen
     //! provided / (sectionWidth × thickness); NaN without a thickness or unless Chosen.
     double ratio = std::numeric_limits<double>::quiet_NaN();
+    BarGrade grade = BarGrade::HRB400; //!< the steel, that of the rules the bars were chosen by
 };
 
 //! Chooses the bars for a required area [mm2] over a strip, for a cap of the given thickness
@@ -87,13 +110,20 @@ BarChoice SelectBars(
 
 //! The largest area the rules can place over width [m]: 32 mm bars at 100 mm [mm2].
 double LargestBarArea(double width);
+//! The mark of those largest bars in the grade, "C32@100", for the words that say nothing fits.
+std::string LargestBarMark(BarGrade grade);
 
-//! The bars as plain text for batch files and JSON, "16D25@150" (count, D, diameter [mm],
-//! @, spacing [mm]); "" unless Chosen.
+//! The bar mark in plain ASCII, as every file writes it (DXF, SVG, CSV, JSON): count, the
+//! grade's letter (BarGradeLetter), diameter [mm], @, spacing [mm]; HRB400 bars read
+//! "16C25@150". "" unless Chosen.
 std::string BarText(const BarChoice& bars);
 
-//! The bars as engineers write them on drawings, "16Φ25@150" (UTF-8); "" unless Chosen.
-std::string BarDisplayText(const BarChoice& bars);
+//! The same mark with its grade named beside it, as the screen and the paper show it:
+//! "16C25@150（HRB400）", in English "16C25@150 (HRB400)"; "" unless Chosen.
+std::string BarDisplayText(const BarChoice& bars, Wording wording = Wording::Chinese);
+
+//! The grade named after a mark on screen and on paper: "（HRB400）", in English " (HRB400)".
+std::string GradeSuffix(BarGrade grade, Wording wording = Wording::Chinese);
 
 //! Why the bars are not those of the bending area, as the results dialog, the sheet and the
 //! command line say it (UTF-8): "柱截面覆盖桩群，按构造配筋" for a column wider than the pile
@@ -114,16 +144,18 @@ struct DistributedBars {
     double minimumRatio = 0; //!< the least ratio asked for, over the member's width
     //! Both faces' bars over width × spacing; NaN unless Chosen.
     double ratio = std::numeric_limits<double>::quiet_NaN();
+    BarGrade grade = BarGrade::HRB400; //!< the steel they were chosen in
 };
 
 //! The distributed bars for a ratio of at least minimumRatio over a member width [m]: each
 //! face needs minimumRatio × width / 2 of bar area per length. Of the diameters of
 //! kDistributedBarDiameters at every spacing, the least steel per length (d²/s, compared
 //! exactly) wins, then the larger spacing. NothingFits beyond 32 mm at 100 mm; NotComputable
-//! for a width or ratio that is not a positive number.
-DistributedBars SelectDistributedBars(double minimumRatio, double width);
+//! for a width or ratio that is not a positive number. The bars are of grade.
+DistributedBars SelectDistributedBars(double minimumRatio, double width, BarGrade grade);
 
-//! "D12@200" (each face), "" unless Chosen.
+//! The mark of one face's bars in plain ASCII, "C12@200" for HRB400; "" unless Chosen.
 std::string DistributedBarText(const DistributedBars& bars);
-//! "Φ12@200", "" unless Chosen.
-std::string DistributedBarDisplayText(const DistributedBars& bars);
+//! The same with the grade named, "C12@200（HRB400）"; "" unless Chosen.
+std::string DistributedBarDisplayText(
+    const DistributedBars& bars, Wording wording = Wording::Chinese);

@@ -1,5 +1,7 @@
 #include "engine/evaluation_bars.h"
 
+#include "engine/jgj2008_materials.h"
+
 namespace {
 
 //! The top bars piles in tension need, each way whose hogging moment asks for bars, chosen
@@ -24,9 +26,15 @@ void AddTopBars(std::vector<BarGroup>& groups, const DesignCase& designCase,
 
 } // namespace
 
-BarRules BarRulesOf(CodeEdition edition)
+BarGrade BarGradeOf(CodeEdition edition, int steelIndex)
 {
-    return edition == CodeEdition::Jgj94_2008 ? kJgj2008BarRules : kLegacyBarRules;
+    return edition == CodeEdition::Jgj94_2008 ? SteelBarGrade(steelIndex) : BarGrade::GradeII;
+}
+
+BarRules BarRulesOf(CodeEdition edition, int steelIndex)
+{
+    return edition == CodeEdition::Jgj94_2008 ? Jgj2008BarRules(BarGradeOf(edition, steelIndex))
+                                              : kLegacyBarRules;
 }
 
 std::vector<BarGroup> CapBarsOf(
@@ -34,10 +42,10 @@ std::vector<BarGroup> CapBarsOf(
 {
     const CapBarStrips strips
         = CapBarStripsOf(ComputeCapLayout(designCase), designCase.b, designCase.h, cover);
-    const BarRules rules = BarRulesOf(evaluation.edition);
+    const BarRules rules = BarRulesOf(evaluation.edition, designCase.steelIndex);
     // A deep flexural member's tension bars take the larger least ratio of GB 50010.
     const BarRules rulesX = evaluation.deepBeam.member
-        ? BarRules { evaluation.deepBeam.longitudinalMinimumRatio }
+        ? BarRules { evaluation.deepBeam.longitudinalMinimumRatio, rules.grade }
         : rules;
     std::vector<BarGroup> groups = SelectCapBars(
         designCase.capForm, evaluation.steel, strips, evaluation.thickness, rulesX, rules);

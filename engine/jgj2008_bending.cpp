@@ -62,5 +62,5 @@ double BendingBarArea(double M, double fy, double h0)
 
 double MinimumBarArea(double b0, double h)
 {
-    return kJgj2008BarRules.minimumRatio * b0 * h * 1e6;
+    return kJgj2008MinimumRatio * b0 * h * 1e6;
 }

@@ -35,5 +35,5 @@ double ThreePileStripMoment(double Nmax, double s, double alpha, double c);
 double BendingBarArea(double M, double fy, double h0);
 
 //! The least bar area of 4.2.3 for a section b0 wide and h thick [m]: the minimum ratio of
-//! kJgj2008BarRules (0.15 %) of b0·h [mm2], on the whole section as the bar selection takes it.
+//! kJgj2008MinimumRatio (0.15 %) of b0·h [mm2], on the whole section as the bar selection takes it.
 double MinimumBarArea(double b0, double h);

@@ -132,7 +132,7 @@ std::vector<CheckTerm> BendingTerms(
 {
     std::vector<CheckTerm> terms { { "Mx", e.Mx, "kN·m" }, { "My", e.My, "kN·m" },
         { "fy", fy, "kN/m2" }, { "h0", h0, "m" }, { "Asx", e.steel.Asx, "mm2" },
-        { "Asy", e.steel.Asy, "mm2" }, { "ρmin", kJgj2008BarRules.minimumRatio, "" } };
+        { "Asy", e.steel.Asy, "mm2" }, { "ρmin", kJgj2008MinimumRatio, "" } };
     if (e.deepBeam.member)
         terms.push_back({ "ρmin,x", e.deepBeam.longitudinalMinimumRatio, "" });
     terms.insert(terms.end(),

@@ -8,3 +8,12 @@ int FindSteelGrade(std::string_view name)
     }
     return -1;
 }
+
+BarGrade SteelBarGrade(int steelIndex)
+{
+    static_assert(static_cast<int>(BarGrade::HRB500) == kSteelGradeCount - 1,
+        "the first grades of BarGrade are the rows of kSteelGrades");
+    if (steelIndex < 0 || steelIndex >= kSteelGradeCount)
+        return BarGrade::HRB400;
+    return static_cast<BarGrade>(steelIndex);
+}

@@ -1,6 +1,7 @@
 // Design strengths of GB 50010-2010 for the checks of JGJ 94-2008: concrete and bar steel.
 #pragma once
 
+#include "engine/bar_selection.h"
 #include "engine/design_case.h"
 
 #include <array>
@@ -56,3 +57,7 @@ inline constexpr std::array<SteelGrade, kSteelGradeCount> kSteelGrades = { {
 
 //! The row of a bar grade by its exact name ("HRB400" gives 2), or -1 for any other text.
 int FindSteelGrade(std::string_view name);
+
+//! The grade of the bars at row steelIndex of kSteelGrades; HRB400, the default row, for a
+//! row outside the table (whose strengths are NaN, so no bars are chosen in it).
+BarGrade SteelBarGrade(int steelIndex);

@@ -156,7 +156,7 @@ WordedText BelowMinimumNote(const char* group, double area, double minimum,
 //! flexural member the larger ratio of GB 50010 (G.0.12 for a deep beam, else 8.5.1).
 std::pair<std::string, std::string> AsxMinimum(const DesignEvaluation& e)
 {
-    const double cap = kJgj2008BarRules.minimumRatio;
+    const double cap = kJgj2008MinimumRatio;
     if (!e.deepBeam.member || !(e.deepBeam.longitudinalMinimumRatio > cap))
         return { "0.15", "4.2.3" };
     const bool deepBeam = e.deepBeam.spanRatio < 2;

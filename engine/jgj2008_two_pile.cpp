@@ -104,7 +104,7 @@ WordedText SideLabel(int pile, double x)
 double LongitudinalMinimum(const TwoPileBeam& beam, double spanRatio)
 {
     // 4.2.3: never below the 0.15 % of every column cap.
-    const double cap = kJgj2008BarRules.minimumRatio;
+    const double cap = kJgj2008MinimumRatio;
     if (spanRatio < kDeepBeamSpanRatio)
         return std::max(cap, beam.ratios.longitudinal); // a deep beam, G.0.12
     // G.0.13: as an ordinary beam, 8.5.1: 0.20 % and 45 ft/fy %, the larger.
@@ -141,6 +141,7 @@ TwoPileBeam TwoPileBeamOf(const DesignCase& designCase, const Jgj2008Inputs& in,
     beam.block = StressBlockOf(grade ? kConcreteGrades[designCase.gradeIndex].grade : kNaN);
     beam.ratios = steel ? kSteelGrades[designCase.steelIndex].deepBeam
                         : DeepBeamRatios { kNaN, kNaN, kNaN };
+    beam.grade = SteelBarGrade(designCase.steelIndex);
     return beam;
 }
 
@@ -190,8 +191,8 @@ DeepBeamDesign TwoPileDeepBeamAt(const TwoPileBeam& beam, double h0)
     design.member = beam.IsMember(h0);
     if (design.member) {
         design.longitudinalMinimumRatio = LongitudinalMinimum(beam, design.spanRatio);
-        design.horizontal = SelectDistributedBars(beam.ratios.horizontal, beam.width);
-        design.vertical = SelectDistributedBars(beam.ratios.vertical, beam.width);
+        design.horizontal = SelectDistributedBars(beam.ratios.horizontal, beam.width, beam.grade);
+        design.vertical = SelectDistributedBars(beam.ratios.vertical, beam.width, beam.grade);
     }
     return design;
 }

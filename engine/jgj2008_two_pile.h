@@ -26,6 +26,7 @@ struct TwoPileBeam {
     double Es;
     StressBlock block;
     DeepBeamRatios ratios; //!< table G.0.12 for the bar grade
+    BarGrade grade; //!< of the bars
 
     //! The cap's height at h0, the thickness the sheet states (SuggestedThickness) [m].
     double HeightAt(double h0) const;

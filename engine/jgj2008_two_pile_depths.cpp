@@ -119,8 +119,9 @@ void ApplyTwoPileMember(DesignEvaluation& e, std::span<RequiredDepth> required,
         // No depth to evaluate at, but the checks that decide are a deep member's.
         e.deepBeam.member = true;
         e.deepBeam.longitudinalMinimumRatio = kNaN;
-        e.deepBeam.horizontal = SelectDistributedBars(beam.ratios.horizontal, beam.width);
-        e.deepBeam.vertical = SelectDistributedBars(beam.ratios.vertical, beam.width);
+        e.deepBeam.horizontal
+            = SelectDistributedBars(beam.ratios.horizontal, beam.width, beam.grade);
+        e.deepBeam.vertical = SelectDistributedBars(beam.ratios.vertical, beam.width, beam.grade);
     }
     // A check the code does not ask for here (5.9.10 with no pile beyond the column) keeps
     // its 0.

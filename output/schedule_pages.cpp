@@ -33,7 +33,7 @@ QFont ScheduleFont(int size, bool bold = false)
 
 //! How much of the width each column takes, relative to the others; about the millimetres
 //! that its widest text needs at the cell size with the padding ("八、九桩承台", "JGJ 94-2008",
-//! "两腰各 11Φ18@120"), so that on A4 landscape the remark keeps about 12 mm. The column
+//! "两腰各 11C18@120（HRB400）"), so that on A4 landscape the remark keeps about 12 mm. The column
 //! loads of the current code take two lines ("F=6000 kN, Mx=120,", "My=-80 kN·m").
 double ColumnWeight(ScheduleColumn column)
 {

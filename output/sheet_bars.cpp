@@ -41,14 +41,16 @@ QString BasisText(BarBasis basis)
     return reason.isEmpty() ? reason : QStringLiteral("；") + reason;
 }
 
-//! The bars chosen and their area, or why there are none: "选用 16Φ25@150，实配 As = 7854.0 mm²".
+//! The bars chosen and their area, or why there are none: "选用 16C25@150（HRB400），实配
+//! As = 7854.0 mm²".
 QString ChoiceText(const BarChoice& bars)
 {
     switch (bars.status) {
     case BarStatus::NotComputable:
         return QStringLiteral("无法选配钢筋");
     case BarStatus::NothingFits:
-        return QStringLiteral("无合适配筋：超过 Φ32@100 所能提供的面积");
+        return QStringLiteral("无合适配筋：超过 %1 所能提供的面积")
+            .arg(QString::fromStdString(LargestBarMark(bars.grade)));
     case BarStatus::Chosen:
         break;
     }
@@ -136,7 +138,9 @@ QString DistributedLine(const QString& name, const QString& symbol, const Distri
                   .arg(QString::fromStdString(DistributedBarDisplayText(bars)), symbol,
                       Percent(bars.ratio));
     case BarStatus::NothingFits:
-        return line + QStringLiteral("无合适配筋：超过双排 Φ32@100 所能提供的面积");
+        return line
+            + QStringLiteral("无合适配筋：超过双排 %1 所能提供的面积")
+                  .arg(QString::fromStdString(LargestBarMark(bars.grade)));
     case BarStatus::NotComputable:
         break;
     }

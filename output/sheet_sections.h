@@ -36,7 +36,7 @@ QStringList CurrentCodeBendingLines(
 QStringList BarLines(const std::vector<BarGroup>& groups);
 
 //! The legacy sheet's bars, short enough to stand beside the areas they carry: one cell for
-//! Asx's bars and one for Asy's ("选用 21Φ22@130，实配 As = 7982.8 mm²"; a three-pile cap's
+//! Asx's bars and one for Asy's ("选用 21C22@130（HRB400），实配 As = 7982.8 mm²"; a three-pile cap's
 //! two waist bands in one, "每腰选用 …").
 QStringList LegacyBarCells(const std::vector<BarGroup>& groups);
 

@@ -14,7 +14,7 @@ inline constexpr CanvasColor kTopRebarColor { 0, 150, 0 };
 
 //! Draws the bars of groups (CapBarsOf's for designCase and its evaluation) over the plan that
 //! DrawCapPlan draws for designCase, at its 50 pixels per metre: each bar a line in
-//! kRebarColor, and each group's bars ("16D25@150") written just beyond the far end of its
+//! kRebarColor, and each group's bars ("16C25@150") written just beyond the far end of its
 //! middle bar. Draws nothing for groups whose bars were not chosen; call it after DrawCapPlan,
 //! which it leaves as it was.
 void DrawCapBars(Canvas& canvas, const DesignCase& designCase, const std::vector<BarGroup>& groups);

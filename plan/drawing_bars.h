@@ -1,5 +1,5 @@
 // The cap's bottom bars on the plan drawing: a layer of their own, each group labelled with
-// its bars ("16D25@150").
+// its bars ("16C25@150").
 #pragma once
 
 #include "engine/cap_bars.h"

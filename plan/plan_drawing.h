@@ -113,7 +113,7 @@ std::string PlanDrawingTitle(double scale);
 //! scale and the legend when frame asks for them. For sizes that give no drawing (not
 //! positive, not finite, or a code outside the cap forms) only the title, a note why and the
 //! legend. With bars (CapBarsOf's for designCase and its evaluation) the bottom bars are drawn
-//! on their own layer over the cap, each group labelled "16D25@150"; without them the
+//! on their own layer over the cap, each group labelled "16C25@150"; without them the
 //! drawing is the plan alone.
 PlanDrawing ComposePlanDrawing(PileKind pileKind, const DesignCase& designCase,
     const DrawingFrame& frame, const std::vector<BarGroup>& bars = {});

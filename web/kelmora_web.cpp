@@ -253,7 +253,9 @@ val BarGroupOf(const BarGroup& group)
     object.set("spacing", bars.spacing);
     object.set("provided", bars.provided);
     object.set("ratio", bars.ratio);
+    object.set("mark", BarText(bars));
     object.set("text", BarDisplayText(bars));
+    object.set("textEnglish", BarDisplayText(bars, Wording::English));
     return object;
 }
 
@@ -273,7 +275,9 @@ val DistributedBarsOf(const DistributedBars& bars)
     object.set("spacing", bars.spacing);
     object.set("minimumRatio", bars.minimumRatio);
     object.set("ratio", bars.ratio);
+    object.set("mark", DistributedBarText(bars));
     object.set("text", DistributedBarDisplayText(bars));
+    object.set("textEnglish", DistributedBarDisplayText(bars, Wording::English));
     return object;
 }
 

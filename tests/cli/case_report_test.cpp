@@ -220,7 +220,8 @@ TEST(FormatSummary, CurrentCodeShowsClausesReactionsAndAFailedCheck)
             "  governing                           0.786 m         (column punching)\n",
             "  chosen                              0.785 m         选定h0\n",
             "  h    cap thickness                  0.9 m           承台厚度\n",
-            "  along x                             " + BarDisplayText(report.bars[0].bars) })
+            "  along x                             "
+                + BarDisplayText(report.bars[0].bars, Wording::English) })
         EXPECT_TRUE(Contains(summary, line)) << line << "\nin\n" << summary;
     EXPECT_FALSE(Contains(summary, "  R  "));
 

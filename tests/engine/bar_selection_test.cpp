@@ -106,8 +106,9 @@ INSTANTIATE_TEST_SUITE_P(HandWorked, SelectBarsTable,
         // 170: 17×20²=6800; 160: 18×20²=7200; 150: 19×20²=7600; 140: 20×18²=6480;
         // 130: 22×18²=7128; 120: 24×18²=7776; 110: 26×16²=6656; 100: 28×16²=7168.
         // 16Φ20@180 = 16 × 100π = 5026.55 mm2.
-        SelectionCase { "MinimumRatioGoverns", 3000, { 2.65, 2.75 }, 1.2, kJgj2008BarRules,
-            BarStatus::Chosen, BarBasis::MinimumRatio, 16, 20, 180, 5026.55, 4950 },
+        SelectionCase { "MinimumRatioGoverns", 3000, { 2.65, 2.75 }, 1.2,
+            Jgj2008BarRules(BarGrade::HRB400), BarStatus::Chosen, BarBasis::MinimumRatio, 16, 20,
+            180, 5026.55, 4950 },
         // 100 mm2 needs less than the least the rules place: 12 mm at 200 mm, 11 bars over
         // 2.0 m, 11 × 36π = 1244.07 mm2.
         SelectionCase { "SmallAreaTakesTheBarLimits", 100, { 2.0, 2.1 }, kNaN, kLegacyBarRules,
@@ -118,8 +119,9 @@ INSTANTIATE_TEST_SUITE_P(HandWorked, SelectBarsTable,
         SelectionCase { "ZeroAreaLegacy", 0, { 2.0, 2.1 }, kNaN, kLegacyBarRules, BarStatus::Chosen,
             BarBasis::ColumnCoversPiles, 11, 12, 200, 1244.07, 0 },
         // JGJ 94-2008: the 4950 mm2 minimum of the row above, 16Φ20@180.
-        SelectionCase { "NegativeAreaJgj2008", -71.6, { 2.65, 2.75 }, 1.2, kJgj2008BarRules,
-            BarStatus::Chosen, BarBasis::ColumnCoversPiles, 16, 20, 180, 5026.55, 4950 },
+        SelectionCase { "NegativeAreaJgj2008", -71.6, { 2.65, 2.75 }, 1.2,
+            Jgj2008BarRules(BarGrade::HRB400), BarStatus::Chosen, BarBasis::ColumnCoversPiles, 16,
+            20, 180, 5026.55, 4950 },
         // The most the rules place over 2.0 m: 21 bars of 32 mm at 100 mm, 21 × 256π =
         // 16889.20 mm2. Just below it fits; just above nothing does.
         SelectionCase { "LargestBarsFit", 16889, { 2.0, 2.1 }, kNaN, kLegacyBarRules,
@@ -128,8 +130,9 @@ INSTANTIATE_TEST_SUITE_P(HandWorked, SelectBarsTable,
             BarStatus::NothingFits, BarBasis::Bending, 0, 0, 0, 0, 0 },
         // JGJ 94-2008 on 0.5 m × 0.3 m: minimum 225 mm2, yet nothing fits 5000 mm2 over 0.4 m
         // (5 × 256π = 4021.24 mm2 at most); the minimum is still reported.
-        SelectionCase { "NothingFitsReportsTheMinimum", 5000, { 0.4, 0.5 }, 0.3, kJgj2008BarRules,
-            BarStatus::NothingFits, BarBasis::Bending, 0, 0, 0, 0, 225 }),
+        SelectionCase { "NothingFitsReportsTheMinimum", 5000, { 0.4, 0.5 }, 0.3,
+            Jgj2008BarRules(BarGrade::HRB400), BarStatus::NothingFits, BarBasis::Bending, 0, 0, 0,
+            0, 225 }),
     [](const ::testing::TestParamInfo<SelectionCase>& info) {
         return std::string(info.param.name);
     });
@@ -142,16 +145,16 @@ TEST(SelectBars, ExactlyTheRequiredAreaFits)
     const BarStrip strip { 2.0, 2.1 };
     const double exact = 20 * BarArea(22);
     const BarChoice same = SelectBars(exact, strip, kNaN, kLegacyBarRules);
-    EXPECT_EQ(BarText(same), "20D22@110");
+    EXPECT_EQ(BarText(same), "20B22@110");
     EXPECT_EQ(same.provided, exact);
     const BarChoice next = SelectBars(std::nextafter(exact, kInf), strip, kNaN, kLegacyBarRules);
-    EXPECT_EQ(BarText(next), "16D25@140");
+    EXPECT_EQ(BarText(next), "16B25@140");
 }
 
 TEST(SelectBars, RatioIsProvidedOverTheSection)
 {
     // 5026.55 mm2 / (2.75 m × 1.2 m = 3.3e6 mm2) = 0.15232 %.
-    const BarChoice bars = SelectBars(3000, { 2.65, 2.75 }, 1.2, kJgj2008BarRules);
+    const BarChoice bars = SelectBars(3000, { 2.65, 2.75 }, 1.2, Jgj2008BarRules(BarGrade::HRB400));
     EXPECT_NEAR(bars.ratio, 16 * BarArea(20) / 3.3e6, 1e-15);
     EXPECT_NEAR(bars.ratio, 0.0015232, 1e-7);
     // Without a thickness (the legacy edition) there is no ratio to give.
@@ -165,7 +168,8 @@ TEST(SelectBars, ChoicesKeepTheRules)
     // farther apart than that spacing.
     for (double width : { 0.35, 0.9, 1.6 - 2 * 0.1, 2.65, 4.8 }) {
         for (double required = -500; required < 20000; required += 137.3) {
-            const BarChoice bars = SelectBars(required, { width, width }, 1.0, kJgj2008BarRules);
+            const BarChoice bars
+                = SelectBars(required, { width, width }, 1.0, Jgj2008BarRules(BarGrade::HRB400));
             if (bars.status == BarStatus::NothingFits) {
                 EXPECT_GT(required, LargestBarArea(width)) << width << " " << required;
                 continue;
@@ -186,32 +190,71 @@ TEST(SelectBars, NotComputableWithoutAreaOrSizes)
 {
     const BarStrip strip { 2.0, 2.1 };
     for (double required : { kNaN, kInf, -kInf })
-        EXPECT_EQ(
-            SelectBars(required, strip, 1.0, kJgj2008BarRules).status, BarStatus::NotComputable);
+        EXPECT_EQ(SelectBars(required, strip, 1.0, Jgj2008BarRules(BarGrade::HRB400)).status,
+            BarStatus::NotComputable);
     for (double width : { 0.0, -1.0, kNaN })
         EXPECT_EQ(SelectBars(1000, { width, 2.1 }, 1.0, kLegacyBarRules).status,
             BarStatus::NotComputable);
     // The minimum ratio needs the section: a thickness and a section width.
     for (double size : { 0.0, -1.0, kNaN }) {
-        EXPECT_EQ(SelectBars(1000, strip, size, kJgj2008BarRules).status, BarStatus::NotComputable);
-        EXPECT_EQ(SelectBars(1000, { 2.0, size }, 1.0, kJgj2008BarRules).status,
+        EXPECT_EQ(SelectBars(1000, strip, size, Jgj2008BarRules(BarGrade::HRB400)).status,
+            BarStatus::NotComputable);
+        EXPECT_EQ(SelectBars(1000, { 2.0, size }, 1.0, Jgj2008BarRules(BarGrade::HRB400)).status,
             BarStatus::NotComputable);
     }
     // The legacy edition sets no minimum, so it needs no thickness.
     EXPECT_EQ(SelectBars(1000, strip, kNaN, kLegacyBarRules).status, BarStatus::Chosen);
-    const BarChoice none = SelectBars(kNaN, strip, 1.0, kJgj2008BarRules);
+    const BarChoice none = SelectBars(kNaN, strip, 1.0, Jgj2008BarRules(BarGrade::HRB400));
     EXPECT_EQ(none.count, 0);
     EXPECT_EQ(BarText(none), "");
 }
 
-TEST(BarText, PlainForFilesAndPhiForDrawings)
+struct MarkRow {
+    const char* name;
+    BarGrade grade;
+    const char* mark; //!< the ASCII mark of 20 bars of 22 mm at 110 mm
+    const char* chinese; //!< the mark with the grade named, on screen and paper
+    const char* english;
+};
+
+class BarMarkTable : public ::testing::TestWithParam<MarkRow> { };
+
+TEST_P(BarMarkTable, AsciiLetterOfTheGradeAndTheGradeNamedBeside)
 {
-    const BarChoice bars = SelectBars(7494.2, { 2.0, 2.1 }, kNaN, kLegacyBarRules);
-    EXPECT_EQ(BarText(bars), "20D22@110");
-    EXPECT_EQ(BarDisplayText(bars), "20\u03A622@110");
+    // The letters of the plain-ASCII convention for the grade symbols: A HPB300, B HRB335,
+    // C HRB400, D HRB500; the former code's grade II bars are of HRB335's class.
+    const MarkRow& row = GetParam();
+    const BarChoice bars = SelectBars(7494.2, { 2.0, 2.1 }, kNaN, BarRules { 0, row.grade });
+    EXPECT_EQ(BarText(bars), row.mark);
+    EXPECT_EQ(BarDisplayText(bars), row.chinese);
+    EXPECT_EQ(BarDisplayText(bars, Wording::English), row.english);
+    const DistributedBars face = SelectDistributedBars(0.002, 0.8, row.grade);
+    // The mark of one face: the same letter, 12 mm at 140 mm (DistributedBarsTable).
+    EXPECT_EQ(DistributedBarText(face), std::string(1, row.mark[2]) + "12@140");
+    EXPECT_EQ(DistributedBarDisplayText(face, Wording::English),
+        DistributedBarText(face) + " (" + BarGradeName(row.grade, Wording::English) + ")");
+}
+
+INSTANTIATE_TEST_SUITE_P(Grades, BarMarkTable,
+    ::testing::Values(MarkRow { "HPB300", BarGrade::HPB300, "20A22@110", "20A22@110（HPB300）",
+                          "20A22@110 (HPB300)" },
+        MarkRow {
+            "HRB335", BarGrade::HRB335, "20B22@110", "20B22@110（HRB335）", "20B22@110 (HRB335)" },
+        MarkRow {
+            "HRB400", BarGrade::HRB400, "20C22@110", "20C22@110（HRB400）", "20C22@110 (HRB400)" },
+        MarkRow {
+            "HRB500", BarGrade::HRB500, "20D22@110", "20D22@110（HRB500）", "20D22@110 (HRB500)" },
+        MarkRow { "LegacyGradeII", BarGrade::GradeII, "20B22@110", "20B22@110（II级）",
+            "20B22@110 (grade II)" }),
+    [](const ::testing::TestParamInfo<MarkRow>& info) { return std::string(info.param.name); });
+
+TEST(BarText, NothingForBarsNotChosen)
+{
     const BarChoice none = SelectBars(16890, { 2.0, 2.1 }, kNaN, kLegacyBarRules);
     EXPECT_EQ(BarText(none), "");
     EXPECT_EQ(BarDisplayText(none), "");
+    EXPECT_EQ(DistributedBarText(SelectDistributedBars(0.002, 0, BarGrade::HRB400)), "");
+    EXPECT_EQ(DistributedBarDisplayText(SelectDistributedBars(0.002, 0, BarGrade::HRB400)), "");
 }
 
 TEST(BarBasisReason, SaysWhyBarsAreNotTheBendingOnes)
@@ -246,7 +289,7 @@ class DistributedBarsTable : public ::testing::TestWithParam<DistributedRow> { }
 TEST_P(DistributedBarsTable, LeastSteelPerLengthInEachFace)
 {
     const DistributedRow& row = GetParam();
-    const DistributedBars bars = SelectDistributedBars(row.ratio, row.width);
+    const DistributedBars bars = SelectDistributedBars(row.ratio, row.width, BarGrade::HRB400);
     EXPECT_EQ(bars.status, row.status);
     EXPECT_EQ(bars.diameter, row.diameter);
     EXPECT_EQ(bars.spacing, row.spacing);
@@ -280,13 +323,5 @@ INSTANTIATE_TEST_SUITE_P(Hand, DistributedBarsTable,
     [](const ::testing::TestParamInfo<DistributedRow>& info) {
         return std::string(info.param.name);
     });
-
-TEST(DistributedBarText, PlainForFilesAndPhiForDrawings)
-{
-    const DistributedBars bars = SelectDistributedBars(0.002, 0.8);
-    EXPECT_EQ(DistributedBarText(bars), "D12@140");
-    EXPECT_EQ(DistributedBarDisplayText(bars), "Φ12@140");
-    EXPECT_EQ(DistributedBarText(SelectDistributedBars(0.002, 0)), "");
-}
 
 } // namespace

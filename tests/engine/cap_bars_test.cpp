@@ -27,12 +27,12 @@ TEST(SelectCapBars, ThreePileCapHasABaseBandAndTwoWaistBands)
         3, { 2509.5, 2784.5 }, { { 0.9, 0.9 }, { 1.1, 1.1 } }, kNaN, kLegacyBarRules);
     ASSERT_EQ(groups.size(), 3u);
     EXPECT_EQ(groups[0].run, BarRun::BaseBand);
-    EXPECT_EQ(BarText(groups[0].bars), "8D20@140");
+    EXPECT_EQ(BarText(groups[0].bars), "8B20@140");
     EXPECT_EQ(groups[0].bars.required, 2509.5);
     EXPECT_EQ(groups[1].run, BarRun::LeftWaistBand);
     EXPECT_EQ(groups[2].run, BarRun::RightWaistBand);
     for (int i : { 1, 2 }) {
-        EXPECT_EQ(BarText(groups[i].bars), "11D18@120");
+        EXPECT_EQ(BarText(groups[i].bars), "11B18@120");
         EXPECT_EQ(groups[i].bars.required, 2784.5);
         EXPECT_NEAR(groups[i].bars.provided, 2799.16, 0.005);
     }
@@ -48,10 +48,10 @@ TEST(SelectCapBars, TwoPileCapCrossBarsAreDetailing)
         = SelectCapBars(2, { 3747.1, 0 }, { { 0.9, 1.0 }, { 2.65, 2.75 } }, kNaN, kLegacyBarRules);
     ASSERT_EQ(groups.size(), 2u);
     EXPECT_EQ(groups[0].run, BarRun::AlongX);
-    EXPECT_EQ(BarText(groups[0].bars), "10D22@110");
+    EXPECT_EQ(BarText(groups[0].bars), "10B22@110");
     EXPECT_EQ(groups[0].bars.basis, BarBasis::Bending);
     EXPECT_EQ(groups[1].run, BarRun::AlongY);
-    EXPECT_EQ(BarText(groups[1].bars), "15D12@200");
+    EXPECT_EQ(BarText(groups[1].bars), "15B12@200");
     EXPECT_EQ(groups[1].bars.basis, BarBasis::TwoPileCrossBars);
 }
 
@@ -65,12 +65,13 @@ TEST(SelectCapBars, ColumnWiderThanThePileGroup)
     const SteelAreas areas { -71.6, -71.6 };
     const CapBarStrips strips { { 1.9, 2.0 }, { 1.9, 2.0 } };
     for (const BarGroup& group : SelectCapBars(4, areas, strips, kNaN, kLegacyBarRules)) {
-        EXPECT_EQ(BarText(group.bars), "11D12@200");
+        EXPECT_EQ(BarText(group.bars), "11B12@200");
         EXPECT_EQ(group.bars.basis, BarBasis::ColumnCoversPiles);
         EXPECT_EQ(group.bars.required, -71.6);
     }
-    for (const BarGroup& group : SelectCapBars(4, areas, strips, 0.5, kJgj2008BarRules)) {
-        EXPECT_EQ(BarText(group.bars), "14D12@150");
+    for (const BarGroup& group :
+        SelectCapBars(4, areas, strips, 0.5, Jgj2008BarRules(BarGrade::HRB400))) {
+        EXPECT_EQ(BarText(group.bars), "14C12@150");
         EXPECT_EQ(group.bars.basis, BarBasis::ColumnCoversPiles);
     }
 }
@@ -83,9 +84,9 @@ TEST(SelectCapBars, EachDirectionTakesItsOwnAreaAndStrip)
         = SelectCapBars(6, { 7494.2, 1700 }, { { 2.0, 2.1 }, { 1.6, 1.7 } }, kNaN, kLegacyBarRules);
     ASSERT_EQ(groups.size(), 2u);
     EXPECT_EQ(groups[0].run, BarRun::AlongX);
-    EXPECT_EQ(BarText(groups[0].bars), "20D22@110");
+    EXPECT_EQ(BarText(groups[0].bars), "20B22@110");
     EXPECT_EQ(groups[1].run, BarRun::AlongY);
-    EXPECT_EQ(BarText(groups[1].bars), "9D16@200");
+    EXPECT_EQ(BarText(groups[1].bars), "9B16@200");
 }
 
 struct BandCase {

@@ -1,4 +1,5 @@
 #include "engine/evaluation_bars.h"
+#include "engine/jgj2008_materials.h"
 
 #include <gtest/gtest.h>
 #include <vector>
@@ -16,10 +17,10 @@ TEST(CapBarsOf, LegacyThreePileCapOverItsBands)
     const std::vector<BarGroup> groups = CapBarsOf(designCase, EvaluateDesign(designCase, 1.056));
     ASSERT_EQ(groups.size(), 3u);
     EXPECT_EQ(groups[0].run, BarRun::BaseBand);
-    EXPECT_EQ(BarText(groups[0].bars), "8D20@130");
+    EXPECT_EQ(BarText(groups[0].bars), "8B20@130");
     EXPECT_EQ(groups[0].bars.required, 2509.5);
-    EXPECT_EQ(BarText(groups[1].bars), "9D20@110");
-    EXPECT_EQ(BarText(groups[2].bars), "9D20@110");
+    EXPECT_EQ(BarText(groups[1].bars), "9B20@110");
+    EXPECT_EQ(BarText(groups[2].bars), "9B20@110");
     EXPECT_EQ(groups[2].bars.required, 2784.5);
 }
 
@@ -41,7 +42,7 @@ TEST(CapBarsOf, ColumnCoveringThePilesKeepsTheLegacyAreas)
     const std::vector<BarGroup> groups = CapBarsOf(designCase, evaluation);
     ASSERT_EQ(groups.size(), 2u);
     for (const BarGroup& group : groups) {
-        EXPECT_EQ(BarText(group.bars), "11D12@200");
+        EXPECT_EQ(BarText(group.bars), "11B12@200");
         EXPECT_EQ(group.bars.basis, BarBasis::ColumnCoversPiles);
         EXPECT_EQ(group.bars.required, legacy.Asx);
     }
@@ -64,15 +65,41 @@ TEST(CapBarsOf, CurrentCodeTakesTheMinimumAtTheThickness)
     evaluation.steel = { 3000, 3000 };
     evaluation.thickness = 1.2;
     for (const BarGroup& group : CapBarsOf(designCase, evaluation)) {
-        EXPECT_EQ(BarText(group.bars), "16D20@180");
+        EXPECT_EQ(BarText(group.bars), "16C20@180");
         EXPECT_EQ(group.bars.basis, BarBasis::MinimumRatio);
         EXPECT_NEAR(group.bars.minimum, 4950, 1e-9);
     }
-    // The legacy edition of the same areas sets no minimum: 3000 mm2 alone.
+    // The legacy edition of the same areas sets no minimum: 3000 mm2 alone, in its grade II
+    // bars whatever grade the case holds for the current code.
     evaluation.edition = CodeEdition::Jgj94_1994;
+    designCase.steelIndex = 3;
     for (const BarGroup& group : CapBarsOf(designCase, evaluation)) {
         EXPECT_EQ(group.bars.minimum, 0);
         EXPECT_EQ(group.bars.basis, BarBasis::Bending);
+        EXPECT_EQ(group.bars.grade, BarGrade::GradeII);
+        EXPECT_EQ(BarText(group.bars)[2], 'B');
+    }
+}
+
+TEST(CapBarsOf, CurrentCodeBarsAreOfTheCasesGrade)
+{
+    // The grade decides the letter of every mark, bottom bars and a deep beam's side bars.
+    DesignCase designCase;
+    designCase.edition = CodeEdition::Jgj94_2008;
+    designCase.capForm = 2;
+    designCase.F = 2000;
+    for (int row = 0; row < kSteelGradeCount; ++row) {
+        designCase.steelIndex = row;
+        const DesignEvaluation evaluation = EvaluateDesign(designCase);
+        const char letter = "ABCD"[row];
+        for (const BarGroup& group : CapBarsOf(designCase, evaluation)) {
+            ASSERT_EQ(group.bars.status, BarStatus::Chosen);
+            EXPECT_EQ(group.bars.grade, static_cast<BarGrade>(row));
+            EXPECT_NE(BarText(group.bars).find(letter), std::string::npos) << BarText(group.bars);
+        }
+        ASSERT_TRUE(evaluation.deepBeam.member);
+        EXPECT_EQ(DistributedBarText(evaluation.deepBeam.horizontal)[0], letter);
+        EXPECT_EQ(DistributedBarText(evaluation.deepBeam.vertical)[0], letter);
     }
 }
 

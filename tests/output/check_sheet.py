@@ -86,7 +86,10 @@ def check_bar_lines(text, entry, failures):
     shows them, labelled as in the drawings, only when asked to."""
     for group in entry["bars"]:
         if group["chosen"]:
-            failures.check((group["text"] in text) == entry["planBars"],
+            # The sheet's lines name the mark with its grade after it, "21B22@130（II级）"; the
+            # plan's label is the mark alone.
+            label = re.search(re.escape(group["text"]) + "(?!（)", text) is not None
+            failures.check(label == entry["planBars"],
                            "%s: the plan's bar label %s drawn: %s" % (entry["file"], group["text"], not entry["planBars"]))
         if group["chosen"]:
             line = "选用 %s，实配 As = %.1f mm²" % (group["display"], group["provided"])

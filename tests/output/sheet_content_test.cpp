@@ -96,7 +96,8 @@ void SheetContentTest::CurrentCodeSheetSaysWhichChecksAreNotRequired()
         QVERIFY(!sheet.checks[i].terms.isEmpty());
     // The distributed bars of both directions follow the bottom bars.
     QVERIFY(sheet.bars.last().startsWith(QStringLiteral("竖向分布钢筋")));
-    QVERIFY(sheet.bars.last().contains(QStringLiteral("选用双排 Φ")));
+    QVERIFY(sheet.bars.last().contains(QStringLiteral("选用双排 C")));
+    QVERIFY(sheet.bars.last().contains(QStringLiteral("（HRB400）")));
     QCOMPARE(sheet.reactions.size(), 1); // two piles, one row
     QVERIFY(sheet.reactions[0][0].startsWith(QStringLiteral("N1 = 750.0 kN")));
 }

@@ -40,7 +40,7 @@ TEST(DrawCapBars, BarsLieOnTheScreenPlanAtItsScale)
     EXPECT_EQ(canvas.operations[15], "anchor left-top");
     // The 8th bar (the middle of 14) ends at (163, 113); the label stands 4 pixels beyond it,
     // half a 12-pixel line up.
-    EXPECT_EQ(canvas.operations[16], "text 167,107 14D22@200");
+    EXPECT_EQ(canvas.operations[16], "text 167,107 14C22@200");
 }
 
 TEST(DrawCapBars, TopBarsInTheirOwnColourLabelledALineFurther)

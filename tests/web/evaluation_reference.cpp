@@ -65,7 +65,9 @@ Json Distributed(const DistributedBars& bars)
     static const char* const statuses[] = { "chosen", "nothingFits", "notComputable" };
     return { { "status", statuses[static_cast<int>(bars.status)] }, { "diameter", bars.diameter },
         { "spacing", bars.spacing }, { "minimumRatio", Number(bars.minimumRatio) },
-        { "ratio", Number(bars.ratio) }, { "text", DistributedBarDisplayText(bars) } };
+        { "ratio", Number(bars.ratio) }, { "mark", DistributedBarText(bars) },
+        { "text", DistributedBarDisplayText(bars) },
+        { "textEnglish", DistributedBarDisplayText(bars, Wording::English) } };
 }
 
 Json DeepBeam(const DeepBeamDesign& deepBeam)
@@ -93,7 +95,9 @@ Json Bars(const BarGroup& group)
         { "basis", bases[static_cast<int>(bars.basis)] }, { "required", Number(bars.required) },
         { "minimum", Number(bars.minimum) }, { "count", bars.count }, { "diameter", bars.diameter },
         { "spacing", bars.spacing }, { "provided", Number(bars.provided) },
-        { "ratio", Number(bars.ratio) }, { "text", BarDisplayText(bars) } };
+        { "ratio", Number(bars.ratio) }, { "mark", BarText(bars) },
+        { "text", BarDisplayText(bars) },
+        { "textEnglish", BarDisplayText(bars, Wording::English) } };
 }
 
 Json Areas(const SteelAreas& areas)

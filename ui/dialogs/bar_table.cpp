@@ -1,6 +1,7 @@
 #include "ui/dialogs/bar_table.h"
 
 #include "document/number_entry.h"
+#include "ui/framework/interface_wording.h"
 
 #include <QCoreApplication>
 #include <QHeaderView>
@@ -66,7 +67,8 @@ QString CBarTable::ReasonOf(const BarChoice& bars)
 {
     switch (bars.status) {
     case BarStatus::NothingFits:
-        return tr("Φ32@100仍不足所需面积，无法选配，请加大承台有效高度");
+        return tr("%1仍不足所需面积，无法选配，请加大承台有效高度")
+            .arg(QString::fromStdString(LargestBarMark(bars.grade)));
     case BarStatus::NotComputable:
         return tr("无法计算钢筋");
     case BarStatus::Chosen:
@@ -102,13 +104,14 @@ void CBarTable::ShowDistributedRow(int row, const QString& name, const Distribut
         setItem(row, column, Cell(none));
     // Both faces carry the bars: a mesh each side (GB 50010 G.0.10).
     setItem(row, Bars,
-        Cell(chosen ? tr("双排%1").arg(QString::fromStdString(DistributedBarDisplayText(bars)))
+        Cell(chosen ? tr("双排%1").arg(
+                 QString::fromStdString(DistributedBarDisplayText(bars, InterfaceWording())))
                     : none,
             Qt::AlignLeft));
     setItem(row, Ratio, Cell(chosen ? percent(bars.ratio) : none));
     QTableWidgetItem* reason
         = Cell(chosen ? tr("最小配筋率%1（GB 50010 G.0.12）").arg(percent(bars.minimumRatio))
-                      : ReasonOf(BarChoice { bars.status }),
+                      : ReasonOf(BarChoice { .status = bars.status, .grade = bars.grade }),
             Qt::AlignLeft);
     if (!chosen)
         reason->setForeground(QColor(0xc0, 0, 0));
@@ -125,7 +128,8 @@ void CBarTable::ShowRow(int row, const BarGroup& group)
     // The legacy edition sets no least area.
     setItem(row, Minimum, Cell(bars.minimum > 0 ? Area(bars.minimum) : none));
     setItem(row, Bars,
-        Cell(chosen ? QString::fromStdString(BarDisplayText(bars)) : none, Qt::AlignLeft));
+        Cell(chosen ? QString::fromStdString(BarDisplayText(bars, InterfaceWording())) : none,
+            Qt::AlignLeft));
     setItem(row, Provided, Cell(chosen ? Area(bars.provided) : none));
     // A ratio needs the cap's thickness, which only the current code gives.
     setItem(row, Ratio,

@@ -102,10 +102,6 @@
         <translation>Right waist band (Asy)</translation>
     </message>
     <message>
-        <source>Φ32@100仍不足所需面积，无法选配，请加大承台有效高度</source>
-        <translation>Φ32@100 still falls short of the area: no bars fit; make the effective depth larger</translation>
-    </message>
-    <message>
         <source>无法计算钢筋</source>
         <translation>The bars cannot be computed</translation>
     </message>
@@ -132,6 +128,10 @@
     <message>
         <source>顶部y向（Asy,top）</source>
         <translation>Top, along y (Asy,top)</translation>
+    </message>
+    <message>
+        <source>%1仍不足所需面积，无法选配，请加大承台有效高度</source>
+        <translation>%1 still falls short of the area: no bars fit; make the effective depth larger</translation>
     </message>
 </context>
 <context>

@@ -52,7 +52,7 @@ window.KelmoraEvaluation = (() => {
       cell(row, present.fixed(kelmora, present.momentOf(evaluation, group), 1), "number");
       cell(row, present.fixed(kelmora, group.required, 1), "number");
       cell(row, present.fixed(kelmora, group.minimum, 1), "number");
-      cell(row, group.status === "chosen" ? t("bars.withArea", { bars: group.text, area: present.area(kelmora, group.provided) })
+      cell(row, group.status === "chosen" ? t("bars.withArea", { bars: present.barText(group), area: present.area(kelmora, group.provided) })
         : t(`bars.${group.status}`));
       cell(row, group.status === "chosen" ? t(`basis.${group.basis}`) : "");
     }

@@ -36,7 +36,7 @@ window.KelmoraPresent = (() => {
     const run = t(`bars.${group.run}`);
     if (group.status !== "chosen") return t("bars.line", { run, bars: t(`bars.${group.status}`), basis: "" });
     const basis = group.basis === "bending" ? "" : t("bars.basis", { basis: t(`basis.${group.basis}`) });
-    return t("bars.line", { run, bars: group.text, basis });
+    return t("bars.line", { run, bars: barText(group), basis });
   }
 
   function barLines(evaluation) {
@@ -50,7 +50,7 @@ window.KelmoraPresent = (() => {
   //! the bars in each face and their ratio, or why there are none.
   function distributedText(kelmora, bars) {
     if (bars.status !== "chosen") return t(`bars.${bars.status}`);
-    return t("bars.distributed", { bars: bars.text, ratio: percent(kelmora, bars.ratio) });
+    return t("bars.distributed", { bars: barText(bars), ratio: percent(kelmora, bars.ratio) });
   }
 
   //! The distributed bars the evaluation has: both directions of a deep flexural member.
@@ -79,11 +79,15 @@ window.KelmoraPresent = (() => {
   //! The check's verdict as the sheet words it ("满足（在求解精度内）" …, "不需验算").
   const verdict = (check) => (inEnglish() ? check.verdictTextEnglish : check.verdictText);
   const notes = (evaluation) => (inEnglish() ? evaluation.notesEnglish : evaluation.notes);
+  //! A group's bar mark with its grade named ("16C25@150（HRB400）"), in the page's language.
+  function barText(bars) {
+    return inEnglish() ? bars.textEnglish : bars.text;
+  }
 
   function term(kelmora, item) {
     return `${item.symbol} = ${kelmora.formatNumber(item.value)}${item.unit ? ` ${item.unit}` : ""}`;
   }
 
   return { kNone, fixed, depth, force, area, ratio, checkName, verdict, governingLine, barGroupText,
-    barLines, momentOf, detail, notes, term, percent, distributedText, distributedBars, amount };
+    barLines, momentOf, detail, notes, term, percent, distributedText, distributedBars, amount, barText };
 })();
