@@ -285,9 +285,9 @@ TEST(FormatJson, CurrentCodeGivesTheTopBarsOfPilesInTension)
     ASSERT_EQ(json["bars"].size(), 4u);
     EXPECT_EQ(json["bars"][2]["run"], "top_x");
     EXPECT_EQ(json["bars"][3]["run"], "top_y");
-    EXPECT_EQ(json["bars"][2]["bars"], "16D12@130");
+    EXPECT_EQ(json["bars"][2]["bars"], "16C12@130");
     const std::string summary = FormatSummary(report);
-    EXPECT_TRUE(Contains(summary, "top bars along x                    16Φ12@130"));
+    EXPECT_TRUE(Contains(summary, "top bars along x                    16C12@130 (HRB400)"));
     EXPECT_TRUE(Contains(summary, "Asx  top bars along x               1296.3 mm2"));
     // Without a pile in tension the members are 0 and there are no top bars.
     uplift.My = 0;

@@ -55,7 +55,7 @@ TEST(Jgj2008TopSteel, TopBarsAreChosenAsTheBottomOnesAfterThem)
         EXPECT_NEAR(top.required, i == 2 ? e.steelTop.Asx : e.steelTop.Asy, 1e-9);
         EXPECT_NEAR(top.minimum, 1800, 1e-9);
         EXPECT_EQ(top.basis, BarBasis::MinimumRatio);
-        EXPECT_EQ(BarText(top), "16D12@130");
+        EXPECT_EQ(BarText(top), "16C12@130");
     }
 }
 

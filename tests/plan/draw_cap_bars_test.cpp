@@ -56,8 +56,8 @@ TEST(DrawCapBars, TopBarsInTheirOwnColourLabelledALineFurther)
     EXPECT_EQ(canvas.operations[0], "pen 200,0,200");
     EXPECT_EQ(canvas.operations[15], "pen 0,150,0");
     EXPECT_EQ(canvas.operations[16], canvas.operations[1]);
-    EXPECT_EQ(canvas.operations[31], "text 167,107 14D22@200");
-    EXPECT_EQ(canvas.operations[32], "text 167,119 顶 14D22@200");
+    EXPECT_EQ(canvas.operations[31], "text 167,107 14C22@200");
+    EXPECT_EQ(canvas.operations[32], "text 167,119 顶 14C22@200");
 }
 
 TEST(DrawCapBars, NothingForBarsNotChosenOrAPlanWithoutACap)
