@@ -87,6 +87,7 @@ BarChoice SelectBars(
 {
     BarChoice choice;
     choice.required = required;
+    choice.grade = rules.grade;
     const bool sized = IsSize(thickness) && IsSize(strip.sectionWidth);
     if (!std::isfinite(required) || BarCount(strip.width, kSpacingMin) == 0
         || (rules.minimumRatio > 0 && !sized))
@@ -101,7 +102,6 @@ BarChoice SelectBars(
         return choice;
     }
     choice.status = BarStatus::Chosen;
-    choice.grade = rules.grade;
     choice.basis = BasisOf(required, choice.minimum, need, strip.width);
     choice.count = best.count;
     choice.diameter = best.diameter;

@@ -94,7 +94,7 @@ struct BarChoice {
     double provided = 0; //!< count × BarArea(diameter) [mm2]; 0 unless Chosen
     //! provided / (sectionWidth × thickness); NaN without a thickness or unless Chosen.
     double ratio = std::numeric_limits<double>::quiet_NaN();
-    BarGrade grade = BarGrade::HRB400; //!< the steel, that of the rules the bars were chosen by
+    BarGrade grade = BarGrade::HRB400; //!< the steel: that of the rules the choice was made by
 };
 
 //! Chooses the bars for a required area [mm2] over a strip, for a cap of the given thickness

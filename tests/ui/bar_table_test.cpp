@@ -12,6 +12,7 @@
 
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTest>
 #include <memory>
 
@@ -44,7 +45,7 @@ QList<QStringList> ExpectedBars(const CapResultRecord& record)
     QList<QStringList> rows;
     for (const BarGroup& group : CapBarsOf(record.designCase, record.evaluation))
         rows << QStringList { CBarTable::RunName(group.run),
-            QString::fromStdString(BarDisplayText(group.bars)), CBarTable::ReasonOf(group.bars),
+            QString::fromStdString(BarText(group.bars)), CBarTable::ReasonOf(group.bars),
             group.bars.minimum > 0 ? QString::number(group.bars.minimum, 'f', 1)
                                    : QStringLiteral("—") };
     return rows;
@@ -91,8 +92,10 @@ void BarTableTest::TheBarsAreTheEnginesAtTheSelectedDepth()
     auto dialog = MakeDialog(record);
     QList<QStringList> first, deeper, expectedFirst;
     expectedFirst = ExpectedBars(record);
+    QString heading;
     AnswerNextModal([&](QWidget* modal) {
         first = ShownBars(modal);
+        heading = modal->findChild<CBarTable*>()->horizontalHeaderItem(CBarTable::Run)->text();
         EditOf(modal, kIdcH0Selected)->setText(QStringLiteral("1.6"));
         ButtonOf(modal, kIdcRecompute)->click();
         deeper = ShownBars(modal);
@@ -101,6 +104,14 @@ void BarTableTest::TheBarsAreTheEnginesAtTheSelectedDepth()
     dialog->DoModal();
     QCOMPARE(first, expectedFirst);
     QCOMPARE(first.size(), 2);
+    // The marks carry the grade's letter, the heading beside them its name: the legacy grade
+    // II bars are B, the current code's default HRB400 C.
+    const bool legacy = edition == CodeEdition::Jgj94_1994;
+    QCOMPARE(heading, legacy ? QStringLiteral("钢筋（II级）") : QStringLiteral("钢筋（HRB400）"));
+    for (const QStringList& row : first)
+        QVERIFY2(
+            row[1].contains(QRegularExpression(legacy ? "^\\d+B\\d+@\\d+$" : "^\\d+C\\d+@\\d+$")),
+            qPrintable(row[1]));
     // A deeper cap needs less steel: other bars, still the engine's at the new depth.
     QCOMPARE(record.evaluation.h0Evaluated, 1.6);
     QCOMPARE(deeper, ExpectedBars(record));

@@ -194,7 +194,7 @@ void CapResult2008DlgTest::TheReactionsMomentsAndBarsAreTheEngines()
         for (int row = 0; row < static_cast<int>(bars.size()); ++row) {
             const BarChoice& choice = bars[static_cast<std::size_t>(row)].bars;
             QCOMPARE(CellText(modal, row, CBarTable::Bars, true),
-                QString::fromStdString(BarDisplayText(choice)));
+                QString::fromStdString(BarText(choice)));
             QCOMPARE(CellText(modal, row, CBarTable::Minimum, true), Fixed(choice.minimum, 1));
             QVERIFY(CellText(modal, row, CBarTable::Ratio, true).endsWith(QLatin1Char('%')));
         }
@@ -236,7 +236,7 @@ void CapResult2008DlgTest::ACheckTheCodeDoesNotAskForSaysWhy()
         QCOMPARE(CellText(modal, 2, CBarTable::Run, true), QString::fromUtf8("水平分布钢筋"));
         QCOMPARE(CellText(modal, 2, CBarTable::Bars, true),
             QString::fromUtf8("双排")
-                + QString::fromStdString(DistributedBarDisplayText(deep.horizontal)));
+                + QString::fromStdString(DistributedBarText(deep.horizontal)));
         QCOMPARE(CellText(modal, 3, CBarTable::Run, true), QString::fromUtf8("竖向分布钢筋"));
         QVERIFY(CellText(modal, 3, CBarTable::Reason, true).contains(QStringLiteral("G.0.12")));
         const QStringList problems = LayoutProblems(modal);

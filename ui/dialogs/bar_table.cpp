@@ -81,6 +81,13 @@ QString CBarTable::ReasonOf(const BarChoice& bars)
 
 void CBarTable::ShowBars(const std::vector<BarGroup>& groups, const DeepBeamDesign& deepBeam)
 {
+    // The marks write the grade as its letter; the first heading names it, beside them.
+    setHorizontalHeaderItem(Run,
+        new QTableWidgetItem(groups.empty()
+                ? tr("钢筋")
+                : tr("钢筋（%1）")
+                      .arg(QString::fromUtf8(
+                          BarGradeName(groups.front().bars.grade, InterfaceWording())))));
     const int distributed = deepBeam.member ? 2 : 0;
     setRowCount(static_cast<int>(groups.size()) + distributed);
     for (std::size_t i = 0; i < groups.size(); ++i)
@@ -104,9 +111,7 @@ void CBarTable::ShowDistributedRow(int row, const QString& name, const Distribut
         setItem(row, column, Cell(none));
     // Both faces carry the bars: a mesh each side (GB 50010 G.0.10).
     setItem(row, Bars,
-        Cell(chosen ? tr("双排%1").arg(
-                 QString::fromStdString(DistributedBarDisplayText(bars, InterfaceWording())))
-                    : none,
+        Cell(chosen ? tr("双排%1").arg(QString::fromStdString(DistributedBarText(bars))) : none,
             Qt::AlignLeft));
     setItem(row, Ratio, Cell(chosen ? percent(bars.ratio) : none));
     QTableWidgetItem* reason
@@ -127,9 +132,7 @@ void CBarTable::ShowRow(int row, const BarGroup& group)
     setItem(row, Required, Cell(Area(bars.required)));
     // The legacy edition sets no least area.
     setItem(row, Minimum, Cell(bars.minimum > 0 ? Area(bars.minimum) : none));
-    setItem(row, Bars,
-        Cell(chosen ? QString::fromStdString(BarDisplayText(bars, InterfaceWording())) : none,
-            Qt::AlignLeft));
+    setItem(row, Bars, Cell(chosen ? QString::fromStdString(BarText(bars)) : none, Qt::AlignLeft));
     setItem(row, Provided, Cell(chosen ? Area(bars.provided) : none));
     // A ratio needs the cap's thickness, which only the current code gives.
     setItem(row, Ratio,

@@ -18,7 +18,8 @@ public:
     explicit CBarTable(QWidget* parent);
 
     //! Shows groups, replacing what was shown; then a deep flexural member's horizontal and
-    //! vertical distributed bars, one row each.
+    //! vertical distributed bars, one row each. The marks are written with the grade's letter
+    //! ("16C25@150"); the first column's heading names the grade ("钢筋（HRB400）").
     void ShowBars(const std::vector<BarGroup>& groups, const DeepBeamDesign& deepBeam = {});
 
     //! What a group of that run is called ("x向（Asx）", "底边带（Asx）" …).

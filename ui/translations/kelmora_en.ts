@@ -133,6 +133,10 @@
         <source>%1仍不足所需面积，无法选配，请加大承台有效高度</source>
         <translation>%1 still falls short of the area: no bars fit; make the effective depth larger</translation>
     </message>
+    <message>
+        <source>钢筋（%1）</source>
+        <translation>Bars (%1)</translation>
+    </message>
 </context>
 <context>
     <name>CCapCommands</name>
