@@ -47,12 +47,12 @@ async function enterCurrentCase(driver, typed = kCase) {
   const page = driver.page;
   await driver.command("capForm");
   await page.waitForSelector("#input-dialog[open]");
-  await page.click(`.cap-form[data-code="${kCase.form}"]`);
+  await page.click(`.cap-form[data-code="${typed.form}"]`);
   await page.select("#input-edition", "2008");
   check(await page.$eval("#input-R", (edit) => edit.closest("fieldset").hidden)
     && !(await page.$eval("#input-F", (edit) => edit.closest("fieldset").hidden)), "the current code asks for F, not R");
-  await page.select("#input-grade", kCase.grade);
-  await page.select("#input-steel", kCase.steel);
+  await page.select("#input-grade", typed.grade);
+  await page.select("#input-steel", typed.steel);
   for (const field of ["d", "DRatio", "cRatio", "b", "h", "F", "Mx", "My", "as"]) await driver.type(`#input-${field}`, typed[field]);
   if (typed === kCase) await page.screenshot({ path: path.join(args.screenshots, "page-current-code-input.png") });
   await page.click("#input-ok");
@@ -148,6 +148,48 @@ async function currentCode(driver, shots) {
   check(JSON.stringify(kept) === JSON.stringify(["2008", kCase.F, kCase.Mx, kCase.My, kCase.as, kCase.steel]), `the inputs after a reload: ${kept}`);
   await page.click("#input-cancel");
   return pages;
+}
+
+// A two-pile cap, a deep flexural member at its depth, whose pile at x < 0 pulls (200 kN less
+// 600 kN·m over 1.2 m): the deep-beam checks with the bending in kN·m, the distributed bars and
+// the top bars in the results dialog and on the sheet, as the native engine gives them.
+const kTwoPileCase = { form: 2, grade: "C30", d: "0.4", DRatio: "3", cRatio: "1", b: "0.4", h: "0.4", F: "200",
+  Mx: "0", My: "600", steel: "HRB400", as: "0.1" };
+const kTwoPileLine = "888 2 3 0.4 3 1 0.4 0.4 2000 2008 200 0 600 2 0.1 -";
+
+async function twoPileCap(driver, shots) {
+  const page = driver.page;
+  await enterCurrentCase(driver, kTwoPileCase);
+  await driver.command("calculate");
+  await page.waitForSelector("#evaluation-dialog[open]");
+  const native = nativeEvaluation("-", kTwoPileLine);
+  const shown = await shownEvaluation(page);
+  // The checks the cap takes at its depth as the engine gives them (those not required read —).
+  check(shown.checks.length === native.checks.length, `the two-pile cap: ${shown.checks.length} checks`);
+  native.checks.forEach((expected, index) => {
+    const row = shown.checks[index];
+    const cells = expected.required ? [fixed(expected.demand, 1), fixed(expected.capacity, 1), fixed(expected.utilisation, 3),
+      fixed(expected.h0Required, 3)] : ["—", "—", "—", "—"];
+    check(row.kind === expected.kind && cells.every((text, i) => row.cells[2 + i].replace(/ kN·m$/, "") === text)
+      && row.governing === (index === native.governing), `the two-pile cap, ${expected.kind}: ${row.cells.join(" | ")}`);
+  });
+  const bending = shown.checks.find((row) => row.kind === "deepBeamBending");
+  check(bending && bending.cells[2].endsWith(" kN·m") && bending.cells[3].endsWith(" kN·m"),
+    `the deep-beam bending in kN·m: ${bending?.cells.join(" | ")}`);
+  const runs = await page.$$eval("#evaluation-steel tbody tr", (rows) => rows.map((row) => row.dataset.run));
+  check(JSON.stringify(runs) === JSON.stringify(["alongX", "alongY", "topX", "horizontal", "vertical"]),
+    `the bars, top bars and distributed bars: ${runs}`);
+  const horizontal = native.deepBeam.horizontal;
+  check(shown.steel[3][4].includes(horizontal.text), `the horizontal distributed bars: ${shown.steel[3].join(" | ")}`);
+  await page.screenshot({ path: path.join(shots, "page-two-pile.png") });
+  await page.click("#evaluation-leave");
+  await driver.command("sheet");
+  await page.waitForSelector("#sheet-view:not([hidden])");
+  const sheet = await page.$eval("#sheet", (element) => element.textContent);
+  check(["深受弯构件受弯", "深受弯构件受剪", "GB 50010 G.0.2", `双排${horizontal.text}`, "顶部x向钢筋", "Mx,top"]
+    .every((text) => sheet.includes(text)), "the sheet gives the deep-beam checks, the distributed and the top bars");
+  await page.screenshot({ path: path.join(shots, "page-two-pile-sheet.png") });
+  await page.click("#sheet-close");
 }
 
 // A project from the computer, a cap taken from it, the case changed (which the cap taken
@@ -363,6 +405,7 @@ async function main() {
   try {
     const page = await openPage(browser, url, downloads, ["zh-CN", "zh"]);
     const pages = await currentCode(new Driver(page, downloads), args.screenshots);
+    await twoPileCap(new Driver(page, downloads), args.screenshots);
     const projectBytes = await projects(new Driver(page, downloads));
     await languageChoice(browser, url);
     const messages = await english(browser, url, args.screenshots);
