@@ -224,20 +224,31 @@ private:
 
     void TableRow(const QStringList& cells, bool header, bool exceeded)
     {
+        // A check named too long for its column ("深受弯构件受剪（GB 50010 G.0.3, G.0.4）")
+        // takes its clause to a second line, which nothing else stands on.
+        m_painter.save();
+        m_painter.setFont(Font(kBodySize, header || exceeded));
+        const double firstWidth = kCheckColumns[1] - kCheckColumns[0];
+        QStringList first { cells.value(0) };
+        const qsizetype clause = first[0].indexOf(QStringLiteral("（"));
+        if (clause > 0 && m_painter.fontMetrics().horizontalAdvance(first[0]) > firstWidth)
+            first = QStringList { first[0].left(clause), first[0].mid(clause) };
         if (m_bPaint) {
-            m_painter.save();
-            m_painter.setFont(Font(kBodySize, header || exceeded));
             m_painter.setPen(exceeded ? QColor(200, 0, 0) : QColor(Qt::black));
             for (int i = 0; i < cells.size(); ++i) {
                 const double left = kIndent + kCheckColumns[i];
                 const double right
                     = i + 1 < cells.size() ? kIndent + kCheckColumns[i + 1] : m_width;
                 m_painter.drawText(QRectF(left, m_y, right - left, kLineStep),
-                    Qt::AlignLeft | Qt::AlignVCenter, cells[i]);
+                    Qt::AlignLeft | Qt::AlignVCenter, i == 0 ? first[0] : cells[i]);
             }
-            m_painter.restore();
+            if (first.size() > 1) {
+                m_painter.drawText(QRectF(kIndent, m_y + kLineStep, m_width - kIndent, kLineStep),
+                    Qt::AlignLeft | Qt::AlignVCenter, first[1]);
+            }
         }
-        m_y += kLineStep;
+        m_painter.restore();
+        m_y += kLineStep * first.size();
         if (header && m_bPaint) {
             m_painter.save();
             m_painter.setPen(QPen(Qt::black, 2));

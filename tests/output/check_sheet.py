@@ -99,9 +99,20 @@ def check_bar_lines(text, entry, failures):
             failures.check(line in text, "%s: no minimum %r" % (entry["file"], line))
 
 
-def term_text(symbol, value):
-    """An intermediate value as the sheet writes it: forces to 0.1 kN, lengths to the
-    millimetre, strengths as they are, ratios to four significant digits."""
+def term_text(symbol, value, unit=None):
+    """An intermediate value as the sheet writes it: forces and moments to 0.1, areas to
+    0.1 mm², lengths to the millimetre, strengths as they are, ratios to four significant
+    digits."""
+    if unit in ("kN", "kN·m"):
+        return "%s = %.1f %s" % (symbol, value, unit)
+    if unit == "mm2":
+        return "%s = %.1f mm²" % (symbol, value)
+    if unit == "m":
+        return "%s = %.3f m" % (symbol, value)
+    if unit == "kN/m2":
+        return "%s = %g kN/m²" % (symbol, value)
+    if unit == "":
+        return "%s = %.4g" % (symbol, value)
     if symbol in ("F", "Fl", "Nl", "V"):
         return "%s = %.1f kN" % (symbol, value)
     if symbol == "ft":
@@ -133,11 +144,20 @@ def check_current_code_sheet(folder, entry, failures):
             expected += ["%s（%s） — — — 不需验算" % (check["name"], check["clause"]), check["detail"]]
             continue
         verdict = "满足" if check["utilisation"] <= 1.0 else "不满足"
-        expected += ["%s（%s） %.1f kN %.1f kN %.3f %s" % (check["name"], check["clause"], check["capacity"],
-                                                         check["demand"], check["utilisation"], verdict),
-                     "%s所需 h0 = %.3f m" % (check["name"], check["h0Required"]), "控制：" + check["detail"]]
-        expected += [term_text(symbol, value) for symbol, value in check["terms"].items()]
+        unit = check.get("unit", "kN")
+        numbers = "%.1f %s %.1f %s %.3f %s" % (check["capacity"], unit, check["demand"], unit, check["utilisation"], verdict)
+        # A name longer than four characters (the deep-beam checks') has its clause on a
+        # second line of its own.
+        row = ("%s %s （%s）" if len(check["name"]) > 4 else "%s（%s） %s") % (
+            (check["name"], numbers, check["clause"]) if len(check["name"]) > 4 else (check["name"], check["clause"], numbers))
+        expected += [row, "%s所需 h0 = %.3f m" % (check["name"], check["h0Required"]), "控制：" + check["detail"]]
+        units = check.get("units", {})
+        expected += [term_text(symbol, value, units.get(symbol)) for symbol, value in check["terms"].items()]
     expected += ["N%d = %.1f kN" % (i + 1, r) for i, r in enumerate(entry["reactions"])]
+    if any(check["name"].startswith("深受弯构件") and check["required"] for check in entry["checks"]):
+        expected += ["水平分布钢筋（GB 50010 G.0.10、G.0.12）", "竖向分布钢筋（GB 50010 G.0.10、G.0.12）"]
+    if any(r < 0 for r in entry["reactions"]):
+        expected += ["受拉桩使柱边截面承台顶面受拉", "顶部 x 向钢筋（受拉桩）"]
     for line in expected:
         failures.check(line in text, "%s: no line %r in\n%s" % (name, line, text))
     check_bar_lines(text, entry, failures)

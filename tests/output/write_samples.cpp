@@ -84,10 +84,14 @@ QJsonArray ChecksJson(const DesignEvaluation& evaluation)
     QJsonArray checks;
     for (const CheckResult& check : evaluation.checks) {
         QJsonObject terms;
-        for (const CheckTerm& term : check.terms)
+        QJsonObject units;
+        for (const CheckTerm& term : check.terms) {
             terms[QString::fromStdString(term.symbol)] = term.value;
+            units[QString::fromStdString(term.symbol)] = QString::fromStdString(term.unit);
+        }
         checks.append(QJsonObject { { "name", QString::fromUtf8(CheckName(check.kind)) },
             { "clause", QString::fromStdString(check.clause) }, { "required", check.required },
+            { "unit", QString::fromStdString(check.unit) }, { "units", units },
             { "demand", check.demand }, { "capacity", check.capacity },
             { "utilisation", check.utilisation }, { "h0Required", check.h0Required },
             { "detail", QString::fromStdString(check.detail) }, { "terms", terms } });
@@ -176,6 +180,22 @@ DesignCase NinePiles()
     return nine;
 }
 
+//! A two-pile cap of the current code, a deep flexural member at its depth, one of whose
+//! piles pulls (200 kN less 600 kN·m over 1.2 m): the deep-beam checks, the distributed bars
+//! and the top bars.
+DesignCase TwoPilesWithUplift()
+{
+    DesignCase two;
+    two.edition = CodeEdition::Jgj94_2008;
+    two.capForm = 2;
+    two.d = 0.4;
+    two.spacingRatio = 3;
+    two.b = two.h = 0.4;
+    two.F = 200;
+    two.My = 600;
+    return two;
+}
+
 //! Plans with their bars at the governing depth: a square cap, the three-pile cap's bands, a
 //! hexagonal cap, the worked example of the current code, a column that covers the piles, and
 //! a current-code cap whose piles on one side are in tension, with its top bars.
@@ -228,7 +248,8 @@ bool WriteSheets(const QDir& folder, QJsonArray& manifest)
             { "sheet_round_3.pdf", round, 0.0, false },
             { "sheet_square_4_h0_0.9.pdf", shallow, 0.9, false },
             { "sheet_jgj2008_9_h0_1.pdf", NinePiles(), 1.0, false },
-            { "sheet_jgj2008_9_h0_1_bars.pdf", NinePiles(), 1.0, true } }) {
+            { "sheet_jgj2008_9_h0_1_bars.pdf", NinePiles(), 1.0, true },
+            { "sheet_jgj2008_2_tension.pdf", TwoPilesWithUplift(), 0.0, true } }) {
         const CapResultRecord record
             = h0 > 0 ? CalculateResultRecord(designCase, h0) : CalculateResultRecord(designCase);
         QString error;
