@@ -92,8 +92,11 @@ def check_bar_lines(text, entry, failures):
             failures.check(label == entry["planBars"],
                            "%s: the plan's bar label %s drawn: %s" % (entry["file"], group["text"], not entry["planBars"]))
         if group["chosen"]:
+            # A long line (the top bars' reason, the grade after the mark) wraps on the page;
+            # pdftotext then puts a space where the line broke, so spaces do not count here.
             line = "选用 %s，实配 As = %.1f mm²" % (group["display"], group["provided"])
-            failures.check(line in text, "%s: no bars %r in\n%s" % (entry["file"], line, text))
+            failures.check(line.replace(" ", "") in text.replace(" ", ""),
+                           "%s: no bars %r in\n%s" % (entry["file"], line, text))
         if group["minimum"] > 0:
             line = "最小 As = %.1f mm²" % group["minimum"]
             failures.check(line in text, "%s: no minimum %r" % (entry["file"], line))
