@@ -7,11 +7,28 @@
 #include "engine/design_evaluation.h"
 
 CKelmoraDoc::CKelmoraDoc(DocumentUi& ui)
-    : m_ui(ui)
+    : CKelmoraDoc(ui, std::make_unique<DiskResultStore>())
 {
-    m_squareCase.pileKind = PileKind::Square;
-    m_roundCase.pileKind = PileKind::Round;
-    m_result.designCase = m_roundCase;
+}
+
+CKelmoraDoc::CKelmoraDoc(DocumentUi& ui, std::unique_ptr<ResultStore> ownStore)
+    : m_ui(ui)
+    , m_ownStore(std::move(ownStore))
+    , m_store(*m_ownStore)
+{
+}
+
+CKelmoraDoc::CKelmoraDoc(DocumentUi& ui, ResultStore& store)
+    : m_ui(ui)
+    , m_store(store)
+{
+}
+
+DesignCase CKelmoraDoc::DefaultCase(PileKind kind)
+{
+    DesignCase designCase;
+    designCase.pileKind = kind;
+    return designCase;
 }
 
 CKelmoraDoc::~CKelmoraDoc()
@@ -20,7 +37,7 @@ CKelmoraDoc::~CKelmoraDoc()
     // loses nothing, and there is no one left to tell.
     std::string ignored;
     if (m_bFileOpen)
-        m_resultFile.Close(ignored);
+        m_store.Close(ignored);
 }
 
 bool CKelmoraDoc::OnCommand(int id)
@@ -129,8 +146,19 @@ void CKelmoraDoc::RunCalculation()
     }
     m_result = record;
     m_bHasResult = true;
-    if (m_ui.ShowResultDialog(m_result) != kIdOk)
-        return;
+    if (m_ui.ShowResultDialog(m_result) == kIdOk)
+        SaveLastResult();
+}
+
+void CKelmoraDoc::SaveResult(const CapResultRecord& record)
+{
+    m_result = record;
+    m_bHasResult = true;
+    SaveLastResult();
+}
+
+void CKelmoraDoc::SaveLastResult()
+{
     // The row's columns are the legacy edition's (R per pile, its three depths): a result of
     // the current code would be misread there, so it stays the last result only, for the
     // sheet and the project.
@@ -164,7 +192,7 @@ bool CKelmoraDoc::OfferResultFile()
 void CKelmoraDoc::AppendResultRow(const std::string& row)
 {
     std::string error;
-    if (!m_resultFile.WriteString(row, error)) {
+    if (!m_store.Write(row, error)) {
         m_ui.ShowMessage(
             WithArgs(UiText("CKelmoraDoc", "无法写入结果文件“%1”：%2。本次计算结果未存盘。"),
                 { m_strFilePath, error }));
@@ -177,7 +205,7 @@ void CKelmoraDoc::AppendResultRow(const std::string& row)
 
 bool CKelmoraDoc::ConfirmEmptying(const std::string& path)
 {
-    const ResultFileContent content = ReadResultFileContent(path);
+    const ResultFileContent content = m_store.Content(path);
     if (content.rows > 0)
         return m_ui.AskYesNo(
             WithArgs(UiText("CKelmoraDoc", "文件“%1”已有%2行计算结果。清空并重新开始？"),
@@ -205,10 +233,10 @@ void CKelmoraDoc::CloseResultFile()
 {
     if (!m_bFileOpen)
         return;
-    const std::string closedPath = m_resultFile.Path();
+    const std::string closedPath = m_store.Path();
     m_bFileOpen = false;
     std::string error;
-    if (!m_resultFile.Close(error))
+    if (!m_store.Close(error))
         m_ui.ShowMessage(
             WithArgs(UiText("CKelmoraDoc", "关闭结果文件“%1”时出错：%2。"), { closedPath, error }));
 }
@@ -216,14 +244,14 @@ void CKelmoraDoc::CloseResultFile()
 void CKelmoraDoc::CreateResultFile()
 {
     std::string error;
-    if (!m_resultFile.Open(m_strFilePath, ResultFile::Mode::CreateAndWrite, error)) {
+    if (!m_store.Open(m_strFilePath, ResultFile::Mode::CreateAndWrite, error)) {
         m_ui.ShowMessage(WithArgs(
             UiText("CKelmoraDoc", "无法打开或创建结果文件“%1”：%2。"), { m_strFilePath, error }));
         return;
     }
-    if (!m_resultFile.WriteString(ResultFileHeader(), error)) {
+    if (!m_store.Write(ResultFileHeader(), error)) {
         std::string ignored;
-        m_resultFile.Close(ignored);
+        m_store.Close(ignored);
         m_ui.ShowMessage(
             WithArgs(UiText("CKelmoraDoc", "无法写入结果文件“%1”的表头：%2。结果文件未打开。"),
                 { m_strFilePath, error }));
@@ -241,27 +269,38 @@ void CKelmoraDoc::OnResultFileNew()
 
 void CKelmoraDoc::OnResultFileOpen()
 {
-    if (!ChooseAndCloseResultFile(ResultFileChoice::Open))
-        return;
+    if (ChooseAndCloseResultFile(ResultFileChoice::Open))
+        ContinueResultFile();
+}
+
+void CKelmoraDoc::OpenResultFile(const std::string& path)
+{
+    m_strFilePath = path;
+    CloseResultFile();
+    ContinueResultFile();
+}
+
+void CKelmoraDoc::ContinueResultFile()
+{
     std::string error;
     // A file that cannot be opened as it is (above all a missing one) is created anew;
     // a file another instance holds is refused by the lock before anything is emptied.
-    if (!m_resultFile.Open(m_strFilePath, ResultFile::Mode::WriteExisting, error)) {
+    if (!m_store.Open(m_strFilePath, ResultFile::Mode::WriteExisting, error)) {
         CreateResultFile();
         return;
     }
     // Any file is continued after its last byte; an empty one, as a program stopped between
     // creating the file and writing its header leaves it, gets the header first.
-    if (!m_resultFile.StartRows(ResultFileHeader(), ResultFile::OtherContent::Continue, error)) {
+    if (!m_store.StartRows(ResultFileHeader(), error)) {
         std::string ignored;
-        m_resultFile.Close(ignored);
+        m_store.Close(ignored);
         m_ui.ShowMessage(
             WithArgs(UiText("CKelmoraDoc", "无法续写结果文件“%1”：%2。结果文件未打开。"),
                 { m_strFilePath, error }));
         return;
     }
     m_bFileOpen = true;
-    m_nFileRows = ReadResultFileContent(m_strFilePath).rows;
+    m_nFileRows = m_store.Content(m_strFilePath).rows;
 }
 
 void CKelmoraDoc::OnResultFileClose()

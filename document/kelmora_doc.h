@@ -2,11 +2,12 @@
 // and the commands that work on them.
 #pragma once
 
-#include "document/result_file.h"
+#include "document/result_store.h"
 #include "document/ui_operations.h"
 #include "document/ui_text.h"
 #include "engine/design_case.h"
 
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -29,8 +30,11 @@ inline constexpr const char* kCurrentCodeNotInResultFileMessage = UI_TEXT_NOOP("
 
 class CKelmoraDoc {
 public:
-    //! A new document: default inputs for both kinds, round piles, no results file.
+    //! A new document: default inputs for both kinds, round piles, no results file. Its
+    //! results files are files on disk.
     explicit CKelmoraDoc(DocumentUi& ui);
+    //! The same, its results files in store (which must outlive the document).
+    CKelmoraDoc(DocumentUi& ui, ResultStore& store);
     ~CKelmoraDoc(); //!< closes an open results file
     CKelmoraDoc(const CKelmoraDoc&) = delete;
     CKelmoraDoc& operator=(const CKelmoraDoc&) = delete;
@@ -45,6 +49,14 @@ public:
     void OnResultFileNew();
     void OnResultFileOpen();
     void OnResultFileClose();
+
+    //! Continues the results file at path as Open does once the file is chosen: after its
+    //! last byte, an empty one after the header, a missing one created with the header.
+    void OpenResultFile(const std::string& path);
+    //! Keeps record as the last result and saves it as the results dialog's OK does: its row
+    //! into the results file, a file offered first when none is open; a JGJ 94-2008 result
+    //! is said to have no row.
+    void SaveResult(const CapResultRecord& record);
 
     //! Makes designCase the current case: its pile kind current and both kinds' inputs its
     //! inputs, so that choosing the other pile kind changes only the kind. Asks for a redraw.
@@ -80,6 +92,8 @@ public:
     int FileRowCount() const { return m_nFileRows; }
 
 private:
+    CKelmoraDoc(DocumentUi& ui, std::unique_ptr<ResultStore> ownStore);
+    static DesignCase DefaultCase(PileKind kind);
     DesignCase& CurrentCaseForEdit();
     //! The current case evaluated as the next calculation shows it into record, or why the
     //! calculation refuses the case (record is then unspecified).
@@ -99,20 +113,25 @@ private:
     //! Creates or empties the file at m_strFilePath and writes the header; open only on
     //! success.
     void CreateResultFile();
+    //! Opens the file at m_strFilePath to continue it, as OpenResultFile says.
+    void ContinueResultFile();
     //! Writes one row and says in the status bar where it went, or tells the engineer that
     //! it was not saved.
     void AppendResultRow(const std::string& row);
+    //! The last result's row, as SaveResult says.
+    void SaveLastResult();
 
     DocumentUi& m_ui;
-    ResultFile m_resultFile;
+    std::unique_ptr<ResultStore> m_ownStore; //!< the files on disk, unless a store was given
+    ResultStore& m_store;
     bool m_bFileOpen = false;
     std::string m_strFilePath;
     int m_nFileRows = 0;
-    CapResultRecord m_result;
+    CapResultRecord m_result { DefaultCase(PileKind::Round), {} };
     bool m_bHasResult = false;
     std::optional<double> m_presetDepth;
     bool m_bCancelRestoresCase = false;
-    DesignCase m_squareCase;
-    DesignCase m_roundCase;
+    DesignCase m_squareCase = DefaultCase(PileKind::Square);
+    DesignCase m_roundCase = DefaultCase(PileKind::Round);
     int m_nPileKind = static_cast<int>(PileKind::Round);
 };
