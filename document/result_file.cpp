@@ -17,7 +17,6 @@
 
 namespace {
 
-constexpr const char* kFileGoneReason = UI_TEXT_NOOP("ResultFile", "该文件已被删除、移走或替换");
 constexpr const char* kBusyReason = UI_TEXT_NOOP("ResultFile", "该文件正被另一个承台计算程序使用");
 constexpr const char* kNotResultsFileReason
     = UI_TEXT_NOOP("ResultFile", "该文件不是结果文件：开头不是结果文件的表头");
@@ -280,7 +279,7 @@ bool ResultFile::WriteString(const std::string& utf8Text, std::string& error)
         return false;
     }
     if (!IsStillAtPath(m_fd, m_path)) {
-        error = Text(kFileGoneReason);
+        error = Text(kResultFileGoneReason);
         return false;
     }
     std::string bytes;

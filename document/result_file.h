@@ -1,8 +1,14 @@
 // The results text file: GBK text with CR LF line ends, written under an exclusive lock.
 #pragma once
 
+#include "document/ui_text.h"
+
 #include <chrono>
 #include <string>
+
+//! Why a row cannot go into the results file that was opened: the file is no longer there.
+inline constexpr const char* kResultFileGoneReason
+    = UI_TEXT_NOOP("ResultFile", "该文件已被删除、移走或替换");
 
 class ResultFile {
 public:

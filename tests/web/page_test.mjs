@@ -248,6 +248,25 @@ async function typedFileName(driver) {
   await driver.command("fileClose");
 }
 
+// The open results file deleted from the browser in the file dialog: the file is closed with
+// it, and a result saved next offers a file rather than going nowhere.
+async function deleteOpenFile(driver) {
+  const page = driver.page;
+  await driver.newFile("gone");
+  await page.waitForFunction(() => document.querySelector("#status-file").textContent.includes("gone.rst"));
+  await driver.command("fileOpen");
+  await page.waitForSelector("#file-dialog[open]");
+  await page.$$eval("#stored-files li", (items) => items.find((item) => item.firstChild.textContent === "gone.rst")
+    .querySelector("button:last-child").click());
+  check((await driver.message()).includes("gone.rst"), "the browser asks before deleting a results file");
+  await page.waitForFunction(() => ![...document.querySelectorAll("#stored-files li")].some((item) => item.textContent.includes("gone.rst")));
+  await page.click("#file-cancel");
+  await page.waitForFunction(() => document.querySelector("#status-file").textContent === "未打开结果文件");
+  await driver.calculate();
+  await page.click("#result-save");
+  check((await driver.message("cancel")) === "未给定文件名，请选择菜单“文件”", "a result saved after the deletion offers a file");
+}
+
 // Names too long for the computer's file system: refused when the results file is made
 // (typed, or opened from the computer), with a message, not lost at the download; the longest
 // name that fits downloads, and the batch cuts the name of its output to fit.
@@ -396,6 +415,7 @@ async function main() {
     await batch(driver);
     await verdictWithinTolerance(driver);
     await typedFileName(driver);
+    await deleteOpenFile(driver);
     await longFileNames(driver);
     await offline(browser, page, server);
     await fromFolder(browser);

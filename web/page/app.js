@@ -49,15 +49,13 @@
     return { project: stored.project, name: stored.name, h0 };
   }
 
-  function restoreState(kelmora) {
-    const stored = window.KelmoraStorage.loadState() ?? {};
+  function restoreState(kelmora, stored) {
     return {
       kind: stored.kind === kSquare ? kSquare : kRound,
       cases: {
         [kRound]: restoredCase(kelmora, kRound, stored.cases?.[kRound]),
         [kSquare]: restoredCase(kelmora, kSquare, stored.cases?.[kSquare]),
       },
-      openFile: typeof stored.openFile === "string" ? stored.openFile : null,
       takenCap: restoredTakenCap(stored.takenCap),
     };
   }
@@ -95,8 +93,9 @@
     state.takenCap.h0 = chosen ? evaluation.h0Evaluated : null;
   }
 
-  //! keep() writes the case and its chosen depth into the project's cap taken, if any.
-  async function calculate(kelmora, state, resultFiles, save, keep) {
+  //! keep() writes the case and its chosen depth into the project's cap taken, if any;
+  //! saveResult() saves the result the results dialog left, through the C++ document.
+  async function calculate(kelmora, state, saveResult, save, keep) {
     const designCase = state.cases[state.kind];
     // A case taken from a project opens at the cap's chosen depth, as on the desktop.
     const outcome = kelmora.calculate(designCase, state.takenCap?.h0 ?? null);
@@ -122,14 +121,17 @@
     save();
     await keep();
     if (answer !== "ok") return;
-    // With no results file open the result is not thrown away: a file is made or opened
-    // for it first, as on the desktop.
-    if (!(await resultFiles.offerResultFile())) return;
-    await resultFiles.appendRow(kelmora.resultRow(record.designCase, record.result));
+    // The row at the depth the dialog closed with; at the governing depth it is the
+    // calculation's own.
+    const h0 = record.result.h0Selected;
+    kelmora.setResultToSave(record.designCase, h0 === record.evaluation.h0Governing ? null : h0);
+    await saveResult();
   }
 
-  //! changed() after the case changed; keep() as calculate's.
-  function commandsOf(kelmora, state, resultFiles, changed, save, keep) {
+  //! changed() after the case changed; keep() as calculate's; runDocument(id) runs a
+  //! command of the C++ document, saveResult() saves a result through it.
+  function commandsOf(kelmora, state, resultFiles, documentCommands, changed, save, keep) {
+    const { runDocument, saveResult } = documentCommands;
     const setKind = async (kind) => {
       state.kind = kind;
       await changed();
@@ -142,10 +144,10 @@
         await dialogs.capInput(kelmora, state.kind, state.cases[state.kind]);
         await changed();
       },
-      calculate: () => calculate(kelmora, state, resultFiles, save, keep),
-      fileNew: () => resultFiles.fileNew(),
-      fileOpen: () => resultFiles.fileOpen(),
-      fileClose: () => resultFiles.fileClose(),
+      calculate: () => calculate(kelmora, state, saveResult, save, keep),
+      fileNew: () => runDocument(kelmora.kIdResultFileNew),
+      fileOpen: () => runDocument(kelmora.kIdResultFileOpen),
+      fileClose: () => runDocument(kelmora.kIdResultFileClose),
       fileDownload: () => resultFiles.download(),
       batch: () => window.KelmoraBatch.show(kelmora),
       sheet: () => (state.lastRecord ? window.KelmoraSheet.show(kelmora, state.lastRecord)
@@ -186,22 +188,43 @@
   }
 
   applyTexts();
-  let kelmora;
+  let module;
   try {
-    kelmora = await window.KelmoraModule;
+    module = await window.KelmoraModule;
   } catch (error) {
     $("loading").textContent = t("app.failed") + (error?.message ?? error);
     return;
   }
   const files = await openFiles();
-  const state = restoreState(kelmora);
-  if (state.openFile && !(await files.exists(state.openFile))) state.openFile = null;
-  const save = () => window.KelmoraStorage.saveState({ kind: state.kind, cases: state.cases, openFile: state.openFile,
-    takenCap: state.takenCap });
-  const resultFiles = new window.KelmoraResultFiles.Commands(kelmora, files, state, async () => {
+  let resultFiles = null;
+  let redrawAsked = false;
+  const kelmora = window.KelmoraGuard(module, window.KelmoraDocumentUi.create(files, (view) => resultFiles.chooseFile(view),
+    () => (redrawAsked = true)));
+  resultFiles = new window.KelmoraResultFiles.Commands(kelmora, files);
+  const stored = window.KelmoraStorage.loadState() ?? {};
+  const state = restoreState(kelmora, stored);
+  const save = () => window.KelmoraStorage.saveState({ kind: state.kind, cases: state.cases,
+    openFile: resultFiles.openName(), takenCap: state.takenCap });
+  // After each command of the document: the open file kept for a reload and shown, and the
+  // plan drawn again when the document asked for it.
+  const afterDocument = async () => {
     save();
     await resultFiles.render();
-  });
+    if (redrawAsked) drawPlan(kelmora, state);
+    redrawAsked = false;
+  };
+  const documentCommands = {
+    runDocument: async (id) => {
+      await kelmora.runCommand(id);
+      await afterDocument();
+    },
+    saveResult: async () => {
+      await kelmora.saveResult();
+      await afterDocument();
+    },
+  };
+  // The results file open before the reload, continued as it was.
+  if (typeof stored.openFile === "string") await kelmora.openResultFile(stored.openFile);
   const redraw = async () => {
     save();
     drawPlan(kelmora, state);
@@ -214,7 +237,7 @@
     await redraw();
     await keep();
   };
-  wireMenus({ ...commandsOf(kelmora, state, resultFiles, changed, save, keep), project: () => projects.show() });
+  wireMenus({ ...commandsOf(kelmora, state, resultFiles, documentCommands, changed, save, keep), project: () => projects.show() });
   $("plan-zoom").addEventListener("change", () => drawPlan(kelmora, state));
   drawPlan(kelmora, state);
   await resultFiles.render();

@@ -1,7 +1,7 @@
-// The File menu: the results files kept in the browser, as the desktop's New, Open and Close
-// work on files on disk, and their download as the very bytes the desktop writes (GBK,
-// CR LF). New writes the header; Open continues a file after its last byte, an empty one
-// after the header. The rows a file holds are counted by the C++ results-file code.
+// The File menu's results files, kept in the browser: the file dialog of the C++ document's
+// New and Open (whose rules are the desktop's: what is asked, emptied or continued), the open
+// file shown, and its download as the very bytes the desktop writes (GBK, CR LF). The rows a
+// file holds are counted by the C++ results-file code.
 "use strict";
 
 window.KelmoraResultFiles = (() => {
@@ -57,43 +57,53 @@ window.KelmoraResultFiles = (() => {
   }
 
   class Commands {
-    //! state.openFile: the name of the open results file, or null; saved by onChange.
-    constructor(kelmora, files, state, onChange) {
+    //! files: the browser's results files; the C++ document keeps which one is open.
+    constructor(kelmora, files) {
       this.kelmora = kelmora;
       this.files = files;
-      this.state = state;
-      this.onChange = onChange;
     }
 
-    async listStored(finish) {
+    //! The name of the results file the document has open, or null.
+    openName() {
+      const state = this.kelmora.resultFileState();
+      return state.open ? state.name : null;
+    }
+
+    //! The stored files of the dialog's view, each picked by a click, taken by a double click,
+    //! downloaded or deleted (after asking, with the rows it holds).
+    listStored(view, finish) {
       const list = $("stored-files");
       list.replaceChildren();
-      const stored = await this.files.list();
-      for (const file of stored) file.rows = this.kelmora.resultFileRows(await this.files.bytes(file.name));
-      if (stored.length === 0) list.append(Object.assign(document.createElement("li"), { textContent: t("file.noneStored") }));
-      for (const file of stored) {
+      if (view.files.length === 0) list.append(Object.assign(document.createElement("li"), { textContent: t("file.noneStored") }));
+      for (const file of view.files) {
         const item = document.createElement("li");
         const pick = Object.assign(document.createElement("button"), { type: "button", className: "link", textContent: file.name });
         pick.onclick = () => ($("file-name").value = file.name);
         pick.ondblclick = () => finish({ name: file.name });
         const rows = Object.assign(document.createElement("span"), { textContent: t("file.rows", { rows: file.rows }) });
         const get = Object.assign(document.createElement("button"), { type: "button", textContent: t("file.download") });
-        get.onclick = () => this.download(file.name);
+        get.onclick = async () => download(await this.files.bytes(file.name), file.name);
         const remove = Object.assign(document.createElement("button"), { type: "button", textContent: t("file.delete") });
-        remove.onclick = () => this.remove(file, finish);
+        remove.onclick = async () => {
+          if (!(await dialogs.confirm(t("file.confirmDelete", file)))) return;
+          await this.files.remove(file.name);
+          this.listStored({ ...view, files: view.files.filter((other) => other !== file) }, finish);
+        };
         item.append(pick, rows, get, remove);
         list.append(item);
       }
     }
 
-    //! The file dialog of New and Open: {name} for a typed or chosen name, {upload: File} for
-    //! a file from the computer (Open only), or null on Cancel.
-    chooseFile(mode) {
-      $("file-title").textContent = t(mode === "new" ? "file.new" : "file.open");
-      $("file-name").value = this.state.openFile ?? kInitialName + kDefaultExtension;
-      $("file-upload").hidden = mode !== "open";
+    //! The file dialog of New and Open over the document's view {purpose, name, files}:
+    //! {name} for a typed or chosen name, {upload, bytes} for a file from the computer (Open
+    //! only), or null on Cancel. A name the computer could not take back at a download is
+    //! refused here, before any row goes into it.
+    chooseFile(view) {
+      $("file-title").textContent = t(view.purpose === "new" ? "file.new" : "file.open");
+      $("file-name").value = view.name;
+      $("file-upload").hidden = view.purpose !== "open";
       return dialogs.runModal($("file-dialog"), (finish) => {
-        this.listStored(finish);
+        this.listStored(view, finish);
         const ok = async () => {
           const name = $("file-name").value.trim();
           const problem = name ? nameProblem(withDefaultExtension(name)) : t("file.needName");
@@ -114,83 +124,30 @@ window.KelmoraResultFiles = (() => {
         };
         $("file-upload").onclick = () => $("file-upload-input").click();
         $("file-upload-input").value = "";
-        $("file-upload-input").onchange = () => {
+        $("file-upload-input").onchange = async () => {
           const file = $("file-upload-input").files[0];
-          if (file) finish({ upload: file });
+          if (file) finish(await this.upload(file));
         };
         setTimeout(() => $("file-name").select());
       }).then((answer) => (answer === "cancel" ? null : answer));
     }
 
-    async setOpen(name) {
-      this.state.openFile = name;
-      await this.onChange();
-    }
-
-    //! Creates the file with its first bytes and opens it; after a confirmation when it would
-    //! empty a file that holds rows (the browser's copy may be the only one).
-    async createAndOpen(name, bytes, question) {
-      // Every file is made here: a name the computer could not take back is refused now, not
-      // at its download, which would lose the rows saved meanwhile from the computer's view.
-      const problem = nameProblem(name);
+    //! A file from the computer as the dialog's answer, or null after saying why it cannot be.
+    async upload(file) {
+      const problem = nameProblem(file.name);
       if (problem) {
         await dialogs.message(problem);
-        return;
+        return null;
       }
-      const rows = (await this.files.exists(name)) ? this.kelmora.resultFileRows(await this.files.bytes(name)) : 0;
-      if (rows > 0 && !(await dialogs.confirm(t(question, { name, rows })))) return;
       try {
-        await this.files.create(name, bytes);
-      } catch (error) {
-        await dialogs.message(t("file.createFailed", { name, reason: reason(error) }));
-        return;
-      }
-      await this.setOpen(name);
-    }
-
-    async fileNew() {
-      const choice = await this.chooseFile("new");
-      if (choice) await this.createAndOpen(choice.name, this.kelmora.resultFileHeaderBytes(), "file.confirmEmpty");
-    }
-
-    async fileOpen() {
-      const choice = await this.chooseFile("open");
-      if (!choice) return;
-      if (choice.upload) {
-        await this.openUpload(choice.upload);
-      } else if (await this.files.exists(choice.name)) {
-        await this.setOpen(choice.name);
-      } else {
-        // As on the desktop, a file that is not there is created with the header.
-        await this.createAndOpen(choice.name, this.kelmora.resultFileHeaderBytes(), "file.confirmEmpty");
-      }
-    }
-
-    //! A results file from the computer: kept as it is, and the rows saved go after its last
-    //! byte; an empty one gets the header first, as on the desktop.
-    async openUpload(file) {
-      let bytes;
-      try {
-        bytes = new Uint8Array(await file.arrayBuffer());
+        return { upload: file.name, bytes: new Uint8Array(await file.arrayBuffer()) };
       } catch (error) {
         await dialogs.message(t("file.readFailed", { name: file.name, reason: reason(error) }));
-        return;
+        return null;
       }
-      await this.createAndOpen(file.name, this.kelmora.openedResultFileBytes(bytes), "file.confirmReplace");
     }
 
-    async fileClose() {
-      await this.setOpen(null);
-    }
-
-    async remove(file, finish) {
-      if (!(await dialogs.confirm(t("file.confirmDelete", file)))) return;
-      await this.files.remove(file.name);
-      if (this.state.openFile === file.name) await this.setOpen(null);
-      await this.listStored(finish);
-    }
-
-    async download(name = this.state.openFile) {
+    async download(name = this.openName()) {
       if (!name) {
         await dialogs.message(t("results.none"));
         return;
@@ -198,34 +155,9 @@ window.KelmoraResultFiles = (() => {
       await download(await this.files.bytes(name), name);
     }
 
-    //! With no results file open, asks for one as the desktop does, until one is open (a file
-    //! dialog cancelled asks again) or the engineer cancels; true when a file is open.
-    async offerResultFile() {
-      while (!this.state.openFile) {
-        const answer = await dialogs.askForResultFile(this.kelmora.messages().noResultFile);
-        if (answer === "new") await this.fileNew();
-        else if (answer === "open") await this.fileOpen();
-        else return false;
-      }
-      return true;
-    }
-
-    //! Saves one row in the open file; false after telling the engineer it was not saved.
-    async appendRow(row) {
-      const name = this.state.openFile;
-      try {
-        if (!row.bytes) throw new Error("GBK");
-        await this.files.append(name, row.bytes, row.text);
-      } catch (error) {
-        await dialogs.message(t("file.writeFailed", { name, reason: reason(error) }));
-        return false;
-      }
-      await this.render();
-      return true;
-    }
-
+    //! The open file's text and its rows, counted by the C++ results-file code.
     async render() {
-      const name = this.state.openFile;
+      const name = this.openName();
       if (!name) {
         $("results-name").textContent = "";
         $("results-text").textContent = t("results.none");

@@ -69,10 +69,17 @@ window.KelmoraStorage = (() => {
       await done;
     }
 
-    //! Resolves once the row is on the browser's storage.
+    //! Resolves once the row is on the browser's storage; rejects with an error whose gone
+    //! is true when the file is no longer kept (deleted here or in another window), as a row
+    //! never goes into a file that is not there.
     async append(name, bytes, text) {
-      const transaction = this.db.transaction("rows", "readwrite", { durability: "strict" });
+      const transaction = this.db.transaction(["files", "rows"], "readwrite", { durability: "strict" });
       const done = finished(transaction);
+      if ((await request(transaction.objectStore("files").count(name))) === 0) {
+        transaction.abort();
+        await done.catch(() => {});
+        throw Object.assign(new Error("gone"), { gone: true });
+      }
       transaction.objectStore("rows").add({ file: name, bytes, text });
       await done;
     }

@@ -130,11 +130,8 @@ window.KelmoraEnglishTexts = {
   "file.delete": "Delete",
   "file.needName": "Please enter a file name.",
   "file.nameTooLong": "The file name “{name}” is too long ({bytes} bytes); a file downloaded to the computer can have at most {most} (a Chinese character takes 3). Please choose a shorter name.",
-  "file.confirmEmpty": "This browser already holds the results file “{name}” ({rows} rows). New empties it. Go on?",
   "file.confirmReplace": "This browser already holds the results file “{name}” ({rows} rows). Replace it by the file from the computer?",
   "file.confirmDelete": "Delete the results file “{name}” ({rows} rows) from this browser? Download the results you need first.",
-  "file.writeFailed": "Cannot write to the results file “{name}”: {reason}. This result was not saved.",
-  "file.createFailed": "Cannot open or create the results file “{name}”: {reason}.",
   "file.readFailed": "Cannot read the file “{name}”: {reason}.",
   "file.storageFailed": "This browser cannot keep results files ({reason}); results cannot be saved.",
   "batch.title": "Batch",
@@ -263,6 +260,7 @@ window.KelmoraEnglishMessages = {
     "承台编号太长": "The cap name is too long",
     "承台编号不能含控制字符": "The cap name must not hold control characters",
     "承台编号不是 UTF-8 文本": "The cap name is not UTF-8 text",
+    "该文件已被删除、移走或替换": "the file has been deleted, moved or replaced",
   },
   fields: {
     "桩尺寸d": "Pile size d", "桩距D/桩尺寸d": "Spacing D/d", "桩心至承台边c/桩尺寸d": "Pile centre to edge c/d",
@@ -283,5 +281,19 @@ window.KelmoraEnglishMessages = {
       (h, reach, most) => `The column height h is ${h} m and reaches beyond the cap: the nearer cap edge along y is ${reach} m from the column centre, so h can be at most ${most} m.`],
     [/^钢筋合力点至承台底的距离as为(.+) m，应在(.+)～(.+) m之间。$/,
       (as, least, most) => `The bar centroid to cap bottom as is ${as} m; it must lie between ${least} and ${most} m.`],
+    // The document's results file, its questions and what it says after a save.
+    [/^已存盘：第(\d+)行，文件“(.*)”$/s, (row, name) => `Saved: row ${row} of “${name}”`],
+    [/^文件“(.*)”已有(\d+)行计算结果。清空并重新开始？$/s,
+      (name, rows) => `The file “${name}” already holds ${rows} rows of results. Empty it and start again?`],
+    [/^文件“(.*)”已有内容，不是承台计算的结果文件。清空并重新开始？$/s,
+      (name) => `The file “${name}” holds other text and is not a results file of this program. Empty it and start again?`],
+    [/^无法写入结果文件“(.*)”的表头：(.*)。结果文件未打开。$/s, (name, reason) =>
+      `Cannot write the header of the results file “${name}”: ${window.KelmoraMessage(reason)}. No results file is open.`],
+    [/^无法续写结果文件“(.*)”：(.*)。结果文件未打开。$/s, (name, reason) =>
+      `Cannot continue the results file “${name}”: ${window.KelmoraMessage(reason)}. No results file is open.`],
+    [/^无法写入结果文件“(.*)”：(.*)。本次计算结果未存盘。$/s, (name, reason) =>
+      `Cannot write to the results file “${name}”: ${window.KelmoraMessage(reason)}. This result was not saved.`],
+    [/^无法打开或创建结果文件“(.*)”：(.*)。$/s,
+      (name, reason) => `Cannot open or create the results file “${name}”: ${window.KelmoraMessage(reason)}.`],
   ],
 };

@@ -1,0 +1,183 @@
+// What the desktop's document does for a script of commands and answers: every call it makes
+// of the user interface, in order, and the results files it leaves, for the page's document
+// (the same CKelmoraDoc over the page's user interface and the browser's storage) to be
+// compared with, call for call and byte for byte. The files are in the current folder.
+//
+//   document_reference SCRIPT      one line each:
+//     answer choose NAME|-   the next file dialog's answer (-: Cancel)
+//     answer yes|no          the next question's
+//     answer offer new|open|cancel   the next offer of a results file's
+//     new | open | close     the File menu's commands
+//     reopen NAME            the results file continued as when the page is loaded again
+//     save PILE FORM GRADE d D/d c/d b h R EDITION F H0|-
+//                            a result saved as the results dialog's OK saves it (PILE 888 or
+//                            900, GRADE the row, EDITION 1994 or 2008, H0 the depth [m] or -
+//                            for the governing one)
+//     empty NAME | text NAME WORD... | remove NAME   files changed behind the program's back
+// Prints the calls ("choose new", "ask TEXT", "offer TEXT", "message TEXT", "status TEXT",
+// "redraw", "input", "result"), then "file NAME HEX" for each file, by name.
+#include "document/kelmora_doc.h"
+#include "engine/design_evaluation.h"
+
+#include <algorithm>
+#include <deque>
+#include <filesystem>
+#include <fstream>
+#include <iomanip>
+#include <iostream>
+#include <iterator>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+class LoggingUi final : public DocumentUi {
+public:
+    std::deque<std::string> answers;
+
+    int ShowInputDialog(PileKind, DesignCase&) override
+    {
+        Log("input");
+        return kIdCancel;
+    }
+    int ShowResultDialog(CapResultRecord&) override
+    {
+        Log("result");
+        return kIdCancel;
+    }
+    void ShowMessage(const std::string& text) override { Log("message " + text); }
+    void RedrawPlan() override { Log("redraw"); }
+    std::optional<std::string> ChooseResultFile(ResultFileChoice purpose) override
+    {
+        Log(purpose == ResultFileChoice::New ? "choose new" : "choose open");
+        const std::string name = Next("choose");
+        return name == "-" || name.empty() ? std::nullopt : std::optional<std::string>(name);
+    }
+    bool AskYesNo(const std::string& question) override
+    {
+        Log("ask " + question);
+        return Next("") == "yes";
+    }
+    NoFileAnswer AskForResultFile(const std::string& message) override
+    {
+        Log("offer " + message);
+        const std::string answer = Next("offer");
+        if (answer == "new")
+            return NoFileAnswer::NewFile;
+        return answer == "open" ? NoFileAnswer::OpenFile : NoFileAnswer::Cancel;
+    }
+    void ShowStatus(const std::string& text) override { Log("status " + text); }
+
+private:
+    void Log(const std::string& call) { std::cout << call << '\n'; }
+    //! The next answer queued, its leading word (for choose and offer) taken off; none left
+    //! answers as Cancel or No.
+    std::string Next(const std::string& kind)
+    {
+        if (answers.empty())
+            return "";
+        std::string answer = answers.front();
+        answers.pop_front();
+        if (!kind.empty() && answer.starts_with(kind + ' '))
+            answer.erase(0, kind.size() + 1);
+        return answer;
+    }
+};
+
+DesignCase ReadCase(std::istringstream& words, std::string& h0)
+{
+    DesignCase c;
+    int pile = 0;
+    int edition = 0;
+    words >> pile >> c.capForm >> c.gradeIndex >> c.d >> c.spacingRatio >> c.edgeRatio >> c.b >> c.h
+        >> c.R >> edition >> c.F >> h0;
+    c.pileKind = pile == 888 ? PileKind::Round : PileKind::Square;
+    c.edition = edition == 2008 ? CodeEdition::Jgj94_2008 : CodeEdition::Jgj94_1994;
+    return c;
+}
+
+bool ChangeFile(const std::string& command, std::istringstream& words)
+{
+    std::string name;
+    words >> name;
+    if (command == "remove")
+        return std::filesystem::remove(name);
+    std::string text;
+    if (command == "text")
+        std::getline(words >> std::ws, text);
+    std::ofstream file(name, std::ios::binary | std::ios::trunc);
+    file << text;
+    return static_cast<bool>(file);
+}
+
+bool Run(CKelmoraDoc& document, LoggingUi& ui, const std::string& line)
+{
+    std::istringstream words(line);
+    std::string command;
+    words >> command;
+    if (command == "answer") {
+        std::string answer;
+        std::getline(words >> std::ws, answer);
+        ui.answers.push_back(answer);
+    } else if (command == "new" || command == "open" || command == "close") {
+        document.OnCommand(command == "new" ? kIdResultFileNew
+                : command == "open"         ? kIdResultFileOpen
+                                            : kIdResultFileClose);
+    } else if (command == "reopen") {
+        std::string name;
+        words >> name;
+        if (std::filesystem::exists(name))
+            document.OpenResultFile(name);
+    } else if (command == "save") {
+        std::string h0;
+        const DesignCase c = ReadCase(words, h0);
+        document.SaveResult(
+            { c, h0 == "-" ? EvaluateDesign(c) : EvaluateDesign(c, std::stod(h0)) });
+    } else if (command == "empty" || command == "text" || command == "remove") {
+        return ChangeFile(command, words);
+    } else {
+        return command.empty();
+    }
+    return true;
+}
+
+void PrintFiles()
+{
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator("."))
+        if (entry.is_regular_file())
+            names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    for (const std::string& name : names) {
+        std::ifstream file(name, std::ios::binary);
+        const std::string bytes { std::istreambuf_iterator<char>(file), {} };
+        std::cout << "file " << name << ' ' << std::hex << std::setfill('0');
+        for (const unsigned char byte : bytes)
+            std::cout << std::setw(2) << static_cast<int>(byte);
+        std::cout << std::dec << '\n';
+    }
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    std::ifstream script(argc == 2 ? argv[1] : "");
+    if (!script) {
+        std::cerr << "usage: document_reference SCRIPT\n";
+        return 2;
+    }
+    LoggingUi ui;
+    {
+        CKelmoraDoc document(ui);
+        for (std::string line; std::getline(script, line);) {
+            if (!Run(document, ui, line)) {
+                std::cerr << "document_reference: cannot run \"" << line << "\"\n";
+                return 2;
+            }
+        }
+    }
+    PrintFiles();
+    return 0;
+}

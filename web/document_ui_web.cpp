@@ -1,0 +1,117 @@
+#include "web/document_ui_web.h"
+
+#include "document/ui_text.h"
+#include "web/page_call.h"
+#include "web/result_store_web.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+//! The name the file dialog proposes when no results file is open, as the desktop's does.
+constexpr const char* kInitialResultFileName = "kelmora.rst";
+
+[[noreturn]] void NotOnThePage(const char* operation)
+{
+    std::fprintf(stderr, "kelmora: the page has no %s\n", operation);
+    std::abort();
+}
+
+//! The browser's files as [{name, rows}].
+std::string StoredFiles(BrowserResultStore& store)
+{
+    std::string files = "[";
+    for (const StoredResultFile& file : store.List()) {
+        if (files.size() > 1)
+            files += ',';
+        files += JsonObject().Text("name", file.name).Number("rows", file.rows).Done();
+    }
+    return files + ']';
+}
+
+std::string TextRequest(const std::string& text)
+{
+    return JsonObject().Text("text", text).Done();
+}
+
+} // namespace
+
+WebDocumentUi::WebDocumentUi(BrowserResultStore& store)
+    : m_store(store)
+{
+}
+
+int WebDocumentUi::ShowInputDialog(PileKind, DesignCase&)
+{
+    NotOnThePage("input dialog");
+}
+
+int WebDocumentUi::ShowResultDialog(CapResultRecord&)
+{
+    NotOnThePage("results dialog");
+}
+
+void WebDocumentUi::ShowMessage(const std::string& text)
+{
+    AskPage("message", TextRequest(text));
+}
+
+void WebDocumentUi::RedrawPlan()
+{
+    TellPage("redraw", "{}");
+}
+
+std::optional<std::string> WebDocumentUi::ChooseResultFile(ResultFileChoice purpose)
+{
+    const std::string open = m_store.Path();
+    const PageAnswer answer = AskPage("chooseResultFile",
+        JsonObject()
+            .Text("purpose", purpose == ResultFileChoice::New ? "new" : "open")
+            .Text("name", open.empty() ? kInitialResultFileName : open)
+            .Json("files", StoredFiles(m_store))
+            .Done());
+    if (std::optional<std::string> name = answer.String("name"))
+        return name;
+    const std::optional<std::string> upload = answer.String("upload");
+    if (purpose == ResultFileChoice::Open && upload)
+        return Imported(*upload, answer.Bytes());
+    return std::nullopt;
+}
+
+std::optional<std::string> WebDocumentUi::Imported(
+    const std::string& name, const std::string& bytes)
+{
+    // The browser's copy may be the only one of the rows it holds.
+    const int rows = m_store.Content(name).rows;
+    if (rows > 0
+        && !AskPage("confirmReplace", JsonObject().Text("name", name).Number("rows", rows).Done())
+                .IsTrue())
+        return std::nullopt;
+    std::string error;
+    if (!m_store.Import(name, bytes, error)) {
+        ShowMessage(
+            WithArgs(UiText("CKelmoraDoc", "无法打开或创建结果文件“%1”：%2。"), { name, error }));
+        return std::nullopt;
+    }
+    return name;
+}
+
+bool WebDocumentUi::AskYesNo(const std::string& question)
+{
+    return AskPage("askYesNo", TextRequest(question)).IsTrue();
+}
+
+NoFileAnswer WebDocumentUi::AskForResultFile(const std::string& message)
+{
+    const std::optional<std::string> answer
+        = AskPage("askForResultFile", TextRequest(message)).String();
+    if (answer == "new")
+        return NoFileAnswer::NewFile;
+    return answer == "open" ? NoFileAnswer::OpenFile : NoFileAnswer::Cancel;
+}
+
+void WebDocumentUi::ShowStatus(const std::string& text)
+{
+    TellPage("status", TextRequest(text));
+}

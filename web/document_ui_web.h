@@ -1,0 +1,35 @@
+// The document's user-interface operations on the page, as the desktop's are on Qt. The
+// document calls them as functions that return the engineer's answer; the page's dialogs are
+// JavaScript promises. So each dialog suspends the command (Asyncify, web/page_call.h) until
+// the page answers, and while it waits the page must not call the module: every dialog is
+// shown with what the C++ composed before the call, and answers with what the engineer did.
+#pragma once
+
+#include "document/ui_operations.h"
+
+class BrowserResultStore;
+
+class WebDocumentUi final : public DocumentUi {
+public:
+    //! store: the browser's results files, which the file dialog lists.
+    explicit WebDocumentUi(BrowserResultStore& store);
+
+    int ShowInputDialog(PileKind kind, DesignCase& designCase) override;
+    int ShowResultDialog(CapResultRecord& record) override;
+    void ShowMessage(const std::string& text) override;
+    //! The plan is drawn by the page once the command is done: it asks the module for it.
+    void RedrawPlan() override;
+    //! The page's file dialog: the browser's files with their rows, a name typed or picked,
+    //! or a file from the computer for Open, which is kept in the browser under its name
+    //! (after asking, when it would replace rows kept there).
+    std::optional<std::string> ChooseResultFile(ResultFileChoice purpose) override;
+    bool AskYesNo(const std::string& question) override;
+    NoFileAnswer AskForResultFile(const std::string& message) override;
+    void ShowStatus(const std::string& text) override;
+
+private:
+    //! Keeps a file from the computer in the browser as name; its name on success.
+    std::optional<std::string> Imported(const std::string& name, const std::string& bytes);
+
+    BrowserResultStore& m_store;
+};

@@ -1,0 +1,96 @@
+// The page's design document: the desktop's CKelmoraDoc over the page's user interface and
+// the browser's results files, one per page. Its commands run through kelmora_run_command,
+// which the page calls with Module.ccall(..., {async: true}): a command that opens a dialog
+// is suspended until the page answers, so the page gets a promise of the command's end.
+#include "document/input_check.h"
+#include "document/kelmora_doc.h"
+#include "engine/design_evaluation.h"
+#include "web/document_ui_web.h"
+#include "web/result_store_web.h"
+
+#include <emscripten/bind.h>
+#include <emscripten/emscripten.h>
+#include <emscripten/val.h>
+
+namespace {
+
+struct PageDocument {
+    BrowserResultStore store;
+    WebDocumentUi ui { store };
+    CKelmoraDoc document { ui, store };
+    //! The result the page's own results dialog left, which kelmora_save_result saves.
+    std::optional<CapResultRecord> resultToSave;
+};
+
+PageDocument& Page()
+{
+    static PageDocument page;
+    return page;
+}
+
+//! A results file the browser no longer keeps (removed in the file dialog, or by another
+//! window of the page) is closed, as the page's File menu would find it gone.
+void CloseRemovedFile()
+{
+    PageDocument& page = Page();
+    if (page.document.IsFileOpen() && !page.store.Content(page.document.FilePath()).exists)
+        page.document.OnResultFileClose();
+}
+
+//! {open, name}: whether a results file is open, and which.
+emscripten::val ResultFileState()
+{
+    const CKelmoraDoc& document = Page().document;
+    emscripten::val state = emscripten::val::object();
+    state.set("open", document.IsFileOpen());
+    state.set("name", document.IsFileOpen() ? document.FilePath() : std::string());
+    return state;
+}
+
+//! The result of designCase at h0 [m] (null: at its governing depth), for kelmora_save_result.
+void SetResultToSave(const DesignCase& designCase, emscripten::val h0)
+{
+    Page().resultToSave = CapResultRecord { designCase,
+        h0.isNumber() ? EvaluateDesign(designCase, h0.as<double>()) : EvaluateDesign(designCase) };
+}
+
+} // namespace
+
+//! Runs the menu command with the desktop's command id; 0 for an id the document does not
+//! carry.
+extern "C" EMSCRIPTEN_KEEPALIVE int kelmora_run_command(int id)
+{
+    const bool done = Page().document.OnCommand(id);
+    CloseRemovedFile();
+    return done ? 1 : 0;
+}
+
+//! Continues the results file the page had open before it was loaded again, if the browser
+//! still keeps it.
+extern "C" EMSCRIPTEN_KEEPALIVE void kelmora_open_result_file(const char* name)
+{
+    PageDocument& page = Page();
+    if (page.store.Content(name).exists)
+        page.document.OpenResultFile(name);
+}
+
+//! Saves the result set by setResultToSave as the results dialog's 计算结果存盘 does.
+extern "C" EMSCRIPTEN_KEEPALIVE void kelmora_save_result()
+{
+    PageDocument& page = Page();
+    if (!page.resultToSave)
+        return;
+    const CapResultRecord record = *page.resultToSave;
+    page.resultToSave.reset();
+    page.document.SaveResult(record);
+    CloseRemovedFile();
+}
+
+EMSCRIPTEN_BINDINGS(kelmora_document)
+{
+    emscripten::function("resultFileState", &ResultFileState);
+    emscripten::function("setResultToSave", &SetResultToSave);
+    emscripten::constant("kIdResultFileNew", kIdResultFileNew);
+    emscripten::constant("kIdResultFileOpen", kIdResultFileOpen);
+    emscripten::constant("kIdResultFileClose", kIdResultFileClose);
+}
