@@ -158,14 +158,17 @@ std::vector<BarGroup> SelectCapBars(int n, const SteelAreas& areas, const CapBar
     return { { BarRun::AlongX, x }, { BarRun::AlongY, y } };
 }
 
-std::vector<BarLine> BarLinesOf(
-    const CapLayout& layout, double b, double h, const BarGroup& group, double cover)
+namespace {
+
+//! Calls visit(from, to) for each bar of the group, as BarLinesOf places them.
+template <typename Visit>
+void VisitBarLines(
+    const CapLayout& layout, double b, double h, const BarGroup& group, double cover, Visit visit)
 {
     const BarChoice& bars = group.bars;
     if (bars.status != BarStatus::Chosen || bars.count < 2 || layout.outline.empty())
-        return {};
+        return;
     const BarSpread spread = SpreadOf(layout, group.run, b, h, cover);
-    std::vector<BarLine> lines;
     for (int i = 0; i < bars.count; ++i) {
         // The last bar exactly on the strip's far edge, not a rounding short of it.
         const double s = i + 1 == bars.count
@@ -181,7 +184,29 @@ std::vector<BarLine> BarLinesOf(
         const auto at = [&](double u) {
             return CapPoint { base.x + u * spread.along.x, base.y + u * spread.along.y };
         };
-        lines.push_back({ at(low), at(high) });
+        visit(at(low), at(high), high - low);
     }
+}
+
+} // namespace
+
+std::vector<BarLine> BarLinesOf(
+    const CapLayout& layout, double b, double h, const BarGroup& group, double cover)
+{
+    std::vector<BarLine> lines;
+    VisitBarLines(layout, b, h, group, cover, [&lines](CapPoint from, CapPoint to, double) {
+        lines.push_back({ from, to });
+    });
     return lines;
+}
+
+double BarGroupLength(
+    const CapLayout& layout, double b, double h, const BarGroup& group, double cover)
+{
+    if (group.bars.count > kMostMeasuredBars)
+        return std::numeric_limits<double>::quiet_NaN();
+    double length = 0;
+    VisitBarLines(layout, b, h, group, cover,
+        [&length](CapPoint, CapPoint, double along) { length += along; });
+    return length;
 }

@@ -90,6 +90,16 @@ struct BarLine {
 std::vector<BarLine> BarLinesOf(
     const CapLayout& layout, double b, double h, const BarGroup& group, double cover);
 
+//! The most bars of one group BarGroupLength measures: at 100 mm they cover a cap 100 km
+//! wide, far beyond any that is built, and still take only milliseconds to measure.
+inline constexpr int kMostMeasuredBars = 1'000'000;
+
+//! The length of all the bars of one group [m]: the sum of BarLinesOf's lines, each between
+//! its ends cover [m] in from the outline, measured without listing them. 0 unless the bars
+//! were chosen; NaN for a group of more than kMostMeasuredBars bars.
+double BarGroupLength(
+    const CapLayout& layout, double b, double h, const BarGroup& group, double cover);
+
 //! The bars of cap form n for its areas [mm2] (CapSteel's, as they are), at cap thickness
 //! [m] (NaN where the rules need none). Form 3 gives the base band from Asx and each waist
 //! band from Asy, in that order; every other form gives the x bars, then the y bars. A
