@@ -46,7 +46,7 @@ double BarGroupMass(
     const CapLayout& layout, double b, double h, const BarGroup& group, double cover)
 {
     if (group.bars.status != BarStatus::Chosen)
-        return 0;
+        return std::numeric_limits<double>::quiet_NaN();
     return BarGroupLength(layout, b, h, group, cover) * BarUnitMass(group.bars.diameter);
 }
 

@@ -32,14 +32,14 @@ double CapConcreteVolume(const CapLayout& layout, double thickness);
 double BarUnitMass(int d);
 
 //! Mass of one group's bars [kg]: BarGroupLength [m] (each bar between its ends, cover [m]
-//! in from the outline) × BarUnitMass. 0 unless the bars were chosen; NaN for more bars than
-//! can be measured.
+//! in from the outline) × BarUnitMass. NaN unless the bars were chosen (their mass is not
+//! known where none fit), and for more bars than can be measured.
 double BarGroupMass(
     const CapLayout& layout, double b, double h, const BarGroup& group, double cover);
 
 //! The mass of a cap's bars [kg]: the bottom bars (the bands of a three-pile cap) and the
 //! top bars of piles in tension, where there are any. A deep beam's distributed bars in its
-//! side faces are not counted.
+//! side faces are not counted. A part is NaN when one of its groups has no bars chosen.
 struct CapSteelMass {
     double bottom;
     double top;

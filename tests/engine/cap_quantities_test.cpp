@@ -155,6 +155,14 @@ TEST(CapQuantities, TopBarsCountApartAndNothingWithoutAThickness)
     EXPECT_NEAR(current.concrete, 6.25 * 1.2, 1e-12);
     for (double none : { 0.0, -1.0, std::numeric_limits<double>::quiet_NaN() })
         EXPECT_TRUE(std::isnan(CapConcreteVolume(ComputeCapLayout(designCase), none)));
+
+    // Where no bars fit one way, the steel that way is not known: no mass, rather than less.
+    BarChoice none;
+    none.status = BarStatus::NothingFits;
+    bars.push_back({ BarRun::AlongY, none });
+    const CapQuantities unknown = CapQuantitiesOf(designCase, evaluation, bars);
+    EXPECT_TRUE(std::isnan(unknown.steel.bottom));
+    EXPECT_NEAR(unknown.steel.top, 23.5 * UnitMass(0.012), 1e-9);
 }
 
 TEST(BarUnitMass, IsTheBarTablesFigure)
