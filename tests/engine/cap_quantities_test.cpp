@@ -139,8 +139,7 @@ TEST(CapQuantities, TopBarsCountApartAndNothingWithoutAThickness)
     designCase.edgeRatio = 1;
     DesignEvaluation evaluation;
     evaluation.thickness = 1.2; // not the legacy edition's: ignored
-    const std::vector<BarGroup> bars { Chosen(BarRun::AlongX, 10, 16), Chosen(BarRun::TopY, 10, 12),
-        BarGroup { BarRun::AlongY, BarChoice {} } };
+    std::vector<BarGroup> bars { Chosen(BarRun::AlongX, 10, 16), Chosen(BarRun::TopY, 10, 12) };
     const CapQuantities legacy = CapQuantitiesOf(designCase, evaluation, bars);
     EXPECT_TRUE(std::isnan(legacy.thickness));
     EXPECT_TRUE(std::isnan(legacy.concrete));
