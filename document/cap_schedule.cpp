@@ -104,50 +104,103 @@ double BarsProvided(const ScheduleRow& row, std::size_t group)
     return row.bars[group].bars.provided;
 }
 
+//! value [unit] as a whole number of steps (0.001 m3, 0.1 kg), so that the schedule's sums
+//! are those of the printed figures; NaN stays NaN.
+double Rounded(double value, double step)
+{
+    return std::isfinite(value) ? std::round(value / step) * step : value;
+}
+
+constexpr double kConcreteStep = 0.001; //!< [m3]: a litre
+constexpr double kSteelStep = 0.1; //!< [kg]
+
+//! A quantity column's number: of one cap, or count × that for the row.
+double Quantity(const ScheduleRow& row, ScheduleColumn column)
+{
+    switch (column) {
+    case ScheduleColumn::Concrete:
+        return ScheduleConcrete(row);
+    case ScheduleColumn::Steel:
+        return ScheduleSteel(row);
+    case ScheduleColumn::ConcreteAll:
+        return Rounded(row.count * ScheduleConcrete(row), kConcreteStep);
+    case ScheduleColumn::SteelAll:
+        return Rounded(row.count * ScheduleSteel(row), kSteelStep);
+    default:
+        return std::numeric_limits<double>::quiet_NaN();
+    }
+}
+
+std::string QuantityCell(const ScheduleRow& row, ScheduleColumn column)
+{
+    const bool concrete
+        = column == ScheduleColumn::Concrete || column == ScheduleColumn::ConcreteAll;
+    return Fixed(Quantity(row, column), concrete ? 3 : 1);
+}
+
+// The columns: the entry, the layout, the loads, the results, the quantities, the verdict.
 constexpr ScheduleColumnInfo kName { ScheduleColumn::Name, UI_TEXT_NOOP("CapSchedule", "承台编号"),
-    false };
+    false, false };
 constexpr ScheduleColumnInfo kCount { ScheduleColumn::Count, UI_TEXT_NOOP("CapSchedule", "数量"),
-    true };
+    true, true };
 constexpr ScheduleColumnInfo kPileKind { ScheduleColumn::PileKind,
-    UI_TEXT_NOOP("CapSchedule", "桩型"), false };
+    UI_TEXT_NOOP("CapSchedule", "桩型"), false, false };
 constexpr ScheduleColumnInfo kForm { ScheduleColumn::Form, UI_TEXT_NOOP("CapSchedule", "承台形式"),
-    false };
+    false, false };
 constexpr ScheduleColumnInfo kPiles { ScheduleColumn::Piles, UI_TEXT_NOOP("CapSchedule", "桩数"),
-    true };
-constexpr ScheduleColumnInfo kPileSize { ScheduleColumn::PileSize, "d (m)", true };
-constexpr ScheduleColumnInfo kSpacing { ScheduleColumn::Spacing, "D (m)", true };
-constexpr ScheduleColumnInfo kEdge { ScheduleColumn::EdgeDistance, "c (m)", true };
-constexpr ScheduleColumnInfo kColumn { ScheduleColumn::Column, "b×h (m)", false };
+    true, true };
+constexpr ScheduleColumnInfo kPileSize { ScheduleColumn::PileSize, "d (m)", true, true };
+constexpr ScheduleColumnInfo kSpacing { ScheduleColumn::Spacing, "D (m)", true, true };
+constexpr ScheduleColumnInfo kEdge { ScheduleColumn::EdgeDistance, "c (m)", true, true };
+constexpr ScheduleColumnInfo kSize { ScheduleColumn::Size,
+    UI_TEXT_NOOP("CapSchedule", "承台A×B (m)"), true, false };
+constexpr ScheduleColumnInfo kSizeA { ScheduleColumn::SizeA,
+    UI_TEXT_NOOP("CapSchedule", "承台A (m)"), true, true };
+constexpr ScheduleColumnInfo kSizeB { ScheduleColumn::SizeB,
+    UI_TEXT_NOOP("CapSchedule", "承台B (m)"), true, true };
+constexpr ScheduleColumnInfo kColumnB { ScheduleColumn::ColumnB,
+    UI_TEXT_NOOP("CapSchedule", "柱b (m)"), true, true };
+constexpr ScheduleColumnInfo kColumnH { ScheduleColumn::ColumnH,
+    UI_TEXT_NOOP("CapSchedule", "柱h (m)"), true, true };
 constexpr ScheduleColumnInfo kGrade { ScheduleColumn::Grade, UI_TEXT_NOOP("CapSchedule", "混凝土"),
-    false };
+    false, false };
 constexpr ScheduleColumnInfo kLoad { ScheduleColumn::Load, UI_TEXT_NOOP("CapSchedule", "荷载"),
-    false };
-constexpr ScheduleColumnInfo kR { ScheduleColumn::R, "R (kN)", true };
-constexpr ScheduleColumnInfo kF { ScheduleColumn::F, "F (kN)", true };
-constexpr ScheduleColumnInfo kMx { ScheduleColumn::Mx, "Mx (kN·m)", true };
-constexpr ScheduleColumnInfo kMy { ScheduleColumn::My, "My (kN·m)", true };
+    false, false };
+constexpr ScheduleColumnInfo kR { ScheduleColumn::R, "R (kN)", true, true };
+constexpr ScheduleColumnInfo kF { ScheduleColumn::F, "F (kN)", true, true };
+constexpr ScheduleColumnInfo kMx { ScheduleColumn::Mx, "Mx (kN·m)", true, true };
+constexpr ScheduleColumnInfo kMy { ScheduleColumn::My, "My (kN·m)", true, true };
 constexpr ScheduleColumnInfo kEdition { ScheduleColumn::Edition,
-    UI_TEXT_NOOP("CapSchedule", "规范"), false };
+    UI_TEXT_NOOP("CapSchedule", "规范"), false, false };
 constexpr ScheduleColumnInfo kH0Governing { ScheduleColumn::H0Governing,
-    UI_TEXT_NOOP("CapSchedule", "计算h0 (m)"), true };
+    UI_TEXT_NOOP("CapSchedule", "计算h0 (m)"), true, true };
 constexpr ScheduleColumnInfo kH0Chosen { ScheduleColumn::H0Chosen,
-    UI_TEXT_NOOP("CapSchedule", "选定h0 (m)"), true };
+    UI_TEXT_NOOP("CapSchedule", "选定h0 (m)"), true, true };
 constexpr ScheduleColumnInfo kThickness { ScheduleColumn::Thickness,
-    UI_TEXT_NOOP("CapSchedule", "承台厚h (m)"), true };
-constexpr ScheduleColumnInfo kAsx { ScheduleColumn::Asx, "Asx (mm²)", true };
-constexpr ScheduleColumnInfo kAsy { ScheduleColumn::Asy, "Asy (mm²)", true };
+    UI_TEXT_NOOP("CapSchedule", "承台厚h (m)"), true, true };
+constexpr ScheduleColumnInfo kAsx { ScheduleColumn::Asx, "Asx (mm²)", true, true };
+constexpr ScheduleColumnInfo kAsy { ScheduleColumn::Asy, "Asy (mm²)", true, true };
+// The bars sort by the area they place, but are written as marks.
 constexpr ScheduleColumnInfo kBarsX { ScheduleColumn::BarsX, UI_TEXT_NOOP("CapSchedule", "x向钢筋"),
-    true };
+    true, false };
 constexpr ScheduleColumnInfo kBarsY { ScheduleColumn::BarsY, UI_TEXT_NOOP("CapSchedule", "y向钢筋"),
-    true };
+    true, false };
+constexpr ScheduleColumnInfo kConcrete { ScheduleColumn::Concrete,
+    UI_TEXT_NOOP("CapSchedule", "混凝土量 (m³)"), true, true };
+constexpr ScheduleColumnInfo kSteel { ScheduleColumn::Steel,
+    UI_TEXT_NOOP("CapSchedule", "钢筋量 (kg)"), true, true };
+constexpr ScheduleColumnInfo kConcreteAll { ScheduleColumn::ConcreteAll,
+    UI_TEXT_NOOP("CapSchedule", "混凝土合计 (m³)"), true, true };
+constexpr ScheduleColumnInfo kSteelAll { ScheduleColumn::SteelAll,
+    UI_TEXT_NOOP("CapSchedule", "钢筋合计 (kg)"), true, true };
 constexpr ScheduleColumnInfo kUtilisation { ScheduleColumn::Utilisation,
-    UI_TEXT_NOOP("CapSchedule", "最大利用率"), true };
+    UI_TEXT_NOOP("CapSchedule", "最大利用率"), true, true };
 constexpr ScheduleColumnInfo kLargestCheck { ScheduleColumn::LargestCheck,
-    UI_TEXT_NOOP("CapSchedule", "最不利验算"), false };
+    UI_TEXT_NOOP("CapSchedule", "最不利验算"), false, false };
 constexpr ScheduleColumnInfo kVerdict { ScheduleColumn::Verdict,
-    UI_TEXT_NOOP("CapSchedule", "结论"), false };
+    UI_TEXT_NOOP("CapSchedule", "结论"), false, false };
 constexpr ScheduleColumnInfo kRemark { ScheduleColumn::Remark, UI_TEXT_NOOP("CapSchedule", "备注"),
-    false };
+    false, false };
 
 //! A CSV field: quoted when it holds a comma, a quote or a line break; a text that a
 //! spreadsheet would evaluate as a formula is kept as text.
@@ -201,6 +254,10 @@ ScheduleRow EvaluateScheduleRow(const ProjectCap& cap)
     row.designCase = cap.designCase;
     row.depthChosen = cap.h0.has_value();
     row.pileCount = static_cast<int>(ComputeCapLayout(cap.designCase).piles.size());
+    // The size stays in view for a refused cap; its concrete and steel are not known.
+    constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+    row.quantities
+        = { CapOverallSizeOf(ComputeCapLayout(cap.designCase)), kNaN, kNaN, { kNaN, kNaN } };
     // A cap that cannot be built is no design: its numbers would be the formulas' nonsense.
     if (FindCapLimitProblem(cap.designCase, MessageLanguage::AsWritten)) {
         row.refused = true;
@@ -212,6 +269,7 @@ ScheduleRow EvaluateScheduleRow(const ProjectCap& cap)
         = cap.h0 ? EvaluateDesign(cap.designCase, *cap.h0) : EvaluateDesign(cap.designCase);
     row.summary = SummariseDesign(row.evaluation);
     row.bars = CapBarsOf(cap.designCase, row.evaluation);
+    row.quantities = CapQuantitiesOf(cap.designCase, row.evaluation, row.bars);
     return row;
 }
 
@@ -226,19 +284,19 @@ std::vector<ScheduleRow> EvaluateSchedule(const Project& project)
 
 const std::vector<ScheduleColumnInfo>& ScheduleTableColumns()
 {
-    static const std::vector<ScheduleColumnInfo> columns
-        = { kName, kCount, kPileKind, kForm, kPiles, kPileSize, kSpacing, kEdge, kColumn, kGrade,
-              kLoad, kEdition, kH0Governing, kH0Chosen, kThickness, kAsx, kAsy, kBarsX, kBarsY,
-              kUtilisation, kLargestCheck, kVerdict, kRemark };
+    static const std::vector<ScheduleColumnInfo> columns = { kName, kCount, kPileKind, kForm,
+        kPiles, kPileSize, kSpacing, kEdge, kSize, kColumnB, kColumnH, kGrade, kLoad, kEdition,
+        kH0Governing, kH0Chosen, kThickness, kAsx, kAsy, kBarsX, kBarsY, kConcrete, kSteel,
+        kConcreteAll, kSteelAll, kUtilisation, kLargestCheck, kVerdict, kRemark };
     return columns;
 }
 
 const std::vector<ScheduleColumnInfo>& ScheduleCsvColumns()
 {
-    static const std::vector<ScheduleColumnInfo> columns
-        = { kName, kCount, kPileKind, kForm, kPiles, kPileSize, kSpacing, kEdge, kColumn, kGrade,
-              kR, kF, kMx, kMy, kEdition, kH0Governing, kH0Chosen, kThickness, kAsx, kAsy, kBarsX,
-              kBarsY, kUtilisation, kLargestCheck, kVerdict, kRemark };
+    static const std::vector<ScheduleColumnInfo> columns = { kName, kCount, kPileKind, kForm,
+        kPiles, kPileSize, kSpacing, kEdge, kSizeA, kSizeB, kColumnB, kColumnH, kGrade, kR, kF, kMx,
+        kMy, kEdition, kH0Governing, kH0Chosen, kThickness, kAsx, kAsy, kBarsX, kBarsY, kConcrete,
+        kSteel, kConcreteAll, kSteelAll, kUtilisation, kLargestCheck, kVerdict, kRemark };
     return columns;
 }
 
@@ -284,8 +342,16 @@ std::string Cell(const ScheduleRow& row, ScheduleColumn column, bool onScreen)
         return Depth(c.PileSpacing());
     case ScheduleColumn::EdgeDistance:
         return Depth(c.EdgeDistance());
-    case ScheduleColumn::Column:
-        return FormatEntryNumber(c.b) + "×" + FormatEntryNumber(c.h);
+    case ScheduleColumn::Size:
+        return Depth(row.quantities.size.A) + " × " + Depth(row.quantities.size.B);
+    case ScheduleColumn::SizeA:
+        return Depth(row.quantities.size.A);
+    case ScheduleColumn::SizeB:
+        return Depth(row.quantities.size.B);
+    case ScheduleColumn::ColumnB:
+        return FormatEntryNumber(c.b);
+    case ScheduleColumn::ColumnH:
+        return FormatEntryNumber(c.h);
     case ScheduleColumn::Grade:
         return c.Grade().name;
     case ScheduleColumn::Load:
@@ -314,6 +380,11 @@ std::string Cell(const ScheduleRow& row, ScheduleColumn column, bool onScreen)
         return BarsText(row, 0, onScreen);
     case ScheduleColumn::BarsY:
         return BarsText(row, 1, onScreen);
+    case ScheduleColumn::Concrete:
+    case ScheduleColumn::Steel:
+    case ScheduleColumn::ConcreteAll:
+    case ScheduleColumn::SteelAll:
+        return QuantityCell(row, column);
     case ScheduleColumn::Utilisation:
         return Fixed(row.summary.largestUtilisation, 3);
     case ScheduleColumn::LargestCheck:
@@ -332,6 +403,22 @@ std::string Cell(const ScheduleRow& row, ScheduleColumn column, bool onScreen)
 std::string ScheduleCell(const ScheduleRow& row, ScheduleColumn column)
 {
     return Cell(row, column, false);
+}
+
+std::string ScheduleCsvCell(const ScheduleRow& row, const ScheduleColumnInfo& column)
+{
+    std::string text = Cell(row, column.column, false);
+    return column.number && text == kNone ? std::string() : text;
+}
+
+double ScheduleConcrete(const ScheduleRow& row)
+{
+    return Rounded(row.quantities.concrete, kConcreteStep);
+}
+
+double ScheduleSteel(const ScheduleRow& row)
+{
+    return Rounded(row.quantities.steel.Total(), kSteelStep);
 }
 
 std::string ScheduleCellOnScreen(const ScheduleRow& row, ScheduleColumn column)
@@ -359,6 +446,15 @@ double ScheduleSortKey(const ScheduleRow& row, ScheduleColumn column)
         return c.PileSpacing();
     case ScheduleColumn::EdgeDistance:
         return c.EdgeDistance();
+    case ScheduleColumn::Size:
+    case ScheduleColumn::SizeA:
+        return row.quantities.size.A;
+    case ScheduleColumn::SizeB:
+        return row.quantities.size.B;
+    case ScheduleColumn::ColumnB:
+        return c.b;
+    case ScheduleColumn::ColumnH:
+        return c.h;
     case ScheduleColumn::R:
         return IsCurrentCode(c) ? std::numeric_limits<double>::quiet_NaN() : c.R;
     case ScheduleColumn::F:
@@ -381,6 +477,11 @@ double ScheduleSortKey(const ScheduleRow& row, ScheduleColumn column)
         return BarsProvided(row, 0);
     case ScheduleColumn::BarsY:
         return BarsProvided(row, 1);
+    case ScheduleColumn::Concrete:
+    case ScheduleColumn::Steel:
+    case ScheduleColumn::ConcreteAll:
+    case ScheduleColumn::SteelAll:
+        return Quantity(row, column);
     case ScheduleColumn::Utilisation:
         return row.summary.largestUtilisation;
     default:
@@ -399,7 +500,7 @@ std::string ScheduleCsv(const Project& project)
         const ScheduleRow row = EvaluateScheduleRow(cap);
         for (std::size_t i = 0; i < columns.size(); ++i)
             csv += (i == 0 ? "" : ",")
-                + CsvField(ScheduleCell(row, columns[i].column), columns[i].numeric);
+                + CsvField(ScheduleCsvCell(row, columns[i]), columns[i].numeric);
         csv += "\r\n";
     }
     return csv;

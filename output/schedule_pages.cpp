@@ -1,6 +1,7 @@
 #include "output/schedule_pages.h"
 
 #include "document/cap_schedule.h"
+#include "document/number_entry.h"
 
 #include <QCoreApplication>
 #include <QFontMetricsF>
@@ -17,7 +18,7 @@ namespace {
 constexpr double kUnitsPerMm = 10;
 constexpr double kPageMargin = 15; // [mm]
 constexpr int kTitleSize = 50;
-constexpr int kCellSize = 22;
+constexpr int kCellSize = 20;
 constexpr double kTitleHeight = 110;
 constexpr double kHeaderHeight = 90;
 constexpr double kRowHeight = 60;
@@ -31,45 +32,47 @@ QFont ScheduleFont(int size, bool bold = false)
     return font;
 }
 
-//! How much of the width each column takes, relative to the others; about the millimetres
-//! that its widest text needs at the cell size with the padding ("八、九桩承台", "JGJ 94-2008",
-//! "两腰各 11C18@120（HRB400）"), so that on A4 landscape the remark keeps about 12 mm. The column
-//! loads of the current code take two lines ("F=6000 kN, Mx=120,", "My=-80 kN·m").
+//! How much of the width each column takes: about the millimetres its widest text needs at
+//! the cell size with the padding, on at most the two lines a row holds ("十四桩/承台",
+//! "JGJ/94-2008", "两腰各 11C18@120/（HRB400）", "F=16000 kN, Mx=120,/My=-80 kN·m",
+//! "14.655 ×/15.098"), so that the 29 columns fill A4 landscape's 267 mm.
 double ColumnWeight(ScheduleColumn column)
 {
     switch (column) {
-    case ScheduleColumn::Name:
-        return 14;
-    case ScheduleColumn::Form:
-        return 15;
-    case ScheduleColumn::Column:
-        return 11;
     case ScheduleColumn::Load:
-        return 29;
-    case ScheduleColumn::Edition:
-        return 14;
-    case ScheduleColumn::BarsX:
+        return 21;
     case ScheduleColumn::BarsY:
-        return 20;
-    case ScheduleColumn::Utilisation:
-        return 13;
-    case ScheduleColumn::LargestCheck:
-    case ScheduleColumn::Remark:
+        return 19;
+    case ScheduleColumn::BarsX:
+        return 17;
+    case ScheduleColumn::Verdict:
         return 12;
-    case ScheduleColumn::Thickness:
+    case ScheduleColumn::Name:
+    case ScheduleColumn::Edition:
     case ScheduleColumn::Asx:
     case ScheduleColumn::Asy:
+    case ScheduleColumn::ConcreteAll:
+    case ScheduleColumn::SteelAll:
+    case ScheduleColumn::LargestCheck:
+    case ScheduleColumn::Remark:
         return 10;
-    case ScheduleColumn::H0Governing:
-    case ScheduleColumn::H0Chosen:
+    case ScheduleColumn::Concrete:
+    case ScheduleColumn::Steel:
+    case ScheduleColumn::Form:
+    case ScheduleColumn::Size:
         return 9;
     case ScheduleColumn::Spacing:
     case ScheduleColumn::EdgeDistance:
+    case ScheduleColumn::H0Governing:
+    case ScheduleColumn::H0Chosen:
+    case ScheduleColumn::Thickness:
+    case ScheduleColumn::Utilisation:
+        return 7.5;
+    case ScheduleColumn::PileKind:
     case ScheduleColumn::Grade:
-    case ScheduleColumn::Verdict:
-        return 8;
+        return 6;
     default:
-        return 7;
+        return 5;
     }
 }
 
@@ -104,6 +107,24 @@ QString HeaderText(const char* title)
     return unit < 0 ? text : text.left(unit) + QLatin1Char('\n') + text.mid(unit + 1);
 }
 
+//! The totals row's cell of a column: "合计" under the names, the sums under the count and
+//! the quantities of all the caps, nothing elsewhere.
+QString TotalsCell(ScheduleColumn column, const ScheduleTotals& totals)
+{
+    switch (column) {
+    case ScheduleColumn::Name:
+        return QCoreApplication::translate("ProjectBook", "合计");
+    case ScheduleColumn::Count:
+        return QString::number(totals.caps);
+    case ScheduleColumn::ConcreteAll:
+        return QString::fromStdString(FormatFixedNumber(totals.Concrete(), 3));
+    case ScheduleColumn::SteelAll:
+        return QString::fromStdString(FormatFixedNumber(totals.Steel(), 1));
+    default:
+        return QString();
+    }
+}
+
 class SchedulePainter {
 public:
     SchedulePainter(QPainter& painter, QPagedPaintDevice& device)
@@ -129,10 +150,30 @@ public:
         const std::vector<ScheduleColumnInfo>& columns = ScheduleTableColumns();
         m_painter.setFont(ScheduleFont(kCellSize, true));
         for (std::size_t i = 0; i < columns.size(); ++i)
-            m_painter.drawText(Cell(i, kTitleHeight, kHeaderHeight), Qt::AlignCenter,
-                HeaderText(columns[i].title));
+            m_painter.drawText(Cell(i, kTitleHeight, kHeaderHeight),
+                Qt::AlignCenter | Qt::TextWrapAnywhere, HeaderText(columns[i].title));
         Rule(kTitleHeight, 3);
         Rule(kTitleHeight + kHeaderHeight, 2);
+    }
+
+    //! The line under the last row: the counts and quantities summed, then the totals in
+    //! words.
+    void Totals(int onPage, const ScheduleTotals& totals)
+    {
+        const std::vector<ScheduleColumnInfo>& columns = ScheduleTableColumns();
+        const double top = kTitleHeight + kHeaderHeight + onPage * kRowHeight;
+        m_painter.setFont(ScheduleFont(kCellSize, true));
+        for (std::size_t i = 0; i < columns.size(); ++i) {
+            const QString text = TotalsCell(columns[i].column, totals);
+            if (!text.isEmpty())
+                m_painter.drawText(Cell(i, top, kRowHeight),
+                    (columns[i].numeric ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter, text);
+        }
+        Rule(top + kRowHeight, 2);
+        m_painter.setFont(ScheduleFont(kCellSize));
+        m_painter.drawText(QRectF(0, top + kRowHeight, m_width, kRowHeight),
+            Qt::AlignLeft | Qt::AlignVCenter,
+            QString::fromStdString(ScheduleTotalsText(totals, false)));
     }
 
     void Row(int onPage, const ScheduleRow& row)
@@ -198,6 +239,7 @@ void PaintSchedulePages(QPainter& painter, QPagedPaintDevice& device,
                                .arg(project.caps.size())
                                .arg(total);
     const int pages = SchedulePageCount(project.caps.size());
+    ScheduleTotals summed;
     for (int page = 0; page < pages; ++page) {
         if (page > 0)
             newPage();
@@ -213,8 +255,14 @@ void PaintSchedulePages(QPainter& painter, QPagedPaintDevice& device,
         table.Header();
         const std::size_t first = static_cast<std::size_t>(page) * kScheduleRowsPerPage;
         const std::size_t end = std::min(project.caps.size(), first + kScheduleRowsPerPage);
-        for (std::size_t i = first; i < end; ++i)
-            table.Row(static_cast<int>(i - first), EvaluateScheduleRow(project.caps[i]));
+        for (std::size_t i = first; i < end; ++i) {
+            const ScheduleRow row = EvaluateScheduleRow(project.caps[i]);
+            summed.Add(row);
+            table.Row(static_cast<int>(i - first), row);
+        }
+        // The page keeps room under its last row for the totals and their words.
+        if (page + 1 == pages)
+            table.Totals(static_cast<int>(end - first), summed);
         painter.restore();
     }
 }

@@ -21,6 +21,8 @@ int SchedulePageCount(std::size_t capCount);
 
 //! Paints the schedule of project with painter, begun on device whose current page is set
 //! up by SetUpSchedulePage: the title names the project, then kScheduleRowsPerPage caps a
-//! page, each evaluated as it is painted; newPage starts each further page.
+//! page, each evaluated as it is painted, and under the last the totals (ScheduleTotals): a
+//! row with the caps' count and the quantities summed, and the totals in words. newPage
+//! starts each further page.
 void PaintSchedulePages(QPainter& painter, QPagedPaintDevice& device,
     const std::function<void()>& newPage, const Project& project, const QString& projectName);

@@ -311,6 +311,64 @@ def check_verdicts_and_a_cap_that_cannot_be_built(calc, folder):
     assert result.returncode == 1 and f"{batch}:2: {reason}" in result.stderr, result.stderr
 
 
+def check_schedule_sums(calc, folder):
+    """The schedule's CSV read by Python's CSV reader as a spreadsheet reads it: every column of
+    numbers holds numbers or nothing, the quantities of all the caps sum to the totals the
+    schedule's page prints under its rows, and the bar marks name their grade by its letter."""
+    current = {"pile": "square", "grade": "C30", "d": 0.5, "D_ratio": 3, "c_ratio": 1, "b": 0.6,
+               "h": 0.6, "edition": "JGJ 94-2008", "R": 2000, "Mx": 0, "My": 0,
+               "steel": "HRB400", "a_s": 0.1}
+    caps = [{"name": "CT-1", "count": 3, "case": dict(current, form=4, F=6000)},
+            {"name": "CT-2", "count": 2, "case": dict(current, form=3, F=4000)},
+            {"name": "CT-3", "count": 1, "case": dict(current, form=7, F=9000, Mx=200)},
+            {"name": "CT-4", "count": 2, "case": dict(current, form=14, F=16000, steel="HRB500")},
+            {"name": "CT-5", "count": 4, "case": {"pile": "round", "form": 3, "grade": "C30",
+                                                  "d": 0.5, "D_ratio": 3.5, "c_ratio": 1, "b": 0.6,
+                                                  "h": 0.6, "R": 2000}}]
+    project = os.path.join(folder, "quantities.kelmora")
+    with open(project, "w", encoding="utf-8") as file:
+        json.dump({"format": "kelmora-project", "version": 1, "caps": caps}, file)
+    schedule = os.path.join(folder, "quantities.csv")
+    run(calc, "project", project, "--schedule", schedule)
+    with open(schedule, encoding="utf-8-sig", newline="") as file:
+        rows = list(csv.DictReader(file))
+    assert len(rows) == len(caps), rows
+    text = {"承台编号", "桩型", "承台形式", "混凝土", "规范", "x向钢筋", "y向钢筋", "最不利验算",
+            "结论", "备注"}
+    for row in rows:
+        for column, value in row.items():
+            if column not in text:
+                assert value == "" or float(value) == float(value), (row["承台编号"], column, value)
+    number = lambda value: float(value) if value else 0.0
+    concrete = sum(number(row["混凝土合计 (m³)"]) for row in rows)
+    steel = sum(number(row["钢筋合计 (kg)"]) for row in rows)
+    # Each row's figure for all its caps is its count times its figure for one.
+    for row in rows:
+        for one, every, decimals in (("混凝土量 (m³)", "混凝土合计 (m³)", 3),
+                                     ("钢筋量 (kg)", "钢筋合计 (kg)", 1)):
+            if row[one]:
+                assert row[every] == f"{int(row['数量']) * float(row[one]):.{decimals}f}", row
+            else:
+                assert row[every] == "", row
+    # The legacy cap designs no thickness: no concrete, but its bars weigh.
+    assert rows[4]["承台厚h (m)"] == "" and rows[4]["混凝土量 (m³)"] == "", rows[4]
+    assert float(rows[4]["钢筋量 (kg)"]) > 0, rows[4]
+    marks = [row["x向钢筋"] for row in rows]
+    assert re.fullmatch(r"\d+C\d+@\d+（HRB400）", marks[0]), marks
+    assert re.fullmatch(r"底边 \d+C\d+@\d+（HRB400）", marks[1]), marks
+    assert re.fullmatch(r"\d+D\d+@\d+（HRB500）", marks[3]), marks
+    assert re.fullmatch(r"底边 \d+B\d+@\d+（II级）", marks[4]), marks
+
+    book = os.path.join(folder, "quantities.pdf")
+    run(calc, "project", project, "--book", book)
+    page = re.sub(r"\s+", " ", page_text(book, 3))
+    assert "承台表" in page, page[:200]
+    totals = (f"共 5 种承台，合计 12 个；混凝土 {concrete:.3f} m³（不含 1 种承台：原算法不定承台厚度，"
+              f"或不予计算），钢筋 {steel:.1f} kg")
+    assert totals in page, (totals, page)
+    assert re.search(rf"合计 12 .*{concrete:.3f} {steel:.1f}", page), page
+
+
 def main():
     calc = sys.argv[1]
     with tempfile.TemporaryDirectory() as folder:
@@ -321,11 +379,12 @@ def main():
         check_refusals(calc, folder)
         skipped = check_unconfirmed_save(calc, folder)
         check_verdicts_and_a_cap_that_cannot_be_built(calc, folder)
+        check_schedule_sums(calc, folder)
     print("project: the schedule agrees with every cap alone, the book and the drawing read "
           "back; bad files are refused; a save its folder's sync failed is reported in place "
           + (f"(skipped: {skipped})" if skipped else "but unconfirmed")
           + "; verdicts as the sheet words them, a cap that cannot be built listed and kept out "
-          "of the book")
+          "of the book; the schedule's CSV sums to its printed totals")
 
 
 if __name__ == "__main__":

@@ -1,6 +1,7 @@
 // The schedule of a project: each row what the engine gives the cap alone, and its CSV file
 // as a spreadsheet opens it.
 #include "document/cap_schedule.h"
+#include "document/number_entry.h"
 #include "document/result_row.h"
 #include "engine/evaluation_bars.h"
 
@@ -91,12 +92,16 @@ TEST(CapSchedule, CellsOfTheDefaultCapAsAnEngineerReadsThem)
         { ScheduleColumn::PileSize, "0.5" },
         { ScheduleColumn::Spacing, "1.750" },
         { ScheduleColumn::EdgeDistance, "0.500" },
-        { ScheduleColumn::Column, "0.6×0.6" },
+        { ScheduleColumn::ColumnB, "0.6" },
+        { ScheduleColumn::ColumnH, "0.6" },
         { ScheduleColumn::Grade, "C30" },
         { ScheduleColumn::Load, "R=2000 kN" },
         { ScheduleColumn::R, "2000" },
         { ScheduleColumn::Edition, "JGJ 94-94" },
+        // The legacy edition designs an effective depth, no thickness: no concrete either.
         { ScheduleColumn::Thickness, "—" },
+        { ScheduleColumn::Concrete, "—" },
+        { ScheduleColumn::ConcreteAll, "—" },
         // Corner-pile punching reads 1.009 at the depth the search found for it, within the
         // search's 3 %: the sheet's verdict, not a bare 满足.
         { ScheduleColumn::Verdict, "满足（在求解精度内）" },
@@ -147,6 +152,8 @@ TEST(CapSchedule, ACurrentCodeCapShowsTheColumnLoadsAndItsBars)
     ASSERT_EQ(bars[0].bars.status, BarStatus::Chosen);
     EXPECT_EQ(ScheduleCell(row, ScheduleColumn::BarsX), BarDisplayText(bars[0].bars));
     EXPECT_EQ(ScheduleCell(row, ScheduleColumn::BarsY), BarDisplayText(bars[1].bars));
+    EXPECT_NE(ScheduleCell(row, ScheduleColumn::BarsX).find("C"), std::string::npos);
+    EXPECT_NE(ScheduleCell(row, ScheduleColumn::BarsX).find("（HRB400）"), std::string::npos);
     EXPECT_EQ(ScheduleSortKey(row, ScheduleColumn::BarsX), bars[0].bars.provided);
 
     const ScheduleRow legacy = EvaluateScheduleRow(ProjectCap {});
@@ -193,12 +200,67 @@ TEST(CapSchedule, ACapThatCannotBeBuiltIsListedWithItsReasonAndNoResults)
     EXPECT_NE(ScheduleCsv(project).find("\r\nCT-2,1,方桩,四桩承台,4,0.5,0.400,0.500,"),
         std::string::npos);
     EXPECT_NE(ScheduleCsv(project).find(",不予计算：" + reason + ",\r\n"), std::string::npos);
+    // Its size is the layout's; what it would take is not known.
+    EXPECT_EQ(ScheduleCell(row, ScheduleColumn::Size), "1.400 × 1.400");
+    for (ScheduleColumn column : { ScheduleColumn::Concrete, ScheduleColumn::Steel,
+             ScheduleColumn::ConcreteAll, ScheduleColumn::SteelAll })
+        EXPECT_EQ(ScheduleCell(row, column), "—") << static_cast<int>(column);
     EXPECT_FALSE(EvaluateScheduleRow(project.caps[0]).refused);
 
     const std::vector<RefusedCap> refused = FindRefusedCaps(project);
     ASSERT_EQ(refused.size(), 1u);
     EXPECT_EQ(refused[0].index, 1u);
     EXPECT_EQ(RefusedCapText(refused[0]), "承台“CT-2”：" + reason);
+}
+
+TEST(CapSchedule, QuantitiesAndTotalsAddUpAsPrinted)
+{
+    // Three of the current code's six-pile cap: (2c + 2D) × (2c + D) = 4.5 m × 2.75 m =
+    // 12.375 m² at the thickness the sheet states; four legacy default caps, whose steel is
+    // known but not their thickness; two that cannot be built.
+    Project project;
+    project.caps.push_back(CurrentCodeCap());
+    project.caps[0].count = 3;
+    project.caps.push_back(ProjectCap {});
+    project.caps[1].count = 4;
+    project.caps.push_back(Cap("CT-X", PileKind::Square, 4, 2000));
+    project.caps[2].designCase.spacingRatio = 0.8;
+    project.caps[2].count = 2;
+    const std::vector<ScheduleRow> rows = EvaluateSchedule(project);
+
+    const ScheduleRow& current = rows[0];
+    EXPECT_EQ(ScheduleCell(current, ScheduleColumn::Size), "4.500 × 2.750");
+    const double h = current.evaluation.thickness;
+    ASSERT_GT(h, 0);
+    const double volume = std::round(12.375 * h * 1000) / 1000;
+    EXPECT_NEAR(ScheduleConcrete(current), volume, 1e-12);
+    EXPECT_EQ(ScheduleCell(current, ScheduleColumn::Concrete), FormatFixedNumber(volume, 3));
+    EXPECT_EQ(ScheduleCell(current, ScheduleColumn::ConcreteAll), FormatFixedNumber(3 * volume, 3));
+    // The steel is the engine's mass of the row's own bars, to 0.1 kg.
+    const CapQuantities q = CapQuantitiesOf(current.designCase, current.evaluation, current.bars);
+    const double mass = std::round(q.steel.Total() * 10) / 10;
+    ASSERT_GT(mass, 0);
+    EXPECT_EQ(ScheduleCell(current, ScheduleColumn::Steel), FormatFixedNumber(mass, 1));
+    EXPECT_EQ(ScheduleCell(current, ScheduleColumn::SteelAll), FormatFixedNumber(3 * mass, 1));
+
+    const double legacyMass = ScheduleSteel(rows[1]);
+    EXPECT_GT(legacyMass, 0);
+    EXPECT_TRUE(std::isnan(ScheduleConcrete(rows[1])));
+    EXPECT_TRUE(std::isnan(ScheduleSteel(rows[2])));
+
+    // The totals are the printed figures summed; the rows without a figure are named.
+    const ScheduleTotals totals = ScheduleTotalsOf(rows);
+    EXPECT_EQ(totals.kinds, 3u);
+    EXPECT_EQ(totals.caps, 9);
+    EXPECT_NEAR(totals.Concrete(), 3 * volume, 1e-9);
+    EXPECT_NEAR(totals.Steel(), 3 * mass + 4 * legacyMass, 1e-9);
+    EXPECT_EQ(totals.withoutConcrete, 2u);
+    EXPECT_EQ(totals.withoutSteel, 1u);
+    EXPECT_EQ(ScheduleTotalsText(totals, false),
+        "共 3 种承台，合计 9 个；混凝土 " + FormatFixedNumber(3 * volume, 3)
+            + " m³（不含 2 种承台：原算法不定承台厚度，或不予计算），钢筋 "
+            + FormatFixedNumber(3 * mass + 4 * legacyMass, 1)
+            + " kg（不含 1 种承台：无合适钢筋，或不予计算）");
 }
 
 TEST(CapSchedule, TheVerdictIsTheSheetsInEveryEdition)
@@ -227,18 +289,23 @@ TEST(CapSchedule, TheCsvOpensInASpreadsheetAsItIsMeant)
     project.caps.push_back(Cap("=SUM(A1)", PileKind::Round, 2, 900));
     project.caps[2].remark = "轴 \"A\", 共 2 个";
     const std::string csv = ScheduleCsv(project);
-    ASSERT_TRUE(csv.starts_with("\xEF\xBB\xBF"
-                                "承台编号,数量,桩型,承台形式,桩数,d (m),D (m),c (m),"
-                                "b×h (m),混凝土,R (kN),F (kN),Mx (kN·m),My (kN·m),规范,"
-                                "计算h0 (m),选定h0 (m),承台厚h (m),Asx (mm²),Asy (mm²),"
-                                "x向钢筋,y向钢筋,最大利用率,最不利验算,结论,备注\r\n"));
-    // The square four-pile cap of the results file's example: h0 1.047 m, Asx = Asy = 7873.6.
-    EXPECT_NE(csv.find("\r\nCT-1,1,方桩,四桩承台,4,0.5,1.750,0.500,0.6×0.6,C30,2000,—,—,—,"
-                       "JGJ 94-94,1.047,1.047,—,7873.6,7873.6,"),
+    ASSERT_TRUE(
+        csv.starts_with("\xEF\xBB\xBF"
+                        "承台编号,数量,桩型,承台形式,桩数,d (m),D (m),c (m),"
+                        "承台A (m),承台B (m),柱b (m),柱h (m),混凝土,R (kN),F (kN),"
+                        "Mx (kN·m),My (kN·m),规范,计算h0 (m),选定h0 (m),承台厚h (m),"
+                        "Asx (mm²),Asy (mm²),x向钢筋,y向钢筋,混凝土量 (m³),钢筋量 (kg),"
+                        "混凝土合计 (m³),钢筋合计 (kg),最大利用率,最不利验算,结论,备注\r\n"));
+    // The square four-pile cap of the results file's example: h0 1.047 m, Asx = Asy = 7873.6;
+    // 2c + D = 2.75 m square. A number that does not apply is left empty, not "—", so that a
+    // spreadsheet sums its column.
+    EXPECT_NE(csv.find("\r\nCT-1,1,方桩,四桩承台,4,0.5,1.750,0.500,2.750,2.750,0.6,0.6,C30,2000,,"
+                       ",,JGJ 94-94,1.047,1.047,,7873.6,7873.6,"),
         std::string::npos)
         << csv;
+    EXPECT_EQ(csv.find("—"), std::string::npos) << csv;
     // The column's loads as numbers, a negative moment not taken for a formula.
-    EXPECT_NE(csv.find(",C30,—,9000,-120,350.5,JGJ 94-2008,"), std::string::npos) << csv;
+    EXPECT_NE(csv.find(",C30,,9000,-120,350.5,JGJ 94-2008,"), std::string::npos) << csv;
     // A formula stays text; a field with a quote, a comma is quoted.
     EXPECT_NE(csv.find("\r\n'=SUM(A1),1,圆桩,二桩承台,"), std::string::npos) << csv;
     EXPECT_TRUE(csv.ends_with(",\"轴 \"\"A\"\", 共 2 个\"\r\n")) << csv;

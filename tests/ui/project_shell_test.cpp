@@ -22,6 +22,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QInputDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenuBar>
@@ -557,11 +558,16 @@ void ProjectShellTest::TheScheduleSortsAndSelectsItsCaps()
         QVERIFY(depth <= previous);
         previous = depth;
     }
+    // Under the table, the caps and what they take, summed.
+    QVERIFY2(schedule->Totals()->text().startsWith(QStringLiteral("共 3 种承台")),
+        qPrintable(schedule->Totals()->text()));
     // A double click on a row selects its cap; an edit shows in the schedule at once.
     emit table->doubleClicked(table->model()->index(0, 0));
     QCOMPARE(Project().CurrentIndex(), 2);
     m_frame->OnCommand(kIdCapDelete);
     QCOMPARE(table->model()->rowCount(), 2);
+    QVERIFY2(schedule->Totals()->text().startsWith(QStringLiteral("共 2 种承台")),
+        qPrintable(schedule->Totals()->text()));
 }
 
 void ProjectShellTest::TheBookIsPreviewedAsItIsWritten()

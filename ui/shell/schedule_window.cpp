@@ -8,6 +8,7 @@
 #include <QDialogButtonBox>
 #include <QFile>
 #include <QHeaderView>
+#include <QLabel>
 #include <QPushButton>
 #include <QSortFilterProxyModel>
 #include <QTableView>
@@ -94,6 +95,7 @@ CScheduleWindow::CScheduleWindow(CProjectDocument& document, QWidget* parent)
     , m_model(new CScheduleModel(document, this))
     , m_sorted(new QSortFilterProxyModel(this))
     , m_table(new QTableView(this))
+    , m_totals(new QLabel(this))
 {
     setObjectName(QStringLiteral("scheduleWindow"));
     setWindowTitle(tr("承台表 - %1").arg(document.DisplayName()));
@@ -113,18 +115,30 @@ CScheduleWindow::CScheduleWindow(CProjectDocument& document, QWidget* parent)
     connect(pdf, &QPushButton::clicked, this,
         [this] { CProjectOutputs(m_document, this).OnExportSchedulePdf(); });
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::close);
+    m_totals->setObjectName(QStringLiteral("scheduleTotals"));
+    m_totals->setWordWrap(true);
+    m_totals->setTextInteractionFlags(Qt::TextSelectableByMouse);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_table);
+    layout->addWidget(m_totals);
     layout->addWidget(buttons);
     resize(1100, 500);
 
     connect(&document, &CProjectDocument::capsChanged, m_model, &CScheduleModel::Recompute);
+    connect(m_model, &QAbstractItemModel::modelReset, this, &CScheduleWindow::ShowTotals);
+    ShowTotals();
     connect(&document, &CProjectDocument::stateChanged, this,
         [this] { setWindowTitle(tr("承台表 - %1").arg(m_document.DisplayName())); });
     // A row double-clicked selects its cap, whose plan the main window then shows.
     connect(m_table, &QTableView::doubleClicked, this, [this](const QModelIndex& index) {
         m_document.SetCurrent(m_sorted->mapToSource(index).row());
     });
+}
+
+void CScheduleWindow::ShowTotals()
+{
+    m_totals->setText(
+        QString::fromStdString(ScheduleTotalsText(ScheduleTotalsOf(m_model->Rows()), true)));
 }
 
 void CScheduleWindow::OnExportCsv()

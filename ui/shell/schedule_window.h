@@ -9,6 +9,7 @@
 #include <vector>
 
 class CProjectDocument;
+class QLabel;
 class QSortFilterProxyModel;
 class QTableView;
 
@@ -25,6 +26,8 @@ public:
 
     //! Evaluates every cap afresh.
     void Recompute();
+    //! The rows as last evaluated, in the project's order.
+    const std::vector<ScheduleRow>& Rows() const { return m_rows; }
 
 private:
     const CProjectDocument& m_document;
@@ -38,6 +41,8 @@ public:
 
     QTableView* Table() const { return m_table; }
     CScheduleModel* Model() const { return m_model; }
+    //! The line under the table: the caps and their quantities summed (ScheduleTotalsText).
+    QLabel* Totals() const { return m_totals; }
 
     //! Writes the schedule as CSV to a file chosen in a save dialog.
     void OnExportCsv();
@@ -47,6 +52,9 @@ private:
     CScheduleModel* m_model;
     QSortFilterProxyModel* m_sorted;
     QTableView* m_table;
+    QLabel* m_totals;
+
+    void ShowTotals();
 };
 
 //! Writes the project's schedule as CSV to a file chosen in a save dialog over parent.

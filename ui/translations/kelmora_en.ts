@@ -1032,6 +1032,58 @@ Open a copy: open it as a new, untitled project.</translation>
         <source>承台“%1”：%2</source>
         <translation>Cap “%1”: %2</translation>
     </message>
+    <message>
+        <source>承台A×B (m)</source>
+        <translation>Cap A×B (m)</translation>
+    </message>
+    <message>
+        <source>承台A (m)</source>
+        <translation>Cap A (m)</translation>
+    </message>
+    <message>
+        <source>承台B (m)</source>
+        <translation>Cap B (m)</translation>
+    </message>
+    <message>
+        <source>柱b (m)</source>
+        <translation>Column b (m)</translation>
+    </message>
+    <message>
+        <source>柱h (m)</source>
+        <translation>Column h (m)</translation>
+    </message>
+    <message>
+        <source>混凝土量 (m³)</source>
+        <translation>Concrete (m³)</translation>
+    </message>
+    <message>
+        <source>钢筋量 (kg)</source>
+        <translation>Steel (kg)</translation>
+    </message>
+    <message>
+        <source>混凝土合计 (m³)</source>
+        <translation>Concrete, all (m³)</translation>
+    </message>
+    <message>
+        <source>钢筋合计 (kg)</source>
+        <translation>Steel, all (kg)</translation>
+    </message>
+    <message>
+        <source>（不含 %1 种承台：%2）</source>
+        <translation> (leaving out %1 kinds of cap: %2)</translation>
+    </message>
+    <message>
+        <source>共 %1 种承台，合计 %2 个；混凝土 %3 m³%4，钢筋 %5 kg%6</source>
+        <translation>%1 kinds of cap, %2 caps in all; concrete %3 m³%4, steel %5 kg%6</translation>
+    </message>
+    <message>
+        <source>原算法不定承台厚度，或不予计算</source>
+        <translation>no cap thickness in the legacy edition, or not calculated</translation>
+    </message>
+    <message>
+        <source>无合适钢筋，或不予计算</source>
+        <translation>no bars fit, or not calculated</translation>
+    </message>
 </context>
 <context>
     <name>InputCheck</name>
