@@ -280,6 +280,31 @@ std::optional<std::string> CatalogWithOutline(std::string_view catalog, std::uin
     return std::string(catalog) + "/Outlines " + Reference(outline) + " /PageMode /UseOutlines >>";
 }
 
+//! Appends the update: the catalog again, the outline's dictionaries (numbered from
+//! end.size on), their cross-reference section and the trailer that points back to end's.
+void WriteUpdate(ReplacingFile& file, const PdfEnd& end, const std::string& catalog,
+    const std::vector<OutlineNode>& nodes, const std::vector<std::uint64_t>& pages)
+{
+    // The update starts on a line of its own after the old "%%EOF".
+    file.Write("\n");
+    std::vector<std::uint64_t> offsets;
+    WriteObject(file, end.root, catalog, offsets);
+    for (const OutlineNode& node : nodes)
+        WriteObject(file, node.number, NodeDictionary(node, pages), offsets);
+    const std::uint64_t crossReference = file.Size();
+    std::string table = "xref\n" + std::to_string(end.root) + " 1\n" + Entry(offsets[0])
+        + std::to_string(end.size) + " " + std::to_string(nodes.size()) + "\n";
+    for (std::size_t i = 1; i < offsets.size(); ++i)
+        table += Entry(offsets[i]);
+    table += "trailer\n<< /Size " + std::to_string(end.size + nodes.size()) + " /Root "
+        + Reference(end.root);
+    if (end.info)
+        table += " /Info " + Reference(*end.info);
+    table += " /Prev " + std::to_string(end.crossReference) + " >>\nstartxref\n"
+        + std::to_string(crossReference) + "\n%%EOF\n";
+    file.Write(table);
+}
+
 } // namespace
 
 bool AppendPdfOutline(
@@ -312,23 +337,6 @@ bool AppendPdfOutline(
     const std::optional<std::string> newCatalog = CatalogWithOutline(*catalog, end.size);
     if (!newCatalog)
         return unreadable("PDF 文件已有书签");
-
-    // The update starts on a line of its own after the old "%%EOF".
-    file.Write("\n");
-    std::vector<std::uint64_t> offsets;
-    WriteObject(file, end.root, *newCatalog, offsets);
-    for (const OutlineNode& node : nodes)
-        WriteObject(file, node.number, NodeDictionary(node, pages), offsets);
-    const std::uint64_t crossReference = file.Size();
-    std::string table = "xref\n" + std::to_string(end.root) + " 1\n" + Entry(offsets[0])
-        + std::to_string(end.size) + " " + std::to_string(nodes.size()) + "\n";
-    for (std::size_t i = 1; i < offsets.size(); ++i)
-        table += Entry(offsets[i]);
-    table += "trailer\n<< /Size " + std::to_string(next) + " /Root " + Reference(end.root);
-    if (end.info)
-        table += " /Info " + Reference(*end.info);
-    table += " /Prev " + std::to_string(end.crossReference) + " >>\nstartxref\n"
-        + std::to_string(crossReference) + "\n%%EOF\n";
-    file.Write(table);
+    WriteUpdate(file, end, *newCatalog, nodes, pages);
     return true;
 }
