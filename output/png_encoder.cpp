@@ -2,6 +2,7 @@
 
 #include <QtEndian>
 #include <algorithm>
+#include <sched.h>
 #include <string>
 #include <thread>
 #include <vector>
@@ -68,6 +69,16 @@ void CompressBand(const QImage& image, Band& band, bool last)
     deflateEnd(&stream);
 }
 
+//! The cores this process may run on (its affinity: a container's or taskset's share).
+std::size_t UsableCores()
+{
+    cpu_set_t set;
+    CPU_ZERO(&set);
+    if (sched_getaffinity(0, sizeof set, &set) == 0 && CPU_COUNT(&set) > 0)
+        return static_cast<std::size_t>(CPU_COUNT(&set));
+    return std::max(1u, std::thread::hardware_concurrency());
+}
+
 //! The zlib stream of the image's rows: the header, the bands' pieces, the Adler-32.
 bool Compress(const QImage& image, std::string& stream)
 {
@@ -77,19 +88,19 @@ bool Compress(const QImage& image, std::string& stream)
         bands[i].first = static_cast<int>(height * static_cast<long long>(i) / bands.size());
         bands[i].end = static_cast<int>(height * static_cast<long long>(i + 1) / bands.size());
     }
+    // One band after another on each of the cores this process may run on, the calling thread
+    // among them.
+    const std::size_t workers = std::min(bands.size(), UsableCores());
+    const auto work = [&](std::size_t first) {
+        for (std::size_t i = first; i < bands.size(); i += workers)
+            CompressBand(image, bands[i], i + 1 == bands.size());
+    };
     std::vector<std::thread> helpers;
-    const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
-    for (std::size_t i = 1; i < bands.size(); ++i) {
-        if (i < cores)
-            helpers.emplace_back(
-                CompressBand, std::cref(image), std::ref(bands[i]), i + 1 == bands.size());
-    }
-    CompressBand(image, bands[0], bands.size() == 1);
+    for (std::size_t worker = 1; worker < workers; ++worker)
+        helpers.emplace_back(work, worker);
+    work(0);
     for (std::thread& helper : helpers)
         helper.join();
-    // Bands no core was left for, here.
-    for (std::size_t i = helpers.size() + 1; i < bands.size(); ++i)
-        CompressBand(image, bands[i], i + 1 == bands.size());
     stream = "\x78\x5E"; // deflate with a 32 KiB window, of the fast levels (2 to 5)
     uLong adler = adler32(0, nullptr, 0);
     for (const Band& band : bands) {
