@@ -244,9 +244,10 @@ void DrawColumnDimensions(DrawingSketch& sketch, const ExactCapPlan& plan, const
 
 std::string DimensionFigure(double metres)
 {
-    std::string figure = FormatFixedNumber(metres * 1000, 1);
-    if (figure.size() > 2 && figure.compare(figure.size() - 2, 2, ".0") == 0)
-        figure.resize(figure.size() - 2);
+    // To the tenth first, which the noise of a difference of coordinates does not reach, then
+    // to the millimetre with a half away from zero: two spans of 1515.5 mm both read 1516.
+    const double tenths = std::round(metres * 10000);
+    const std::string figure = FormatFixedNumber(std::round(tenths / 10), 0);
     return figure == "-0" ? "0" : figure;
 }
 

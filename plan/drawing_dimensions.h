@@ -7,8 +7,8 @@
 
 #include <string>
 
-//! A length as a dimension figure: millimetres to 0.1 mm, without trailing zeros ("1515.5",
-//! "875") [m → text].
+//! A length as a dimension figure: whole millimetres ("1516", "875") [m → text], as building
+//! drawings give them; each span its own length rounded, as CAD programs measure it.
 std::string DimensionFigure(double metres);
 
 //! Adds the rows around body, the paper box of the cap, its piles and its column: below,

@@ -192,9 +192,9 @@ bool Fits(const DrawingSketch& sketch, const DrawingFrame& frame)
 
 //! The drawing of a case that cannot be drawn to scale: the title, why, and the legend.
 PlanDrawing Undrawable(
-    const DesignCase& designCase, const PlanTexts& texts, const DrawingFrame& frame)
+    const DesignCase& designCase, const PlanTexts& texts, const DrawingFrame& frame, double scale)
 {
-    DrawingSketch sketch(100);
+    DrawingSketch sketch(scale);
     std::vector<std::string> lines { "承台平面图",
         IsCapForm(designCase.capForm) ? "（尺寸须为正数，且不能过大，无法按比例绘制平面图）"
                                       : "（承台形式无效，无法绘制平面图）" };
@@ -247,25 +247,54 @@ PagePoint OnPage(const PlanDrawing& drawing, DrawingPoint point)
         (drawing.bounds.top - point.y) * k + kDrawingPageMargin };
 }
 
-PlanDrawing ComposePlanDrawing(PileKind pileKind, const DesignCase& designCase,
-    const DrawingFrame& frame, const std::vector<BarGroup>& bars)
+namespace {
+
+//! The least scale at which the cap alone fits frame, not yet rounded to the series; 0 when
+//! the case gives no drawing or one too large for any scale.
+double LeastScale(const DesignCase& designCase, const ExactCapPlan& plan, const DrawingFrame& frame)
 {
-    const ExactCapPlan plan = ComputeExactCapPlan(designCase);
-    const PlanTexts texts = PlanTextsOf(designCase);
     if (!Drawable(designCase, plan))
-        return Undrawable(designCase, texts, frame);
-    // The cap alone must fit: no smaller scale can hold it with its dimensions.
+        return 0;
     const DrawingBox extent = PlanExtent(plan);
     const double least
         = std::max(extent.Width() * 1000 / frame.width, extent.Height() * 1000 / frame.height);
     // Far beyond any cap, and far enough below the largest double that the scales tried
     // after it stay finite.
-    if (!(least < 1e280))
-        return Undrawable(designCase, texts, frame);
+    return least < 1e280 ? std::max(least, 1.0) : 0;
+}
+
+} // namespace
+
+double PlanDrawingLeastScale(const DesignCase& designCase, const DrawingFrame& frame)
+{
+    const double least = LeastScale(designCase, ComputeExactCapPlan(designCase), frame);
+    return least > 0 ? ScaleAt(FirstScaleIndex(least)) : 0;
+}
+
+PlanDrawing ComposePlanDrawing(PileKind pileKind, const DesignCase& designCase,
+    const DrawingFrame& frame, const std::vector<BarGroup>& bars)
+{
+    const ExactCapPlan plan = ComputeExactCapPlan(designCase);
+    const PlanTexts texts = PlanTextsOf(designCase);
+    // The cap alone must fit: no smaller scale can hold it with its dimensions.
+    const double least = LeastScale(designCase, plan, frame);
+    if (least == 0)
+        return Undrawable(designCase, texts, frame, 100);
     const std::vector<PlanBarGroup> barLines = PlanBarsOf(designCase, bars);
-    int index = FirstScaleIndex(std::max(least, 1.0));
+    int index = FirstScaleIndex(least);
     DrawingSketch sketch = ComposeAt(ScaleAt(index), pileKind, plan, texts, frame, barLines);
     for (int tries = 1; !Fits(sketch, frame) && tries < kScaleTries; ++tries)
         sketch = ComposeAt(ScaleAt(++index), pileKind, plan, texts, frame, barLines);
     return sketch.Finish();
+}
+
+PlanDrawing ComposePlanDrawingAt(double scale, PileKind pileKind, const DesignCase& designCase,
+    const DrawingFrame& frame, const std::vector<BarGroup>& bars)
+{
+    const ExactCapPlan plan = ComputeExactCapPlan(designCase);
+    const PlanTexts texts = PlanTextsOf(designCase);
+    if (LeastScale(designCase, plan, frame) == 0 || !(scale > 0) || !std::isfinite(scale))
+        return Undrawable(
+            designCase, texts, frame, scale > 0 && std::isfinite(scale) ? scale : 100);
+    return ComposeAt(scale, pileKind, plan, texts, frame, PlanBarsOf(designCase, bars)).Finish();
 }

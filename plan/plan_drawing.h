@@ -118,5 +118,16 @@ std::string PlanDrawingTitle(double scale);
 PlanDrawing ComposePlanDrawing(PileKind pileKind, const DesignCase& designCase,
     const DrawingFrame& frame, const std::vector<BarGroup>& bars = {});
 
+//! The first scale of the series from 1:20 at which the cap of designCase alone (its outline,
+//! piles and column) fits frame; 0 for a case that gives no drawing. A drawing of many caps
+//! takes the largest of theirs, so that each of its texts is as high as every other.
+double PlanDrawingLeastScale(const DesignCase& designCase, const DrawingFrame& frame);
+
+//! ComposePlanDrawing's drawing at exactly 1:scale, whether or not it fits frame (whose
+//! title and legend it draws when asked for). A case that gives no drawing, or a scale that
+//! is not a positive number, gives only the title, a note why and the legend.
+PlanDrawing ComposePlanDrawingAt(double scale, PileKind pileKind, const DesignCase& designCase,
+    const DrawingFrame& frame, const std::vector<BarGroup>& bars = {});
+
 //! The frame of the plan on its own page: A4 landscape within 15 mm margins.
 inline constexpr DrawingFrame kPlanPageFrame { 267, 180, true, true };

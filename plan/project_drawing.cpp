@@ -62,7 +62,7 @@ struct CellPlan {
 
 //! The grid of the caps' plans: every cell as large as the largest plan.
 struct Grid {
-    double scale = 0; //!< the drawing's, the first cap's plan's
+    double scale = 0; //!< the drawing's, every cap's plan's (DrawingScale)
     double cellWidth = 0, cellHeight = 0, gap = 0; // [m]
     std::size_t columns = 1;
 
@@ -126,22 +126,33 @@ void Keep(Spills& spills, const PlanDrawing& plan)
     }
 }
 
-//! Composes every cap's plan once, keeps its items in spills and what the grid needs in
-//! cells; the grid; whether any plan has the bars' layer.
+//! The drawing's one scale: the largest at which some cap alone first fits its own page, so
+//! that every cap fits and every text is as high as the same text of any other cap; 1:100
+//! where no cap gives a drawing.
+double DrawingScale(const Project& project)
+{
+    double scale = 0;
+    for (const ProjectCap& cap : project.caps)
+        scale = std::max(scale, PlanDrawingLeastScale(cap.designCase, kCellFrame));
+    return scale > 0 ? scale : 100;
+}
+
+//! Composes every cap's plan once, at the drawing's scale, keeps its items in spills and what
+//! the grid needs in cells; the grid; whether any plan has the bars' layer.
 Grid ComposeCaps(const Project& project, Spills& spills, std::vector<CellPlan>& cells, bool& rebar)
 {
     Grid grid;
+    grid.scale = DrawingScale(project);
     cells.reserve(project.caps.size());
     for (const ProjectCap& cap : project.caps) {
         const PlanDrawing plan
-            = ComposePlanDrawing(cap.designCase.pileKind, cap.designCase, kCellFrame);
+            = ComposePlanDrawingAt(grid.scale, cap.designCase.pileKind, cap.designCase, kCellFrame);
         cells.push_back({ plan.bounds, plan.scale });
         grid.cellWidth = std::max(grid.cellWidth, plan.bounds.Width());
         grid.cellHeight = std::max(grid.cellHeight, plan.bounds.Height());
         rebar = rebar || HasRebarLayer(plan);
         Keep(spills, plan);
     }
-    grid.scale = cells.front().scale;
     grid.gap = kGridGap * std::max(grid.cellWidth, grid.cellHeight);
     grid.columns
         = static_cast<std::size_t>(std::ceil(std::sqrt(static_cast<double>(cells.size()))));
@@ -207,19 +218,18 @@ bool WritePaths(
         [](std::size_t) { return true; });
 }
 
-//! Each cap's texts, kept at their height on paper at the drawing's scale, and its label.
+//! Each cap's texts, at their height on paper at the drawing's scale, and its label.
 bool WriteTexts(ScratchFile& spill, const Grid& grid, const std::vector<CellPlan>& cells,
     const Project& project, DxfWriter& writer, std::string& error)
 {
     DrawingText text { DrawingLayer::Text, {}, TextAlign::Left, false, 0, {} };
     return ForEachKept(
         spill, grid, cells,
-        [&](const Grid::Place& place, std::size_t cap) {
+        [&](const Grid::Place& place, std::size_t) {
             if (!spill.Get(text.layer) || !spill.Get(text.at) || !spill.Get(text.align)
                 || !spill.Get(text.vertical) || !spill.Get(text.size) || !spill.GetText(text.utf8))
                 return false;
             text.at = Moved(text.at, place.dx, place.dy);
-            text.size *= cells[cap].scale / grid.scale;
             return writer.Text(text, grid.scale, error);
         },
         [&](std::size_t cap) {

@@ -15,8 +15,10 @@ inline constexpr double kGridGap = 0.25;
 //! Writes the project's drawing to sink as DXF R12 text (DxfWriter's): cap i's plan (as its
 //! own sheet draws it, without title and legend) in row i / columns, column i % columns of a
 //! grid of square-ish shape, every cell as large as the largest plan, the label "CT-1 ×2"
-//! centred under the plan. Texts keep the height they have on the cap's own plan; the
-//! drawing is at the scale of the first cap's plan. Characters of a cap name that have no
+//! centred under the plan. Every plan is drawn at the drawing's one scale, the largest at
+//! which some cap alone first fits its own page (PlanDrawingLeastScale), so that a text is as
+//! high on every cap (3 mm, the dimension figures 2.5 mm, the labels 5 mm on paper, times the
+//! scale). Characters of a cap name that have no
 //! GBK code are written as "?". The caps are composed one at a time and written cap by cap,
 //! so that memory does not grow with their number: what the grid needs of every cap before
 //! the first is written waits in a temporary file. False with the reason in error when the

@@ -2,6 +2,7 @@
 of the plan at real size: version, units, code page, layers and colours, entities per form,
 every coordinate, the Chinese texts and their heights at the drawing's scale."""
 import math
+import re
 import os
 import sys
 
@@ -12,6 +13,9 @@ import independent_plan
 
 LAYER_COLOURS = {"PILE": 1, "CAP": 7, "COLUMN": 5, "DIM": 3, "TEXT": 7}
 REBAR_COLOUR = 6
+# The letters that stand for the grade symbols in plain ASCII: A HPB300, B HRB335, C HRB400,
+# D HRB500; the legacy formulas' grade II bars are of HRB335's class.
+GRADE_LETTERS = {"HPB300": "A", "HRB335": "B", "HRB400": "C", "HRB500": "D"}
 TOP_REBAR_COLOUR = 3
 # The outermost bars' centres and the bars' ends lie this far inside the cap's outline [mm].
 COVER_MM = 75
@@ -249,6 +253,11 @@ def check_bars(doc, msp, entry, piles, outline, failures):
         labels = [e.dxf.text for e in mine if e.dxftype() == "TEXT"]
         failures.check(sorted(labels) == sorted(prefix + group["text"] for group in bars),
                        "%s: bar labels in colour %d %s" % (name, colour, labels))
+        case = entry["case"]
+        letter = GRADE_LETTERS[case["steel"]] if "code" in case else "B"
+        for label in labels:
+            failures.check(re.fullmatch(re.escape(prefix) + r"\d+%s\d+@\d+" % letter, label) is not None,
+                           "%s: the bar label %r does not name its grade by %s" % (name, label, letter))
     failures.check(all(e.dxf.color in (256, TOP_REBAR_COLOUR) for e in entities),
                    "%s: a bar entity in another colour" % name)
 

@@ -313,10 +313,14 @@ TEST(PlanDrawing, DimensionsGiveSpacingsEdgeDistancesCapAndColumnSizes)
     EXPECT_EQ(Figures(ComposePlanDrawing(PileKind::Square, four, kPlanPageFrame)),
         (std::map<std::string, int> { { "500", 5 }, { "1750", 2 }, { "2750", 2 }, { "900", 1 } }));
     // Eight staggered piles: along x c | D/2 four times | c, the rows 0.866 D = 1515.5 mm
-    // apart, 2 × 0.5 + 2 × 1.75 = 4.5 m wide and 1 + 1.732 × 1.75 = 4.031 m deep.
-    EXPECT_EQ(Figures(ComposePlanDrawing(PileKind::Round, Case(8), kPlanPageFrame)),
-        (std::map<std::string, int> { { "500", 4 }, { "875", 4 }, { "1515.5", 2 }, { "4500", 1 },
-            { "4031", 1 }, { "600", 2 } }));
+    // apart, to the millimetre 1516 (or 1515: the double of 0.866 × 1.75 lies a hair below
+    // 1.5155), 2 × 0.5 + 2 × 1.75 = 4.5 m wide and 1 + 1.732 × 1.75 = 4.031 m deep.
+    std::map<std::string, int> eight
+        = Figures(ComposePlanDrawing(PileKind::Round, Case(8), kPlanPageFrame));
+    const std::string rows = eight.count("1516") ? "1516" : "1515";
+    EXPECT_EQ(eight,
+        (std::map<std::string, int> {
+            { "500", 4 }, { "875", 4 }, { rows, 2 }, { "4500", 1 }, { "4031", 1 }, { "600", 2 } }));
 }
 
 TEST(PlanDrawing, CasesThatCannotBeDrawnToScaleSayWhy)
@@ -339,12 +343,33 @@ TEST(PlanDrawing, CasesThatCannotBeDrawnToScaleSayWhy)
     EXPECT_NE(unknown.texts[1].utf8.find("承台形式无效"), std::string::npos);
 }
 
-TEST(DimensionFigure, IsMillimetresToATenth)
+TEST(DimensionFigure, IsWholeMillimetres)
 {
     EXPECT_EQ(DimensionFigure(0.875), "875");
-    EXPECT_EQ(DimensionFigure(0.866 * 1.75), "1515.5");
-    EXPECT_EQ(DimensionFigure(2.90491), "2904.9");
+    EXPECT_EQ(DimensionFigure(0.4001), "400");
+    EXPECT_EQ(DimensionFigure(2.1239), "2124");
+    EXPECT_EQ(DimensionFigure(2.90491), "2905");
     EXPECT_EQ(DimensionFigure(-0.0), "0");
+    EXPECT_EQ(DimensionFigure(-0.0002), "0");
+    // A half millimetre rounds away from zero, also where the double lies a hair below it.
+    EXPECT_EQ(DimensionFigure(1.5155), "1516");
+    EXPECT_EQ(DimensionFigure(std::nextafter(1.5155, 0.0)), "1516");
+}
+
+TEST(PlanDrawing, EveryDimensionOfEveryFormIsWholeMillimetres)
+{
+    // The three-pile cap's edge and waist distances, the hexagons' and the staggered rows'
+    // √3 spacings, in either edition: no figure with a decimal point.
+    for (CodeEdition edition : { CodeEdition::Jgj94_1994, CodeEdition::Jgj94_2008 }) {
+        for (CapForm form : kCapForms) {
+            DesignCase designCase = Changed(form, PileKind::Round);
+            designCase.edition = edition;
+            for (const auto& [figure, count] :
+                Figures(ComposePlanDrawing(PileKind::Round, designCase, kPlanPageFrame)))
+                EXPECT_EQ(figure.find_first_not_of("0123456789"), std::string::npos)
+                    << "form " << form << ": " << figure;
+        }
+    }
 }
 
 } // namespace

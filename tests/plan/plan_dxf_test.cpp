@@ -1,5 +1,6 @@
 // The DXF files: numbers formatted as dxflib's own writer formats them, and a project's
 // drawing, written cap by cap, byte for byte the drawing dxflib wrote of the whole grid.
+#include "plan/plan_drawing.h"
 #include "plan/plan_dxf.h"
 #include "plan/project_drawing.h"
 
@@ -11,6 +12,8 @@
 #include <gtest/gtest.h>
 #include <iterator>
 #include <limits>
+#include <map>
+#include <set>
 #include <sstream>
 #include <unistd.h>
 
@@ -89,9 +92,9 @@ ProjectCap Cap(
 
 TEST(ProjectDxf, IsTheWholeGridByteForByte)
 {
-    // Plans at 1:20 and 1:50, labels kept at their own plan's height, counts, and a name
-    // with a character GBK lacks (written "?"). The file is the one dxflib wrote of the
-    // whole grid composed at once.
+    // Caps whose own plans are at 1:20, 1:100 and 1:50, all drawn at the drawing's 1:100,
+    // counts, and a name with a character GBK lacks (written "?"). The file is the one
+    // dxflib wrote of the whole grid composed at once.
     Project project;
     project.caps = { Cap("CT-1", 2, PileKind::Round, 2, { 0.3, 3.0, 1.0, 0.4, 0.4, 800 }),
         Cap("承台\U0001F600", 1, PileKind::Square, 16, { 0.8, 4.0, 1.5, 1.0, 1.2, 4000 }),
@@ -100,6 +103,47 @@ TEST(ProjectDxf, IsTheWholeGridByteForByte)
     std::string error;
     ASSERT_TRUE(WriteProjectDxf(project, sink, error)) << error;
     EXPECT_EQ(sink.Text(), ReadFile(KELMORA_PLAN_FIXTURES "/three_caps.dxf"));
+}
+
+//! The height (group 40) of every TEXT entity of a DXF file, with its layer (group 8).
+std::vector<std::pair<std::string, double>> TextHeights(const std::string& dxf)
+{
+    std::istringstream in(dxf);
+    std::vector<std::pair<std::string, double>> heights;
+    bool inText = false;
+    std::string layer;
+    for (std::string code, value; std::getline(in, code) && std::getline(in, value);) {
+        const int group = std::atoi(code.c_str());
+        if (group == 0) {
+            inText = value == "TEXT";
+            continue;
+        }
+        if (inText && group == 8)
+            layer = value;
+        if (inText && group == 40)
+            heights.emplace_back(layer, std::strtod(value.c_str(), nullptr));
+    }
+    return heights;
+}
+
+TEST(ProjectDxf, EveryCapsTextsAreAsHighAsAnyOthers)
+{
+    // A small two-pile cap whose own plan is at 1:20, a large sixteen-pile cap at 1:100: in
+    // one drawing both at its one scale, 1:100, so that a pile's label, a dimension figure
+    // and a cap's label are each one height: 3 mm, 2.5 mm and 5 mm on paper at 1:100.
+    Project project;
+    project.caps = { Cap("CT-1", 2, PileKind::Round, 2, { 0.3, 3.0, 1.0, 0.4, 0.4, 800 }),
+        Cap("CT-2", 1, PileKind::Square, 16, { 0.8, 4.0, 1.5, 1.0, 1.2, 4000 }) };
+    ASSERT_EQ(PlanDrawingLeastScale(project.caps[0].designCase, kPlanPageFrame), 20);
+    ASSERT_EQ(PlanDrawingLeastScale(project.caps[1].designCase, kPlanPageFrame), 100);
+    StringSink sink;
+    std::string error;
+    ASSERT_TRUE(WriteProjectDxf(project, sink, error)) << error;
+    std::map<std::string, std::set<double>> byLayer;
+    for (const auto& [layer, height] : TextHeights(sink.Text()))
+        byLayer[layer].insert(height);
+    EXPECT_EQ(byLayer["DIM"], (std::set<double> { 250 }));
+    EXPECT_EQ(byLayer["TEXT"], (std::set<double> { 300, 500 }));
 }
 
 TEST(ProjectDxf, AProjectWithoutCapsHasNoDrawing)
