@@ -99,6 +99,14 @@ struct DesignEvaluation {
     std::vector<std::string> notesInEnglish; //!< the same notes in English, one for one
 };
 
+//! What an evaluation writes out besides its numbers, which are the same either way.
+enum class EvaluationTexts {
+    Written, //!< every check's terms and detail, the bars' terms and the notes, both wordings
+    //! None of those (left empty), for a caller that presents numbers alone, as the batch
+    //! does: the texts cost more than the numbers.
+    NumbersOnly,
+};
+
 //! The check's detail in the wording of the interface that shows it.
 const std::string& DetailIn(const CheckResult& check, Wording wording);
 //! The evaluation's plausibility notes in the wording of the interface that shows them.

@@ -40,8 +40,13 @@ BarRules BarRulesOf(CodeEdition edition, int steelIndex)
 std::vector<BarGroup> CapBarsOf(
     const DesignCase& designCase, const DesignEvaluation& evaluation, double cover)
 {
-    const CapBarStrips strips
-        = CapBarStripsOf(ComputeCapLayout(designCase), designCase.b, designCase.h, cover);
+    return CapBarsOf(designCase, ComputeCapLayout(designCase), evaluation, cover);
+}
+
+std::vector<BarGroup> CapBarsOf(const DesignCase& designCase, const CapLayout& layout,
+    const DesignEvaluation& evaluation, double cover)
+{
+    const CapBarStrips strips = CapBarStripsOf(layout, designCase.b, designCase.h, cover);
     const BarRules rules = BarRulesOf(evaluation.edition, designCase.steelIndex);
     // A deep flexural member's tension bars take the larger least ratio of GB 50010.
     const BarRules rulesX = evaluation.deepBeam.member

@@ -22,3 +22,6 @@ BarRules BarRulesOf(CodeEdition edition, int steelIndex);
 //! along y (each only where its area is above 0), over the whole cap under the same rules.
 std::vector<BarGroup> CapBarsOf(
     const DesignCase& designCase, const DesignEvaluation& evaluation, double cover = kBarSideCover);
+//! The same over the case's real-size layout (ComputeCapLayout) that the caller has already.
+std::vector<BarGroup> CapBarsOf(const DesignCase& designCase, const CapLayout& layout,
+    const DesignEvaluation& evaluation, double cover = kBarSideCover);

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 #include <iterator>
+#include <limits>
 #include <numbers>
 #include <utility>
 
@@ -84,18 +85,29 @@ std::vector<CheckTerm> ConeTerms(
     return terms;
 }
 
+bool Written(const Jgj2008Inputs& in)
+{
+    return in.texts == EvaluationTexts::Written;
+}
+
 //! A punching part whose capacity and terms take the cap thickness for βhp: the part reads
 //! them at the thickness the sheet states for h0 (5.9.7 takes βhp by the cap's height h; the
 //! stated h is h0 + as rounded up, and βhp falls as h grows, so it never overstates the
-//! capacity), and the depth search brackets on the capacity at h0 + as.
-CheckPart PunchingPart(WordedText label, double demand, double as,
-    std::function<double(double h0, double thickness)> capacity,
-    std::function<std::vector<CheckTerm>(double h0, double thickness)> terms)
+//! capacity), and the depth search brackets on the capacity at h0 + as. label() and the
+//! terms only where the texts are written.
+template <typename Label, typename Capacity, typename Terms>
+CheckPart PunchingPart(
+    const Jgj2008Inputs& in, double demand, Label label, Capacity capacity, Terms terms)
 {
-    return { std::move(label), demand,
-        [capacity, as](double h0) { return capacity(h0, SuggestedThickness(h0, as)); },
-        [terms, as](double h0) { return terms(h0, SuggestedThickness(h0, as)); },
+    const double as = in.as;
+    CheckPart part { {}, demand,
+        [capacity, as](double h0) { return capacity(h0, SuggestedThickness(h0, as)); }, {},
         [capacity, as](double h0) { return capacity(h0, h0 + as); } };
+    if (Written(in)) {
+        part.label = label();
+        part.terms = [terms, as](double h0) { return terms(h0, SuggestedThickness(h0, as)); };
+    }
+    return part;
 }
 
 //! The clear distances a corner pile's check uses, before the limit to 0 … h0.
@@ -135,7 +147,8 @@ CheckPart RightAngleCornerPart(const Jgj2008Inputs& in, int index)
             { "h", thickness, "m" }, { "βhp", PunchingDepthFactor(thickness), "" },
             { "ft", ft, "kN/m2" } };
     };
-    return PunchingPart(PileName(index, { "角桩", "corner pile" }), Nl, in.as, capacity, terms);
+    const auto label = [index] { return PileName(index, { "角桩", "corner pile" }); };
+    return PunchingPart(in, Nl, label, capacity, terms);
 }
 
 //! c1 or c2 of a corner pile of the three-pile cap [m] (5.9.8-4, -6), on the outline as drawn:
@@ -175,9 +188,12 @@ CheckPart TriangleCornerPart(const Jgj2008Inputs& in, int index)
             { "h", thickness, "m" }, { "βhp", PunchingDepthFactor(thickness), "" },
             { "ft", ft, "kN/m2" } };
     };
-    const WordedText role = apex ? WordedText { "顶部角桩", "apex corner pile" }
-                                 : WordedText { "底部角桩", "base corner pile" };
-    return PunchingPart(PileName(index, role), Nl, in.as, capacity, terms);
+    const auto label = [index, apex] {
+        return PileName(index,
+            apex ? WordedText { "顶部角桩", "apex corner pile" }
+                 : WordedText { "底部角桩", "base corner pile" });
+    };
+    return PunchingPart(in, Nl, label, capacity, terms);
 }
 
 //! The readings of the cone the check takes for this cap (the smallest capacity governs): the
@@ -192,9 +208,10 @@ std::vector<ConeChoice> ConeChoices(const Jgj2008Inputs& in)
     for (ConeReading reading : readings) {
         choices.push_back({ reading, OpenSide::ToDepth });
         // Which sides have no pile does not depend on the depth.
-        const PunchingCone cone = ColumnPunchingCone(
-            in.piles, in.outline, in.a, in.b, in.h, 1.0, reading, OpenSide::ToDepth);
-        if (std::find(std::begin(cone.open), std::end(cone.open), true) != std::end(cone.open))
+        const ConeBounds bounds = ColumnPunchingConeBounds(
+            in.piles, in.outline, in.a, in.b, in.h, reading, OpenSide::ToDepth);
+        if (std::find(std::begin(bounds.open), std::end(bounds.open), true)
+            != std::end(bounds.open))
             choices.push_back({ reading, OpenSide::ToCapEdge });
     }
     return choices;
@@ -239,15 +256,65 @@ WordedText SectionLabel(const ShearSection& section)
             + (section.piles == 1 ? " pile)" : " piles)") };
 }
 
+//! The least whole millimetre of h0 at which one part of the model carries its demand, over
+//! the model's pieces where it has them. A part with a search bound is bracketed on it, then
+//! walked up a millimetre at a time: below the bound's depth the capacity (never above the
+//! bound) cannot carry the demand either, and within 50 mm above it h0 + as reaches the
+//! stated thickness, where the two agree. from: a depth at which a capacity that grows with
+//! h0 is known to fall short.
+RequiredDepth PartDepth(const CheckModel& model, const CheckPart& part, ShortDepth from)
+{
+    if (model.nextPiece)
+        return SolveRequiredDepthInPieces(
+            part.capacity, part.demand, model.firstPiece, model.nextPiece);
+    if (!part.searchBound)
+        return SolveRequiredDepth(part.capacity, part.demand, from);
+    const RequiredDepth depth = SolveRequiredDepth(part.searchBound, part.demand);
+    if (depth.outcome != DepthOutcome::Found)
+        return depth;
+    long long millimetres = std::llround(depth.h0 * 1000);
+    while (!(part.capacity(static_cast<double>(millimetres) / 1000) >= part.demand)) {
+        if (++millimetres > std::llround(kDepthSearchCeiling * 1000))
+            return { std::numeric_limits<double>::quiet_NaN(), DepthOutcome::NotMet };
+    }
+    return { static_cast<double>(millimetres) / 1000, DepthOutcome::Found };
+}
+
+//! The parts in the order their depths are searched: the largest demand first (one that is
+//! not a number before all, as it leaves the check undefined), so that the part that governs
+//! usually comes first and the others need one look at its depth each.
+std::vector<const CheckPart*> SearchOrder(const std::vector<CheckPart>& parts)
+{
+    std::vector<const CheckPart*> order;
+    order.reserve(parts.size());
+    for (const CheckPart& part : parts)
+        order.push_back(&part);
+    const auto key = [](const CheckPart* part) {
+        return std::isnan(part->demand) ? std::numeric_limits<double>::infinity() : part->demand;
+    };
+    std::stable_sort(order.begin(), order.end(),
+        [&key](const CheckPart* x, const CheckPart* y) { return key(x) > key(y); });
+    return order;
+}
+
+//! The check is not required, for the reason given where the texts are written.
+void SetNotRequired(
+    CheckModel& model, const Jgj2008Inputs& in, const char* chinese, const char* english)
+{
+    model.notRequired.emplace();
+    if (Written(in))
+        *model.notRequired = { chinese, english };
+}
+
 } // namespace
 
 CheckModel ColumnPunchingModel(const Jgj2008Inputs& in)
 {
-    CheckModel model { CheckKind::ColumnPunching, "5.9.7", {}, {} };
+    CheckModel model { CheckKind::ColumnPunching, "5.9.7", {} };
     if (in.rules.columnPunching == ColumnPunchingRule::NotRequired) {
-        model.notRequired = { "两桩承台按深受弯构件设计，不需进行受柱冲切验算（5.9.7）",
+        SetNotRequired(model, in, "两桩承台按深受弯构件设计，不需进行受柱冲切验算（5.9.7）",
             "A two-pile cap is designed as a deep beam: no column punching check is required "
-            "(5.9.7)" };
+            "(5.9.7)");
         return model;
     }
     const std::vector<int> under = PilesUnderColumn(in.piles, in.a, in.b, in.h);
@@ -257,25 +324,28 @@ CheckModel ColumnPunchingModel(const Jgj2008Inputs& in)
     const double Fl = in.F - inside;
     // One part for each reading of the cone: the one of least capacity governs at any depth.
     for (const ConeChoice choice : ConeChoices(in)) {
-        const auto capacity = [in, choice](double h0, double thickness) {
-            const PunchingCone cone = ColumnPunchingCone(
-                in.piles, in.outline, in.a, in.b, in.h, h0, choice.reading, choice.openSide);
-            return ColumnPunchingCapacity(cone, in.b, in.h, h0, thickness, in.ft);
+        // The piles bound the cone alike at every depth: looked at once, not at every step.
+        const ConeBounds bounds = ColumnPunchingConeBounds(
+            in.piles, in.outline, in.a, in.b, in.h, choice.reading, choice.openSide);
+        const double b = in.b, h = in.h, ft = in.ft;
+        const auto capacity = [bounds, b, h, ft](double h0, double thickness) {
+            return ColumnPunchingCapacity(bounds, b, h, h0, thickness, ft);
         };
         const auto terms = [in, choice, Fl](double h0, double thickness) {
             return ConeTerms(in, choice, Fl, h0, thickness);
         };
-        model.parts.push_back(PunchingPart(ConeLabel(choice, under), Fl, in.as, capacity, terms));
+        const auto label = [choice, &under] { return ConeLabel(choice, under); };
+        model.parts.push_back(PunchingPart(in, Fl, label, capacity, terms));
     }
     return model;
 }
 
 CheckModel CornerPileModel(const Jgj2008Inputs& in)
 {
-    CheckModel model { CheckKind::CornerPile, "5.9.8", {}, {} };
+    CheckModel model { CheckKind::CornerPile, "5.9.8", {} };
     if (in.rules.cornerPiles == CornerPileRule::NotRequired) {
-        model.notRequired = { "两桩承台不需进行角桩冲切验算（5.9.7）",
-            "A two-pile cap needs no corner-pile punching check (5.9.7)" };
+        SetNotRequired(model, in, "两桩承台不需进行角桩冲切验算（5.9.7）",
+            "A two-pile cap needs no corner-pile punching check (5.9.7)");
         return model;
     }
     for (int index : CornerPiles(in.piles, in.outline)) {
@@ -287,32 +357,63 @@ CheckModel CornerPileModel(const Jgj2008Inputs& in)
                 : RightAngleCornerPart(in, index));
     }
     if (model.parts.empty())
-        model.notRequired = { "角桩都在柱下的冲切锥体之内，不需进行角桩冲切验算（5.9.8）",
+        SetNotRequired(model, in, "角桩都在柱下的冲切锥体之内，不需进行角桩冲切验算（5.9.8）",
             "Every corner pile stands inside the punching cone under the column: no "
-            "corner-pile punching check is required (5.9.8)" };
+            "corner-pile punching check is required (5.9.8)");
     return model;
 }
 
 CheckModel ShearModel(const Jgj2008Inputs& in)
 {
-    CheckModel model { CheckKind::Shear, "5.9.10", {}, {} };
+    CheckModel model { CheckKind::Shear, "5.9.10", {} };
+    const double ft = in.ft;
     for (const ShearSection& section :
         ShearSections(in.reactions, in.piles, in.outline, in.a, in.b, in.h)) {
-        const auto capacity = [section, in](double h0) {
-            return ShearSectionCapacity(section.a, section.b0, h0, in.ft);
-        };
-        const auto terms = [section, in](double h0) {
-            const double lambda = ShearSpanRatio(section.a, h0);
-            return std::vector<CheckTerm> { { "V", section.V, "kN" },
-                { section.acrossX ? "ax" : "ay", section.a, "m" }, { "λ", lambda, "" },
-                { "α", ShearCoefficient(lambda), "" }, { "βhs", ShearDepthFactor(h0), "" },
-                { "b0", section.b0, "m" }, { "ft", in.ft, "kN/m2" } };
-        };
-        model.parts.push_back({ SectionLabel(section), section.V, capacity, terms });
+        const double a = section.a, b0 = section.b0;
+        const auto capacity
+            = [a, b0, ft](double h0) { return ShearSectionCapacity(a, b0, h0, ft); };
+        CheckPart part { {}, section.V, capacity, {} };
+        if (Written(in)) {
+            part.label = SectionLabel(section);
+            part.terms = [section, ft](double h0) {
+                const double lambda = ShearSpanRatio(section.a, h0);
+                return std::vector<CheckTerm> { { "V", section.V, "kN" },
+                    { section.acrossX ? "ax" : "ay", section.a, "m" }, { "λ", lambda, "" },
+                    { "α", ShearCoefficient(lambda), "" }, { "βhs", ShearDepthFactor(h0), "" },
+                    { "b0", section.b0, "m" }, { "ft", ft, "kN/m2" } };
+            };
+        }
+        model.parts.push_back(std::move(part));
     }
     if (model.parts.empty())
-        model.notRequired = { "柱外没有桩，没有需要验算的斜截面（5.9.10）",
+        SetNotRequired(model, in, "柱外没有桩，没有需要验算的斜截面（5.9.10）",
             "No pile stands outside the column: there is no inclined section to check "
-            "(5.9.10)" };
+            "(5.9.10)");
     return model;
+}
+
+RequiredDepth RequiredDepthOf(const CheckModel& model)
+{
+    RequiredDepth required { 0, DepthOutcome::NotNeeded };
+    if (model.notRequired)
+        return required;
+    for (const CheckPart* part : SearchOrder(model.parts)) {
+        ShortDepth from;
+        if (required.outcome == DepthOutcome::Found) {
+            // Every capacity grows with h0 (within a piece, or below its search bound): a part
+            // that carries its demand at the depth already required needs no more than it.
+            const double there = part->capacity(required.h0);
+            if (there >= part->demand)
+                continue;
+            from = { required.h0, there };
+        }
+        const RequiredDepth depth = PartDepth(model, *part, from);
+        if (depth.outcome == DepthOutcome::Undefined)
+            return depth;
+        if (depth.outcome == DepthOutcome::NotMet)
+            required = depth;
+        else if (required.outcome != DepthOutcome::NotMet && depth.h0 > required.h0)
+            required = depth;
+    }
+    return required;
 }

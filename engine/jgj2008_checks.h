@@ -4,10 +4,12 @@
 #pragma once
 
 #include "engine/design_evaluation.h"
+#include "engine/jgj2008_depth.h"
 #include "engine/jgj2008_forms.h"
 #include "engine/jgj2008_geometry.h"
 
 #include <functional>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -24,6 +26,8 @@ struct Jgj2008Inputs {
     double h; //!< column height along y [m]
     double as; //!< cap bottom to the bar centroid [m]
     double ft; //!< concrete tensile strength [kN/m2]
+    //! NumbersOnly: the parts get no label and no terms, a check not required no reason.
+    EvaluationTexts texts = EvaluationTexts::Written;
 };
 
 //! One part of a check: the punching cone, one corner pile or one inclined section.
@@ -31,7 +35,8 @@ struct CheckPart {
     WordedText label; //!< which part, as the sheet names it
     double demand; //!< [kN], or [kN*m] for a check of a moment
     std::function<double(double h0)> capacity; //!< [kN] (or [kN*m]) at h0 [m]
-    std::function<std::vector<CheckTerm>(double h0)> terms; //!< its intermediate values
+    //! Its intermediate values; empty in an evaluation of numbers only.
+    std::function<std::vector<CheckTerm>(double h0)> terms;
     //! Where capacity does not grow steadily with h0 (βhp read at the stated thickness, which
     //! steps up every 50 mm), a bound that does: the capacity with βhp at h0 + as, never below
     //! capacity and equal to it where h0 + as is the stated thickness. The depth search
@@ -44,13 +49,21 @@ struct CheckModel {
     CheckKind kind;
     std::string clause;
     std::vector<CheckPart> parts;
-    WordedText notRequired; //!< non-empty: the check is not required, and why
-    //! Where the capacity's formula changes with the depth, ascending [m], the first the
-    //! least depth the check applies at (SolveRequiredDepthInPieces); empty: one formula
-    //! from 0.
-    std::vector<double> pieces {};
+    //! Set: the check is not required, and why (empty in an evaluation of numbers only).
+    std::optional<WordedText> notRequired {};
+    //! Where the capacity's formula changes with the depth (SolveRequiredDepthInPieces): the
+    //! first piece, at the least depth the check applies at [mm], and where the piece after
+    //! each begins; empty: one formula from 0.
+    long firstPiece = 0;
+    std::function<long(long start)> nextPiece {};
     std::string unit = "kN"; //!< of the demand and capacities: "kN", or "kN·m" for a moment
 };
+
+//! The depth a check requires: the largest of its parts', each the least whole millimetre at
+//! which the part's capacity carries its demand (SolveRequiredDepth, with its searchBound, or
+//! SolveRequiredDepthInPieces over the check's pieces). One part that cannot be met, or whose
+//! depth is undefined, leaves the whole check so. A check not required needs none (0).
+RequiredDepth RequiredDepthOf(const CheckModel& model);
 
 //! Column punching, 5.9.7: one part, the cone; Fl = F less the reactions inside it.
 CheckModel ColumnPunchingModel(const Jgj2008Inputs& in);

@@ -3,75 +3,145 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <optional>
 
 namespace {
 
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 
-//! The least whole millimetre from low to high [mm] at which capacity carries demand, where
-//! it carries it at high and the capacity grows from low to high.
-long BisectMillimetres(
-    const std::function<double(double)>& capacity, double demand, long low, long high)
+long CeilingMillimetres()
 {
-    if (capacity(low / 1000.0) >= demand)
-        return low;
+    return std::lround(kDepthSearchCeiling * 1000);
+}
+
+//! The least whole millimetre in (low, high] [mm] at which capacity carries demand, where it
+//! falls short at low (atLow the capacity there, or 0 at 0 mm) and carries it at high (atHigh).
+//! Each step tries the millimetre where the straight line between the bracket's ends reaches
+//! the demand (false position), an end kept twice running pulled toward the demand by
+//! Anderson and Björck's factor, so that both ends close in on a curved capacity. Where
+//! interpolation stalls (two steps running that do not halve the bracket, or a capacity
+//! that is not a number, which counts as falling short) the next step halves it. Only the
+//! whole millimetres of the bracket decide, so any capacity that grows with h0 gives the
+//! same millimetre as a plain bisection.
+long LeastCarryingMillimetre(const std::function<double(double)>& capacity, double demand, long low,
+    double atLow, long high, double atHigh)
+{
+    double gLow = atLow - demand; // below zero (or not a number) at low
+    double gHigh = atHigh - demand; // at or above zero at high
+    int kept = 0; // the end the last step kept: −1 low, +1 high
+    int slow = 0; // steps running that did not halve the bracket
     for (int step = 0; step < kDepthSearchSteps && high - low > 1; ++step) {
-        const long middle = low + (high - low) / 2;
-        if (capacity(middle / 1000.0) >= demand)
-            high = middle;
-        else
-            low = middle;
+        const long width = high - low;
+        long trial = low + width / 2;
+        const double t = gLow / (gLow - gHigh);
+        if (slow < 2 && std::isfinite(t)) {
+            const double x = std::ceil(low + t * static_cast<double>(width));
+            trial = static_cast<long>(
+                std::clamp(x, static_cast<double>(low + 1), static_cast<double>(high - 1)));
+        }
+        const double value = capacity(trial / 1000.0);
+        const double g = value - demand;
+        if (value >= demand) {
+            if (kept == -1) {
+                const double factor = 1 - g / gHigh;
+                gLow *= factor > 0 ? factor : 0.5;
+            }
+            high = trial;
+            gHigh = g;
+            kept = -1;
+        } else {
+            if (kept == 1) {
+                const double factor = 1 - g / gLow;
+                gHigh *= factor > 0 ? factor : 0.5;
+            }
+            low = trial;
+            gLow = g;
+            kept = 1;
+        }
+        slow = 2 * (high - low) > width + 1 ? slow + 1 : 0;
     }
     return high;
+}
+
+//! One piece from low to high [mm]: the depth when its deepest millimetre carries the demand,
+//! Undefined where that capacity is not a number, nothing where the piece falls short.
+std::optional<RequiredDepth> SearchPiece(
+    const std::function<double(double)>& capacity, double demand, long low, long high)
+{
+    const double deepest = capacity(high / 1000.0);
+    if (std::isnan(deepest))
+        return RequiredDepth { kNaN, DepthOutcome::Undefined };
+    if (!(deepest >= demand))
+        return std::nullopt;
+    const double first = low == high ? deepest : capacity(low / 1000.0);
+    const long millimetres = first >= demand
+        ? low
+        : LeastCarryingMillimetre(capacity, demand, low, first, high, deepest);
+    return RequiredDepth { millimetres / 1000.0, DepthOutcome::Found };
+}
+
+//! The outcome for a demand no depth is searched for, if it is one.
+std::optional<RequiredDepth> WithoutSearch(double demand)
+{
+    if (std::isnan(demand) || std::isinf(demand))
+        return RequiredDepth { kNaN, DepthOutcome::Undefined };
+    if (demand <= 0)
+        return RequiredDepth { 0, DepthOutcome::NotNeeded };
+    return std::nullopt;
 }
 
 } // namespace
 
 RequiredDepth SolveRequiredDepthInPieces(const std::function<double(double)>& capacity,
-    double demand, std::span<const double> pieceStarts)
+    double demand, long firstPiece, const std::function<long(long)>& nextPiece)
 {
-    if (std::isnan(demand) || std::isinf(demand))
-        return { kNaN, DepthOutcome::Undefined };
-    if (demand <= 0)
-        return { 0, DepthOutcome::NotNeeded };
-    const long ceiling = std::lround(kDepthSearchCeiling * 1000);
-    for (std::size_t i = 0; i < pieceStarts.size(); ++i) {
-        const long low = std::max(1L, std::lround(pieceStarts[i] * 1000));
-        const long next
-            = i + 1 < pieceStarts.size() ? std::lround(pieceStarts[i + 1] * 1000) : ceiling + 1;
-        const long high = std::min(next - 1, ceiling);
-        if (low > high)
-            continue;
-        const double deepest = capacity(high / 1000.0);
-        if (std::isnan(deepest))
-            return { kNaN, DepthOutcome::Undefined };
-        if (deepest >= demand)
-            return { BisectMillimetres(capacity, demand, low, high) / 1000.0, DepthOutcome::Found };
+    if (const std::optional<RequiredDepth> outcome = WithoutSearch(demand))
+        return *outcome;
+    const long ceiling = CeilingMillimetres();
+    for (long start = firstPiece; start <= ceiling;) {
+        const long following = std::max(nextPiece(start), start + 1);
+        const long low = std::max(1L, start);
+        const long high = std::min(following - 1, ceiling);
+        if (low <= high) {
+            if (const std::optional<RequiredDepth> depth = SearchPiece(capacity, demand, low, high))
+                return *depth;
+        }
+        start = following;
     }
     return { kNaN, DepthOutcome::NotMet };
 }
 
-RequiredDepth SolveRequiredDepth(const std::function<double(double)>& capacity, double demand)
+RequiredDepth SolveRequiredDepthInPieces(const std::function<double(double)>& capacity,
+    double demand, std::span<const double> pieceStarts)
 {
-    if (std::isnan(demand) || std::isinf(demand))
-        return { kNaN, DepthOutcome::Undefined };
-    if (demand <= 0)
-        return { 0, DepthOutcome::NotNeeded };
-    const double deepest = capacity(kDepthSearchCeiling);
+    if (pieceStarts.empty())
+        return WithoutSearch(demand).value_or(RequiredDepth { kNaN, DepthOutcome::NotMet });
+    const auto next = [pieceStarts](long start) {
+        for (double piece : pieceStarts) {
+            if (std::lround(piece * 1000) > start)
+                return std::lround(piece * 1000);
+        }
+        return CeilingMillimetres() + 1;
+    };
+    return SolveRequiredDepthInPieces(
+        capacity, demand, std::lround(pieceStarts.front() * 1000), next);
+}
+
+RequiredDepth SolveRequiredDepth(
+    const std::function<double(double)>& capacity, double demand, ShortDepth from)
+{
+    if (const std::optional<RequiredDepth> outcome = WithoutSearch(demand))
+        return *outcome;
+    const long ceiling = CeilingMillimetres();
+    const double deepest = capacity(ceiling / 1000.0);
     if (std::isnan(deepest))
         return { kNaN, DepthOutcome::Undefined };
     if (!(deepest >= demand))
         return { kNaN, DepthOutcome::NotMet };
     // Whole millimetres: at low the capacity falls short (at 0 mm there is no cap), at high
-    // it carries the demand. A capacity that is not a number counts as falling short.
-    long low = 0;
-    long high = std::lround(kDepthSearchCeiling * 1000);
-    for (int step = 0; step < kDepthSearchSteps && high - low > 1; ++step) {
-        const long middle = low + (high - low) / 2;
-        if (capacity(middle / 1000.0) >= demand)
-            high = middle;
-        else
-            low = middle;
-    }
-    return { high / 1000.0, DepthOutcome::Found };
+    // it carries the demand.
+    const long low = std::clamp(std::lround(from.h0 * 1000), 0L, ceiling);
+    const long millimetres
+        = LeastCarryingMillimetre(capacity, demand, low, from.capacity, ceiling, deepest);
+    return { millimetres / 1000.0, DepthOutcome::Found };
 }

@@ -22,53 +22,15 @@ namespace {
 
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 
-//! The least whole millimetre of h0 at which the part's capacity carries its demand. A part
-//! with a search bound is bracketed on it, then walked up a millimetre at a time: below the
-//! bound's depth the capacity (never above the bound) cannot carry the demand either, and
-//! within 50 mm above it h0 + as reaches the stated thickness, where the two agree.
-RequiredDepth RequiredDepthOf(const CheckPart& part)
-{
-    if (!part.searchBound)
-        return SolveRequiredDepth(part.capacity, part.demand);
-    RequiredDepth depth = SolveRequiredDepth(part.searchBound, part.demand);
-    if (depth.outcome != DepthOutcome::Found)
-        return depth;
-    long long millimetres = std::llround(depth.h0 * 1000);
-    while (!(part.capacity(static_cast<double>(millimetres) / 1000) >= part.demand)) {
-        if (++millimetres > std::llround(kDepthSearchCeiling * 1000))
-            return { kNaN, DepthOutcome::NotMet };
-    }
-    return { static_cast<double>(millimetres) / 1000, DepthOutcome::Found };
-}
-
-//! The required depth of a check: the largest of its parts'. One part that cannot be met, or
-//! whose depth is undefined, leaves the whole check so.
-RequiredDepth RequiredDepthOf(const CheckModel& model)
-{
-    RequiredDepth required { 0, DepthOutcome::NotNeeded };
-    if (!model.notRequired.Empty())
-        return required;
-    for (const CheckPart& part : model.parts) {
-        const RequiredDepth depth = model.pieces.empty()
-            ? RequiredDepthOf(part)
-            : SolveRequiredDepthInPieces(part.capacity, part.demand, model.pieces);
-        if (depth.outcome == DepthOutcome::Undefined)
-            return depth;
-        if (depth.outcome == DepthOutcome::NotMet)
-            required = depth;
-        else if (required.outcome != DepthOutcome::NotMet && depth.h0 > required.h0)
-            required = depth;
-    }
-    return required;
-}
-
 //! The check at depth h0: the part with the highest utilisation governs. A part whose
 //! utilisation is not a number (no capacity at all) counts as the worst.
 CheckResult ResultAt(const CheckModel& model, const RequiredDepth& required, double h0)
 {
     CheckResult result { model.kind, required.h0, kNaN, kNaN, kNaN, CheckVerdict::Holds,
-        model.clause, {}, model.notRequired.chinese, model.notRequired.english };
-    if (!model.notRequired.Empty()) {
+        model.clause, {} };
+    if (model.notRequired) {
+        result.detail = model.notRequired->chinese;
+        result.detailInEnglish = model.notRequired->english;
         result.required = false;
         return result;
     }
@@ -89,7 +51,8 @@ CheckResult ResultAt(const CheckModel& model, const RequiredDepth& required, dou
     result.demand = governing->demand;
     result.verdict
         = governing->demand <= result.capacity ? CheckVerdict::Holds : CheckVerdict::Fails;
-    result.terms = governing->terms(h0);
+    if (governing->terms)
+        result.terms = governing->terms(h0);
     result.detail = governing->label.chinese;
     result.detailInEnglish = governing->label.english;
     result.unit = model.unit;
@@ -151,7 +114,7 @@ void AddTopSteel(DesignEvaluation& e, const Jgj2008Inputs& in, double fy, double
     e.MyTop = top.My;
     e.steelTop = { top.My > 0 ? BendingBarArea(top.My, fy, h0) : 0,
         top.Mx > 0 ? BendingBarArea(top.Mx, fy, h0) : 0 };
-    if (top.Mx > 0 || top.My > 0) {
+    if ((top.Mx > 0 || top.My > 0) && in.texts == EvaluationTexts::Written) {
         e.bendingTerms.insert(e.bendingTerms.end(),
             { { "Mx,top", e.MxTop, "kN·m" }, { "My,top", e.MyTop, "kN·m" },
                 { "Asx,top", e.steelTop.Asx, "mm2" }, { "Asy,top", e.steelTop.Asy, "mm2" } });
@@ -184,7 +147,8 @@ void AddBending(
         e.steel.Asx = DeepBeamBarArea(*beam, h0);
         e.steelMinimum.Asx = e.deepBeam.longitudinalMinimumRatio * sections.x * e.thickness * 1e6;
     }
-    e.bendingTerms = BendingTerms(e, fy, h0, sections);
+    if (in.texts == EvaluationTexts::Written)
+        e.bendingTerms = BendingTerms(e, fy, h0, sections);
     AddTopSteel(e, in, fy, h0);
 }
 
@@ -231,28 +195,36 @@ double SuggestedThickness(double h0, double as)
 }
 
 DesignEvaluation EvaluateJgj2008(const DesignCase& designCase, std::span<const CapPoint> piles,
-    std::span<const CapPoint> outline, std::optional<double> h0Selected)
+    std::span<const CapPoint> outline, std::optional<double> h0Selected, EvaluationTexts texts)
 {
     DesignEvaluation e = EmptyEvaluation();
     const FormRules* rules = FindFormRules(designCase.capForm);
+    const bool written = texts == EvaluationTexts::Written;
     if (rules == nullptr || piles.empty() || outline.size() < 3) {
-        e.notes.push_back("承台形式无效，无法计算。");
-        e.notesInEnglish.push_back("The cap form is not valid: nothing can be calculated.");
+        if (written) {
+            e.notes.push_back("承台形式无效，无法计算。");
+            e.notesInEnglish.push_back("The cap form is not valid: nothing can be calculated.");
+        }
         return e;
     }
     e.reactions = PileReactions(designCase.F, designCase.Mx, designCase.My, piles);
     const Strengths strengths = StrengthsOf(designCase);
     const Jgj2008Inputs in { piles, outline, e.reactions, *rules, designCase.F,
-        designCase.EquivalentPileSide(), designCase.b, designCase.h, designCase.as, strengths.ft };
+        designCase.EquivalentPileSide(), designCase.b, designCase.h, designCase.as, strengths.ft,
+        texts };
 
     // In the order of the legacy edition: corner pile, column punching, shear; then, for the
     // two-pile cap, its checks as a deep flexural member.
-    std::vector<CheckModel> models { CornerPileModel(in), ColumnPunchingModel(in), ShearModel(in) };
+    std::vector<CheckModel> models;
+    models.reserve(5);
+    models.push_back(CornerPileModel(in));
+    models.push_back(ColumnPunchingModel(in));
+    models.push_back(ShearModel(in));
     std::optional<TwoPileBeam> beam;
     if (designCase.capForm == 2) {
         const double M = ColumnFaceMoments(e.reactions, piles, designCase.b, designCase.h).My;
         beam = TwoPileBeamOf(designCase, in, M);
-        models.push_back(DeepBeamBendingModel(*beam));
+        models.push_back(DeepBeamBendingModel(*beam, texts));
         models.push_back(DeepBeamShearModel(in, *beam));
     }
     std::vector<RequiredDepth> required;
@@ -272,9 +244,11 @@ DesignEvaluation EvaluateJgj2008(const DesignCase& designCase, std::span<const C
     for (std::size_t i = 0; i < models.size(); ++i)
         e.checks.push_back(ResultAt(models[i], required[i], e.h0Evaluated));
     if (twoPile)
-        ApplyTwoPileMember(e, required, *beam, *twoPile);
+        ApplyTwoPileMember(e, required, *beam, *twoPile, texts);
     e.thickness = SuggestedThickness(e.h0Evaluated, designCase.as);
     AddBending(e, in, strengths.fy, e.h0Evaluated, beam ? &*beam : nullptr);
+    if (!written)
+        return e;
     std::vector<WordedText> notes = PlausibilityNotes(designCase, in, e, required);
     if (twoPile && std::isfinite(twoPile->ordinaryBelow))
         notes.push_back(OrdinaryBelowNote(*twoPile));
@@ -285,8 +259,30 @@ DesignEvaluation EvaluateJgj2008(const DesignCase& designCase, std::span<const C
     return e;
 }
 
-DesignEvaluation EvaluateJgj2008(const DesignCase& designCase, std::optional<double> h0Selected)
+DesignEvaluation EvaluateJgj2008(
+    const DesignCase& designCase, std::optional<double> h0Selected, EvaluationTexts texts)
 {
     const CapLayout layout = ComputeCapLayout(designCase);
-    return EvaluateJgj2008(designCase, layout.piles, layout.outline, h0Selected);
+    return EvaluateJgj2008(designCase, layout.piles, layout.outline, h0Selected, texts);
+}
+
+long NextThicknessStep(long millimetres, double as)
+{
+    const long last = std::lround(kDepthSearchCeiling * 1000) + 1;
+    const auto thicknessAt = [as](long mm) { return SuggestedThickness(mm / 1000.0, as); };
+    const double here = thicknessAt(millimetres);
+    if (std::isnan(here))
+        return millimetres + 1; // no thickness to step from: every millimetre on its own
+    // h0 + as passes the thickness here just after h0 = here − as; the thickness never falls
+    // as h0 grows, so from that estimate the step is found by looking either side.
+    const double estimate = std::floor((here - as) * 1000) + 1;
+    long next = millimetres + 1;
+    if (std::isfinite(estimate))
+        next = static_cast<long>(
+            std::clamp(estimate, static_cast<double>(millimetres + 1), static_cast<double>(last)));
+    while (next < last && thicknessAt(next) == here)
+        ++next;
+    while (next - 1 > millimetres && !(thicknessAt(next - 1) == here))
+        --next;
+    return next;
 }

@@ -21,10 +21,19 @@ double SuggestedThickness(double h0, double as);
 //! at the column centre. Every check is reported at h0Selected [m] when the engineer gives
 //! one, otherwise at the governing depth. The case's inputs are not range-checked here
 //! (FindInputProblem does that); inputs out of range give NaN results, never a crash.
+//! NumbersOnly leaves every text out (EvaluationTexts); the numbers are the same.
 DesignEvaluation EvaluateJgj2008(const DesignCase& designCase, std::span<const CapPoint> piles,
-    std::span<const CapPoint> outline, std::optional<double> h0Selected = std::nullopt);
+    std::span<const CapPoint> outline, std::optional<double> h0Selected = std::nullopt,
+    EvaluationTexts texts = EvaluationTexts::Written);
 
 //! The same on the case's own real-size layout (ComputeCapLayout): the design the dialog, the
 //! sheet and the command line present for the current code.
-DesignEvaluation EvaluateJgj2008(
-    const DesignCase& designCase, std::optional<double> h0Selected = std::nullopt);
+DesignEvaluation EvaluateJgj2008(const DesignCase& designCase,
+    std::optional<double> h0Selected = std::nullopt,
+    EvaluationTexts texts = EvaluationTexts::Written);
+
+//! Where the suggested thickness for as next steps up: the least whole millimetre of h0
+//! above millimetres [mm] at which SuggestedThickness differs from its value there, at most
+//! one past the depth search's ceiling. The capacities that read the stated thickness change
+//! their formula there.
+long NextThicknessStep(long millimetres, double as);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <limits>
 
 namespace {
@@ -56,17 +57,16 @@ std::vector<int> PilesUnderColumn(std::span<const CapPoint> piles, double a, dou
     return under;
 }
 
-PunchingCone ColumnPunchingCone(std::span<const CapPoint> piles, std::span<const CapPoint> outline,
-    double a, double b, double h, double h0, ConeReading reading, OpenSide openSide)
+ConeBounds ColumnPunchingConeBounds(std::span<const CapPoint> piles,
+    std::span<const CapPoint> outline, double a, double b, double h, ConeReading reading,
+    OpenSide openSide)
 {
     constexpr double kNone = std::numeric_limits<double>::infinity();
-    PunchingCone cone { { kNone, kNone, kNone, kNone }, {}, {} };
-    for (std::size_t i = 0; i < piles.size(); ++i) {
-        const PileClearance clear = ClearanceToColumn(piles[i], a, b, h);
-        if (clear.ex <= 0 && clear.ey <= 0) {
-            cone.inside.push_back(static_cast<int>(i));
-            continue;
-        }
+    ConeBounds bounds { { kNone, kNone, kNone, kNone }, {}, openSide };
+    for (const CapPoint& pile : piles) {
+        const PileClearance clear = ClearanceToColumn(pile, a, b, h);
+        if (clear.ex <= 0 && clear.ey <= 0)
+            continue; // under the column, inside the cone
         bool alongX = clear.ex > 0;
         bool alongY = clear.ey > 0;
         if (reading == ConeReading::LargerClearance) {
@@ -74,37 +74,71 @@ PunchingCone ColumnPunchingCone(std::span<const CapPoint> piles, std::span<const
             alongY = alongY && clear.ey >= clear.ex;
         }
         if (alongX)
-            cone.a0[XFace(piles[i])] = std::min(cone.a0[XFace(piles[i])], clear.ex);
+            bounds.a0[XFace(pile)] = std::min(bounds.a0[XFace(pile)], clear.ex);
         if (alongY)
-            cone.a0[YFace(piles[i])] = std::min(cone.a0[YFace(piles[i])], clear.ey);
+            bounds.a0[YFace(pile)] = std::min(bounds.a0[YFace(pile)], clear.ey);
     }
     const double halfSize[4] = { 0.5 * b, 0.5 * b, 0.5 * h, 0.5 * h };
     for (int face = 0; face < 4; ++face) {
-        cone.open[face] = cone.a0[face] == kNone;
-        if (cone.open[face]) {
-            cone.a0[face] = h0;
-            if (openSide == OpenSide::ToCapEdge) {
-                const double edge
-                    = OutlineReach(outline, kFaceDirection[face][0], kFaceDirection[face][1]);
-                cone.a0[face] = std::max(edge - halfSize[face], 0.0);
-            }
+        bounds.open[face] = bounds.a0[face] == kNone;
+        if (bounds.open[face] && openSide == OpenSide::ToCapEdge) {
+            const double edge
+                = OutlineReach(outline, kFaceDirection[face][0], kFaceDirection[face][1]);
+            bounds.a0[face] = std::max(edge - halfSize[face], 0.0);
         }
-        cone.a0[face] = std::min(cone.a0[face], h0);
     }
+    return bounds;
+}
+
+namespace {
+
+//! a0 of each face at depth h0 [m]: h0 on a side open to the depth, never more than h0.
+void FacesAtDepth(const ConeBounds& bounds, double h0, double (&a0)[4])
+{
+    for (int face = 0; face < 4; ++face) {
+        const bool toDepth = bounds.open[face] && bounds.openSide == OpenSide::ToDepth;
+        a0[face] = std::min(toDepth ? h0 : bounds.a0[face], h0);
+    }
+}
+
+double FacesCapacity(
+    const double (&a0)[4], double b, double h, double h0, double thickness, double ft)
+{
+    const double xFaceLength = h + 0.5 * (a0[kPlusY] + a0[kMinusY]);
+    const double yFaceLength = b + 0.5 * (a0[kPlusX] + a0[kMinusX]);
+    double sum = 0;
+    for (int face = 0; face < 4; ++face) {
+        const double beta0 = ColumnPunchingCoefficient(PunchingSpanRatio(a0[face], h0));
+        sum += beta0 * (face == kPlusX || face == kMinusX ? xFaceLength : yFaceLength);
+    }
+    return sum * PunchingDepthFactor(thickness) * ft * h0;
+}
+
+} // namespace
+
+PunchingCone ColumnPunchingCone(std::span<const CapPoint> piles, std::span<const CapPoint> outline,
+    double a, double b, double h, double h0, ConeReading reading, OpenSide openSide)
+{
+    const ConeBounds bounds = ColumnPunchingConeBounds(piles, outline, a, b, h, reading, openSide);
+    PunchingCone cone {};
+    FacesAtDepth(bounds, h0, cone.a0);
+    std::copy(std::begin(bounds.open), std::end(bounds.open), std::begin(cone.open));
+    cone.inside = PilesUnderColumn(piles, a, b, h);
     return cone;
 }
 
 double ColumnPunchingCapacity(
     const PunchingCone& cone, double b, double h, double h0, double thickness, double ft)
 {
-    const double xFaceLength = h + 0.5 * (cone.a0[kPlusY] + cone.a0[kMinusY]);
-    const double yFaceLength = b + 0.5 * (cone.a0[kPlusX] + cone.a0[kMinusX]);
-    double sum = 0;
-    for (int face = 0; face < 4; ++face) {
-        const double beta0 = ColumnPunchingCoefficient(PunchingSpanRatio(cone.a0[face], h0));
-        sum += beta0 * (face == kPlusX || face == kMinusX ? xFaceLength : yFaceLength);
-    }
-    return sum * PunchingDepthFactor(thickness) * ft * h0;
+    return FacesCapacity(cone.a0, b, h, h0, thickness, ft);
+}
+
+double ColumnPunchingCapacity(
+    const ConeBounds& bounds, double b, double h, double h0, double thickness, double ft)
+{
+    double a0[4];
+    FacesAtDepth(bounds, h0, a0);
+    return FacesCapacity(a0, b, h, h0, thickness, ft);
 }
 
 double RightAngleCornerCapacity(

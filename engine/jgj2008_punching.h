@@ -57,12 +57,31 @@ struct PunchingCone {
 PunchingCone ColumnPunchingCone(std::span<const CapPoint> piles, std::span<const CapPoint> outline,
     double a, double b, double h, double h0, ConeReading reading, OpenSide openSide);
 
+//! What bounds the cone whatever the depth: the piles and the cap edge. The depth search
+//! takes the cone at many depths; the piles are looked at once.
+struct ConeBounds {
+    //! Faces +x, −x, +y, −y: the column face to the near faces of the nearest pile outside
+    //! the column on that side; on an open side the cap edge's distance (ToCapEdge) or +inf
+    //! (ToDepth) [m]. The cone at h0 takes none of them beyond h0.
+    double a0[4];
+    bool open[4]; //!< no pile outside the column on that side
+    OpenSide openSide;
+};
+
+//! The bounds of the cone of ColumnPunchingCone.
+ConeBounds ColumnPunchingConeBounds(std::span<const CapPoint> piles,
+    std::span<const CapPoint> outline, double a, double b, double h, ConeReading reading,
+    OpenSide openSide);
+
 //! Resistance of the cone's four faces [kN]: βhp·ft·h0·Σ β0·(face length at mid-depth), the x
 //! faces h + (a0,+y + a0,−y)/2 long and the y faces b + (a0,+x + a0,−x)/2. For a cone
 //! symmetric about both axes this is 2[β0x(h + a0y) + β0y(b + a0x)]·βhp·ft·h0 (5.9.7-4).
 //! @param thickness cap thickness h [m], for βhp
 double ColumnPunchingCapacity(
     const PunchingCone& cone, double b, double h, double h0, double thickness, double ft);
+//! The same for the cone of these bounds at h0: to the bit that of ColumnPunchingCone at h0.
+double ColumnPunchingCapacity(
+    const ConeBounds& bounds, double b, double h, double h0, double thickness, double ft);
 
 //! Resistance above a corner pile at a right-angled cap corner [kN] (5.9.8-1):
 //! [β1x(c2 + a1y/2) + β1y(c1 + a1x/2)]·βhp·ft·h0, with a1x, a1y the distances from the

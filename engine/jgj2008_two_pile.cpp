@@ -29,23 +29,15 @@ template <typename Property> double LeastDepthWhere(Property holds)
     return high / 1000.0;
 }
 
-//! The depths where a deep-beam check's formula changes, from the first at which the cap is
-//! a deep flexural member on: wherever the stated thickness steps up by 50 mm (l0/h steps
-//! down with it, and G.0.2's a_s at l0/h ≤ 2 with it) [m]. Between two of them the
-//! capacities grow with h0.
-std::vector<double> DeepPieces(const TwoPileBeam& beam)
+//! Where a deep-beam check's formula changes, from the first depth at which the cap is a
+//! deep flexural member on: wherever the stated thickness steps up by 50 mm (l0/h steps down
+//! with it, and G.0.2's a_s at l0/h ≤ 2 with it). Between two steps the capacities grow with
+//! h0.
+void SetDeepPieces(CheckModel& model, const TwoPileBeam& beam)
 {
-    const long first = std::lround(DeepMemberStart(beam) * 1000);
-    const long ceiling = std::lround(kDepthSearchCeiling * 1000);
-    std::vector<double> pieces;
-    double height = kNaN;
-    for (long millimetres = first; millimetres <= ceiling; ++millimetres) {
-        const double h = beam.HeightAt(millimetres / 1000.0);
-        if (!(h == height))
-            pieces.push_back(millimetres / 1000.0);
-        height = h;
-    }
-    return pieces;
+    model.firstPiece = std::lround(DeepMemberStart(beam) * 1000);
+    const double as = beam.as;
+    model.nextPiece = [as](long start) { return NextThicknessStep(start, as); };
 }
 
 std::vector<CheckTerm> BendingTerms(const TwoPileBeam& beam, double xiB, double h0)
@@ -150,32 +142,39 @@ double DeepMemberStart(const TwoPileBeam& beam)
     return LeastDepthWhere([&beam](double h0) { return beam.IsMember(h0); });
 }
 
-CheckModel DeepBeamBendingModel(const TwoPileBeam& beam)
+CheckModel DeepBeamBendingModel(const TwoPileBeam& beam, EvaluationTexts texts)
 {
-    CheckModel model { CheckKind::DeepBeamBending, "GB 50010 G.0.2", {}, {}, DeepPieces(beam),
-        "kN·m" };
+    CheckModel model { CheckKind::DeepBeamBending, "GB 50010 G.0.2", {} };
+    model.unit = "kN·m";
+    SetDeepPieces(model, beam);
     const double xiB = BalancedDepthRatio(beam.block, beam.fy, beam.Es);
     const auto capacity = [beam, xiB](double h0) {
         return DeepBeamLargestMoment(beam.SectionAt(h0), beam.fc, xiB, beam.block);
     };
-    const auto terms = [beam, xiB](double h0) { return BendingTerms(beam, xiB, h0); };
-    model.parts.push_back(
-        { { "柱边正截面", "Section at the column face" }, beam.M, capacity, terms });
+    CheckPart part { {}, beam.M, capacity, {} };
+    if (texts == EvaluationTexts::Written) {
+        part.label = { "柱边正截面", "Section at the column face" };
+        part.terms = [beam, xiB](double h0) { return BendingTerms(beam, xiB, h0); };
+    }
+    model.parts.push_back(std::move(part));
     return model;
 }
 
 CheckModel DeepBeamShearModel(const Jgj2008Inputs& in, const TwoPileBeam& beam)
 {
-    CheckModel model { CheckKind::DeepBeamShear, "GB 50010 G.0.3, G.0.4", {}, {},
-        DeepPieces(beam) };
+    CheckModel model { CheckKind::DeepBeamShear, "GB 50010 G.0.3, G.0.4", {} };
+    SetDeepPieces(model, beam);
     for (std::size_t i = 0; i < in.piles.size() && i < in.reactions.size(); ++i) {
         const double V = std::fabs(in.reactions[i]);
         // The reaction acts at the pile centre: the longer shear span, on the safe side.
         const double a = std::max(std::fabs(in.piles[i].x) - 0.5 * in.b, 0.0);
         const auto capacity = [beam, a](double h0) { return ShearCapacity(beam, a, h0); };
-        const auto terms = [beam, V, a](double h0) { return ShearTerms(beam, V, a, h0); };
-        model.parts.push_back(
-            { SideLabel(static_cast<int>(i), in.piles[i].x), V, capacity, terms });
+        CheckPart part { {}, V, capacity, {} };
+        if (in.texts == EvaluationTexts::Written) {
+            part.label = SideLabel(static_cast<int>(i), in.piles[i].x);
+            part.terms = [beam, V, a](double h0) { return ShearTerms(beam, V, a, h0); };
+        }
+        model.parts.push_back(std::move(part));
     }
     return model;
 }

@@ -47,8 +47,10 @@ TwoPileBeam TwoPileBeamOf(const DesignCase& designCase, const Jgj2008Inputs& in,
 double DeepMemberStart(const TwoPileBeam& beam);
 
 //! Deep-beam bending (G.0.2): one part, the column-face section; its demand M [kN*m], its
-//! capacity the largest moment with the compression zone at ξb·h0.
-CheckModel DeepBeamBendingModel(const TwoPileBeam& beam);
+//! capacity the largest moment with the compression zone at ξb·h0. NumbersOnly: no label,
+//! no terms.
+CheckModel DeepBeamBendingModel(
+    const TwoPileBeam& beam, EvaluationTexts texts = EvaluationTexts::Written);
 
 //! Deep-beam shear (G.0.3, G.0.4-2): one part for each pile, V its reaction's size, the
 //! capacity the smaller of the section limit and the shear capacity with the distributed
@@ -92,9 +94,10 @@ DeepBeamDesign TwoPileDeepBeamAt(const TwoPileBeam& beam, double h0);
 //! member, the deep-beam checks where it is an ordinary one), their outcomes in required
 //! NotNeeded; the checks that apply take their requirement's depth and outcome (depths), so
 //! that each required depth is the least from which that requirement holds. A depth that
-//! is not a number takes the member of the governing depth.
+//! is not a number takes the member of the governing depth. NumbersOnly: without the reasons.
 void ApplyTwoPileMember(DesignEvaluation& e, std::span<RequiredDepth> required,
-    const TwoPileBeam& beam, const TwoPileDepths& depths);
+    const TwoPileBeam& beam, const TwoPileDepths& depths,
+    EvaluationTexts texts = EvaluationTexts::Written);
 
 //! The note on a thinner ordinary cap that 5.9.10 would let hold, where a thicker one, a deep
 //! member, fails: depths.ordinaryBelow, and the governing depth taken instead.

@@ -111,7 +111,7 @@ TwoPileDepths TwoPileRequiredDepths(
 }
 
 void ApplyTwoPileMember(DesignEvaluation& e, std::span<RequiredDepth> required,
-    const TwoPileBeam& beam, const TwoPileDepths& depths)
+    const TwoPileBeam& beam, const TwoPileDepths& depths, EvaluationTexts texts)
 {
     const double h0 = e.h0Evaluated;
     e.deepBeam = TwoPileDeepBeamAt(beam, h0);
@@ -132,29 +132,28 @@ void ApplyTwoPileMember(DesignEvaluation& e, std::span<RequiredDepth> required,
         e.checks[i].h0Required = requirement.h0;
         e.checks[i].metAtNoDepth = requirement.outcome == DepthOutcome::NotMet;
     };
-    const WordedText at = SpanAt(beam, h0);
-    const auto skip = [&](std::size_t i, const WordedText& why) {
-        SetNotApplicable(e.checks[i], why);
+    const bool written = texts == EvaluationTexts::Written;
+    const WordedText at = written ? SpanAt(beam, h0) : WordedText {};
+    const auto skip = [&](std::size_t i, const char* chinese, const char* english) {
+        SetNotApplicable(e.checks[i],
+            written ? WordedText { at.chinese + chinese, at.english + english } : WordedText {});
         required[i] = { 0, DepthOutcome::NotNeeded };
     };
     if (e.deepBeam.member) {
         take(kDeepShearCheck, depths.shear);
         take(kDeepBendingCheck, depths.bending);
         skip(kOrdinaryShearCheck,
-            { at.chinese + "两桩承台为深受弯构件，斜截面受剪按GB 50010 G.0.3、G.0.4验算（5.9.7）",
-                at.english
-                    + "the two-pile cap is a deep flexural member, its shear is checked "
-                      "by GB 50010 G.0.3 and G.0.4 (5.9.7)" });
+            "两桩承台为深受弯构件，斜截面受剪按GB 50010 G.0.3、G.0.4验算（5.9.7）",
+            "the two-pile cap is a deep flexural member, its shear is checked by GB 50010 "
+            "G.0.3 and G.0.4 (5.9.7)");
         return;
     }
     take(kOrdinaryShearCheck, depths.shear);
-    const WordedText ordinary { at.chinese
-            + "两桩承台不是深受弯构件，受弯、受剪按5.9.2、5.9.10计算",
-        at.english
-            + "the two-pile cap is not a deep flexural member; its bending and shear "
-              "are to 5.9.2 and 5.9.10" };
-    skip(kDeepBendingCheck, ordinary);
-    skip(kDeepShearCheck, ordinary);
+    const char* ordinary = "两桩承台不是深受弯构件，受弯、受剪按5.9.2、5.9.10计算";
+    const char* ordinaryInEnglish = "the two-pile cap is not a deep flexural member; its "
+                                    "bending and shear are to 5.9.2 and 5.9.10";
+    skip(kDeepBendingCheck, ordinary, ordinaryInEnglish);
+    skip(kDeepShearCheck, ordinary, ordinaryInEnglish);
 }
 
 WordedText OrdinaryBelowNote(const TwoPileDepths& depths)
