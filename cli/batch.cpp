@@ -7,6 +7,7 @@
 #include "cli/program.h"
 #include "engine/design_evaluation.h"
 #include "engine/evaluation_bars.h"
+#include "engine/jgj2008_design.h"
 
 #include <algorithm>
 #include <array>
@@ -61,8 +62,11 @@ void AppendBarFields(std::string& out, const BarChoice& bars)
 
 //! Calculates one row and appends its results: the six of every batch and, with more, the
 //! thickness, the moments and the bars. Returns the six, for the results file. A legacy row
-//! is calculated as the desktop program's calculation command does, whatever more says.
-DesignResult AppendRowResults(std::string& out, const DesignCase& designCase, bool more)
+//! is calculated as the desktop program's calculation command does, whatever more says; a
+//! row of the current code on its real-size layout, laid out when the row was read, and
+//! without the texts the batch does not print.
+DesignResult AppendRowResults(
+    std::string& out, const DesignCase& designCase, const CapLayout& layout, bool more)
 {
     const bool legacy = designCase.edition == CodeEdition::Jgj94_1994;
     if (!more) {
@@ -70,7 +74,10 @@ DesignResult AppendRowResults(std::string& out, const DesignCase& designCase, bo
         AppendResultFields(out, result);
         return result;
     }
-    const DesignEvaluation evaluation = EvaluateDesign(designCase);
+    const DesignEvaluation evaluation = legacy
+        ? EvaluateDesign(designCase)
+        : EvaluateJgj2008(
+            designCase, layout.piles, layout.outline, std::nullopt, EvaluationTexts::NumbersOnly);
     const DesignResult result = legacy ? CalculateDesign(designCase) : LegacyResult(evaluation);
     AppendResultFields(out, result);
     if (legacy) {
@@ -82,7 +89,8 @@ DesignResult AppendRowResults(std::string& out, const DesignCase& designCase, bo
         }
     }
     // x then y; the three-pile cap's base band, then its first waist band (both are alike).
-    const std::vector<BarGroup> bars = CapBarsOf(designCase, evaluation);
+    const std::vector<BarGroup> bars
+        = legacy ? CapBarsOf(designCase, evaluation) : CapBarsOf(designCase, layout, evaluation);
     for (std::size_t i = 0; i < 2; ++i)
         AppendBarFields(out, i < bars.size() ? bars[i].bars : BarChoice {});
     return result;
@@ -142,6 +150,7 @@ void ProcessChunk(Chunk& chunk, const BatchColumns& columns, bool keepRows)
 {
     CsvFields fields;
     std::string error;
+    CapLayout layout;
     for (const RowSpan& span : chunk.rows) {
         const std::string_view row(chunk.text.data() + span.offset, span.length);
         DesignCase designCase;
@@ -149,12 +158,12 @@ void ProcessChunk(Chunk& chunk, const BatchColumns& columns, bool keepRows)
         if (span.overlong) {
             error = row;
         } else if (fields.Split(row, error, columns.wording)
-            && ParseBatchFields(fields.Fields(), columns, designCase, error, &fault)) {
+            && ParseBatchFields(fields.Fields(), columns, designCase, error, &fault, &layout)) {
             // Every field a row is read from is a word or a number, which needs no quotes:
             // the row goes out as its fields, whatever quotes the input gave them.
             AppendJoined(chunk.output, fields.Fields());
             const DesignResult result
-                = AppendRowResults(chunk.output, designCase, columns.moreResults);
+                = AppendRowResults(chunk.output, designCase, layout, columns.moreResults);
             chunk.output += '\n';
             if (keepRows)
                 chunk.saved.push_back({ span.line, designCase, result });

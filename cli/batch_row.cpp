@@ -232,7 +232,7 @@ bool ReadBatchHeader(std::span<const std::string_view> names, bool bars, BatchCo
 }
 
 bool ParseBatchFields(std::span<const std::string_view> row, const BatchColumns& columns,
-    DesignCase& designCase, std::string& error, BatchRowFault* fault)
+    DesignCase& designCase, std::string& error, BatchRowFault* fault, CapLayout* layout)
 {
     RowFields fields(columns);
     if (fault != nullptr)
@@ -244,8 +244,13 @@ bool ParseBatchFields(std::span<const std::string_view> row, const BatchColumns&
         || !ParseCurrentCodeFields(fields, columns, parsed, error))
         return false;
     // What only the whole case shows: a cap that cannot be built (overlapping piles, a pile
-    // out of the cap), a moment Mx on the two-pile cap.
-    if (const std::optional<std::string> problem = FindInputProblem(parsed)) {
+    // out of the cap), a moment Mx on the two-pile cap. The current code checks the column
+    // against the cap's layout, which the calculation then takes as it is.
+    const bool laidOut = layout != nullptr && parsed.edition == CodeEdition::Jgj94_2008;
+    if (laidOut)
+        *layout = ComputeCapLayout(parsed);
+    if (const std::optional<std::string> problem
+        = FindInputProblem(parsed, laidOut ? layout : nullptr)) {
         error = *problem;
         if (fault != nullptr)
             *fault = BatchRowFault::Case;

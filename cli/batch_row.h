@@ -2,6 +2,7 @@
 // of the legacy edition and, optionally after them, the inputs of JGJ 94-2008.
 #pragma once
 
+#include "engine/cap_layout.h"
 #include "engine/design_case.h"
 #include "engine/wording.h"
 
@@ -59,9 +60,11 @@ bool ReadBatchHeader(std::span<const std::string_view> names, bool bars, BatchCo
 //! current code's columns empty. A cap the calculation refuses as a whole (FindInputProblem:
 //! overlapping piles, a pile out of the cap …) is refused with its message. On failure error
 //! names the field and says what is wrong, and fault (when given) says whether a field or the
-//! whole case was refused.
+//! whole case was refused. layout, when given, receives a row of code 2008's real-size layout
+//! (ComputeCapLayout), which the check lays out anyway, for the calculation to reuse.
 bool ParseBatchFields(std::span<const std::string_view> fields, const BatchColumns& columns,
-    DesignCase& designCase, std::string& error, BatchRowFault* fault = nullptr);
+    DesignCase& designCase, std::string& error, BatchRowFault* fault = nullptr,
+    CapLayout* layout = nullptr);
 
 //! ParseBatchFields of one data row's CSV record (without its line end); a record whose
 //! quotes do not split is refused with the reason.

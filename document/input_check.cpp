@@ -103,9 +103,10 @@ std::optional<InputProblem> FindPileLimitProblem(
 
 //! The current code's own limits: a column that stands on the cap, bars within its depth.
 std::optional<InputProblem> FindCurrentCodeLimitProblem(
-    const DesignCase& designCase, MessageLanguage language)
+    const DesignCase& designCase, MessageLanguage language, const CapLayout* layout)
 {
-    const ColumnRoom room = ColumnRoomOf(ComputeCapLayout(designCase));
+    const ColumnRoom room
+        = layout != nullptr ? ColumnRoomOf(*layout) : ColumnRoomOf(ComputeCapLayout(designCase));
     if (ColumnSideExceeds(designCase.b, room.alongX))
         return InputProblem { InputField::ColumnWidth,
             WithArgs(Say(UI_TEXT_NOOP("InputCheck",
@@ -165,25 +166,26 @@ std::optional<InputProblem> FindUnusableInputProblem(const DesignCase& designCas
 }
 
 std::optional<InputProblem> FindCapLimitProblem(
-    const DesignCase& designCase, MessageLanguage language)
+    const DesignCase& designCase, MessageLanguage language, const CapLayout* layout)
 {
     if (std::optional<InputProblem> problem = FindPileLimitProblem(designCase, language))
         return problem;
     if (designCase.edition == CodeEdition::Jgj94_2008)
-        return FindCurrentCodeLimitProblem(designCase, language);
+        return FindCurrentCodeLimitProblem(designCase, language, layout);
     return std::nullopt;
 }
 
-std::optional<InputProblem> FindInputFieldProblem(const DesignCase& designCase)
+std::optional<InputProblem> FindInputFieldProblem(
+    const DesignCase& designCase, const CapLayout* layout)
 {
     if (std::optional<InputProblem> problem = FindUnusableInputProblem(designCase))
         return problem;
-    return FindCapLimitProblem(designCase);
+    return FindCapLimitProblem(designCase, MessageLanguage::Interface, layout);
 }
 
-std::optional<std::string> FindInputProblem(const DesignCase& designCase)
+std::optional<std::string> FindInputProblem(const DesignCase& designCase, const CapLayout* layout)
 {
-    if (std::optional<InputProblem> problem = FindInputFieldProblem(designCase))
+    if (std::optional<InputProblem> problem = FindInputFieldProblem(designCase, layout))
         return std::move(problem->message);
     return std::nullopt;
 }

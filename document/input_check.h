@@ -4,6 +4,7 @@
 
 #include "document/ui_operations.h"
 #include "document/ui_text.h"
+#include "engine/cap_layout.h"
 #include "engine/design.h"
 #include "engine/design_case.h"
 #include "engine/design_evaluation.h"
@@ -53,15 +54,19 @@ std::optional<InputProblem> FindUnusableInputProblem(const DesignCase& designCas
 //! wider (b) or deeper (h) than the cap holds around the column centre, and an a_s outside
 //! 0.03 … 0.5 m. The legacy edition keeps its result for a column beyond the cap, with a note
 //! (DescribeResult). Earlier versions calculated such caps, so project files may hold them.
-std::optional<InputProblem> FindCapLimitProblem(
-    const DesignCase& designCase, MessageLanguage language = MessageLanguage::Interface);
+//! layout: the case's real-size layout (ComputeCapLayout) where the caller has it already, as
+//! a batch that lays out each cap once does; laid out here otherwise.
+std::optional<InputProblem> FindCapLimitProblem(const DesignCase& designCase,
+    MessageLanguage language = MessageLanguage::Interface, const CapLayout* layout = nullptr);
 
 //! The first input the calculation cannot design for, with the field, so that the input
 //! dialog can put the focus there: an unusable input first, then one beyond the limits.
-std::optional<InputProblem> FindInputFieldProblem(const DesignCase& designCase);
+std::optional<InputProblem> FindInputFieldProblem(
+    const DesignCase& designCase, const CapLayout* layout = nullptr);
 
 //! The message of FindInputFieldProblem; nothing when the calculation can design the case.
-std::optional<std::string> FindInputProblem(const DesignCase& designCase);
+std::optional<std::string> FindInputProblem(
+    const DesignCase& designCase, const CapLayout* layout = nullptr);
 
 //! The message for a bar grade name the calculation does not know (exact names only:
 //! "HPB300", "HRB335", "HRB400", "HRB500"); nothing for a known one.
