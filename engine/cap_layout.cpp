@@ -2,7 +2,9 @@
 
 #include "engine/portable_math.h"
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <initializer_list>
 #include <numbers>
 
@@ -293,6 +295,41 @@ LayOut FindLayOut(int n)
     }
 }
 
+//! cos and sin of an angle [rad].
+struct CosSin {
+    double cos;
+    double sin;
+};
+
+//! PortableCos and PortableSin of angle. The hexagonal outlines (forms 7, 10 and 14) take the
+//! same six angles, i × 60° in each edition's constants, at every layout: theirs are worked out
+//! once, as the correctly rounded functions cost more than the rest of the layout. Found by
+//! the angle's bits, so that every angle gets exactly the bits it would get computed.
+CosSin CosSinOf(double angle)
+{
+    struct Known {
+        std::uint64_t bits;
+        CosSin value;
+    };
+    static const std::array<Known, 12> kHexagonAngles = [] {
+        std::array<Known, 12> known {};
+        for (int i = 0; i < 6; ++i) {
+            for (const LayoutConstants* k : { &kExactConstants, &kLegacyDecimals }) {
+                const double turn = i * k->sixthTurn;
+                known[2 * i + (k == &kLegacyDecimals)] = { std::bit_cast<std::uint64_t>(turn),
+                    { PortableCos(turn), PortableSin(turn) } };
+            }
+        }
+        return known;
+    }();
+    const std::uint64_t bits = std::bit_cast<std::uint64_t>(angle);
+    for (const Known& known : kHexagonAngles) {
+        if (known.bits == bits)
+            return known.value;
+    }
+    return { PortableCos(angle), PortableSin(angle) };
+}
+
 //! The frame's outline at real size, still in the frame (y down) [m]: the polygon's shifted
 //! vertices, or the rectangle's corners from the top left clockwise.
 std::vector<LayoutPoint> FrameOutline(const CapLayoutFrame& frame)
@@ -302,6 +339,7 @@ std::vector<LayoutPoint> FrameOutline(const CapLayoutFrame& frame)
         return { { 0, 0 }, { W, 0 }, { W, H }, { 0, H } };
     }
     std::vector<LayoutPoint> outline;
+    outline.reserve(static_cast<std::size_t>(frame.vertexCount));
     for (int i = 0; i < frame.vertexCount; ++i) {
         const LayoutVertex& vertex = frame.vertices[i];
         LayoutPoint point = PolarPoint(frame.centre, vertex);
@@ -331,8 +369,8 @@ CapLayoutFrame LayOutCap(int n, double D, double c, CodeEdition edition)
 
 LayoutPoint PolarPoint(LayoutPoint centre, const LayoutVertex& vertex)
 {
-    return { centre.x + vertex.rho * PortableCos(vertex.angle),
-        centre.y + vertex.rho * PortableSin(vertex.angle) };
+    const CosSin turn = CosSinOf(vertex.angle);
+    return { centre.x + vertex.rho * turn.cos, centre.y + vertex.rho * turn.sin };
 }
 
 CapLayout ComputeCapLayout(const DesignCase& designCase)
@@ -349,9 +387,12 @@ CapLayout ComputeCapLayout(const DesignCase& designCase)
         return { point.x - centre.x, centre.y - point.y };
     };
     layout.n = frame.n;
+    layout.piles.reserve(static_cast<std::size_t>(frame.n));
     for (int k = 0; k < frame.n; ++k)
         layout.piles.push_back(toReal(frame.piles[k]));
-    for (LayoutPoint vertex : FrameOutline(frame))
+    const std::vector<LayoutPoint> outline = FrameOutline(frame);
+    layout.outline.reserve(outline.size());
+    for (LayoutPoint vertex : outline)
         layout.outline.push_back(toReal(vertex));
     layout.frameOrigin = toReal({ 0, 0 });
     return layout;

@@ -201,11 +201,11 @@ CheckPart TriangleCornerPart(const Jgj2008Inputs& in, int index)
 //! with no pile outside the column also run to the cap edge where that is nearer than h0.
 std::vector<ConeChoice> ConeChoices(const Jgj2008Inputs& in)
 {
-    std::vector<ConeReading> readings { ConeReading::NearestEachWay };
-    if (in.rules.columnPunching == ColumnPunchingRule::PolygonCone)
-        readings.push_back(ConeReading::LargerClearance);
+    const ConeReading readings[] = { ConeReading::NearestEachWay, ConeReading::LargerClearance };
+    const std::size_t count = in.rules.columnPunching == ColumnPunchingRule::PolygonCone ? 2 : 1;
     std::vector<ConeChoice> choices;
-    for (ConeReading reading : readings) {
+    choices.reserve(2 * count);
+    for (ConeReading reading : std::span(readings, count)) {
         choices.push_back({ reading, OpenSide::ToDepth });
         // Which sides have no pile does not depend on the depth.
         const ConeBounds bounds = ColumnPunchingConeBounds(
@@ -280,21 +280,20 @@ RequiredDepth PartDepth(const CheckModel& model, const CheckPart& part, ShortDep
     return { static_cast<double>(millimetres) / 1000, DepthOutcome::Found };
 }
 
-//! The parts in the order their depths are searched: the largest demand first (one that is
-//! not a number before all, as it leaves the check undefined), so that the part that governs
-//! usually comes first and the others need one look at its depth each.
-std::vector<const CheckPart*> SearchOrder(const std::vector<CheckPart>& parts)
+//! The part whose depth is searched first: the one of the largest demand (one that is not a
+//! number before all, as it leaves the check undefined), which usually governs, so that the
+//! others need one look at its depth each.
+std::size_t FirstSearched(const std::vector<CheckPart>& parts)
 {
-    std::vector<const CheckPart*> order;
-    order.reserve(parts.size());
-    for (const CheckPart& part : parts)
-        order.push_back(&part);
-    const auto key = [](const CheckPart* part) {
-        return std::isnan(part->demand) ? std::numeric_limits<double>::infinity() : part->demand;
+    const auto key = [](const CheckPart& part) {
+        return std::isnan(part.demand) ? std::numeric_limits<double>::infinity() : part.demand;
     };
-    std::stable_sort(order.begin(), order.end(),
-        [&key](const CheckPart* x, const CheckPart* y) { return key(x) > key(y); });
-    return order;
+    std::size_t first = 0;
+    for (std::size_t i = 1; i < parts.size(); ++i) {
+        if (key(parts[i]) > key(parts[first]))
+            first = i;
+    }
+    return first;
 }
 
 //! The check is not required, for the reason given where the texts are written.
@@ -323,7 +322,9 @@ CheckModel ColumnPunchingModel(const Jgj2008Inputs& in)
         inside += in.reactions[index];
     const double Fl = in.F - inside;
     // One part for each reading of the cone: the one of least capacity governs at any depth.
-    for (const ConeChoice choice : ConeChoices(in)) {
+    const std::vector<ConeChoice> choices = ConeChoices(in);
+    model.parts.reserve(choices.size());
+    for (const ConeChoice choice : choices) {
         // The piles bound the cone alike at every depth: looked at once, not at every step.
         const ConeBounds bounds = ColumnPunchingConeBounds(
             in.piles, in.outline, in.a, in.b, in.h, choice.reading, choice.openSide);
@@ -348,7 +349,9 @@ CheckModel CornerPileModel(const Jgj2008Inputs& in)
             "A two-pile cap needs no corner-pile punching check (5.9.7)");
         return model;
     }
-    for (int index : CornerPiles(in.piles, in.outline)) {
+    const std::vector<int> corners = CornerPiles(in.piles, in.outline);
+    model.parts.reserve(corners.size());
+    for (int index : corners) {
         const PileClearance clear = ClearanceToColumn(in.piles[index], in.a, in.b, in.h);
         if (clear.ex <= 0 && clear.ey <= 0)
             continue; // under the column, inside its cone: 5.9.8 is for the piles outside it
@@ -367,8 +370,10 @@ CheckModel ShearModel(const Jgj2008Inputs& in)
 {
     CheckModel model { CheckKind::Shear, "5.9.10", {} };
     const double ft = in.ft;
-    for (const ShearSection& section :
-        ShearSections(in.reactions, in.piles, in.outline, in.a, in.b, in.h)) {
+    const std::vector<ShearSection> sections
+        = ShearSections(in.reactions, in.piles, in.outline, in.a, in.b, in.h);
+    model.parts.reserve(sections.size());
+    for (const ShearSection& section : sections) {
         const double a = section.a, b0 = section.b0;
         const auto capacity
             = [a, b0, ft](double h0) { return ShearSectionCapacity(a, b0, h0, ft); };
@@ -397,7 +402,10 @@ RequiredDepth RequiredDepthOf(const CheckModel& model)
     RequiredDepth required { 0, DepthOutcome::NotNeeded };
     if (model.notRequired)
         return required;
-    for (const CheckPart* part : SearchOrder(model.parts)) {
+    const std::size_t first = FirstSearched(model.parts);
+    for (std::size_t i = 0; i < model.parts.size(); ++i) {
+        // The first searched, then the others in order.
+        const CheckPart* part = &model.parts[i == 0 ? first : i <= first ? i - 1 : i];
         ShortDepth from;
         if (required.outcome == DepthOutcome::Found) {
             // Every capacity grows with h0 (within a piece, or below its search bound): a part

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "engine/design_evaluation.h"
+#include "engine/inline_function.h"
 #include "engine/jgj2008_depth.h"
 #include "engine/jgj2008_forms.h"
 #include "engine/jgj2008_geometry.h"
@@ -30,18 +31,25 @@ struct Jgj2008Inputs {
     EvaluationTexts texts = EvaluationTexts::Written;
 };
 
+//! Room for the numbers a part's capacity is worked out from [bytes]: the two-pile cap's beam
+//! and one more are the most.
+inline constexpr std::size_t kPartCapacityBytes = 136;
+//! A part's capacity [kN] (or [kN*m]) at h0 [m], held in the part: the search calls it often,
+//! and a batch builds the parts of every row.
+using PartCapacity = InlineFunction<double(double h0), kPartCapacityBytes>;
+
 //! One part of a check: the punching cone, one corner pile or one inclined section.
 struct CheckPart {
     WordedText label; //!< which part, as the sheet names it
     double demand; //!< [kN], or [kN*m] for a check of a moment
-    std::function<double(double h0)> capacity; //!< [kN] (or [kN*m]) at h0 [m]
+    PartCapacity capacity; //!< [kN] (or [kN*m]) at h0 [m]
     //! Its intermediate values; empty in an evaluation of numbers only.
     std::function<std::vector<CheckTerm>(double h0)> terms;
     //! Where capacity does not grow steadily with h0 (βhp read at the stated thickness, which
     //! steps up every 50 mm), a bound that does: the capacity with βhp at h0 + as, never below
     //! capacity and equal to it where h0 + as is the stated thickness. The depth search
     //! brackets on it. Empty where capacity itself grows with h0.
-    std::function<double(double h0)> searchBound = {};
+    PartCapacity searchBound = {};
 };
 
 //! One check: its parts, or the reason the code does not ask for it.

@@ -23,7 +23,7 @@ long CeilingMillimetres()
 //! that is not a number, which counts as falling short) the next step halves it. Only the
 //! whole millimetres of the bracket decide, so any capacity that grows with h0 gives the
 //! same millimetre as a plain bisection.
-long LeastCarryingMillimetre(const std::function<double(double)>& capacity, double demand, long low,
+long LeastCarryingMillimetre(FunctionRef<double(double)> capacity, double demand, long low,
     double atLow, long high, double atHigh)
 {
     double gLow = atLow - demand; // below zero (or not a number) at low
@@ -66,7 +66,7 @@ long LeastCarryingMillimetre(const std::function<double(double)>& capacity, doub
 //! One piece from low to high [mm]: the depth when its deepest millimetre carries the demand,
 //! Undefined where that capacity is not a number, nothing where the piece falls short.
 std::optional<RequiredDepth> SearchPiece(
-    const std::function<double(double)>& capacity, double demand, long low, long high)
+    FunctionRef<double(double)> capacity, double demand, long low, long high)
 {
     const double deepest = capacity(high / 1000.0);
     if (std::isnan(deepest))
@@ -92,8 +92,8 @@ std::optional<RequiredDepth> WithoutSearch(double demand)
 
 } // namespace
 
-RequiredDepth SolveRequiredDepthInPieces(const std::function<double(double)>& capacity,
-    double demand, long firstPiece, const std::function<long(long)>& nextPiece)
+RequiredDepth SolveRequiredDepthInPieces(FunctionRef<double(double)> capacity, double demand,
+    long firstPiece, FunctionRef<long(long)> nextPiece)
 {
     if (const std::optional<RequiredDepth> outcome = WithoutSearch(demand))
         return *outcome;
@@ -111,8 +111,8 @@ RequiredDepth SolveRequiredDepthInPieces(const std::function<double(double)>& ca
     return { kNaN, DepthOutcome::NotMet };
 }
 
-RequiredDepth SolveRequiredDepthInPieces(const std::function<double(double)>& capacity,
-    double demand, std::span<const double> pieceStarts)
+RequiredDepth SolveRequiredDepthInPieces(
+    FunctionRef<double(double)> capacity, double demand, std::span<const double> pieceStarts)
 {
     if (pieceStarts.empty())
         return WithoutSearch(demand).value_or(RequiredDepth { kNaN, DepthOutcome::NotMet });
@@ -128,7 +128,7 @@ RequiredDepth SolveRequiredDepthInPieces(const std::function<double(double)>& ca
 }
 
 RequiredDepth SolveRequiredDepth(
-    const std::function<double(double)>& capacity, double demand, ShortDepth from)
+    FunctionRef<double(double)> capacity, double demand, ShortDepth from)
 {
     if (const std::optional<RequiredDepth> outcome = WithoutSearch(demand))
         return *outcome;

@@ -2,7 +2,8 @@
 // which its capacity carries its demand, found by a bracketed search.
 #pragma once
 
-#include <functional>
+#include "engine/inline_function.h"
+
 #include <span>
 
 //! What the search found.
@@ -40,7 +41,7 @@ struct ShortDepth {
 //! is not a number counts as falling short, except at the ceiling, where it leaves the depth
 //! undefined.
 RequiredDepth SolveRequiredDepth(
-    const std::function<double(double)>& capacity, double demand, ShortDepth from = {});
+    FunctionRef<double(double)> capacity, double demand, ShortDepth from = {});
 
 //! The least whole-millimetre h0 [m] at or above the first piece at which capacity(h0) [kN]
 //! is at least demand [kN], for a capacity whose formula changes from piece to piece of the
@@ -49,10 +50,10 @@ RequiredDepth SolveRequiredDepth(
 //! with h0; across a change it may step down. The pieces are searched in order, each once its
 //! deepest millimetre carries the demand, so that the depth found is the least of every
 //! piece. NotMet when no piece up to kDepthSearchCeiling carries it.
-RequiredDepth SolveRequiredDepthInPieces(const std::function<double(double)>& capacity,
-    double demand, long firstPiece, const std::function<long(long)>& nextPiece);
+RequiredDepth SolveRequiredDepthInPieces(FunctionRef<double(double)> capacity, double demand,
+    long firstPiece, FunctionRef<long(long)> nextPiece);
 
 //! The same for pieces that start at each of pieceStarts (ascending depths [m], each a whole
 //! number of millimetres).
-RequiredDepth SolveRequiredDepthInPieces(const std::function<double(double)>& capacity,
-    double demand, std::span<const double> pieceStarts);
+RequiredDepth SolveRequiredDepthInPieces(
+    FunctionRef<double(double)> capacity, double demand, std::span<const double> pieceStarts);

@@ -228,6 +228,7 @@ DesignEvaluation EvaluateJgj2008(const DesignCase& designCase, std::span<const C
         models.push_back(DeepBeamShearModel(in, *beam));
     }
     std::vector<RequiredDepth> required;
+    required.reserve(models.size());
     for (const CheckModel& model : models)
         required.push_back(RequiredDepthOf(model));
     // The two-pile cap's shear and bending are one requirement each across the depth where
@@ -241,6 +242,7 @@ DesignEvaluation EvaluateJgj2008(const DesignCase& designCase, std::span<const C
         SetGoverning(e, required);
     }
     e.h0Evaluated = h0Selected.value_or(e.h0Governing);
+    e.checks.reserve(models.size());
     for (std::size_t i = 0; i < models.size(); ++i)
         e.checks.push_back(ResultAt(models[i], required[i], e.h0Evaluated));
     if (twoPile)
@@ -273,8 +275,11 @@ long NextThicknessStep(long millimetres, double as)
     const double here = thicknessAt(millimetres);
     if (std::isnan(here))
         return millimetres + 1; // no thickness to step from: every millimetre on its own
-    // h0 + as passes the thickness here just after h0 = here − as; the thickness never falls
-    // as h0 grows, so from that estimate the step is found by looking either side.
+    // The thickness steps where h0 + as passes it by half a micrometre (SuggestedThickness
+    // rounds to micrometres first): at or after the millimetre above h0 = here − as. That
+    // estimate can fall a millimetre short, never past the step, as (here − as) × 1000 is
+    // rounded by far less than the half micrometre; and the thickness never falls as h0 grows.
+    // So the step is the first millimetre from the estimate whose thickness differs.
     const double estimate = std::floor((here - as) * 1000) + 1;
     long next = millimetres + 1;
     if (std::isfinite(estimate))
@@ -282,7 +287,5 @@ long NextThicknessStep(long millimetres, double as)
             std::clamp(estimate, static_cast<double>(millimetres + 1), static_cast<double>(last)));
     while (next < last && thicknessAt(next) == here)
         ++next;
-    while (next - 1 > millimetres && !(thicknessAt(next - 1) == here))
-        --next;
     return next;
 }

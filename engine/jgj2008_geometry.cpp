@@ -121,7 +121,8 @@ double SmallestPileSpacing(std::span<const CapPoint> piles)
 
 std::vector<int> CornerPiles(std::span<const CapPoint> piles, std::span<const CapPoint> outline)
 {
-    std::vector<bool> corner(piles.size(), false);
+    std::vector<int> indices;
+    indices.reserve(outline.size());
     for (const CapPoint& vertex : outline) {
         int nearest = -1;
         double best = std::numeric_limits<double>::infinity();
@@ -133,12 +134,10 @@ std::vector<int> CornerPiles(std::span<const CapPoint> piles, std::span<const Ca
             }
         }
         if (nearest >= 0)
-            corner[nearest] = true;
+            indices.push_back(nearest);
     }
-    std::vector<int> indices;
-    for (std::size_t i = 0; i < piles.size(); ++i) {
-        if (corner[i])
-            indices.push_back(static_cast<int>(i));
-    }
+    // Each pile once, in the piles' own order.
+    std::sort(indices.begin(), indices.end());
+    indices.erase(std::unique(indices.begin(), indices.end()), indices.end());
     return indices;
 }

@@ -12,11 +12,11 @@ constexpr double kSameRow = 1e-9;
 //! The sections on one side of one axis. u reads a pile's coordinate along the axis, half
 //! the column's size along it; chord gives the cap's width across the axis at a coordinate.
 template <typename Coordinate, typename Width>
-void AddSideSections(std::vector<ShearSection>& sections, bool acrossX, int side,
-    std::span<const double> reactions, std::span<const CapPoint> piles, double a, double halfColumn,
-    Coordinate u, Width chord)
+void AddSideSections(std::vector<ShearSection>& sections, std::vector<double>& rows, bool acrossX,
+    int side, std::span<const double> reactions, std::span<const CapPoint> piles, double a,
+    double halfColumn, Coordinate u, Width chord)
 {
-    std::vector<double> rows;
+    rows.clear();
     for (const CapPoint& p : piles) {
         if (side * u(p) > halfColumn)
             rows.push_back(side * u(p));
@@ -25,6 +25,8 @@ void AddSideSections(std::vector<ShearSection>& sections, bool acrossX, int side
     rows.erase(std::unique(rows.begin(), rows.end(),
                    [](double x, double y) { return std::fabs(x - y) < kSameRow; }),
         rows.end());
+    // The cap's width at the column face is that of every section on this side.
+    const double atFace = rows.empty() ? 0 : chord(side * halfColumn);
     for (double row : rows) {
         ShearSection section { acrossX, side, side * row, row - 0.5 * a - halfColumn, 0, 0, 0 };
         for (std::size_t i = 0; i < piles.size(); ++i) {
@@ -34,7 +36,7 @@ void AddSideSections(std::vector<ShearSection>& sections, bool acrossX, int side
             }
         }
         const double nearFaces = std::max(row - 0.5 * a, halfColumn);
-        section.b0 = std::min(chord(side * halfColumn), chord(side * nearFaces));
+        section.b0 = std::min(atFace, chord(side * nearFaces));
         sections.push_back(section);
     }
 }
@@ -69,13 +71,16 @@ std::vector<ShearSection> ShearSections(std::span<const double> reactions,
     double h)
 {
     std::vector<ShearSection> sections;
+    sections.reserve(piles.size());
+    std::vector<double> rows; // the rows of one side, reused from side to side
+    rows.reserve(piles.size());
     const auto x = [](const CapPoint& p) { return p.x; };
     const auto y = [](const CapPoint& p) { return p.y; };
     const auto widthAcrossX = [&](double at) { return ChordAcrossX(outline, at); };
     const auto widthAcrossY = [&](double at) { return ChordAcrossY(outline, at); };
     for (int side : { 1, -1 })
-        AddSideSections(sections, true, side, reactions, piles, a, 0.5 * b, x, widthAcrossX);
+        AddSideSections(sections, rows, true, side, reactions, piles, a, 0.5 * b, x, widthAcrossX);
     for (int side : { 1, -1 })
-        AddSideSections(sections, false, side, reactions, piles, a, 0.5 * h, y, widthAcrossY);
+        AddSideSections(sections, rows, false, side, reactions, piles, a, 0.5 * h, y, widthAcrossY);
     return sections;
 }
