@@ -190,8 +190,38 @@ void CheckBarLines(const DesignCase& designCase, const CapLayout& layout, const 
     }
 }
 
+//! The numbers of two evaluations of one case agree (NaN with NaN).
+bool SameNumbers(const DesignEvaluation& x, const DesignEvaluation& y)
+{
+    if (x.governing != y.governing || x.checks.size() != y.checks.size()
+        || x.reactions.size() != y.reactions.size())
+        return false;
+    for (std::size_t i = 0; i < x.reactions.size(); ++i) {
+        if (!SameResult(x.reactions[i], y.reactions[i]))
+            return false;
+    }
+    for (std::size_t i = 0; i < x.checks.size(); ++i) {
+        const CheckResult& a = x.checks[i];
+        const CheckResult& b = y.checks[i];
+        if (!SameResult(a.h0Required, b.h0Required) || !SameResult(a.demand, b.demand)
+            || !SameResult(a.capacity, b.capacity) || !SameResult(a.utilisation, b.utilisation)
+            || a.verdict != b.verdict || a.required != b.required
+            || a.metAtNoDepth != b.metAtNoDepth)
+            return false;
+    }
+    return SameResult(x.h0Governing, y.h0Governing) && SameResult(x.h0Evaluated, y.h0Evaluated)
+        && SameResult(x.steel.Asx, y.steel.Asx) && SameResult(x.steel.Asy, y.steel.Asy)
+        && SameResult(x.steelMinimum.Asx, y.steelMinimum.Asx)
+        && SameResult(x.steelMinimum.Asy, y.steelMinimum.Asy) && SameResult(x.Mx, y.Mx)
+        && SameResult(x.My, y.My) && SameResult(x.thickness, y.thickness)
+        && x.deepBeam.member == y.deepBeam.member
+        && SameResult(x.deepBeam.spanRatio, y.deepBeam.spanRatio)
+        && SameResult(x.deepBeam.longitudinalMinimumRatio, y.deepBeam.longitudinalMinimumRatio);
+}
+
 //! The current-code evaluation of an arbitrary case on an arbitrary plan, with or without an
-//! engineer's depth: it ends, and what it reports hangs together.
+//! engineer's depth: it ends, and what it reports hangs together. The batch's evaluation of
+//! numbers only has the same numbers and no texts.
 void CheckCurrentCode(FuzzedDataProvider& data)
 {
     DesignCase designCase;
@@ -221,6 +251,10 @@ void CheckCurrentCode(FuzzedDataProvider& data)
         h0 = AnyDouble(data, 1);
 
     const DesignEvaluation e = EvaluateJgj2008(designCase, piles, outline, h0);
+    const DesignEvaluation numbers
+        = EvaluateJgj2008(designCase, piles, outline, h0, EvaluationTexts::NumbersOnly);
+    FUZZ_CHECK(SameNumbers(numbers, e));
+    FUZZ_CHECK(numbers.notes.empty() && numbers.bendingTerms.empty());
     FUZZ_CHECK(e.edition == CodeEdition::Jgj94_2008);
     FUZZ_CHECK(e.checks.empty() || e.reactions.size() == piles.size());
     FUZZ_CHECK(e.governing >= -1 && e.governing < static_cast<int>(e.checks.size()));

@@ -1,4 +1,5 @@
 #include "engine/cap_layout.h"
+#include "engine/portable_math.h"
 
 #include <algorithm>
 #include <cmath>
@@ -156,6 +157,26 @@ TEST(CapLayout, EveryFormKeepsItsSpacingAndEdgeDistanceAboutTheColumn)
         EXPECT_NEAR(mean.x, 0, 1e-12) << "form " << form;
         EXPECT_NEAR(mean.y, 0, 1e-4 * D) << "form " << form;
     }
+}
+
+TEST(CapLayout, PolarPointsAreTheCorrectlyRoundedOnesOfEveryOutline)
+{
+    // The hexagonal outlines' angles take cos and sin worked out once: every vertex of every
+    // form in both editions, and an angle of no outline, gives the bits computed afresh.
+    for (CodeEdition edition : { CodeEdition::Jgj94_1994, CodeEdition::Jgj94_2008 }) {
+        for (int form : kCapForms) {
+            const CapLayoutFrame frame = LayOutCap(form, 1.75, 0.5, edition);
+            for (int i = 0; i < frame.vertexCount; ++i) {
+                const LayoutVertex& vertex = frame.vertices[i];
+                const LayoutPoint point = PolarPoint(frame.centre, vertex);
+                EXPECT_EQ(point.x, frame.centre.x + vertex.rho * PortableCos(vertex.angle));
+                EXPECT_EQ(point.y, frame.centre.y + vertex.rho * PortableSin(vertex.angle));
+            }
+        }
+    }
+    const LayoutPoint other = PolarPoint({ 1, 2 }, { 3, 0.7, 0, 0 });
+    EXPECT_EQ(other.x, 1 + 3 * PortableCos(0.7));
+    EXPECT_EQ(other.y, 2 + 3 * PortableSin(0.7));
 }
 
 TEST(CapLayout, AnUnknownFormIsEmpty)

@@ -6,7 +6,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <gtest/gtest.h>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -279,6 +281,89 @@ TEST(Jgj2008Design, AMomentThePilesCannotShareLeavesTheDesignUndone)
     const DesignEvaluation e = EvaluateJgj2008(designCase, plan.piles, plan.outline);
     EXPECT_TRUE(std::isnan(e.h0Governing));
     EXPECT_TRUE(HasNoteWith(e, "5.1.1"));
+}
+
+//! The same number to the bit, or both not a number.
+bool Same(double x, double y)
+{
+    return (std::isnan(x) && std::isnan(y)) || std::memcmp(&x, &y, sizeof x) == 0;
+}
+
+bool SameBars(const DistributedBars& x, const DistributedBars& y)
+{
+    return x.status == y.status && x.diameter == y.diameter && x.spacing == y.spacing
+        && Same(x.minimumRatio, y.minimumRatio) && Same(x.ratio, y.ratio);
+}
+
+//! Every number of two evaluations agrees; the texts are not compared.
+void ExpectSameNumbers(const DesignEvaluation& x, const DesignEvaluation& y)
+{
+    EXPECT_EQ(x.governing, y.governing);
+    for (const auto& [a, b] :
+        { std::pair { x.h0Governing, y.h0Governing }, { x.h0Evaluated, y.h0Evaluated },
+            { x.steel.Asx, y.steel.Asx }, { x.steel.Asy, y.steel.Asy }, { x.Mx, y.Mx },
+            { x.My, y.My }, { x.steelMinimum.Asx, y.steelMinimum.Asx },
+            { x.steelMinimum.Asy, y.steelMinimum.Asy }, { x.thickness, y.thickness },
+            { x.deepBeam.ln, y.deepBeam.ln }, { x.deepBeam.l0, y.deepBeam.l0 },
+            { x.deepBeam.width, y.deepBeam.width }, { x.deepBeam.spanRatio, y.deepBeam.spanRatio },
+            { x.deepBeam.longitudinalMinimumRatio, y.deepBeam.longitudinalMinimumRatio } })
+        EXPECT_TRUE(Same(a, b)) << a << " against " << b;
+    EXPECT_EQ(x.deepBeam.twoPile, y.deepBeam.twoPile);
+    EXPECT_EQ(x.deepBeam.member, y.deepBeam.member);
+    EXPECT_TRUE(SameBars(x.deepBeam.horizontal, y.deepBeam.horizontal));
+    EXPECT_TRUE(SameBars(x.deepBeam.vertical, y.deepBeam.vertical));
+    ASSERT_EQ(x.reactions.size(), y.reactions.size());
+    for (std::size_t i = 0; i < x.reactions.size(); ++i)
+        EXPECT_TRUE(Same(x.reactions[i], y.reactions[i]));
+    ASSERT_EQ(x.checks.size(), y.checks.size());
+    for (std::size_t i = 0; i < x.checks.size(); ++i) {
+        const CheckResult& a = x.checks[i];
+        const CheckResult& b = y.checks[i];
+        EXPECT_EQ(a.kind, b.kind);
+        EXPECT_TRUE(Same(a.h0Required, b.h0Required) && Same(a.demand, b.demand)
+            && Same(a.capacity, b.capacity) && Same(a.utilisation, b.utilisation))
+            << "check " << i;
+        EXPECT_EQ(a.verdict, b.verdict);
+        EXPECT_EQ(a.required, b.required);
+        EXPECT_EQ(a.metAtNoDepth, b.metAtNoDepth);
+        EXPECT_EQ(a.clause, b.clause);
+        EXPECT_EQ(a.unit, b.unit);
+    }
+}
+
+TEST(Jgj2008Design, AnEvaluationOfNumbersOnlyHasTheSameNumbersAndNoTexts)
+{
+    // Every form and pile kind, loads from light to beyond any depth, moments that put piles
+    // in tension, a_s whole and not, at the governing depth and at two the engineer gives.
+    int written = 0;
+    for (CapForm form : kCapForms) {
+        for (PileKind kind : { PileKind::Round, PileKind::Square }) {
+            for (double F : { 800.0, 9000.0, 60000.0, 1e8 }) {
+                for (double as : { 0.1, 0.0637 }) {
+                    DesignCase designCase = SquarePiles(form, 0.5, 0.6, F);
+                    designCase.pileKind = kind;
+                    designCase.as = as;
+                    designCase.Mx = form == 2 ? 0 : 0.4 * F;
+                    designCase.My = -0.3 * F;
+                    for (const std::optional<double> h0 :
+                        { std::optional<double>(), std::optional(0.5), std::optional(1.234) }) {
+                        const DesignEvaluation full = EvaluateJgj2008(designCase, h0);
+                        const DesignEvaluation numbers
+                            = EvaluateJgj2008(designCase, h0, EvaluationTexts::NumbersOnly);
+                        SCOPED_TRACE("form " + std::to_string(form) + ", F " + std::to_string(F));
+                        ExpectSameNumbers(numbers, full);
+                        EXPECT_TRUE(numbers.notes.empty() && numbers.notesInEnglish.empty());
+                        EXPECT_TRUE(numbers.bendingTerms.empty());
+                        for (const CheckResult& check : numbers.checks)
+                            EXPECT_TRUE(check.terms.empty() && check.detail.empty()
+                                && check.detailInEnglish.empty());
+                        written += !full.notes.empty() && !full.bendingTerms.empty();
+                    }
+                }
+            }
+        }
+    }
+    EXPECT_GT(written, 0); // the written evaluations did have texts to leave out
 }
 
 } // namespace
