@@ -1,13 +1,14 @@
 #!/usr/bin/env bash
 # Batch throughput of kelmora-calc: generates a CSV of random cases across all cap forms,
-# pile kinds and grades, times `kelmora-calc batch` on it and reports cases per second and
-# the peak memory. A second run on a tenth of the cases shows whether memory grows with the
-# input (it should not: the batch streams through fixed buffers).
+# pile kinds and grades (bench/batch_cases.awk), times `kelmora-calc batch` on it and reports
+# cases per second and the peak memory. A second run on a tenth of the cases shows whether
+# memory grows with the input (it should not: the batch streams through fixed buffers).
 # Usage: bench/batch_throughput.sh [KELMORA_CALC] [CASES] [2008]
 #        (defaults: the dev build, 1000000; 2008: the cases to JGJ 94-2008 from column loads,
 #        through the optional columns, with the thickness, moments and bars in the output)
 # Targets: at least 1,000,000 cases per second of the legacy edition; the same peak memory
-# for both runs. The current code's rows have no target; the figure is reported.
+# for both runs. The current code's rows have no target here; bench/batch_rows.sh sets theirs
+# beside the legacy rows.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 calc=${1:-build/dev/cli/kelmora-calc}
@@ -19,26 +20,9 @@ edition=${3:-94}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-# Inputs over the practical range, with a fixed seed so that every run times the same file.
+# Inputs over the practical range, the same file at every run (bench/batch_cases.awk).
 generate() {
-  awk -v cases="$1" -v edition="$edition" 'BEGIN {
-    srand(20261218)
-    split("2 3 4 5 6 7 8 9 10 11 12 14 16", forms, " ")
-    split("C15 C20 C25 C30 C35 C40 C45 C50 C55 C60", grades, " ")
-    current = edition == "2008"
-    print "pile,form,grade,d,D_ratio,c_ratio,b,h,R" (current ? ",code,F,Mx,My,steel,as" : "")
-    for (i = 0; i < cases; i++) {
-      form = forms[int(rand() * 13) + 1]
-      printf "%s,%d,%s,%.3f,%.2f,%.2f,%.3f,%.3f,", (rand() < 0.5 ? "round" : "square"), form,
-             grades[int(rand() * 10) + 1], 0.3 + rand() * 0.9, 2.5 + rand() * 2,
-             0.8 + rand() * 0.7, 0.3 + rand() * 1.2, 0.3 + rand() * 1.2
-      if (!current)
-        printf "%d\n", 500 + int(rand() * 7500)
-      else # the two-pile cap takes no moment about x
-        printf ",2008,%d,%d,%d,HRB400,0.1\n", 1000 + int(rand() * 30000),
-               (form == 2 ? 0 : int(rand() * 1000) - 500), int(rand() * 1000) - 500
-    }
-  }'
+  awk -v cases="$1" -v edition="$edition" -f bench/batch_cases.awk
 }
 
 # Runs the batch on $1 cases; prints "seconds peak_kib".
