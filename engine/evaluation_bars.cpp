@@ -7,13 +7,13 @@ namespace {
 //! The top bars piles in tension need, each way whose hogging moment asks for bars, chosen
 //! as the bottom bars are (the same diameters, spacings and least ratio) over the whole cap.
 void AddTopBars(std::vector<BarGroup>& groups, const DesignCase& designCase,
-    const DesignEvaluation& evaluation, const BarRules& rules, double cover)
+    const CapLayout& layout, const DesignEvaluation& evaluation, const BarRules& rules,
+    double cover)
 {
     const SteelAreas& top = evaluation.steelTop;
     if (!(top.Asx > 0) && !(top.Asy > 0))
         return;
-    const CapBarStrips strips
-        = OrthogonalBarStrips(ComputeCapLayout(designCase), designCase.b, designCase.h, cover);
+    const CapBarStrips strips = OrthogonalBarStrips(layout, designCase.b, designCase.h, cover);
     if (top.Asx > 0) {
         groups.push_back(
             { BarRun::TopX, SelectBars(top.Asx, strips.x, evaluation.thickness, rules) });
@@ -54,6 +54,6 @@ std::vector<BarGroup> CapBarsOf(const DesignCase& designCase, const CapLayout& l
         : rules;
     std::vector<BarGroup> groups = SelectCapBars(
         designCase.capForm, evaluation.steel, strips, evaluation.thickness, rulesX, rules);
-    AddTopBars(groups, designCase, evaluation, rules, cover);
+    AddTopBars(groups, designCase, layout, evaluation, rules, cover);
     return groups;
 }
