@@ -1,7 +1,10 @@
 // Time of one whole design calculation per cap form; the target is 1 us per case. Also the
-// whole evaluation of a JGJ 94-2008 case (layout, reactions, every check's depth, bars).
+// whole evaluation of a JGJ 94-2008 case (layout, reactions, every check's depth, bars), with
+// its texts and, as the batch takes it, of numbers only on a layout made once.
 #include "engine/design.h"
+#include "engine/cap_layout.h"
 #include "engine/design_evaluation.h"
+#include "engine/jgj2008_design.h"
 
 #include <benchmark/benchmark.h>
 
@@ -37,16 +40,35 @@ void SquarePiles(benchmark::State& state)
     CalculateOneCase(state, PileKind::Square);
 }
 
-void CurrentCodeEvaluation(benchmark::State& state)
+DesignCase CurrentCodeCase(CapForm form)
 {
     DesignCase designCase;
-    designCase.capForm = static_cast<CapForm>(state.range(0));
+    designCase.capForm = form;
     designCase.edition = CodeEdition::Jgj94_2008;
     designCase.Mx = designCase.capForm == 2 ? 0 : 300;
     designCase.My = 200;
+    return designCase;
+}
+
+void CurrentCodeEvaluation(benchmark::State& state)
+{
+    const DesignCase designCase = CurrentCodeCase(static_cast<CapForm>(state.range(0)));
     for (auto _ : state) {
         benchmark::DoNotOptimize(designCase);
         DesignEvaluation evaluation = EvaluateDesign(designCase);
+        benchmark::DoNotOptimize(evaluation);
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+
+void CurrentCodeNumbersOnly(benchmark::State& state)
+{
+    const DesignCase designCase = CurrentCodeCase(static_cast<CapForm>(state.range(0)));
+    const CapLayout layout = ComputeCapLayout(designCase);
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(designCase);
+        DesignEvaluation evaluation = EvaluateJgj2008(
+            designCase, layout.piles, layout.outline, std::nullopt, EvaluationTexts::NumbersOnly);
         benchmark::DoNotOptimize(evaluation);
     }
     state.SetItemsProcessed(state.iterations());
@@ -57,3 +79,4 @@ void CurrentCodeEvaluation(benchmark::State& state)
 BENCHMARK(RoundPiles)->Apply(AllForms);
 BENCHMARK(SquarePiles)->Apply(AllForms);
 BENCHMARK(CurrentCodeEvaluation)->Apply(AllForms);
+BENCHMARK(CurrentCodeNumbersOnly)->Apply(AllForms);

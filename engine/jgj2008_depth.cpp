@@ -9,6 +9,9 @@ namespace {
 
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 
+//! How many steps of a search interpolate the square roots of the capacities.
+constexpr int kRootSteps = 3;
+
 long CeilingMillimetres()
 {
     return std::lround(kDepthSearchCeiling * 1000);
@@ -18,7 +21,9 @@ long CeilingMillimetres()
 //! falls short at low (atLow the capacity there, or 0 at 0 mm) and carries it at high (atHigh).
 //! Each step tries the millimetre where the straight line between the bracket's ends reaches
 //! the demand (false position), an end kept twice running pulled toward the demand by
-//! Anderson and Björck's factor, so that both ends close in on a curved capacity. Where
+//! Anderson and Björck's factor, so that both ends close in on a curved capacity. The first
+//! steps draw the line through the square roots instead: the capacities grow about as h0 to
+//! a power from 1 to 2, whose root is nearer straight over a bracket metres wide. Where
 //! interpolation stalls (two steps running that do not halve the bracket, or a capacity
 //! that is not a number, which counts as falling short) the next step halves it. Only the
 //! whole millimetres of the bracket decide, so any capacity that grows with h0 gives the
@@ -28,12 +33,17 @@ long LeastCarryingMillimetre(FunctionRef<double(double)> capacity, double demand
 {
     double gLow = atLow - demand; // below zero (or not a number) at low
     double gHigh = atHigh - demand; // at or above zero at high
+    const double demandRoot = std::sqrt(demand);
     int kept = 0; // the end the last step kept: −1 low, +1 high
     int slow = 0; // steps running that did not halve the bracket
     for (int step = 0; step < kDepthSearchSteps && high - low > 1; ++step) {
         const long width = high - low;
         long trial = low + width / 2;
-        const double t = gLow / (gLow - gHigh);
+        double t = gLow / (gLow - gHigh);
+        if (step < kRootSteps) {
+            const double lowRoot = std::sqrt(std::max(gLow + demand, 0.0));
+            t = (demandRoot - lowRoot) / (std::sqrt(gHigh + demand) - lowRoot);
+        }
         if (slow < 2 && std::isfinite(t)) {
             const double x = std::ceil(low + t * static_cast<double>(width));
             trial = static_cast<long>(

@@ -52,11 +52,6 @@ double Chord(std::span<const CapPoint> outline, double position)
 
 } // namespace
 
-PileClearance ClearanceToColumn(CapPoint p, double a, double b, double h)
-{
-    return { std::fabs(p.x) - 0.5 * a - 0.5 * b, std::fabs(p.y) - 0.5 * a - 0.5 * h };
-}
-
 double DistanceToOutline(CapPoint p, std::span<const CapPoint> outline)
 {
     double nearest = std::numeric_limits<double>::infinity();

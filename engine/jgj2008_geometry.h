@@ -4,6 +4,7 @@
 
 #include "engine/cap_layout.h"
 
+#include <cmath>
 #include <span>
 #include <vector>
 
@@ -17,7 +18,10 @@ struct PileClearance {
 
 //! The clear distances of a pile centred at p, for a square pile of side a and a column b
 //! wide along x and h high along y [m].
-PileClearance ClearanceToColumn(CapPoint p, double a, double b, double h);
+inline PileClearance ClearanceToColumn(CapPoint p, double a, double b, double h)
+{
+    return { std::fabs(p.x) - 0.5 * a - 0.5 * b, std::fabs(p.y) - 0.5 * a - 0.5 * h };
+}
 
 //! The shortest distance from p to the edges of the closed outline (vertices in order) [m].
 double DistanceToOutline(CapPoint p, std::span<const CapPoint> outline);
