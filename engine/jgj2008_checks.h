@@ -33,7 +33,7 @@ struct Jgj2008Inputs {
 
 //! Room for the numbers a part's capacity is worked out from [bytes]: the two-pile cap's beam
 //! and one more are the most.
-inline constexpr std::size_t kPartCapacityBytes = 136;
+inline constexpr std::size_t kPartCapacityBytes = 144;
 //! A part's capacity [kN] (or [kN*m]) at h0 [m], held in the part: the search calls it often,
 //! and a batch builds the parts of every row.
 using PartCapacity = InlineFunction<double(double h0), kPartCapacityBytes>;
