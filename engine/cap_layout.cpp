@@ -2,9 +2,9 @@
 
 #include "engine/portable_math.h"
 
-#include <bit>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <initializer_list>
 #include <numbers>
 
@@ -301,6 +301,14 @@ struct CosSin {
     double sin;
 };
 
+//! The bits of a double (the browser's C++ library has no std::bit_cast).
+std::uint64_t BitsOf(double value)
+{
+    std::uint64_t bits;
+    std::memcpy(&bits, &value, sizeof bits);
+    return bits;
+}
+
 //! PortableCos and PortableSin of angle. The hexagonal outlines (forms 7, 10 and 14) take the
 //! same six angles, i × 60° in each edition's constants, at every layout: theirs are worked out
 //! once, as the correctly rounded functions cost more than the rest of the layout. Found by
@@ -316,13 +324,13 @@ CosSin CosSinOf(double angle)
         for (int i = 0; i < 6; ++i) {
             for (const LayoutConstants* k : { &kExactConstants, &kLegacyDecimals }) {
                 const double turn = i * k->sixthTurn;
-                known[2 * i + (k == &kLegacyDecimals)] = { std::bit_cast<std::uint64_t>(turn),
-                    { PortableCos(turn), PortableSin(turn) } };
+                known[2 * i + (k == &kLegacyDecimals)]
+                    = { BitsOf(turn), { PortableCos(turn), PortableSin(turn) } };
             }
         }
         return known;
     }();
-    const std::uint64_t bits = std::bit_cast<std::uint64_t>(angle);
+    const std::uint64_t bits = BitsOf(angle);
     for (const Known& known : kHexagonAngles) {
         if (known.bits == bits)
             return known.value;

@@ -17,41 +17,33 @@ long CeilingMillimetres()
     return std::lround(kDepthSearchCeiling * 1000);
 }
 
-//! The least whole millimetre in (low, high] [mm] at which capacity carries demand, where it
-//! falls short at low (atLow the capacity there, or 0 at 0 mm) and carries it at high (atHigh).
-//! Each step tries the millimetre where the straight line between the bracket's ends reaches
-//! the demand (false position), an end kept twice running pulled toward the demand by
-//! Anderson and Björck's factor, so that both ends close in on a curved capacity. The first
-//! steps draw the line through the square roots instead: the capacities grow about as h0 to
-//! a power from 1 to 2, whose root is nearer straight over a bracket metres wide. Where
-//! interpolation stalls (two steps running that do not halve the bracket, or a capacity
-//! that is not a number, which counts as falling short) the next step halves it. Only the
-//! whole millimetres of the bracket decide, so any capacity that grows with h0 gives the
-//! same millimetre as a plain bisection.
-long LeastCarryingMillimetre(FunctionRef<double(double)> capacity, double demand, long low,
-    double atLow, long high, double atHigh)
-{
-    double gLow = atLow - demand; // below zero (or not a number) at low
-    double gHigh = atHigh - demand; // at or above zero at high
-    const double demandRoot = std::sqrt(demand);
-    int kept = 0; // the end the last step kept: −1 low, +1 high
-    int slow = 0; // steps running that did not halve the bracket
-    for (int step = 0; step < kDepthSearchSteps && high - low > 1; ++step) {
-        const long width = high - low;
-        long trial = low + width / 2;
-        double t = gLow / (gLow - gHigh);
-        if (step < kRootSteps) {
-            const double lowRoot = std::sqrt(std::max(gLow + demand, 0.0));
-            t = (demandRoot - lowRoot) / (std::sqrt(gHigh + demand) - lowRoot);
-        }
-        if (slow < 2 && std::isfinite(t)) {
-            const double x = std::ceil(low + t * static_cast<double>(width));
-            trial = static_cast<long>(
-                std::clamp(x, static_cast<double>(low + 1), static_cast<double>(high - 1)));
-        }
-        const double value = capacity(trial / 1000.0);
-        const double g = value - demand;
-        if (value >= demand) {
+//! A search's bracket in whole millimetres: the capacity falls short of the demand at low and
+//! carries it at high; gLow and gHigh are the capacities there less the demand, as false
+//! position takes them.
+struct Bracket {
+    long low;
+    double gLow; //!< below zero (or not a number)
+    long high;
+    double gHigh; //!< at or above zero
+    int kept = 0; //!< the end the last step kept: −1 low, +1 high
+
+    //! Where the straight line between the ends reaches the demand, as a fraction of the
+    //! bracket (not a number where it cannot say): through the capacities, or through their
+    //! square roots (roots), demandRoot being the demand's.
+    double Fraction(bool roots, double demand, double demandRoot) const
+    {
+        if (!roots)
+            return gLow / (gLow - gHigh);
+        const double lowRoot = std::sqrt(std::max(gLow + demand, 0.0));
+        return (demandRoot - lowRoot) / (std::sqrt(gHigh + demand) - lowRoot);
+    }
+
+    //! The trial millimetre, whose capacity less the demand is g, replaces the end on its
+    //! side (g not a number: the low end's); the end kept twice running is pulled toward the
+    //! demand (Anderson and Björck).
+    void Take(long trial, double g)
+    {
+        if (g >= 0) {
             if (kept == -1) {
                 const double factor = 1 - g / gHigh;
                 gLow *= factor > 0 ? factor : 0.5;
@@ -68,9 +60,39 @@ long LeastCarryingMillimetre(FunctionRef<double(double)> capacity, double demand
             gLow = g;
             kept = 1;
         }
-        slow = 2 * (high - low) > width + 1 ? slow + 1 : 0;
     }
-    return high;
+};
+
+//! The least whole millimetre in (low, high] [mm] at which capacity carries demand, where it
+//! falls short at low (atLow the capacity there, or 0 at 0 mm) and carries it at high (atHigh).
+//! Each step tries the millimetre where the straight line between the bracket's ends reaches
+//! the demand (false position, both ends closing in on a curved capacity by Anderson and
+//! Björck's factor). The first steps draw the line through the square roots instead: the
+//! capacities grow about as h0 to a power from 1 to 2, whose root is nearer straight over a
+//! bracket metres wide. Where interpolation stalls (two steps running that do not halve the
+//! bracket, or a capacity that is not a number, which counts as falling short) the next step
+//! halves it. Only the whole millimetres of the bracket decide, so any capacity that grows
+//! with h0 gives the same millimetre as a plain bisection.
+long LeastCarryingMillimetre(FunctionRef<double(double)> capacity, double demand, long low,
+    double atLow, long high, double atHigh)
+{
+    Bracket bracket { low, atLow - demand, high, atHigh - demand };
+    const double demandRoot = std::sqrt(demand);
+    int slow = 0; // steps running that did not halve the bracket
+    for (int step = 0; step < kDepthSearchSteps && bracket.high - bracket.low > 1; ++step) {
+        const long width = bracket.high - bracket.low;
+        long trial = bracket.low + width / 2;
+        const double t = bracket.Fraction(step < kRootSteps, demand, demandRoot);
+        if (slow < 2 && std::isfinite(t)) {
+            const double x
+                = std::ceil(static_cast<double>(bracket.low) + t * static_cast<double>(width));
+            trial = static_cast<long>(std::clamp(
+                x, static_cast<double>(bracket.low + 1), static_cast<double>(bracket.high - 1)));
+        }
+        bracket.Take(trial, capacity(trial / 1000.0) - demand);
+        slow = 2 * (bracket.high - bracket.low) > width + 1 ? slow + 1 : 0;
+    }
+    return bracket.high;
 }
 
 //! One piece from low to high [mm]: the depth when its deepest millimetre carries the demand,
