@@ -157,16 +157,13 @@ void CDataExchange::Double(int editId, double& value)
     // the text holds.
     if (std::isfinite(value) && edit->text() == FormatDialogNumber(value))
         return;
-    const std::optional<double> number = ParseDialogNumber(edit->text());
-    if (!number) {
-        // 0,6 for 0.6, as a European keyboard or habit types it.
-        QString pointed = ToHalfWidth(edit->text());
-        pointed.replace(QLatin1Char(','), QLatin1Char('.'));
-        const bool comma = pointed != ToHalfWidth(edit->text()) && ParseDialogNumber(pointed);
-        Fail(edit, comma ? kDecimalCommaMessage : kNumberNeededMessage);
+    // The document's reading, which the page's dialogs take too.
+    const EntryReading reading = ReadEntry(edit->text().toStdString());
+    if (!reading.number) {
+        Fail(edit, reading.decimalComma ? kDecimalCommaMessage : kNumberNeededMessage);
         return;
     }
-    value = *number;
+    value = *reading.number;
 }
 
 void CDataExchange::DisplayDouble(int editId, double value)

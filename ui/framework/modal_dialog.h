@@ -2,6 +2,7 @@
 // exchange between members and edits, and controls placed by dialog units.
 #pragma once
 
+#include "document/input_view.h" // kDecimalCommaMessage, ReadEntry
 #include "document/number_entry.h" // kNumberNeededMessage
 #include "document/ui_operations.h" // kIdOk, kIdCancel
 #include "ui/framework/dialog_layout.h"
@@ -14,10 +15,6 @@ class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
-
-//! The message for a number typed with a decimal comma, after the field's name.
-inline constexpr const char* kDecimalCommaMessage
-    = QT_TRANSLATE_NOOP("CModalDialog", "请用小数点“.”，不要用逗号“,”。");
 
 //! The dynamic property of an edit that names its field in messages ("柱宽").
 inline constexpr const char* kFieldNameProperty = "fieldName";
