@@ -106,6 +106,16 @@ void CKelmoraDoc::LoadCase(const DesignCase& designCase)
     m_ui.RedrawPlan();
 }
 
+void CKelmoraDoc::LoadCases(const DesignCase& round, const DesignCase& square, PileKind kind)
+{
+    m_roundCase = round;
+    m_roundCase.pileKind = PileKind::Round;
+    m_squareCase = square;
+    m_squareCase.pileKind = PileKind::Square;
+    m_nPileKind = static_cast<int>(kind);
+    m_ui.RedrawPlan();
+}
+
 void CKelmoraDoc::OnCapForm()
 {
     const DesignCase before = CurrentCase();

@@ -61,6 +61,9 @@ public:
     //! Makes designCase the current case: its pile kind current and both kinds' inputs its
     //! inputs, so that choosing the other pile kind changes only the kind. Asks for a redraw.
     void LoadCase(const DesignCase& designCase);
+    //! Makes round and square the inputs of the two pile kinds and kind the current one, as
+    //! the page keeps the document across a reload. Asks for a redraw.
+    void LoadCases(const DesignCase& round, const DesignCase& square, PileKind kind);
     //! The depth [m] the next calculations evaluate at instead of the governing one (the
     //! chosen depth of a project's cap), or nothing. A depth the bars of the case cannot be
     //! computed for is passed over, as the results dialog would refuse it.

@@ -1,6 +1,7 @@
 #include "web/document_ui_web.h"
 
 #include "document/ui_text.h"
+#include "web/input_dialog_web.h"
 #include "web/page_call.h"
 #include "web/result_store_web.h"
 
@@ -42,9 +43,32 @@ WebDocumentUi::WebDocumentUi(BrowserResultStore& store)
 {
 }
 
-int WebDocumentUi::ShowInputDialog(PileKind, DesignCase&)
+const std::string& WebDocumentUi::Sketch(PileKind kind, CapForm code)
 {
-    NotOnThePage("input dialog");
+    const auto key = std::make_tuple(kind, code, m_sketchSize.width, m_sketchSize.height);
+    auto sketch = m_sketches.find(key);
+    if (sketch == m_sketches.end())
+        sketch = m_sketches.emplace(key, CapFormSketchSvg(kind, code, m_sketchSize)).first;
+    return sketch->second;
+}
+
+int WebDocumentUi::ShowInputDialog(PileKind kind, DesignCase& designCase)
+{
+    std::string operation = "inputDialog";
+    std::string request = InputDialogView(
+        kind, designCase, [this, kind](CapForm code) { return Sketch(kind, code); });
+    for (;;) {
+        const InputAnswer answer = ReadInputAnswer(AskPage(operation, request));
+        const std::optional<InputRefusal> refusal = StoreInputs(answer, kind, designCase);
+        if (!refusal) {
+            TellPage("closeInputDialog", "{}");
+            return answer.ok ? kIdOk : kIdCancel;
+        }
+        // The dialog stays open behind the message, as it holds what was typed.
+        ShowMessage(refusal->message);
+        operation = "inputDialogAgain";
+        request = JsonObject().Text("focus", PageFieldName(refusal->field)).Done();
+    }
 }
 
 int WebDocumentUi::ShowResultDialog(CapResultRecord&)

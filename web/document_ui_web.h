@@ -6,6 +6,10 @@
 #pragma once
 
 #include "document/ui_operations.h"
+#include "plan/cap_form_sketch.h"
+
+#include <map>
+#include <tuple>
 
 class BrowserResultStore;
 
@@ -14,6 +18,11 @@ public:
     //! store: the browser's results files, which the file dialog lists.
     explicit WebDocumentUi(BrowserResultStore& store);
 
+    //! The size of the cap form buttons' pictures on the page [device pixels].
+    void SetSketchSize(SketchSize size) { m_sketchSize = size; }
+
+    //! The page's input dialog over the view composed of designCase; each OK read by
+    //! StoreInputs as the desktop's dialog reads it, a refused one said and asked again.
     int ShowInputDialog(PileKind kind, DesignCase& designCase) override;
     int ShowResultDialog(CapResultRecord& record) override;
     void ShowMessage(const std::string& text) override;
@@ -31,5 +40,10 @@ private:
     //! Keeps a file from the computer in the browser as name; its name on success.
     std::optional<std::string> Imported(const std::string& name, const std::string& bytes);
 
+    //! A form's picture at the page's size, drawn once.
+    const std::string& Sketch(PileKind kind, CapForm code);
+
     BrowserResultStore& m_store;
+    SketchSize m_sketchSize { 72, 54 };
+    std::map<std::tuple<PileKind, CapForm, int, int>, std::string> m_sketches;
 };

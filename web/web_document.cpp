@@ -37,6 +37,40 @@ void CloseRemovedFile()
         page.document.OnResultFileClose();
 }
 
+DesignCase CurrentCase()
+{
+    return Page().document.CurrentCase();
+}
+
+//! {kind, round, square}: the current pile kind and both kinds' inputs, as the page keeps
+//! them across a reload.
+emscripten::val Cases()
+{
+    const CKelmoraDoc& document = Page().document;
+    emscripten::val cases = emscripten::val::object();
+    cases.set("kind", static_cast<int>(document.CurrentPileKind()));
+    cases.set("round", document.RoundCase());
+    cases.set("square", document.SquareCase());
+    return cases;
+}
+
+void LoadCase(const DesignCase& designCase)
+{
+    Page().document.LoadCase(designCase);
+}
+
+void LoadCases(const DesignCase& round, const DesignCase& square, int kind)
+{
+    Page().document.LoadCases(round, square,
+        kind == static_cast<int>(PileKind::Square) ? PileKind::Square : PileKind::Round);
+}
+
+//! The cap form buttons' pictures: width × height device pixels.
+void SetSketchPixels(int width, int height)
+{
+    Page().ui.SetSketchSize({ width, height });
+}
+
 //! {open, name}: whether a results file is open, and which.
 emscripten::val ResultFileState()
 {
@@ -88,7 +122,18 @@ extern "C" EMSCRIPTEN_KEEPALIVE void kelmora_save_result()
 
 EMSCRIPTEN_BINDINGS(kelmora_document)
 {
+    emscripten::function("documentCase", &CurrentCase);
+    emscripten::function("documentCases", &Cases);
+    emscripten::function("loadDocumentCase", &LoadCase);
+    emscripten::function("loadDocumentCases", &LoadCases);
+    emscripten::function("setSketchPixels", &SetSketchPixels);
+    emscripten::function("setCancelRestoresCase",
+        +[](bool restores) { Page().document.SetCancelRestoresCase(restores); });
     emscripten::function("resultFileState", &ResultFileState);
+    emscripten::constant("kIdPileRound", kIdPileRound);
+    emscripten::constant("kIdPileSquare", kIdPileSquare);
+    emscripten::constant("kIdCapForm", kIdCapForm);
+    emscripten::constant("kIdRunCalculation", kIdRunCalculation);
     emscripten::function("setResultToSave", &SetResultToSave);
     emscripten::constant("kIdResultFileNew", kIdResultFileNew);
     emscripten::constant("kIdResultFileOpen", kIdResultFileOpen);

@@ -35,6 +35,16 @@ const kScript = [
   // program's back takes no row, and New makes it again.
   "reopen kelmora.rst", legacy(8, "-"), "remove kelmora.rst", legacy(4, "-"), "close",
   "answer choose kelmora.rst", "new", "close",
+  // The cap form dialog: the numbers read in each kind's order, an OK refused at the first
+  // that is none with the numbers before it stored and the field named, full-width digits
+  // and a decimal comma read as the desktop reads them, a form pressed kept after Cancel,
+  // each edition's own inputs, and an OK the calculation refuses asked again.
+  "pile square", "answer input ok 6 2 1994 -1 b=0.6 h=0.5 spacingRatio=3 R=1800 edgeRatio=1.2 d=0.45", "capform",
+  "pile round", "answer input ok 4 4 1994 -1 R=１５００ edgeRatio=abc", "answer input ok 4 4 1994 -1 edgeRatio=1 d=0,6",
+  "answer input ok 4 4 1994 -1 d=0.6", "capform",
+  "answer input cancel 7 0 1994 -1 d=9", "capform",
+  "answer input ok 3 3 2008 2 R=abc F=5000 Mx=10 My=-20 as=0.1", "capform",
+  "answer input ok 2 3 2008 2 Mx=10", "answer input ok 2 3 2008 2 Mx=0", "capform", "pile square",
 ];
 
 //! The page's user interface as a script answers it, its results files in memory.
@@ -47,6 +57,15 @@ function scriptedPage(log) {
     return answer.startsWith(`${kind} `) ? answer.slice(kind.length + 1) : answer;
   };
   const whole = ({ base, rows }) => Buffer.concat([base, ...rows]);
+  // The dialog's edits: those shown, typed over as the next answer says and kept so when it
+  // is asked again.
+  let shown = {};
+  const inputAnswer = (texts) => {
+    const [action, capForm, gradeIndex, edition, steelIndex, ...typed] = next("input").split(" ");
+    shown = { ...texts, ...Object.fromEntries(typed.map((field) => [field.slice(0, field.indexOf("=")), field.slice(field.indexOf("=") + 1)])) };
+    return { ok: action === "ok", capForm: Number(capForm), gradeIndex: Number(gradeIndex), edition, steelIndex: Number(steelIndex),
+      texts: shown };
+  };
   const ui = {
     message: ({ text }) => later(log.push(`message ${text}`) && null),
     askYesNo: ({ text }) => later(log.push(`ask ${text}`) && next("") === "yes"),
@@ -56,6 +75,15 @@ function scriptedPage(log) {
       const name = next("choose");
       return later(name === "-" || name === "" ? null : { name });
     },
+    inputDialog: (view) => {
+      log.push(`input ${view.kind}`);
+      return later(inputAnswer(view.texts));
+    },
+    inputDialogAgain: ({ focus }) => {
+      log.push(`input again ${focus}`);
+      return later(inputAnswer(shown));
+    },
+    closeInputDialog: () => log.push("close input"),
     status: ({ text }) => log.push(`status ${text}`),
     redraw: () => log.push("redraw"),
     storeList: () => later([...files.keys()].sort()),
@@ -64,6 +92,17 @@ function scriptedPage(log) {
     storeAppend: ({ name, bytes }) => later(files.has(name) ? files.get(name).rows.push(Buffer.from(bytes)) && {} : { gone: true }),
   };
   return { ui, answers, files, whole };
+}
+
+//! The case as document_reference prints it: its choices, then its numbers' bits in hex.
+function caseLine(c) {
+  const bits = (value) => {
+    const bytes = Buffer.alloc(8);
+    bytes.writeDoubleBE(value);
+    return bytes.toString("hex");
+  };
+  return ["case", c.pileKind, c.capForm, c.gradeIndex, c.edition, c.steelIndex,
+    ...[c.d, c.spacingRatio, c.edgeRatio, c.b, c.h, c.R, c.F, c.Mx, c.My, c.as].map(bits)].join(" ");
 }
 
 async function runOnThePage(kelmora, script) {
@@ -77,6 +116,11 @@ async function runOnThePage(kelmora, script) {
     const [command, name] = words;
     if (command === "answer") page.answers.push(words.slice(1).join(" "));
     else if (command in commands) await run("kelmora_run_command", ["number"], [commands[command]]);
+    else if (command === "pile" || command === "capform") {
+      const id = command === "capform" ? kelmora.kIdCapForm : name === "round" ? kelmora.kIdPileRound : kelmora.kIdPileSquare;
+      await run("kelmora_run_command", ["number"], [id]);
+      log.push(caseLine(kelmora.documentCase()));
+    }
     else if (command === "reopen") await run("kelmora_open_result_file", ["string"], [name]);
     else if (command === "empty" || command === "text") {
       page.files.set(name, { base: Buffer.from(words.slice(2).join(" ")), rows: [] });
@@ -117,8 +161,12 @@ async function main() {
   }
   const files = desktop.filter((call) => call.startsWith("file ")).length;
   const rows = desktop.filter((call) => call.startsWith("status ")).length;
-  if (files < 4 || rows < 5) throw new Error(`the script reached too little: ${files} files, ${rows} rows saved`);
-  console.log(`document: ${desktop.length} calls and ${files} results files as the desktop's, ${rows} rows saved`);
+  const refused = desktop.filter((call) => call.startsWith("input again")).length;
+  if (files < 4 || rows < 5 || refused < 3) {
+    throw new Error(`the script reached too little: ${files} files, ${rows} rows saved, ${refused} inputs refused`);
+  }
+  console.log(`document: ${desktop.length} calls and ${files} results files as the desktop's, ${rows} rows saved, `
+    + `${refused} inputs refused`);
 }
 
 main().catch((error) => {

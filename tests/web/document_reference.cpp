@@ -7,7 +7,13 @@
 //     answer choose NAME|-   the next file dialog's answer (-: Cancel)
 //     answer yes|no          the next question's
 //     answer offer new|open|cancel   the next offer of a results file's
+//     answer input ok|cancel FORM GRADE EDITION STEEL [FIELD=TEXT...]   the next input
+//                            dialog's: the form pressed (0: none), the rows chosen, the
+//                            edition (1994, 2008), the texts typed over those shown (FIELD
+//                            as the page names its edits: d, spacingRatio, edgeRatio, b, h,
+//                            R, F, Mx, My, as)
 //     new | open | close     the File menu's commands
+//     pile round|square | capform   the pile kind's and the cap form dialog's commands
 //     reopen NAME            the results file continued as when the page is loaded again
 //     save PILE FORM GRADE d D/d c/d b h R EDITION F H0|-
 //                            a result saved as the results dialog's OK saves it (PILE 888 or
@@ -15,11 +21,16 @@
 //                            for the governing one)
 //     empty NAME | text NAME WORD... | remove NAME   files changed behind the program's back
 // Prints the calls ("choose new", "ask TEXT", "offer TEXT", "message TEXT", "status TEXT",
-// "redraw", "input", "result"), then "file NAME HEX" for each file, by name.
+// "redraw", "input KIND", "input again FIELD", "close input", "result"), after each command
+// the current case ("case KIND FORM GRADE EDITION STEEL" and each number's bits in hex), then
+// "file NAME HEX" for each file, by name.
+#include "document/input_view.h"
 #include "document/kelmora_doc.h"
 #include "engine/design_evaluation.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <deque>
 #include <filesystem>
 #include <fstream>
@@ -36,10 +47,21 @@ class LoggingUi final : public DocumentUi {
 public:
     std::deque<std::string> answers;
 
-    int ShowInputDialog(PileKind, DesignCase&) override
+    //! The page's dialog as the document reads it: each answer through StoreInputs, a
+    //! refused OK said and asked again at its field.
+    int ShowInputDialog(PileKind kind, DesignCase& designCase) override
     {
-        Log("input");
-        return kIdCancel;
+        Log("input " + std::to_string(static_cast<int>(kind)));
+        for (;;) {
+            const InputAnswer answer = NextInputAnswer(designCase);
+            const std::optional<InputRefusal> refusal = StoreInputs(answer, kind, designCase);
+            if (!refusal) {
+                Log("close input");
+                return answer.ok ? kIdOk : kIdCancel;
+            }
+            ShowMessage(refusal->message);
+            Log(std::string("input again ") + PageName(refusal->field));
+        }
     }
     int ShowResultDialog(CapResultRecord&) override
     {
@@ -71,6 +93,44 @@ public:
 
 private:
     void Log(const std::string& call) { std::cout << call << '\n'; }
+    static const char* PageName(InputField field)
+    {
+        for (const auto& [name, named] : kPageFields) {
+            if (named == field)
+                return name;
+        }
+        return field == InputField::CapForm ? "capForm"
+            : field == InputField::Grade    ? "grade"
+                                            : "edition";
+    }
+    //! "ok|cancel FORM GRADE EDITION STEEL FIELD=TEXT...", the texts over those the dialog
+    //! shows for designCase.
+    InputAnswer NextInputAnswer(const DesignCase& designCase)
+    {
+        std::istringstream words(Next("input"));
+        InputAnswer answer;
+        std::string action;
+        int edition = 0;
+        words >> action >> answer.capForm >> answer.gradeIndex >> edition >> answer.steelIndex;
+        answer.ok = action == "ok";
+        answer.edition = edition == 2008 ? CodeEdition::Jgj94_2008 : CodeEdition::Jgj94_1994;
+        for (const auto& [name, field] : kPageFields)
+            answer.texts[field] = InputText(designCase.*InputMember(field));
+        for (std::string typed; words >> typed;) {
+            const std::string name = typed.substr(0, typed.find('='));
+            for (const auto& [pageName, field] : kPageFields) {
+                if (name == pageName)
+                    answer.texts[field] = typed.substr(typed.find('=') + 1);
+            }
+        }
+        return answer;
+    }
+    static constexpr std::pair<const char*, InputField> kPageFields[]
+        = { { "d", InputField::PileSize }, { "spacingRatio", InputField::SpacingRatio },
+              { "edgeRatio", InputField::EdgeRatio }, { "b", InputField::ColumnWidth },
+              { "h", InputField::ColumnHeight }, { "R", InputField::PileForce },
+              { "F", InputField::ColumnForce }, { "Mx", InputField::MomentX },
+              { "My", InputField::MomentY }, { "as", InputField::BarCover } };
     //! The next answer queued, its leading word (for choose and offer) taken off; none left
     //! answers as Cancel or No.
     std::string Next(const std::string& kind)
@@ -95,6 +155,19 @@ DesignCase ReadCase(std::istringstream& words, std::string& h0)
     c.pileKind = pile == 888 ? PileKind::Round : PileKind::Square;
     c.edition = edition == 2008 ? CodeEdition::Jgj94_2008 : CodeEdition::Jgj94_1994;
     return c;
+}
+
+//! The case as "case KIND FORM GRADE EDITION STEEL", then d, D/d, c/d, b, h, R, F, Mx, My,
+//! a_s as the bits of their doubles, which the page prints alike.
+void PrintCase(const DesignCase& c)
+{
+    std::cout << "case " << static_cast<int>(c.pileKind) << ' ' << c.capForm << ' ' << c.gradeIndex
+              << ' ' << (c.edition == CodeEdition::Jgj94_2008 ? 2008 : 1994) << ' ' << c.steelIndex
+              << std::hex << std::setfill('0');
+    for (const double value :
+        { c.d, c.spacingRatio, c.edgeRatio, c.b, c.h, c.R, c.F, c.Mx, c.My, c.as })
+        std::cout << ' ' << std::setw(16) << std::bit_cast<std::uint64_t>(value);
+    std::cout << std::dec << '\n';
 }
 
 bool ChangeFile(const std::string& command, std::istringstream& words)
@@ -124,6 +197,13 @@ bool Run(CKelmoraDoc& document, LoggingUi& ui, const std::string& line)
         document.OnCommand(command == "new" ? kIdResultFileNew
                 : command == "open"         ? kIdResultFileOpen
                                             : kIdResultFileClose);
+    } else if (command == "pile" || command == "capform") {
+        std::string kind;
+        words >> kind;
+        document.OnCommand(command == "capform" ? kIdCapForm
+                : kind == "round"               ? kIdPileRound
+                                                : kIdPileSquare);
+        PrintCase(document.CurrentCase());
     } else if (command == "reopen") {
         std::string name;
         words >> name;

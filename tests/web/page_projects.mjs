@@ -63,7 +63,9 @@ function nativeEvaluation(given, h0) {
 
 const shown = (value) => (value === "nan" ? "—" : kelmora.formatNumber(Number(value)));
 
-//! One pass of the cap dialog in the edition given: the sizes and that edition's loads.
+//! One pass of the cap dialog in the edition given: the sizes and that edition's loads. An OK
+//! the calculation refuses is said at once, with the dialog still open, as on the desktop:
+//! the message is returned (null for an OK taken) after Cancel, which keeps what the OK read.
 async function dialogPass(driver, given, edition) {
   const page = driver.page;
   await driver.command("capForm");
@@ -75,15 +77,20 @@ async function dialogPass(driver, given, edition) {
   if (edition === 2008) await page.select("#input-steel", kSteels[given.steel]);
   for (const field of ["d", "DRatio", "cRatio", "b", "h", ...loads]) await driver.type(`#input-${field}`, given[field]);
   await page.click("#input-ok");
+  const closed = page.waitForSelector("#input-dialog:not([open])").then(() => true, () => false);
+  const refused = page.waitForSelector("#message-box[open]").then(() => false, () => false);
+  if (await Promise.race([closed, refused])) return null;
+  const message = await driver.message();
+  await page.click("#input-cancel");
   await page.waitForSelector("#input-dialog:not([open])");
+  return message;
 }
 
 //! The given case made the page's: its pile kind, then the other edition's loads and last
-//! its own, so that both are the given case's.
+//! its own, so that both are the given case's. The messages of the two OKs (null: taken).
 async function enterCase(driver, given) {
   await driver.command(given.pile === 900 ? "pileSquare" : "pileRound");
-  await dialogPass(driver, given, given.edition === 2008 ? 1994 : 2008);
-  await dialogPass(driver, given, given.edition);
+  return [await dialogPass(driver, given, given.edition === 2008 ? 1994 : 2008), await dialogPass(driver, given, given.edition)];
 }
 
 //! The cap dialog shows every input of the given case (then Cancel).
@@ -234,13 +241,17 @@ async function pageToFileToPage(driver) {
 
   // Cases the file would refuse, each with the message that says what to change, the project
   // as it was: a moment the two-pile cap cannot carry, and a legacy case with the current
-  // code's force left at zero, which the file holds too.
+  // code's force left at zero, which the file holds too. The cap dialog refuses each at the
+  // edition that reads the input, and Cancel leaves it in the case, as on the desktop.
+  const twoPiles = "二桩承台的两根桩都在x轴上，不能承受绕x轴的弯矩Mx，请将Mx设为0。";
   const refused = [
-    { given: { ...kSquareCurrent, form: 2, Mx: "100" }, message: (text) => text === "二桩承台的两根桩都在x轴上，不能承受绕x轴的弯矩Mx，请将Mx设为0。" },
-    { given: { ...kRoundLegacy, F: "0" }, message: (text) => text.includes("“F”") && text.includes("正数") },
+    { given: { ...kSquareCurrent, form: 2, Mx: "100" }, atOk: [null, twoPiles], message: (text) => text === twoPiles },
+    { given: { ...kRoundLegacy, F: "0" }, atOk: ["柱底竖向力设计值F必须为正数。", null],
+      message: (text) => text.includes("“F”") && text.includes("正数") },
   ];
-  for (const { given, message } of refused) {
-    await enterCase(driver, given);
+  for (const { given, atOk, message } of refused) {
+    const said = await enterCase(driver, given);
+    check(JSON.stringify(said) === JSON.stringify(atOk), `the cap dialog's OKs for ${caseLine(given)}: ${JSON.stringify(said)}`);
     await openProjects(driver);
     await addCap(driver, "ZJ-9");
     const text = await driver.message();
@@ -359,10 +370,10 @@ async function english(browser, url, shots) {
   await page.screenshot({ path: path.join(shots, "page-project-english.png") });
   const before = await listedCaps(page);
   await closeProjects(driver);
-  await changeInputs(driver, { R: "-5" });
-  const notKept = await driver.message();
-  check(!kHan.test(notKept) && notKept.startsWith("The project's cap “CT-C” is not changed: ") && notKept.endsWith("must be a positive number."),
-    `a change the file would refuse, in English: ${notKept}`);
+  // A force the calculation cannot take is refused at the dialog's OK; Cancel then leaves the
+  // cap taken as it was, as the desktop leaves a project's cap.
+  const notTaken = await dialogPass(driver, { ...kRoundLegacy, R: "-5" }, 1994);
+  check(notTaken === "Design force per pile R must be a positive number.", `a force refused at OK, in English: ${notTaken}`);
   await openProjects(driver);
   check(JSON.stringify(await listedCaps(page)) === JSON.stringify(before), `CT-C after the refusal: ${await listedCaps(page)}`);
   await upload(driver, desktopProject("empty.kelmora", []));

@@ -50,7 +50,8 @@ async function designSession(driver, shots) {
   await driver.command("pileRound");
   await driver.inputs({ form: 4, grade: 4, d: "0.6", D: "3", c: "1", b: "0.7", h: "0.5", R: "2500" });
   await page.waitForSelector("#input-dialog:not([open])");
-  check((await page.$$("#plan-view svg ellipse")).length === 4, "the plan shows the four-pile cap");
+  // The plan is drawn again once the command is done.
+  await page.waitForFunction(() => document.querySelectorAll("#plan-view svg ellipse").length === 4);
   await driver.calculate();
   const first = await driver.resultFields();
   check(first["result-h0"] === first["result-column"] || first["result-h0"] === first["result-corner"] || first["result-h0"] === first["result-shear"],
@@ -172,8 +173,9 @@ async function badInputs(driver, shots) {
   await driver.inputs({ R: "1500", d: "abc" });
   await page.waitForSelector("#message-box[open]");
   await page.screenshot({ path: path.join(shots, "page-message.png") });
-  check((await driver.message()) === "请输入一个数字。", "letters in d ask for a number");
-  check(await page.$eval("#input-dialog", (dialog) => dialog.open && document.activeElement.id === "input-d"), "the dialog stays, at d");
+  // The message names the field, as the desktop's does.
+  check((await driver.message()) === "桩尺寸d：请输入一个数字。", "letters in d ask for a number");
+  await page.waitForFunction(() => document.querySelector("#input-dialog").open && document.activeElement.id === "input-d");
   await page.screenshot({ path: path.join(shots, "page-input-dialog.png") });
   await page.click("#input-cancel");
   await driver.command("capForm");
@@ -181,14 +183,25 @@ async function badInputs(driver, shots) {
   await page.click("#input-cancel");
 
   const lines = kBadInputs;
-  await driver.inputs({ d: "0" });
+  // What the calculation cannot design for is refused at the dialog's OK, with the field in
+  // view, as on the desktop; after Cancel the case holds what was typed, and the calculation
+  // refuses it with the same words.
+  const refusedAtOk = async (inputs, message, edit) => {
+    await driver.inputs(inputs);
+    check((await driver.message()) === message, `${JSON.stringify(inputs)} refused at OK: ${driver.messages.at(-1)}`);
+    await page.waitForFunction((id) => document.activeElement.id === id, {}, edit);
+    driver.messages.pop();
+    await page.click("#input-cancel");
+    await page.waitForSelector("#input-dialog:not([open])");
+  };
   driver.messages = [];
+  await refusedAtOk({ d: "0" }, "桩尺寸d必须为正数。", "input-d");
   await driver.command("calculate");
   await driver.message();
-  await driver.inputs({ d: "0.6", D: "0.8" });
+  const overlapping = "桩距D/桩尺寸d为0.8，不能小于1：桩距小于桩尺寸时，相邻的桩相互重叠。";
+  await refusedAtOk({ d: "0.6", D: "0.8" }, overlapping, "input-DRatio");
   await driver.command("calculate");
-  check((await driver.message()) === "桩距D/桩尺寸d为0.8，不能小于1：桩距小于桩尺寸时，相邻的桩相互重叠。",
-    "overlapping piles are refused with the calculation's message");
+  check((await driver.message()) === overlapping, "overlapping piles are refused with the calculation's message");
   await driver.inputs({ D: "3" });
   await driver.calculate();
   await driver.type("#result-h0", "-1");

@@ -1,7 +1,8 @@
-// The page's document: the inputs of both pile kinds, the current kind and the open results
-// file, the menu commands over them, and the plan, drawn by the C++ plan as SVG. Every
-// number comes from the C++ engine in kelmora.js; this file only carries it between the
-// dialogs, the storage and the screen.
+// The page: the menu commands, most of them the C++ document's (web/web_document.cpp, which
+// holds the inputs of both pile kinds, the current kind and the open results file), the plan
+// drawn by the C++ plan as SVG, and the document kept in the browser across a reload. Every
+// number comes from the C++ in kelmora.js; this file only carries it between the dialogs, the
+// storage and the screen.
 "use strict";
 
 (async () => {
@@ -49,15 +50,11 @@
     return { project: stored.project, name: stored.name, h0 };
   }
 
+  //! The document's inputs as the page kept them, and the page's own state.
   function restoreState(kelmora, stored) {
-    return {
-      kind: stored.kind === kSquare ? kSquare : kRound,
-      cases: {
-        [kRound]: restoredCase(kelmora, kRound, stored.cases?.[kRound]),
-        [kSquare]: restoredCase(kelmora, kSquare, stored.cases?.[kSquare]),
-      },
-      takenCap: restoredTakenCap(stored.takenCap),
-    };
+    kelmora.loadDocumentCases(restoredCase(kelmora, kRound, stored.cases?.[kRound]),
+      restoredCase(kelmora, kSquare, stored.cases?.[kSquare]), stored.kind === kSquare ? kSquare : kRound);
+    return { takenCap: restoredTakenCap(stored.takenCap) };
   }
 
   //! The storage, or a stand-in that refuses every use with the browser's reason.
@@ -73,15 +70,16 @@
     }
   }
 
-  function drawPlan(kelmora, state) {
+  function drawPlan(kelmora) {
     const view = $("plan-view");
+    const designCase = kelmora.documentCase();
     // The plan's own SVG document, as the desktop exports it, without its XML declaration.
-    view.innerHTML = kelmora.planSvg(state.cases[state.kind], window.KelmoraLanguage === "en").replace(/^<\?xml[^>]*>\s*/, "");
+    view.innerHTML = kelmora.planSvg(designCase, window.KelmoraLanguage === "en").replace(/^<\?xml[^>]*>\s*/, "");
     const zoom = Number($("plan-zoom").value);
     const svg = view.querySelector("svg");
     svg.setAttribute("width", String(1800 * zoom));
     svg.setAttribute("height", String(1200 * zoom));
-    $("status-pile").textContent = t(`status.pile.${state.kind}`);
+    $("status-pile").textContent = t(`status.pile.${designCase.pileKind}`);
   }
 
   //! After the results dialog of a case taken from a project, as the desktop keeps it in its
@@ -96,7 +94,7 @@
   //! keep() writes the case and its chosen depth into the project's cap taken, if any;
   //! saveResult() saves the result the results dialog left, through the C++ document.
   async function calculate(kelmora, state, saveResult, save, keep) {
-    const designCase = state.cases[state.kind];
+    const designCase = kelmora.documentCase();
     // A case taken from a project opens at the cap's chosen depth, as on the desktop.
     const outcome = kelmora.calculate(designCase, state.takenCap?.h0 ?? null);
     if (outcome.message) {
@@ -132,17 +130,20 @@
   //! command of the C++ document, saveResult() saves a result through it.
   function commandsOf(kelmora, state, resultFiles, documentCommands, changed, save, keep) {
     const { runDocument, saveResult } = documentCommands;
-    const setKind = async (kind) => {
-      state.kind = kind;
+    const changing = async (id) => {
+      await runDocument(id);
       await changed();
     };
     return {
-      pileRound: () => setKind(kRound),
-      pileSquare: () => setKind(kSquare),
-      // The form a click stored stays even after Cancel, so the plan is drawn again either way.
-      capForm: async () => {
-        await dialogs.capInput(kelmora, state.kind, state.cases[state.kind]);
-        await changed();
+      pileRound: () => changing(kelmora.kIdPileRound),
+      pileSquare: () => changing(kelmora.kIdPileSquare),
+      // The form buttons' pictures at their size in the screen's pixels.
+      capForm: () => {
+        const size = dialogs.sketchPixels();
+        kelmora.setSketchPixels(size.width, size.height);
+        // Cancel leaves a project's cap taken as it was; the single case keeps a form pressed.
+        kelmora.setCancelRestoresCase(state.takenCap !== null);
+        return changing(kelmora.kIdCapForm);
       },
       calculate: () => calculate(kelmora, state, saveResult, save, keep),
       fileNew: () => runDocument(kelmora.kIdResultFileNew),
@@ -203,14 +204,17 @@
   resultFiles = new window.KelmoraResultFiles.Commands(kelmora, files);
   const stored = window.KelmoraStorage.loadState() ?? {};
   const state = restoreState(kelmora, stored);
-  const save = () => window.KelmoraStorage.saveState({ kind: state.kind, cases: state.cases,
-    openFile: resultFiles.openName(), takenCap: state.takenCap });
+  const save = () => {
+    const cases = kelmora.documentCases();
+    window.KelmoraStorage.saveState({ kind: cases.kind, cases: { [kRound]: cases.round, [kSquare]: cases.square },
+      openFile: resultFiles.openName(), takenCap: state.takenCap });
+  };
   // After each command of the document: the open file kept for a reload and shown, and the
   // plan drawn again when the document asked for it.
   const afterDocument = async () => {
     save();
     await resultFiles.render();
-    if (redrawAsked) drawPlan(kelmora, state);
+    if (redrawAsked) drawPlan(kelmora);
     redrawAsked = false;
   };
   const documentCommands = {
@@ -227,7 +231,7 @@
   if (typeof stored.openFile === "string") await kelmora.openResultFile(stored.openFile);
   const redraw = async () => {
     save();
-    drawPlan(kelmora, state);
+    drawPlan(kelmora);
     projects.showTaken();
   };
   const projects = new window.KelmoraProjects.Commands(kelmora, state, redraw);
@@ -238,8 +242,8 @@
     await keep();
   };
   wireMenus({ ...commandsOf(kelmora, state, resultFiles, documentCommands, changed, save, keep), project: () => projects.show() });
-  $("plan-zoom").addEventListener("change", () => drawPlan(kelmora, state));
-  drawPlan(kelmora, state);
+  $("plan-zoom").addEventListener("change", () => drawPlan(kelmora));
+  drawPlan(kelmora);
   await resultFiles.render();
 
   // Offline use once loaded: the service worker keeps the page's files (http and https only;

@@ -1,7 +1,8 @@
 // The page's modal dialogs, as the desktop's behave: the message box, the cap form and
 // dimensions dialog and the results dialog. Each shows itself and resolves with the answer;
 // the numbers are read and shown by the C++ number entry, and the checks are the C++
-// document's, so that the page says what the desktop says.
+// document's, so that the page says what the desktop says. The input dialog shows the view
+// the C++ document composed and answers what the engineer did; the document reads it.
 "use strict";
 
 window.KelmoraDialogs = (() => {
@@ -75,111 +76,127 @@ window.KelmoraDialogs = (() => {
     return null;
   }
 
-  // The cap form and dimensions dialog. Its numbers are read in the desktop dialogs' order
-  // of data exchange, which differs between the two kinds: an OK refused at one number has
-  // stored the grade and the numbers before it.
-  const kExchangeOrder = {
-    888: ["spacingRatio", "R", "edgeRatio", "b", "h", "d"],
-    900: ["b", "h", "spacingRatio", "R", "edgeRatio", "d"],
-  };
+  // The cap form and dimensions dialog, over the view the C++ document composed: the forms
+  // with their sketches, the grades, the editions with the inputs each reads, the edits'
+  // texts. OK answers with what the dialog holds and leaves it open: the document reads the
+  // answer and closes the dialog, or says what it refuses and asks again with the field to go
+  // back to. Cancel, Escape and the close box answer at once and close it.
   const kEdits = { d: "input-d", spacingRatio: "input-DRatio", edgeRatio: "input-cRatio", b: "input-b",
     h: "input-h", R: "input-R", F: "input-F", Mx: "input-Mx", My: "input-My", as: "input-as" };
-  // The current code's loads and bars come after the cap's sizes; it has no force per pile.
-  const kCurrentCodeOrder = ["F", "Mx", "My", "as"];
-  const kCurrentCode = 2008;
+  const kChoices = { grade: "input-grade", steel: "input-steel", edition: "input-edition" };
+  let inputView = null;
+  let inputAnswered = null;
 
-  //! The numbers the dialog reads for a code edition, in the order it reads them.
-  function exchangeOrder(kind, edition) {
-    const sizes = kExchangeOrder[kind];
-    return edition === kCurrentCode ? [...sizes.filter((member) => member !== "R"), ...kCurrentCodeOrder] : sizes;
+  //! Shows the inputs the chosen edition reads, hides the others'.
+  function showEditionInputs() {
+    const code = $("input-edition").value;
+    const reads = inputView.editions.find((edition) => edition.code === code)?.reads ?? [];
+    for (const group of document.querySelectorAll("#input-dialog [data-inputs]")) {
+      group.hidden = !group.dataset.inputs.split(" ").some((name) => reads.includes(name));
+    }
   }
 
-  function showEditionInputs(edition) {
-    const current = edition === kCurrentCode;
-    for (const element of document.querySelectorAll("#input-dialog .legacy-only")) element.hidden = current;
-    for (const element of document.querySelectorAll("#input-dialog .current-only")) element.hidden = !current;
-  }
-  const sketches = {};
-  // The sketch's box on a form button [CSS pixels], as style.css sizes .cap-form .sketch.
-  const kSketchSize = { width: 72, height: 54 };
-
-  function capFormButtons(kelmora, kind, designCase) {
+  function capFormButtons(view) {
     const holder = $("cap-form-buttons");
     holder.replaceChildren();
-    for (const form of kelmora.capForms()) {
+    holder.dataset.chosen = String(view.capForm);
+    for (const form of view.forms) {
       const button = document.createElement("button");
       button.type = "button";
       button.className = "cap-form";
       button.dataset.code = form.code;
       // The case's form shows pressed, as in the desktop dialog.
-      button.setAttribute("aria-pressed", String(form.code === designCase.capForm));
+      button.setAttribute("aria-pressed", String(form.code === view.capForm));
       const sketch = document.createElement("span");
       sketch.className = "sketch";
-      // The desktop's drawing, one of its pixels to each of the screen's.
-      const ratio = window.devicePixelRatio || 1;
-      const width = Math.round(kSketchSize.width * ratio), height = Math.round(kSketchSize.height * ratio);
-      const key = `${kind}.${form.code}.${width}x${height}`;
-      sketches[key] ??= kelmora.capFormSketchSvg(kind, form.code, width, height);
-      sketch.innerHTML = sketches[key];
+      sketch.innerHTML = form.sketch;
       const caption = document.createElement("span");
-      caption.textContent = window.KelmoraCaption(kelmora, form.code);
+      caption.textContent = window.KelmoraCaption(null, form.code, form.caption);
       button.append(sketch, caption);
-      // A form is stored at once, and stays even if the dialog is then cancelled.
       button.onclick = () => {
-        designCase.capForm = form.code;
+        holder.dataset.chosen = String(form.code);
         for (const other of holder.children) other.setAttribute("aria-pressed", String(other === button));
       };
       holder.append(button);
     }
   }
 
-  function fillInputs(kelmora, designCase) {
+  function fillInputs(view) {
     const grades = $("input-grade");
-    grades.replaceChildren(...kelmora.gradeNames().map((name) => new Option(name)));
-    grades.selectedIndex = designCase.gradeIndex;
+    grades.replaceChildren(...view.grades.map((name) => new Option(name)));
+    grades.selectedIndex = view.gradeIndex;
     const steel = $("input-steel");
-    steel.replaceChildren(...kelmora.steelGradeNames().map((name) => new Option(name)));
-    steel.selectedIndex = designCase.steelIndex;
-    $("input-edition").value = String(designCase.edition);
-    $("input-edition").onchange = () => showEditionInputs(Number($("input-edition").value));
-    showEditionInputs(designCase.edition);
-    for (const [member, id] of Object.entries(kEdits)) $(id).value = kelmora.formatNumber(designCase[member]);
+    steel.replaceChildren(...view.steelGrades.map((name) => new Option(name)));
+    steel.selectedIndex = view.steelIndex;
+    $("input-edition").value = view.edition;
+    $("input-edition").onchange = showEditionInputs;
+    showEditionInputs();
+    for (const [name, id] of Object.entries(kEdits)) $(id).value = view.texts[name];
   }
 
-  async function storeInputs(kelmora, kind, designCase) {
-    const grade = $("input-grade").selectedIndex;
-    if (grade >= 0) designCase.gradeIndex = grade;
-    designCase.edition = Number($("input-edition").value);
-    if (designCase.edition === kCurrentCode) designCase.steelIndex = $("input-steel").selectedIndex;
-    for (const member of exchangeOrder(kind, designCase.edition)) {
-      const value = await readNumber(kelmora, $(kEdits[member]), designCase[member]);
-      if (value === null) return false;
-      designCase[member] = value;
-    }
-    return true;
+  //! What the dialog holds, for the document to read.
+  function inputAnswer(ok) {
+    return { ok, capForm: Number($("cap-form-buttons").dataset.chosen), gradeIndex: $("input-grade").selectedIndex,
+      edition: $("input-edition").value, steelIndex: $("input-steel").selectedIndex,
+      texts: Object.fromEntries(Object.entries(kEdits).map(([name, id]) => [name, $(id).value])) };
   }
 
-  //! Edits designCase in place; "ok" or "cancel".
-  function capInput(kelmora, kind, designCase) {
-    const dialog = $("input-dialog");
-    $("input-title").textContent = t(`input.title.${kind}`);
-    capFormButtons(kelmora, kind, designCase);
-    fillInputs(kelmora, designCase);
-    return runModal(dialog, (finish) => {
-      const ok = async () => {
-        if (await storeInputs(kelmora, kind, designCase)) finish("ok");
+  //! The answer the document waits for, once the engineer gives it.
+  function nextInputAnswer() {
+    return new Promise((resolve) => {
+      inputAnswered = (ok) => {
+        inputAnswered = null;
+        resolve(inputAnswer(ok));
       };
-      onClick("input-ok", ok);
-      onClick("input-cancel", () => finish("cancel"));
-      // Enter presses OK, as in the desktop dialog.
-      dialog.onkeydown = (event) => {
-        if (event.key === "Enter" && event.target.tagName !== "BUTTON") {
-          event.preventDefault();
-          ok();
-        }
-      };
-      setTimeout(() => $("input-ok").focus());
     });
+  }
+
+  function inputDialog(view) {
+    inputView = view;
+    const dialog = $("input-dialog");
+    $("input-title").textContent = t(`input.title.${view.kind}`);
+    capFormButtons(view);
+    fillInputs(view);
+    const answer = (ok) => inputAnswered?.(ok);
+    onClick("input-ok", () => answer(true));
+    onClick("input-cancel", () => answer(false));
+    // Enter presses OK, as in the desktop dialog; Escape cancels.
+    dialog.onkeydown = (event) => {
+      if (event.key === "Enter" && event.target.tagName !== "BUTTON") {
+        event.preventDefault();
+        answer(true);
+      }
+    };
+    dialog.oncancel = (event) => {
+      event.preventDefault();
+      answer(false);
+    };
+    const answered = nextInputAnswer();
+    dialog.showModal();
+    setTimeout(() => $("input-ok").focus());
+    return answered;
+  }
+
+  //! The dialog, still open after a refused OK, asked again with the field to correct.
+  function inputDialogAgain({ focus }) {
+    const answered = nextInputAnswer();
+    const field = $(kEdits[focus] ?? kChoices[focus] ?? "input-ok");
+    setTimeout(() => (field.select ? focusAndSelect(field) : field.focus()));
+    return answered;
+  }
+
+  function closeInputDialog() {
+    $("input-dialog").close();
+  }
+
+  // The sketch's box on a form button [CSS pixels], as style.css sizes .cap-form .sketch.
+  const kSketchSize = { width: 72, height: 54 };
+
+  //! The form buttons' pictures in the screen's pixels: the desktop's drawing, one of its
+  //! pixels to each of the screen's.
+  function sketchPixels() {
+    const ratio = window.devicePixelRatio || 1;
+    return { width: Math.round(kSketchSize.width * ratio), height: Math.round(kSketchSize.height * ratio) };
   }
 
   // The results dialog: the three required depths, the depth the bars are computed for,
@@ -260,5 +277,6 @@ window.KelmoraDialogs = (() => {
     return runModal($("about-dialog"), (finish) => onClick("about-ok", () => finish("ok")));
   }
 
-  return { runModal, message, confirm, askForResultFile, capInput, capResult, about };
+  return { runModal, message, confirm, askForResultFile, inputDialog, inputDialogAgain, closeInputDialog, sketchPixels,
+    capResult, about };
 })();

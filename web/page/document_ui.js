@@ -28,6 +28,9 @@ window.KelmoraDocumentUi = (() => {
       askYesNo: ({ text }) => dialogs.confirm(text),
       askForResultFile: ({ text }) => dialogs.askForResultFile(text),
       chooseResultFile: (view) => chooseFile(view),
+      inputDialog: (view) => dialogs.inputDialog(view),
+      inputDialogAgain: (focus) => dialogs.inputDialogAgain(focus),
+      closeInputDialog: () => dialogs.closeInputDialog(),
       confirmReplace: (file) => dialogs.confirm(t("file.confirmReplace", file)),
       status: ({ text }) => {
         document.getElementById("status-text").textContent = window.KelmoraMessage(text);

@@ -19,7 +19,6 @@ window.KelmoraProjects = (() => {
   const $ = (id) => document.getElementById(id);
   const kStateKey = "kelmora.project";
   const kDefaultName = "kelmora.kelmora";
-  const kPileKinds = [888, 900];
 
   //! A key for one opening of a project: the time and a random part, unique enough for the
   //! projects one browser opens.
@@ -125,10 +124,7 @@ window.KelmoraProjects = (() => {
     //! selected (a pile kind chosen next keeps the cap's sizes), its pile kind the current
     //! one, and the next calculation opens at its chosen depth.
     take(cap) {
-      for (const kind of kPileKinds) {
-        this.state.cases[kind] = Object.assign(this.kelmora.defaultCase(kind), cap.designCase, { pileKind: kind });
-      }
-      this.state.kind = cap.designCase.pileKind;
+      this.kelmora.loadDocumentCase(cap.designCase);
       this.state.takenCap = { project: this.open.key, name: cap.name, h0: cap.h0 ?? null };
     }
 
@@ -157,7 +153,7 @@ window.KelmoraProjects = (() => {
         return;
       }
       const cap = this.open.project.caps()[index];
-      const designCase = this.state.cases[this.state.kind];
+      const designCase = this.kelmora.documentCase();
       if (sameCase(cap.designCase, designCase) && (cap.h0 ?? null) === taken.h0) return;
       const problem = this.open.project.replaceCap(index, taken.name, designCase, taken.h0,
         window.KelmoraLanguage === "en");
@@ -211,7 +207,7 @@ window.KelmoraProjects = (() => {
     async add(finish) {
       this.refresh();
       if (!this.open.name) this.open.name = kDefaultName;
-      const problem = this.open.project.addCap($("project-cap-name").value.trim(), this.state.cases[this.state.kind],
+      const problem = this.open.project.addCap($("project-cap-name").value.trim(), this.kelmora.documentCase(),
         window.KelmoraLanguage === "en");
       if (problem) {
         await dialogs.message(problem);

@@ -272,6 +272,8 @@ window.KelmoraMessage = (text) => {
     const match = pattern.exec(text);
     if (match) return english(...match.slice(1));
   }
+  const named = /^([^：]+)：(.+)$/s.exec(text);
+  if (named && named[1] in english.dialogFields) return `${english.dialogFields[named[1]]}: ${window.KelmoraMessage(named[2])}`;
   const gone = /^工程中已没有承台“(.*)”。$/.exec(text);
   if (gone) return `The project has no cap “${gone[1]}” any more.`;
   const unsolved = /^(.+)验算求不出所需的有效高度h0，请检查输入数据。$/.exec(text);
@@ -286,6 +288,7 @@ window.KelmoraMessage = (text) => {
   return text;
 };
 
-//! The caption of cap form code in the page's language.
-window.KelmoraCaption = (kelmora, code) => (window.KelmoraLanguage === "en" ? window.KelmoraEnglishCaptions[code]
-  : kelmora.capForms().find((form) => form.code === code)?.caption) ?? String(code);
+//! The caption of cap form code in the page's language; caption, when given, is its Chinese
+//! caption (a dialog's view brings it), else the module says it.
+window.KelmoraCaption = (kelmora, code, caption) => (window.KelmoraLanguage === "en" ? window.KelmoraEnglishCaptions[code]
+  : caption ?? kelmora.capForms().find((form) => form.code === code)?.caption) ?? String(code);

@@ -261,7 +261,13 @@ window.KelmoraEnglishMessages = {
     "承台编号不能含控制字符": "The cap name must not hold control characters",
     "承台编号不是 UTF-8 文本": "The cap name is not UTF-8 text",
     "该文件已被删除、移走或替换": "the file has been deleted, moved or replaced",
+    "请用小数点“.”，不要用逗号“,”。": "Please use a point “.” as the decimal mark, not a comma “,”.",
   },
+  // The dialogs' names of their edits, which a message about what was typed there leads with.
+  dialogFields: { "桩尺寸d": "Pile size d", "桩距D/桩尺寸d": "Spacing D/d", "桩心至承台边c/桩尺寸d": "Pile centre to edge c/d",
+    "柱宽": "Width", "柱高": "Height", "单桩承载力设计值": "Design force per pile", "柱底竖向力设计值F": "Vertical design force F",
+    "弯矩Mx": "Moment Mx", "弯矩My": "Moment My", "钢筋合力点至承台底的距离as": "Bar centroid to cap bottom as",
+    "用户选定h0": "Selected h0" },
   fields: {
     "桩尺寸d": "Pile size d", "桩距D/桩尺寸d": "Spacing D/d", "桩心至承台边c/桩尺寸d": "Pile centre to edge c/d",
     "柱宽b": "Column width b", "柱高h": "Column height h", "单桩承载力设计值R": "Design force per pile R",
