@@ -173,10 +173,15 @@ EntryReading ReadEntry(std::string_view text)
 
 std::string NotANumberMessage(InputField field, const EntryReading& reading)
 {
+    return NotANumberMessage(InputFieldName(field), reading);
+}
+
+std::string NotANumberMessage(const std::string& fieldName, const EntryReading& reading)
+{
     const std::string text = UiText(
         "CModalDialog", reading.decimalComma ? kDecimalCommaMessage : kNumberNeededMessage);
-    const std::string name = InputFieldName(field);
-    return name.empty() ? text : WithArgs(UiText("CModalDialog", "%1：%2"), { name, text });
+    return fieldName.empty() ? text
+                             : WithArgs(UiText("CModalDialog", "%1：%2"), { fieldName, text });
 }
 
 std::string InputText(double value)

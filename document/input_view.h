@@ -54,6 +54,8 @@ EntryReading ReadEntry(std::string_view text);
 //! The message for an edit of the field whose text is no number, as the dialogs say it:
 //! "桩尺寸d：请输入一个数字。", or the decimal comma's.
 std::string NotANumberMessage(InputField field, const EntryReading& reading);
+//! The same for an edit of that name ("用户选定h0"); without a name, the message alone.
+std::string NotANumberMessage(const std::string& fieldName, const EntryReading& reading);
 
 //! What the engineer did in the input dialog: the cap form pressed last, the rows chosen,
 //! the edition, and the edits' texts as typed (by field; a field missing keeps its value).

@@ -1,6 +1,7 @@
 #include "ui/dialogs/result_depth_dlg.h"
 
 #include "document/input_check.h"
+#include "document/result_depth.h"
 #include "engine/design_evaluation.h"
 #include "ui/dialogs/dialog_ids.h"
 #include "ui/framework/message_box.h"
@@ -31,18 +32,17 @@ void CResultDepthDlg::ConnectDepthControls()
 
 bool CResultDepthDlg::ReadSelectedDepth()
 {
+    // The depth is the one edit the engineer may change, read as the page's dialogs read it.
     double& selected = m_record.evaluation.h0Evaluated;
     const double previous = selected;
-    if (!UpdateData(true)) {
-        RestoreSelectedDepth(previous);
-        return false;
-    }
+    double h0 = previous;
     if (const std::optional<std::string> problem
-        = FindSelectedDepthProblem(m_record.designCase, selected)) {
+        = ::ReadSelectedDepth(m_record, Edit(kIdcH0Selected)->text().toStdString(), h0)) {
         ShowKelmoraMessage(this, QString::fromStdString(*problem));
         RestoreSelectedDepth(previous);
         return false;
     }
+    selected = h0;
     return true;
 }
 
