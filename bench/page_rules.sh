@@ -10,7 +10,8 @@
 #   arithmetic  compares or computes with a field of a result, a case, a check or a cap
 #               (evaluation.h0Evaluated !== …, group.run === …, value * 100), or counts the
 #               lines of a file's text
-#   edition     names a code edition by its number or decides on one (2008, .edition)
+#   edition     decides on a code edition (compares it, names it by its number 2008, or
+#               picks words by it)
 #   names       knows the cap names' rule (CT-n)
 #   chinese     matches a regular expression against Chinese text (the document's messages)
 set -euo pipefail
@@ -19,7 +20,7 @@ folder=${1:-web/page}
 
 declare -A patterns=(
   [arithmetic]='\b(evaluation|record|result|designCase|check|group|bars|cap|stored|deep)\.[A-Za-z0-9]+\)?\s*([-+*/%]\s|[<>]=?\s|[!=]==)|\*\s*100\b|split\("\\n"\)\.length'
-  [edition]='(?<![-\w])2008\b|\.edition\b'
+  [edition]='(?<![-\w])2008\b|\.edition\s*[!=]==?|[!=]==?\s*[\w.]*\.edition\b|\$\{[^}]*\.edition\}'
   [names]='CT-'
   [chinese]='/[^/"`]*\p{Han}[^/"`]*/[gimsuy]*\s*(\.exec|\.test|,|\))|RegExp\([^)]*\p{Han}'
 )

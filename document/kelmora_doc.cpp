@@ -160,13 +160,6 @@ void CKelmoraDoc::RunCalculation()
         SaveLastResult();
 }
 
-void CKelmoraDoc::SaveResult(const CapResultRecord& record)
-{
-    m_result = record;
-    m_bHasResult = true;
-    SaveLastResult();
-}
-
 void CKelmoraDoc::SaveLastResult()
 {
     // The row's columns are the legacy edition's (R per pile, its three depths): a result of

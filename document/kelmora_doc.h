@@ -53,10 +53,6 @@ public:
     //! Continues the results file at path as Open does once the file is chosen: after its
     //! last byte, an empty one after the header, a missing one created with the header.
     void OpenResultFile(const std::string& path);
-    //! Keeps record as the last result and saves it as the results dialog's OK does: its row
-    //! into the results file, a file offered first when none is open; a JGJ 94-2008 result
-    //! is said to have no row.
-    void SaveResult(const CapResultRecord& record);
 
     //! Makes designCase the current case: its pile kind current and both kinds' inputs its
     //! inputs, so that choosing the other pile kind changes only the kind. Asks for a redraw.
@@ -121,7 +117,8 @@ private:
     //! Writes one row and says in the status bar where it went, or tells the engineer that
     //! it was not saved.
     void AppendResultRow(const std::string& row);
-    //! The last result's row, as SaveResult says.
+    //! Saves the last result as the results dialog's OK does: its row into the results file,
+    //! a file offered first when none is open; a JGJ 94-2008 result is said to have no row.
     void SaveLastResult();
 
     DocumentUi& m_ui;

@@ -1,23 +1,16 @@
 #include "web/document_ui_web.h"
 
+#include "document/result_depth.h"
 #include "document/ui_text.h"
 #include "web/input_dialog_web.h"
 #include "web/page_call.h"
 #include "web/result_store_web.h"
-
-#include <cstdio>
-#include <cstdlib>
+#include "web/result_view_web.h"
 
 namespace {
 
 //! The name the file dialog proposes when no results file is open, as the desktop's does.
 constexpr const char* kInitialResultFileName = "kelmora.rst";
-
-[[noreturn]] void NotOnThePage(const char* operation)
-{
-    std::fprintf(stderr, "kelmora: the page has no %s\n", operation);
-    std::abort();
-}
 
 //! The browser's files as [{name, rows}].
 std::string StoredFiles(BrowserResultStore& store)
@@ -71,9 +64,39 @@ int WebDocumentUi::ShowInputDialog(PileKind kind, DesignCase& designCase)
     }
 }
 
-int WebDocumentUi::ShowResultDialog(CapResultRecord&)
+int WebDocumentUi::ShowResultDialog(CapResultRecord& record)
 {
-    NotOnThePage("results dialog");
+    // One dialog for each edition, as the desktop chooses: JGJ 94-2008's only evaluates.
+    const std::string dialog = record.evaluation.edition == CodeEdition::Jgj94_2008
+        ? "evaluationDialog"
+        : "resultDialog";
+    std::string operation = dialog;
+    bool refused = false;
+    for (;;) {
+        const PageAnswer answer = AskPage(operation,
+            JsonObject()
+                .Json("view", ResultDialogView(record, m_english))
+                .Boolean("refused", refused)
+                .Done());
+        const std::string action = answer.String("action").value_or("cancel");
+        const std::string depth = answer.String("h0").value_or("");
+        std::optional<std::string> problem;
+        if (action == "recompute")
+            problem = RecomputeAtDepth(record, depth);
+        else if (action == "ok")
+            problem = AcceptDepth(record, depth);
+        if (action != "recompute" && !problem) {
+            const char* close = dialog == std::string("resultDialog") ? "closeResultDialog"
+                                                                      : "closeEvaluationDialog";
+            TellPage(close, "{}");
+            return action == "ok" ? kIdOk : kIdCancel;
+        }
+        // The dialog stays open behind the message, and shows the depth computed.
+        if (problem)
+            ShowMessage(*problem);
+        refused = problem.has_value();
+        operation = dialog + "Again";
+    }
 }
 
 void WebDocumentUi::ShowMessage(const std::string& text)

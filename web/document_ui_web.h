@@ -20,10 +20,14 @@ public:
 
     //! The size of the cap form buttons' pictures on the page [device pixels].
     void SetSketchSize(SketchSize size) { m_sketchSize = size; }
+    //! Whether the engine's words in the dialogs are English (else Chinese).
+    void SetEnglish(bool english) { m_english = english; }
 
     //! The page's input dialog over the view composed of designCase; each OK read by
     //! StoreInputs as the desktop's dialog reads it, a refused one said and asked again.
     int ShowInputDialog(PileKind kind, DesignCase& designCase) override;
+    //! The page's results dialog of the record's edition over the view composed of it;
+    //! 确定 and 计算结果存盘 answered as the desktop's dialogs answer them (document/result_depth).
     int ShowResultDialog(CapResultRecord& record) override;
     void ShowMessage(const std::string& text) override;
     //! The plan is drawn by the page once the command is done: it asks the module for it.
@@ -45,5 +49,6 @@ private:
 
     BrowserResultStore& m_store;
     SketchSize m_sketchSize { 72, 54 };
+    bool m_english = false;
     std::map<std::tuple<PileKind, CapForm, int, int>, std::string> m_sketches;
 };

@@ -16,12 +16,14 @@
 #include "engine/jgj2008_forms.h"
 #include "engine/jgj2008_materials.h"
 #include "engine/jgj2008_two_pile.h"
-#include "plan/draw_cap_plan.h"
 #include "plan/cap_form_sketch.h"
+#include "plan/draw_cap_plan.h"
 #include "plan/drawing_svg.h"
 #include "plan/plan_drawing.h"
 #include "plan/svg_canvas.h"
 #include "web/gbk_encoding.h"
+#include "web/page_names.h"
+#include "web/web_document.h"
 
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
@@ -119,36 +121,6 @@ val SteelGradeNames()
     return names;
 }
 
-const char* CheckKindName(CheckKind kind)
-{
-    switch (kind) {
-    case CheckKind::CornerPile:
-        return "corner";
-    case CheckKind::ColumnPunching:
-        return "column";
-    case CheckKind::DeepBeamBending:
-        return "deepBeamBending";
-    case CheckKind::DeepBeamShear:
-        return "deepBeamShear";
-    case CheckKind::Shear:
-        break;
-    }
-    return "shear";
-}
-
-const char* VerdictName(CheckVerdict verdict)
-{
-    switch (verdict) {
-    case CheckVerdict::Holds:
-        return "holds";
-    case CheckVerdict::HoldsWithinSolverTolerance:
-        return "holdsWithinTolerance";
-    case CheckVerdict::Fails:
-        break;
-    }
-    return "fails";
-}
-
 template <typename Item, typename Convert>
 val ArrayOf(const std::vector<Item>& items, Convert convert)
 {
@@ -170,12 +142,12 @@ val TermOf(const CheckTerm& term)
 val CheckOf(const CheckResult& check)
 {
     val object = val::object();
-    object.set("kind", std::string(CheckKindName(check.kind)));
+    object.set("kind", std::string(PageName(check.kind)));
     object.set("h0Required", check.h0Required);
     object.set("demand", check.demand);
     object.set("capacity", check.capacity);
     object.set("utilisation", check.utilisation);
-    object.set("verdict", std::string(VerdictName(check.verdict)));
+    object.set("verdict", std::string(PageName(check.verdict)));
     // The verdict as the sheet words it, in both of the page's languages.
     object.set("verdictText", std::string(VerdictText(check)));
     object.set("verdictTextEnglish", std::string(VerdictText(check, Wording::English)));
@@ -188,64 +160,13 @@ val CheckOf(const CheckResult& check)
     return object;
 }
 
-const char* BarRunName(BarRun run)
-{
-    switch (run) {
-    case BarRun::AlongX:
-        return "alongX";
-    case BarRun::AlongY:
-        return "alongY";
-    case BarRun::BaseBand:
-        return "baseBand";
-    case BarRun::LeftWaistBand:
-        return "leftWaistBand";
-    case BarRun::TopX:
-        return "topX";
-    case BarRun::TopY:
-        return "topY";
-    case BarRun::RightWaistBand:
-        break;
-    }
-    return "rightWaistBand";
-}
-
-const char* BarStatusName(BarStatus status)
-{
-    switch (status) {
-    case BarStatus::Chosen:
-        return "chosen";
-    case BarStatus::NothingFits:
-        return "nothingFits";
-    case BarStatus::NotComputable:
-        break;
-    }
-    return "notComputable";
-}
-
-const char* BarBasisName(BarBasis basis)
-{
-    switch (basis) {
-    case BarBasis::Bending:
-        return "bending";
-    case BarBasis::MinimumRatio:
-        return "minimumRatio";
-    case BarBasis::BarLimits:
-        return "barLimits";
-    case BarBasis::ColumnCoversPiles:
-        return "columnCoversPiles";
-    case BarBasis::TwoPileCrossBars:
-        break;
-    }
-    return "twoPileCrossBars";
-}
-
 val BarGroupOf(const BarGroup& group)
 {
     const BarChoice& bars = group.bars;
     val object = val::object();
-    object.set("run", std::string(BarRunName(group.run)));
-    object.set("status", std::string(BarStatusName(bars.status)));
-    object.set("basis", std::string(BarBasisName(bars.basis)));
+    object.set("run", std::string(PageName(group.run)));
+    object.set("status", std::string(PageName(bars.status)));
+    object.set("basis", std::string(PageName(bars.basis)));
     object.set("required", bars.required);
     object.set("minimum", bars.minimum);
     object.set("count", bars.count);
@@ -270,7 +191,7 @@ val AreasOf(const SteelAreas& areas)
 val DistributedBarsOf(const DistributedBars& bars)
 {
     val object = val::object();
-    object.set("status", std::string(BarStatusName(bars.status)));
+    object.set("status", std::string(PageName(bars.status)));
     object.set("diameter", bars.diameter);
     object.set("spacing", bars.spacing);
     object.set("minimumRatio", bars.minimumRatio);
@@ -323,6 +244,20 @@ val EvaluationOf(const DesignCase& designCase, const DesignEvaluation& evaluatio
     object.set("bars", ArrayOf(CapBarsOf(designCase, evaluation), BarGroupOf));
     object.set("deepBeam", DeepBeamOf(evaluation.deepBeam));
     return object;
+}
+
+//! The last result the document's results dialog showed, {designCase, evaluation} for the
+//! sheet, or null before the first.
+val LastResult()
+{
+    const CKelmoraDoc& document = PageDocument();
+    if (!document.HasResult())
+        return val::null();
+    val record = val::object();
+    record.set("designCase", document.LastResult().designCase);
+    record.set("evaluation",
+        EvaluationOf(document.LastResult().designCase, document.LastResult().evaluation));
+    return record;
 }
 
 //! The engine's evaluation of designCase at h0 [m], or at the governing depth when h0 is
@@ -565,6 +500,7 @@ EMSCRIPTEN_BINDINGS(kelmora)
     function("defaultCase", &DefaultCase);
     function("calculate", &Calculate);
     function("evaluate", &Evaluate);
+    function("lastResult", &LastResult);
     function("steelGradeNames", &SteelGradeNames);
     function("formRules", &FormRuleTexts);
     function("materials", &MaterialsOf);

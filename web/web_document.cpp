@@ -2,8 +2,11 @@
 // the browser's results files, one per page. Its commands run through kelmora_run_command,
 // which the page calls with Module.ccall(..., {async: true}): a command that opens a dialog
 // is suspended until the page answers, so the page gets a promise of the command's end.
+#include "web/web_document.h"
+
 #include "document/input_check.h"
 #include "document/kelmora_doc.h"
+#include "document/project_rules.h"
 #include "engine/design_evaluation.h"
 #include "web/document_ui_web.h"
 #include "web/result_store_web.h"
@@ -14,17 +17,15 @@
 
 namespace {
 
-struct PageDocument {
+struct PageState {
     BrowserResultStore store;
     WebDocumentUi ui { store };
     CKelmoraDoc document { ui, store };
-    //! The result the page's own results dialog left, which kelmora_save_result saves.
-    std::optional<CapResultRecord> resultToSave;
 };
 
-PageDocument& Page()
+PageState& Page()
 {
-    static PageDocument page;
+    static PageState page;
     return page;
 }
 
@@ -32,7 +33,7 @@ PageDocument& Page()
 //! window of the page) is closed, as the page's File menu would find it gone.
 void CloseRemovedFile()
 {
-    PageDocument& page = Page();
+    PageState& page = Page();
     if (page.document.IsFileOpen() && !page.store.Content(page.document.FilePath()).exists)
         page.document.OnResultFileClose();
 }
@@ -81,14 +82,34 @@ emscripten::val ResultFileState()
     return state;
 }
 
-//! The result of designCase at h0 [m] (null: at its governing depth), for kelmora_save_result.
-void SetResultToSave(const DesignCase& designCase, emscripten::val h0)
+//! The depth [m] the next calculations open at (a project cap's chosen depth), null for the
+//! governing one.
+void SetPresetDepth(emscripten::val h0)
 {
-    Page().resultToSave = CapResultRecord { designCase,
-        h0.isNumber() ? EvaluateDesign(designCase, h0.as<double>()) : EvaluateDesign(designCase) };
+    Page().document.SetPresetDepth(
+        h0.isNumber() ? std::optional<double>(h0.as<double>()) : std::nullopt);
+}
+
+//! After a calculation, the depth it leaves chosen on the case it designed, as a project's cap
+//! keeps it: {h0} (null for the governing depth); null when the last result shown is not of
+//! the current case (none shown, or the calculation refused the case since).
+emscripten::val ChosenDepth()
+{
+    const CKelmoraDoc& document = Page().document;
+    if (!document.HasResult() || document.LastResult().designCase != document.CurrentCase())
+        return emscripten::val::null();
+    const std::optional<double> h0 = ChosenDepthAfter(document.LastResult().evaluation);
+    emscripten::val chosen = emscripten::val::object();
+    chosen.set("h0", h0 ? emscripten::val(*h0) : emscripten::val::null());
+    return chosen;
 }
 
 } // namespace
+
+CKelmoraDoc& PageDocument()
+{
+    return Page().document;
+}
 
 //! Runs the menu command with the desktop's command id; 0 for an id the document does not
 //! carry.
@@ -103,21 +124,9 @@ extern "C" EMSCRIPTEN_KEEPALIVE int kelmora_run_command(int id)
 //! still keeps it.
 extern "C" EMSCRIPTEN_KEEPALIVE void kelmora_open_result_file(const char* name)
 {
-    PageDocument& page = Page();
+    PageState& page = Page();
     if (page.store.Content(name).exists)
         page.document.OpenResultFile(name);
-}
-
-//! Saves the result set by setResultToSave as the results dialog's 计算结果存盘 does.
-extern "C" EMSCRIPTEN_KEEPALIVE void kelmora_save_result()
-{
-    PageDocument& page = Page();
-    if (!page.resultToSave)
-        return;
-    const CapResultRecord record = *page.resultToSave;
-    page.resultToSave.reset();
-    page.document.SaveResult(record);
-    CloseRemovedFile();
 }
 
 EMSCRIPTEN_BINDINGS(kelmora_document)
@@ -127,14 +136,18 @@ EMSCRIPTEN_BINDINGS(kelmora_document)
     emscripten::function("loadDocumentCase", &LoadCase);
     emscripten::function("loadDocumentCases", &LoadCases);
     emscripten::function("setSketchPixels", &SetSketchPixels);
-    emscripten::function("setCancelRestoresCase",
+    emscripten::function(
+        "setPageEnglish", +[](bool english) { Page().ui.SetEnglish(english); });
+    emscripten::function("setPresetDepth", &SetPresetDepth);
+    emscripten::function("chosenDepth", &ChosenDepth);
+    emscripten::function(
+        "setCancelRestoresCase",
         +[](bool restores) { Page().document.SetCancelRestoresCase(restores); });
     emscripten::function("resultFileState", &ResultFileState);
     emscripten::constant("kIdPileRound", kIdPileRound);
     emscripten::constant("kIdPileSquare", kIdPileSquare);
     emscripten::constant("kIdCapForm", kIdCapForm);
     emscripten::constant("kIdRunCalculation", kIdRunCalculation);
-    emscripten::function("setResultToSave", &SetResultToSave);
     emscripten::constant("kIdResultFileNew", kIdResultFileNew);
     emscripten::constant("kIdResultFileOpen", kIdResultFileOpen);
     emscripten::constant("kIdResultFileClose", kIdResultFileClose);

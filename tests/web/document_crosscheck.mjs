@@ -15,25 +15,36 @@ import { loadKelmora } from "./node_module.mjs";
 
 const { values: args } = parseArgs({ options: { reference: { type: "string" }, module: { type: "string" } } });
 
-const legacy = (form, h0) => `save 888 ${form} 4 0.6 3 1 0.7 0.5 2500 1994 0 ${h0}`;
+//! A legacy case of the form calculated and saved, at the depth typed and recomputed first
+//! (- for the governing one).
+const legacy = (form, h0) => [`case 888 ${form} 4 0.6 3 1 0.7 0.5 2500 1994 0`,
+  ...(h0 === "-" ? [] : [`answer result recompute ${h0}`]), "answer result ok", "calculate"];
 const kScript = [
-  // New makes a missing file; two rows, one at an overruled depth; a JGJ 94-2008 result has none.
-  "answer choose kelmora.rst", "new", legacy(4, "1.2"), "save 900 6 3 0.45 3.5 1.2 0.6 0.6 1800 1994 0 -",
-  "save 888 4 3 0.5 3.5 1 0.6 0.6 2000 2008 6000 -",
+  // New makes a missing file; two rows, one at an overruled depth; a JGJ 94-2008 result is
+  // evaluated at a depth typed, and has no row.
+  "answer choose kelmora.rst", "new", ...legacy(4, "1.2"), "case 900 6 3 0.45 3.5 1.2 0.6 0.6 1800 1994 0",
+  "answer result ok", "calculate",
+  "case 888 4 3 0.5 3.5 1 0.6 0.6 2000 2008 6000", "answer result recompute 1.4", "answer result cancel", "calculate",
+  // Depths the results dialog refuses, each said with the dialog shown again, the bars at the
+  // depth before; a depth typed and saved without 确定 is the row's; a case the calculation
+  // refuses shows no dialog.
+  "case 888 5 3 0.5 3.5 1 0.6 0.6 2000 1994 0", "answer result recompute -1", "answer result ok x",
+  "answer result recompute 0.0000001", "answer result ok 1.3", "calculate",
+  "case 888 5 3 0 3.5 1 0.6 0.6 2000 1994 0", "calculate",
   // New over the rows asks, and No keeps them; Open cancelled changes nothing.
   "answer choose kelmora.rst", "answer no", "new", "answer choose -", "open",
   // Open of an empty file writes the header; New over a file that is no results file asks
   // its own question, and Open continues such a file after its last byte.
-  "empty blank.rst", "answer choose blank.rst", "open", legacy(5, "-"),
+  "empty blank.rst", "answer choose blank.rst", "open", ...legacy(5, "-"),
   "text notes.txt the engineer's notes", "answer choose notes.txt", "answer no", "new",
-  "answer choose notes.txt", "open", legacy(6, "-"), "close",
+  "answer choose notes.txt", "open", ...legacy(6, "-"), "close",
   // A result saved with no file open offers one: cancelled, then a file dialog cancelled, then
   // a new file.
-  "answer offer cancel", legacy(4, "-"),
-  "answer offer open", "answer choose -", "answer offer new", "answer choose late.rst", legacy(4, "-"),
+  "answer offer cancel", ...legacy(4, "-"),
+  "answer offer open", "answer choose -", "answer offer new", "answer choose late.rst", ...legacy(4, "-"),
   // The file open before a reload is continued, its rows counted on; a file removed behind the
   // program's back takes no row, and New makes it again.
-  "reopen kelmora.rst", legacy(8, "-"), "remove kelmora.rst", legacy(4, "-"), "close",
+  "reopen kelmora.rst", ...legacy(8, "-"), "remove kelmora.rst", ...legacy(4, "-"), "close",
   "answer choose kelmora.rst", "new", "close",
   // The cap form dialog: the numbers read in each kind's order, an OK refused at the first
   // that is none with the numbers before it stored and the field named, full-width digits
@@ -60,6 +71,11 @@ function scriptedPage(log) {
   // The dialog's edits: those shown, typed over as the next answer says and kept so when it
   // is asked again.
   let shown = {};
+  const resultAnswer = (shown, h0) => {
+    log.push(`${shown} ${h0}`);
+    const [action, typed] = next("result").split(" ");
+    return { action, h0: typed ?? h0 };
+  };
   const inputAnswer = (texts) => {
     const [action, capForm, gradeIndex, edition, steelIndex, ...typed] = next("input").split(" ");
     shown = { ...texts, ...Object.fromEntries(typed.map((field) => [field.slice(0, field.indexOf("=")), field.slice(field.indexOf("=") + 1)])) };
@@ -84,6 +100,12 @@ function scriptedPage(log) {
       return later(inputAnswer(shown));
     },
     closeInputDialog: () => log.push("close input"),
+    resultDialog: ({ view }) => later(resultAnswer("result", view.edits.h0)),
+    resultDialogAgain: ({ view }) => later(resultAnswer("result again", view.edits.h0)),
+    closeResultDialog: () => log.push("close result"),
+    evaluationDialog: ({ view }) => later(resultAnswer("result", view.h0)),
+    evaluationDialogAgain: ({ view }) => later(resultAnswer("result again", view.h0)),
+    closeEvaluationDialog: () => log.push("close result"),
     status: ({ text }) => log.push(`status ${text}`),
     redraw: () => log.push("redraw"),
     storeList: () => later([...files.keys()].sort()),
@@ -125,13 +147,12 @@ async function runOnThePage(kelmora, script) {
     else if (command === "empty" || command === "text") {
       page.files.set(name, { base: Buffer.from(words.slice(2).join(" ")), rows: [] });
     } else if (command === "remove") page.files.delete(name);
-    else if (command === "save") {
-      const [pileKind, capForm, gradeIndex, d, spacingRatio, edgeRatio, b, h, R, edition, F, h0] = words.slice(1).map(Number);
-      const designCase = Object.assign(kelmora.defaultCase(pileKind),
-        { capForm, gradeIndex, d, spacingRatio, edgeRatio, b, h, R, edition, F });
-      kelmora.setResultToSave(designCase, words[12] === "-" ? null : h0);
-      await run("kelmora_save_result", [], []);
-    } else throw new Error(`cannot run "${line}"`);
+    else if (command === "case") {
+      const [pileKind, capForm, gradeIndex, d, spacingRatio, edgeRatio, b, h, R, edition, F] = words.slice(1).map(Number);
+      kelmora.loadDocumentCase(Object.assign(kelmora.defaultCase(pileKind),
+        { capForm, gradeIndex, d, spacingRatio, edgeRatio, b, h, R, edition, F }));
+    } else if (command === "calculate") await run("kelmora_run_command", ["number"], [kelmora.kIdRunCalculation]);
+    else throw new Error(`cannot run "${line}"`);
   }
   for (const name of [...page.files.keys()].sort()) log.push(`file ${name} ${page.whole(page.files.get(name)).toString("hex")}`);
   return log;
@@ -161,12 +182,12 @@ async function main() {
   }
   const files = desktop.filter((call) => call.startsWith("file ")).length;
   const rows = desktop.filter((call) => call.startsWith("status ")).length;
-  const refused = desktop.filter((call) => call.startsWith("input again")).length;
-  if (files < 4 || rows < 5 || refused < 3) {
+  const refused = desktop.filter((call) => call.startsWith("input again") || call.startsWith("result again")).length;
+  if (files < 4 || rows < 6 || refused < 7) {
     throw new Error(`the script reached too little: ${files} files, ${rows} rows saved, ${refused} inputs refused`);
   }
   console.log(`document: ${desktop.length} calls and ${files} results files as the desktop's, ${rows} rows saved, `
-    + `${refused} inputs refused`);
+    + `${refused} inputs and depths refused or recomputed`);
 }
 
 main().catch((error) => {

@@ -14,18 +14,22 @@
 //                            R, F, Mx, My, as)
 //     new | open | close     the File menu's commands
 //     pile round|square | capform   the pile kind's and the cap form dialog's commands
+//     answer result recompute|ok|cancel [H0]   the next results dialog's: 确定, 计算结果存盘
+//                            or 退出, with the depth typed (the one shown when none is given)
 //     reopen NAME            the results file continued as when the page is loaded again
-//     save PILE FORM GRADE d D/d c/d b h R EDITION F H0|-
-//                            a result saved as the results dialog's OK saves it (PILE 888 or
-//                            900, GRADE the row, EDITION 1994 or 2008, H0 the depth [m] or -
-//                            for the governing one)
+//     case PILE FORM GRADE d D/d c/d b h R EDITION F
+//                            the document's case (PILE 888 or 900, GRADE the row, EDITION 1994
+//                            or 2008), as a project's cap is taken
+//     calculate              the calculation's command
 //     empty NAME | text NAME WORD... | remove NAME   files changed behind the program's back
 // Prints the calls ("choose new", "ask TEXT", "offer TEXT", "message TEXT", "status TEXT",
-// "redraw", "input KIND", "input again FIELD", "close input", "result"), after each command
+// "redraw", "input KIND", "input again FIELD", "close input", "result H0", "result again H0",
+// "close result", H0 the depth the dialog shows), after each command
 // the current case ("case KIND FORM GRADE EDITION STEEL" and each number's bits in hex), then
 // "file NAME HEX" for each file, by name.
 #include "document/input_view.h"
 #include "document/kelmora_doc.h"
+#include "document/result_depth.h"
 #include "engine/design_evaluation.h"
 
 #include <algorithm>
@@ -63,10 +67,30 @@ public:
             Log(std::string("input again ") + PageName(refusal->field));
         }
     }
-    int ShowResultDialog(CapResultRecord&) override
+    //! The page's results dialog as the document answers it: 确定 and 计算结果存盘 through
+    //! RecomputeAtDepth and AcceptDepth, a refused depth said and the dialog shown again.
+    int ShowResultDialog(CapResultRecord& record) override
     {
-        Log("result");
-        return kIdCancel;
+        for (std::string shown = "result ";; shown = "result again ") {
+            Log(shown + InputText(record.evaluation.h0Evaluated));
+            std::istringstream words(Next("result"));
+            std::string action;
+            std::string h0;
+            words >> action >> h0;
+            if (h0.empty())
+                h0 = InputText(record.evaluation.h0Evaluated);
+            std::optional<std::string> problem;
+            if (action == "recompute")
+                problem = RecomputeAtDepth(record, h0);
+            else if (action == "ok")
+                problem = AcceptDepth(record, h0);
+            if (action != "recompute" && !problem) {
+                Log("close result");
+                return action == "ok" ? kIdOk : kIdCancel;
+            }
+            if (problem)
+                ShowMessage(*problem);
+        }
     }
     void ShowMessage(const std::string& text) override { Log("message " + text); }
     void RedrawPlan() override { Log("redraw"); }
@@ -145,13 +169,13 @@ private:
     }
 };
 
-DesignCase ReadCase(std::istringstream& words, std::string& h0)
+DesignCase ReadCase(std::istringstream& words)
 {
     DesignCase c;
     int pile = 0;
     int edition = 0;
     words >> pile >> c.capForm >> c.gradeIndex >> c.d >> c.spacingRatio >> c.edgeRatio >> c.b >> c.h
-        >> c.R >> edition >> c.F >> h0;
+        >> c.R >> edition >> c.F;
     c.pileKind = pile == 888 ? PileKind::Round : PileKind::Square;
     c.edition = edition == 2008 ? CodeEdition::Jgj94_2008 : CodeEdition::Jgj94_1994;
     return c;
@@ -209,11 +233,10 @@ bool Run(CKelmoraDoc& document, LoggingUi& ui, const std::string& line)
         words >> name;
         if (std::filesystem::exists(name))
             document.OpenResultFile(name);
-    } else if (command == "save") {
-        std::string h0;
-        const DesignCase c = ReadCase(words, h0);
-        document.SaveResult(
-            { c, h0 == "-" ? EvaluateDesign(c) : EvaluateDesign(c, std::stod(h0)) });
+    } else if (command == "case") {
+        document.LoadCase(ReadCase(words));
+    } else if (command == "calculate") {
+        document.OnCommand(kIdRunCalculation);
     } else if (command == "empty" || command == "text" || command == "remove") {
         return ChangeFile(command, words);
     } else {

@@ -213,7 +213,7 @@ async function badInputs(driver, shots) {
   const kept = await driver.resultFields();
   await driver.type("#result-h0", "x");
   await page.click("#result-save");
-  check((await driver.message()) === "请输入一个数字。" && await page.$eval("#result-dialog", (dialog) => dialog.open),
+  check((await driver.message()) === "用户选定h0：请输入一个数字。" && await page.$eval("#result-dialog", (dialog) => dialog.open),
     "a depth that is no number keeps the dialog open");
   check((await driver.resultFields())["result-h0"] === kept["result-h0"], "the previous depth comes back");
   driver.messages.pop();

@@ -14,6 +14,7 @@
 #include "document/input_check.h"
 #include "document/kelmora_doc.h"
 #include "document/number_entry.h"
+#include "document/result_depth.h"
 #include "engine/design_evaluation.h"
 
 #include <deque>
@@ -70,16 +71,8 @@ private:
     //! The results dialog's 确定: the typed depth, refused with its message as the dialog does.
     void Recompute(CapResultRecord& record)
     {
-        const std::optional<double> h0 = ParseEntryNumber(typedDepth);
-        if (!h0) {
-            ShowMessage(kNumberNeededMessage);
-            return;
-        }
-        if (const auto problem = FindSelectedDepthProblem(record.designCase, *h0)) {
+        if (const std::optional<std::string> problem = RecomputeAtDepth(record, typedDepth))
             ShowMessage(*problem);
-            return;
-        }
-        record.evaluation = EvaluateDesign(record.designCase, *h0);
     }
 };
 

@@ -82,54 +82,23 @@
     $("status-pile").textContent = t(`status.pile.${designCase.pileKind}`);
   }
 
-  //! After the results dialog of a case taken from a project, as the desktop keeps it in its
-  //! selected cap: the depth the dialog closed with is the chosen one the next calculation
-  //! opens at, and the governing depth typed back clears the choice.
-  function keepChosenDepth(state, evaluation) {
-    if (!state.takenCap) return;
-    const chosen = evaluation.h0Evaluated !== evaluation.h0Governing && Number.isFinite(evaluation.h0Evaluated);
-    state.takenCap.h0 = chosen ? evaluation.h0Evaluated : null;
-  }
-
-  //! keep() writes the case and its chosen depth into the project's cap taken, if any;
-  //! saveResult() saves the result the results dialog left, through the C++ document.
-  async function calculate(kelmora, state, saveResult, save, keep) {
-    const designCase = kelmora.documentCase();
-    // A case taken from a project opens at the cap's chosen depth, as on the desktop.
-    const outcome = kelmora.calculate(designCase, state.takenCap?.h0 ?? null);
-    if (outcome.message) {
-      await dialogs.message(outcome.message);
-      return;
-    }
-    // The case as calculated, which the results dialog recomputes the bars for, the row
-    // restates and the sheet prints.
-    const record = { designCase: { ...designCase }, evaluation: outcome.evaluation, result: outcome.result };
-    state.lastRecord = record;
-    // The current code's results are no row of the results file, whose columns are the
-    // legacy edition's.
-    if (designCase.edition === 2008) {
-      await window.KelmoraEvaluation.showEvaluation(kelmora, record);
-      keepChosenDepth(state, record.evaluation);
-      save();
-      await keep();
-      return;
-    }
-    const answer = await dialogs.capResult(kelmora, record);
-    keepChosenDepth(state, record.evaluation);
+  //! The calculation is the document's command (its checks, the results dialog of the case's
+  //! edition, the row saved); a case taken from a project opens at the cap's chosen depth, and
+  //! the depth the dialog closed with is the cap's chosen depth afterwards, as on the desktop.
+  //! keep() writes the case and its chosen depth into the project's cap taken, if any.
+  async function calculate(kelmora, state, runDocument, save, keep) {
+    kelmora.setPresetDepth(state.takenCap?.h0 ?? null);
+    await runDocument(kelmora.kIdRunCalculation);
+    const chosen = kelmora.chosenDepth();
+    if (!chosen) return;
+    if (state.takenCap) state.takenCap.h0 = chosen.h0;
     save();
     await keep();
-    if (answer !== "ok") return;
-    // The row at the depth the dialog closed with; at the governing depth it is the
-    // calculation's own.
-    const h0 = record.result.h0Selected;
-    kelmora.setResultToSave(record.designCase, h0 === record.evaluation.h0Governing ? null : h0);
-    await saveResult();
   }
 
   //! changed() after the case changed; keep() as calculate's; runDocument(id) runs a
-  //! command of the C++ document, saveResult() saves a result through it.
-  function commandsOf(kelmora, state, resultFiles, documentCommands, changed, save, keep) {
-    const { runDocument, saveResult } = documentCommands;
+  //! command of the C++ document.
+  function commandsOf(kelmora, state, resultFiles, runDocument, changed, save, keep) {
     const changing = async (id) => {
       await runDocument(id);
       await changed();
@@ -145,14 +114,16 @@
         kelmora.setCancelRestoresCase(state.takenCap !== null);
         return changing(kelmora.kIdCapForm);
       },
-      calculate: () => calculate(kelmora, state, saveResult, save, keep),
+      calculate: () => calculate(kelmora, state, runDocument, save, keep),
       fileNew: () => runDocument(kelmora.kIdResultFileNew),
       fileOpen: () => runDocument(kelmora.kIdResultFileOpen),
       fileClose: () => runDocument(kelmora.kIdResultFileClose),
       fileDownload: () => resultFiles.download(),
       batch: () => window.KelmoraBatch.show(kelmora),
-      sheet: () => (state.lastRecord ? window.KelmoraSheet.show(kelmora, state.lastRecord)
-        : dialogs.message(t("sheet.noCalculation"))),
+      sheet: () => {
+        const last = kelmora.lastResult();
+        return last ? window.KelmoraSheet.show(kelmora, last) : dialogs.message(t("sheet.noCalculation"));
+      },
       about: () => dialogs.about(kelmora.version()),
     };
   }
@@ -217,16 +188,11 @@
     if (redrawAsked) drawPlan(kelmora);
     redrawAsked = false;
   };
-  const documentCommands = {
-    runDocument: async (id) => {
-      await kelmora.runCommand(id);
-      await afterDocument();
-    },
-    saveResult: async () => {
-      await kelmora.saveResult();
-      await afterDocument();
-    },
+  const runDocument = async (id) => {
+    await kelmora.runCommand(id);
+    await afterDocument();
   };
+  kelmora.setPageEnglish(window.KelmoraLanguage === "en");
   // The results file open before the reload, continued as it was.
   if (typeof stored.openFile === "string") await kelmora.openResultFile(stored.openFile);
   const redraw = async () => {
@@ -241,7 +207,7 @@
     await redraw();
     await keep();
   };
-  wireMenus({ ...commandsOf(kelmora, state, resultFiles, documentCommands, changed, save, keep), project: () => projects.show() });
+  wireMenus({ ...commandsOf(kelmora, state, resultFiles, runDocument, changed, save, keep), project: () => projects.show() });
   $("plan-zoom").addEventListener("change", () => drawPlan(kelmora));
   drawPlan(kelmora);
   await resultFiles.render();

@@ -65,17 +65,6 @@ window.KelmoraDialogs = (() => {
     edit.select();
   }
 
-  //! The number an edit holds, or null after the message that asks for one. An edit left as
-  //! it was shown keeps the member's exact value, beyond the 15 digits its text holds.
-  async function readNumber(kelmora, edit, member) {
-    if (Number.isFinite(member) && edit.value === kelmora.formatNumber(member)) return member;
-    const value = kelmora.parseNumber(edit.value);
-    if (value !== null) return value;
-    await message(kelmora.messages().numberNeeded);
-    focusAndSelect(edit);
-    return null;
-  }
-
   // The cap form and dimensions dialog, over the view the C++ document composed: the forms
   // with their sketches, the grades, the editions with the inputs each reads, the edits'
   // texts. OK answers with what the dialog holds and leaves it open: the document reads the
@@ -199,77 +188,67 @@ window.KelmoraDialogs = (() => {
     return { width: Math.round(kSketchSize.width * ratio), height: Math.round(kSketchSize.height * ratio) };
   }
 
-  // The results dialog: the three required depths, the depth the bars are computed for,
-  // which the engineer may change, and the bars at that depth.
-  function showResult(kelmora, record) {
-    const result = record.result;
-    $("result-bars").textContent = window.KelmoraPresent.barLines(record.evaluation).join("\n");
-    const show = (id, value) => ($(id).value = kelmora.formatNumber(value));
-    show("result-asx", result.Asx);
-    show("result-asy", result.Asy);
-    show("result-corner", result.h0Corner);
-    show("result-h0", result.h0Selected);
-    show("result-shear", result.h0Shear);
-    show("result-column", result.h0Column);
+  // The legacy results dialog, over the view the C++ document composed: the three required
+  // depths, the depth the bars are computed for, which the engineer may change, and the bars at
+  // that depth. 确定 and Enter in the depth ask the document to recompute, 计算结果存盘 to save,
+  // 退出 to leave; the document answers with the view again (after its message, for a depth
+  // refused) or closes the dialog.
+  let resultAnswered = null;
+
+  function barLine(group) {
+    return t("bars.line", { run: t(`bars.${group.run}`), bars: group.bars ?? t(`bars.${group.status}`),
+      basis: group.basis ? t("bars.basis", { basis: t(`basis.${group.basis}`) }) : "" });
   }
 
-  //! Reads the typed depth into the result; false, after the message and with the previous
-  //! depth back in its edit, for a depth that is no number or that the bars cannot take.
-  async function readSelectedDepth(kelmora, record) {
-    const edit = $("result-h0");
-    const previous = record.result.h0Selected;
-    let h0 = await readNumber(kelmora, edit, previous);
-    const problem = h0 === null ? null : kelmora.selectedDepthProblem(record.designCase, h0);
-    if (problem) {
-      await message(problem);
-      h0 = null;
-    }
-    if (h0 === null) {
-      showResult(kelmora, record);
-      focusAndSelect(edit);
-      return false;
-    }
-    record.result.h0Selected = h0;
-    return true;
+  function showResult(view) {
+    for (const [name, text] of Object.entries(view.edits)) $(`result-${name}`).value = text;
+    $("result-bars").textContent = view.bars.map(barLine).join("\n");
   }
 
-  function recomputeSteel(kelmora, record) {
-    record.evaluation = kelmora.evaluate(record.designCase, record.result.h0Selected);
-    record.result.Asx = record.evaluation.steel.Asx;
-    record.result.Asy = record.evaluation.steel.Asy;
-    record.h0OfAreas = record.result.h0Selected;
-  }
-
-  //! "ok" to save the row, "cancel" to leave; the record's depth and bars may have changed.
-  function capResult(kelmora, record) {
-    const dialog = $("result-dialog");
-    record.h0OfAreas = record.result.h0Selected;
-    showResult(kelmora, record);
-    return runModal(dialog, (finish) => {
-      // A refused depth leaves the previous one, and the bars are computed at that.
-      onClick("result-recompute", async () => {
-        await readSelectedDepth(kelmora, record);
-        recomputeSteel(kelmora, record);
-        showResult(kelmora, record);
-      });
-      // A saved row holds the bars of its own depth, even when 确定 was not pressed.
-      const save = async () => {
-        if (!(await readSelectedDepth(kelmora, record))) return;
-        if (record.result.h0Selected !== record.h0OfAreas) recomputeSteel(kelmora, record);
-        finish("ok");
+  //! The engineer's next action: {action: "recompute" | "ok" | "cancel", h0: the depth typed}.
+  function nextResultAnswer() {
+    return new Promise((resolve) => {
+      resultAnswered = (action) => {
+        resultAnswered = null;
+        resolve({ action, h0: $("result-h0").value });
       };
-      onClick("result-save", save);
-      onClick("result-leave", () => finish("cancel"));
-      // Enter in the depth recomputes the bars, as 确定 beside it does; elsewhere it presses
-      // the default button, 计算结果存盘, as in the desktop dialog.
-      dialog.onkeydown = (event) => {
-        if (event.key !== "Enter" || event.target.tagName === "BUTTON") return;
-        event.preventDefault();
-        if (event.target.id === "result-h0") $("result-recompute").click();
-        else save();
-      };
-      setTimeout(() => focusAndSelect($("result-h0")));
     });
+  }
+
+  function resultDialog({ view }) {
+    const dialog = $("result-dialog");
+    showResult(view);
+    const answer = (action) => resultAnswered?.(action);
+    onClick("result-recompute", () => answer("recompute"));
+    onClick("result-save", () => answer("ok"));
+    onClick("result-leave", () => answer("cancel"));
+    // Enter in the depth recomputes the bars, as 确定 beside it does; elsewhere it presses
+    // the default button, 计算结果存盘, as in the desktop dialog.
+    dialog.onkeydown = (event) => {
+      if (event.key !== "Enter" || event.target.tagName === "BUTTON") return;
+      event.preventDefault();
+      answer(event.target.id === "result-h0" ? "recompute" : "ok");
+    };
+    dialog.oncancel = (event) => {
+      event.preventDefault();
+      answer("cancel");
+    };
+    const answered = nextResultAnswer();
+    dialog.showModal();
+    setTimeout(() => focusAndSelect($("result-h0")));
+    return answered;
+  }
+
+  //! The dialog shown again with the bars at the depth computed, its depth to type again
+  //! after a refusal.
+  function resultDialogAgain({ view, refused }) {
+    showResult(view);
+    if (refused) setTimeout(() => focusAndSelect($("result-h0")));
+    return nextResultAnswer();
+  }
+
+  function closeResultDialog() {
+    $("result-dialog").close();
   }
 
   function about(version) {
@@ -278,5 +257,5 @@ window.KelmoraDialogs = (() => {
   }
 
   return { runModal, message, confirm, askForResultFile, inputDialog, inputDialogAgain, closeInputDialog, sketchPixels,
-    capResult, about };
+    resultDialog, resultDialogAgain, closeResultDialog, about };
 })();

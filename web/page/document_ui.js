@@ -31,6 +31,12 @@ window.KelmoraDocumentUi = (() => {
       inputDialog: (view) => dialogs.inputDialog(view),
       inputDialogAgain: (focus) => dialogs.inputDialogAgain(focus),
       closeInputDialog: () => dialogs.closeInputDialog(),
+      resultDialog: (request) => dialogs.resultDialog(request),
+      resultDialogAgain: (request) => dialogs.resultDialogAgain(request),
+      closeResultDialog: () => dialogs.closeResultDialog(),
+      evaluationDialog: (request) => window.KelmoraEvaluation.evaluationDialog(request),
+      evaluationDialogAgain: (request) => window.KelmoraEvaluation.evaluationDialogAgain(request),
+      closeEvaluationDialog: () => window.KelmoraEvaluation.closeEvaluationDialog(),
       confirmReplace: (file) => dialogs.confirm(t("file.confirmReplace", file)),
       status: ({ text }) => {
         document.getElementById("status-text").textContent = window.KelmoraMessage(text);

@@ -26,8 +26,6 @@ window.KelmoraGuard = (module, documentUi) => {
     runCommand: async (id) => (await run(`command ${id}`, "kelmora_run_command", ["number"], [id])) !== 0,
     //! The results file open before the page was loaded again, continued if still kept.
     openResultFile: (name) => run("openResultFile", "kelmora_open_result_file", ["string"], [name]),
-    //! The result set by setResultToSave, saved as the results dialog's 计算结果存盘 does.
-    saveResult: () => run("saveResult", "kelmora_save_result"),
   };
   return new Proxy(module, {
     get(target, name) {
