@@ -268,6 +268,9 @@ async function pageToFileToPage(driver) {
   fs.writeFileSync(downloadedFile, downloaded);
   await upload(driver, downloadedFile);
   await take(driver, "ZJ-1");
+  await openProjects(driver);
+  check(await driver.value("#project-cap-name") === "ZJ-2", "the name offered counts on from the cap taken");
+  await closeProjects(driver);
   await expectInputs(driver, kSquareCurrent, "ZJ-1 from the page's file");
   await calculateCurrent(driver);
   await expectEvaluation(page, nativeEvaluation(kSquareCurrent), "ZJ-1 at its governing depth");

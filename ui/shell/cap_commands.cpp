@@ -3,6 +3,7 @@
 #include "document/input_check.h"
 #include "document/kelmora_doc.h"
 #include "document/project.h"
+#include "document/project_rules.h"
 #include "ui/framework/interface_wording.h"
 #include "ui/framework/message_box.h"
 #include "ui/shell/project_document.h"
@@ -16,23 +17,6 @@ namespace {
 QString NameOf(const ProjectCap& cap)
 {
     return QString::fromStdString(cap.name);
-}
-
-//! Why cap cannot go into project at index, inserted there or in place of the cap there: the
-//! calculation refuses its case, or the file would not read it back (the other code edition's
-//! loads, which the input dialog does not show, left unusable by an OK it refused). A cap
-//! holding such a case would keep the whole project from being saved.
-std::optional<std::string> FindCapProblem(
-    Project project, int index, bool insert, const ProjectCap& cap)
-{
-    if (std::optional<std::string> problem = FindInputProblem(cap.designCase))
-        return problem;
-    const auto at = project.caps.begin() + index;
-    if (insert)
-        project.caps.insert(at, cap);
-    else
-        *at = cap;
-    return FindReadBackProblem(project, InterfaceWording());
 }
 
 } // namespace
@@ -106,7 +90,7 @@ void CCapCommands::OnCapAdd()
     // The project file refuses a case the calculation refuses; a cap holding one would keep
     // the whole project from opening again.
     if (const std::optional<std::string> problem
-        = FindCapProblem(m_project.GetProject(), at, true, cap)) {
+        = FindCapProblem(m_project.GetProject(), at, true, cap, InterfaceWording())) {
         ShowKelmoraMessage(
             m_parent, tr("图示承台不能加入工程：%1").arg(QString::fromStdString(*problem)));
         return;
@@ -179,8 +163,8 @@ void CCapCommands::AfterDocumentCommand(int id)
     // into the cap: the project file could not hold it, and the cap keeps its last case.
     // Said once for each such case.
     if (after.designCase != current->designCase) {
-        if (const std::optional<std::string> problem
-            = FindCapProblem(m_project.GetProject(), m_project.CurrentIndex(), false, after)) {
+        if (const std::optional<std::string> problem = FindCapProblem(m_project.GetProject(),
+                m_project.CurrentIndex(), false, after, InterfaceWording())) {
             if (m_refusedCase != after.designCase)
                 ShowKelmoraMessage(m_parent,
                     tr("承台 %1 仍为修改前的数据：%2")
@@ -196,10 +180,7 @@ void CCapCommands::AfterDocumentCommand(int id)
     const CapResultRecord& result = m_document.LastResult();
     if (id == kIdRunCalculation && m_document.HasResult()
         && result.designCase == after.designCase) {
-        const DesignEvaluation& evaluation = result.evaluation;
-        const bool chosen = evaluation.h0Evaluated != evaluation.h0Governing
-            && std::isfinite(evaluation.h0Evaluated);
-        after.h0 = chosen ? std::optional<double>(evaluation.h0Evaluated) : std::nullopt;
+        after.h0 = ChosenDepthAfter(result.evaluation);
         text = tr("选定承台 %1 的 h0").arg(NameOf(*current));
     }
     m_project.ReplaceCap(m_project.CurrentIndex(), after, text);

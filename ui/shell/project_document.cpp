@@ -1,9 +1,9 @@
 #include "ui/shell/project_document.h"
 
+#include "document/project_rules.h"
 #include "ui/shell/project_undo.h"
 
 #include <QFileInfo>
-#include <QRegularExpression>
 
 CProjectDocument::CProjectDocument(QObject* parent)
     : QObject(parent)
@@ -125,21 +125,10 @@ void CProjectDocument::ReplaceNow(int index, const ProjectCap& cap)
 
 bool CProjectDocument::IsNameTaken(const QString& name, int index) const
 {
-    const std::string text = name.toStdString();
-    for (int i = 0; i < CapCount(); ++i) {
-        if (i != index && Cap(i).name == text)
-            return true;
-    }
-    return false;
+    return ::IsNameTaken(m_project, name.toStdString(), index);
 }
 
 QString CProjectDocument::FreeCapName(const QString& base) const
 {
-    static const QRegularExpression trailingNumber(QStringLiteral("^(.*?)(\\d+)$"));
-    const QRegularExpressionMatch match = trailingNumber.match(base);
-    const QString prefix = match.hasMatch() ? match.captured(1) : QStringLiteral("CT-");
-    qlonglong number = match.hasMatch() ? match.captured(2).toLongLong() + 1 : 1;
-    while (IsNameTaken(prefix + QString::number(number), -1))
-        ++number;
-    return prefix + QString::number(number);
+    return QString::fromStdString(::FreeCapName(m_project, base.toStdString()));
 }
