@@ -4,6 +4,8 @@
 // its caps.
 #include "document/input_check.h"
 #include "document/project.h"
+#include "document/project_rules.h"
+#include "document/ui_text.h"
 #include "engine/design_case.h"
 
 #include <emscripten/bind.h>
@@ -58,20 +60,19 @@ public:
     {
         if (const std::optional<std::string> problem = FindCapNameProblem(name))
             return *problem;
-        for (const ProjectCap& cap : m_project.caps) {
-            if (cap.name == name)
-                return "已有承台“" + name + "”，请换一个编号。";
-        }
-        // The file refuses a case the calculation cannot design for, and a project the page
-        // kept with one would be lost at the next reload: say what to change instead.
-        if (const std::optional<std::string> problem = FindInputProblem(designCase))
-            return *problem;
-        Project added = m_project;
+        if (IsNameTaken(m_project, name))
+            return WithArgs(UiText("CCapCommands", "已有承台“%1”，请换一个编号。"), { name });
         ProjectCap cap;
         cap.name = name;
         cap.designCase = designCase;
-        added.caps.push_back(cap);
-        return Commit(std::move(added), english);
+        // The file refuses a case the calculation cannot design for, and a project the page
+        // kept with one would be lost at the next reload: say what to change instead.
+        const int end = static_cast<int>(m_project.caps.size());
+        if (std::optional<std::string> problem
+            = FindCapProblem(m_project, end, true, cap, WordingOf(english)))
+            return *problem;
+        m_project.caps.push_back(cap);
+        return std::string();
     }
 
     //! Replaces the design case and the chosen depth h0 [m] (null for none) of cap index,
@@ -84,28 +85,22 @@ public:
         if (index < 0 || static_cast<std::size_t>(index) >= m_project.caps.size()
             || m_project.caps[static_cast<std::size_t>(index)].name != name)
             return "工程中已没有承台“" + name + "”。";
-        if (const std::optional<std::string> problem = FindInputProblem(designCase))
-            return *problem;
-        Project replaced = m_project;
-        ProjectCap& cap = replaced.caps[static_cast<std::size_t>(index)];
+        ProjectCap cap = m_project.caps[static_cast<std::size_t>(index)];
         cap.designCase = designCase;
         cap.h0 = h0.isNumber() ? std::optional<double>(h0.as<double>()) : std::nullopt;
-        return Commit(std::move(replaced), english);
-    }
-
-private:
-    //! Makes changed the project when its file reads back, as the desktop would open it
-    //! again: the other edition's loads go into the file too and must read back as well (an
-    //! F of zero left behind by a legacy case, say), and so must a chosen depth. "" on
-    //! success, else the file reader's message, the project unchanged.
-    std::string Commit(Project changed, bool english)
-    {
         if (std::optional<std::string> problem
-            = FindReadBackProblem(changed, english ? Wording::English : Wording::Chinese))
+            = FindCapProblem(m_project, index, false, cap, WordingOf(english)))
             return *problem;
-        m_project = std::move(changed);
+        m_project.caps[static_cast<std::size_t>(index)] = cap;
         return std::string();
     }
+
+    //! The name offered for a cap added after the one named base (the cap taken, or none):
+    //! the desktop's, counted on from base's number.
+    std::string FreeName(const std::string& base) const { return FreeCapName(m_project, base); }
+
+private:
+    static Wording WordingOf(bool english) { return english ? Wording::English : Wording::Chinese; }
 
     Project m_project;
 };
@@ -120,5 +115,6 @@ EMSCRIPTEN_BINDINGS(kelmora_project)
         .function("text", &WebProject::Text)
         .function("caps", &WebProject::Caps)
         .function("addCap", &WebProject::AddCap)
-        .function("replaceCap", &WebProject::ReplaceCap);
+        .function("replaceCap", &WebProject::ReplaceCap)
+        .function("freeCapName", &WebProject::FreeName);
 }

@@ -69,14 +69,6 @@ window.KelmoraProjects = (() => {
     }
   }
 
-  //! The first name "CT-n" that no cap of the project has.
-  function nextName(caps) {
-    const names = new Set(caps.map((cap) => cap.name));
-    let n = 1;
-    while (names.has(`CT-${n}`)) n += 1;
-    return `CT-${n}`;
-  }
-
   //! Whether every field of the cap's case a has the value of the page's case b.
   const sameCase = (a, b) => Object.keys(a).every((name) => Object.is(a[name], b[name]));
 
@@ -169,8 +161,9 @@ window.KelmoraProjects = (() => {
       $("project-title").textContent = this.open.name ? t("project.title", { name: this.open.name }) : t("project.titleNone");
       $("project-empty").hidden = caps.length > 0;
       $("project-download").disabled = !this.open.name;
-      $("project-cap-name").value = nextName(caps);
       const taken = this.takenIndex();
+      // The name offered counts on from the cap taken, as the desktop's 添加承台 does.
+      $("project-cap-name").value = this.open.project.freeCapName(caps[taken]?.name ?? "");
       const body = $("project-caps").tBodies[0];
       body.replaceChildren();
       for (const cap of caps) {
