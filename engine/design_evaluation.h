@@ -52,6 +52,10 @@ struct CheckResult {
     //! The unit of demand and capacity: "kN" for a force, "kN·m" for a moment (deep-beam
     //! bending).
     std::string unit = "kN";
+    //! The load combination this check's numbers are of, the one that governs it over all
+    //! the case's basic combinations (an index into them); -1 where the case is evaluated for
+    //! its one force or load.
+    int combination = -1;
 };
 
 //! The current code's two-pile cap as a deep flexural member (JGJ 94-2008 5.9.7, 4.2.3-2):
