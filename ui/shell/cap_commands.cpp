@@ -26,6 +26,7 @@ CCapCommands::CCapCommands(CProjectDocument& project, CKelmoraDoc& document, QWi
     , m_project(project)
     , m_document(document)
     , m_parent(parent)
+    , m_session(document)
 {
     connect(&m_project, &CProjectDocument::currentChanged, this, &CCapCommands::LoadCurrentCap);
 }
@@ -64,20 +65,7 @@ bool CCapCommands::OnCommand(int id)
 
 void CCapCommands::LoadCurrentCap()
 {
-    const ProjectCap* cap = m_project.CurrentCap();
-    // Cancel in the input dialog leaves a cap exactly as it was; without one, the dialog
-    // keeps a form clicked, as the single case always has.
-    m_document.SetCancelRestoresCase(cap != nullptr);
-    if (cap == nullptr) {
-        m_document.SetPresetDepth(std::nullopt);
-        return;
-    }
-    m_refusedCase.reset();
-    m_document.LoadCase(cap->designCase);
-    m_document.SetPresetDepth(cap->h0);
-    // The cap as it is now (selected, or changed by an edit, undo or redo) is what the sheet
-    // and the plan's bars show, not the calculation shown last.
-    m_document.TakeCurrentResult();
+    m_session.Select(m_project.CurrentCap());
 }
 
 void CCapCommands::OnCapAdd()
@@ -157,31 +145,15 @@ void CCapCommands::AfterDocumentCommand(int id)
     const ProjectCap* current = m_project.CurrentCap();
     if (current == nullptr)
         return;
-    ProjectCap after = *current;
-    after.designCase = m_document.CurrentCase();
-    // A case the calculation refuses (one the input dialog's OK let through) is not written
-    // into the cap: the project file could not hold it, and the cap keeps its last case.
-    // Said once for each such case.
-    if (after.designCase != current->designCase) {
-        if (const std::optional<std::string> problem = FindCapProblem(m_project.GetProject(),
-                m_project.CurrentIndex(), false, after, InterfaceWording())) {
-            if (m_refusedCase != after.designCase)
-                ShowKelmoraMessage(m_parent,
-                    tr("承台 %1 仍为修改前的数据：%2")
-                        .arg(NameOf(*current), QString::fromStdString(*problem)));
-            m_refusedCase = after.designCase;
-            return;
-        }
-    }
-    m_refusedCase.reset();
-    QString text = tr("修改承台 %1").arg(NameOf(*current));
-    // The depth the results dialog closed with is the cap's chosen depth when it is not the
-    // governing one; the governing depth typed back clears the choice.
-    const CapResultRecord& result = m_document.LastResult();
-    if (id == kIdRunCalculation && m_document.HasResult()
-        && result.designCase == after.designCase) {
-        after.h0 = ChosenDepthAfter(result.evaluation);
-        text = tr("选定承台 %1 的 h0").arg(NameOf(*current));
-    }
-    m_project.ReplaceCap(m_project.CurrentIndex(), after, text);
+    const ProjectSession::Change change = m_session.AfterCommand(
+        m_project.GetProject(), m_project.CurrentIndex(), id, InterfaceWording());
+    if (change.refusal)
+        ShowKelmoraMessage(m_parent,
+            tr("承台 %1 仍为修改前的数据：%2")
+                .arg(NameOf(*current), QString::fromStdString(*change.refusal)));
+    if (!change.after)
+        return;
+    const QString text = change.depthChosen ? tr("选定承台 %1 的 h0").arg(NameOf(*current))
+                                            : tr("修改承台 %1").arg(NameOf(*current));
+    m_project.ReplaceCap(m_project.CurrentIndex(), *change.after, text);
 }

@@ -4,6 +4,7 @@
 // the cap as an undoable edit.
 #pragma once
 
+#include "document/project_session.h"
 #include "engine/design_case.h"
 #include "ui/shell/command_ids.h"
 
@@ -41,6 +42,6 @@ private:
     CProjectDocument& m_project;
     CKelmoraDoc& m_document;
     QWidget* m_parent;
-    //! The last case not written into the selected cap, so that it is said once.
-    std::optional<DesignCase> m_refusedCase;
+    //! The selected cap tied to the document: what it loads, what goes back into the cap.
+    ProjectSession m_session;
 };
