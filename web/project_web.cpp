@@ -3,10 +3,13 @@
 // project stays in C++ whole, with the fields this version does not know, and the page sees
 // its caps.
 #include "document/input_check.h"
+#include "document/kelmora_doc.h"
 #include "document/project.h"
 #include "document/project_rules.h"
+#include "document/project_session.h"
 #include "document/ui_text.h"
 #include "engine/design_case.h"
+#include "web/web_document.h"
 
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
@@ -75,24 +78,46 @@ public:
         return std::string();
     }
 
-    //! Replaces the design case and the chosen depth h0 [m] (null for none) of cap index,
-    //! which must still be the cap named name: the page writes back what is done to the cap it
-    //! took, and never into another. "" on success, else why not, the project unchanged; the
-    //! messages' wording as AddCap's.
-    std::string ReplaceCap(
-        int index, const std::string& name, const DesignCase& designCase, val h0, bool english)
+    //! Takes cap index as the page's case, as the desktop selects a cap: its case the
+    //! document's for both pile kinds, at its chosen depth.
+    void Take(int index) { PageSession().Select(CapAt(index)); }
+
+    //! The cap index taken again after a reload: as Take, but the document keeps the inputs
+    //! the page kept, which a change the project refused may have left unlike the cap's.
+    void Resume(int index)
     {
-        if (index < 0 || static_cast<std::size_t>(index) >= m_project.caps.size()
-            || m_project.caps[static_cast<std::size_t>(index)].name != name)
-            return "工程中已没有承台“" + name + "”。";
-        ProjectCap cap = m_project.caps[static_cast<std::size_t>(index)];
-        cap.designCase = designCase;
-        cap.h0 = h0.isNumber() ? std::optional<double>(h0.as<double>()) : std::nullopt;
-        if (std::optional<std::string> problem
-            = FindCapProblem(m_project, index, false, cap, WordingOf(english)))
-            return *problem;
-        m_project.caps[static_cast<std::size_t>(index)] = cap;
-        return std::string();
+        CKelmoraDoc& document = PageDocument();
+        const DesignCase round = document.RoundCase();
+        const DesignCase square = document.SquareCase();
+        const PileKind kind = document.CurrentPileKind();
+        PageSession().Select(CapAt(index));
+        document.LoadCases(round, square, kind);
+    }
+
+    //! After the document command id, what it changed written into cap index, which must still
+    //! be the cap named name: {changed, refusal}, refusal the message (in English when english
+    //! is true) the first time a case the project could not hold is refused. The cap is then
+    //! taken again as it is now, as the desktop selects a cap it changed.
+    val AfterCommand(int index, const std::string& name, int id, bool english)
+    {
+        val outcome = val::object();
+        outcome.set("changed", false);
+        outcome.set("refusal", std::string());
+        if (!CapAt(index) || CapAt(index)->name != name)
+            return outcome;
+        const ProjectSession::Change change
+            = PageSession().AfterCommand(m_project, index, id, WordingOf(english));
+        if (change.refusal) {
+            outcome.set("refusal",
+                WithArgs(UiText("CCapCommands", "承台 %1 仍为修改前的数据：%2"),
+                    { name, *change.refusal }));
+        }
+        if (change.after) {
+            m_project.caps[static_cast<std::size_t>(index)] = *change.after;
+            PageSession().Select(CapAt(index));
+            outcome.set("changed", true);
+        }
+        return outcome;
     }
 
     //! The name offered for a cap added after the one named base (the cap taken, or none):
@@ -102,19 +127,35 @@ public:
 private:
     static Wording WordingOf(bool english) { return english ? Wording::English : Wording::Chinese; }
 
+    const ProjectCap* CapAt(int index) const
+    {
+        if (index < 0 || static_cast<std::size_t>(index) >= m_project.caps.size())
+            return nullptr;
+        return &m_project.caps[static_cast<std::size_t>(index)];
+    }
+
     Project m_project;
 };
+
+//! No cap taken any more: the document is the single case again.
+void ReleaseCap()
+{
+    PageSession().Select(nullptr);
+}
 
 } // namespace
 
 EMSCRIPTEN_BINDINGS(kelmora_project)
 {
+    emscripten::function("releaseCap", &ReleaseCap);
     emscripten::class_<WebProject>("Project")
         .constructor<>()
         .function("read", &WebProject::Read)
         .function("text", &WebProject::Text)
         .function("caps", &WebProject::Caps)
         .function("addCap", &WebProject::AddCap)
-        .function("replaceCap", &WebProject::ReplaceCap)
+        .function("take", &WebProject::Take)
+        .function("resume", &WebProject::Resume)
+        .function("afterCommand", &WebProject::AfterCommand)
         .function("freeCapName", &WebProject::FreeName);
 }

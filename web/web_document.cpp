@@ -7,6 +7,7 @@
 #include "document/input_check.h"
 #include "document/kelmora_doc.h"
 #include "document/project_rules.h"
+#include "document/project_session.h"
 #include "engine/design_evaluation.h"
 #include "web/document_ui_web.h"
 #include "web/result_store_web.h"
@@ -21,6 +22,7 @@ struct PageState {
     BrowserResultStore store;
     WebDocumentUi ui { store };
     CKelmoraDoc document { ui, store };
+    ProjectSession session { document };
 };
 
 PageState& Page()
@@ -82,33 +84,16 @@ emscripten::val ResultFileState()
     return state;
 }
 
-//! The depth [m] the next calculations open at (a project cap's chosen depth), null for the
-//! governing one.
-void SetPresetDepth(emscripten::val h0)
-{
-    Page().document.SetPresetDepth(
-        h0.isNumber() ? std::optional<double>(h0.as<double>()) : std::nullopt);
-}
-
-//! After a calculation, the depth it leaves chosen on the case it designed, as a project's cap
-//! keeps it: {h0} (null for the governing depth); null when the last result shown is not of
-//! the current case (none shown, or the calculation refused the case since).
-emscripten::val ChosenDepth()
-{
-    const CKelmoraDoc& document = Page().document;
-    if (!document.HasResult() || document.LastResult().designCase != document.CurrentCase())
-        return emscripten::val::null();
-    const std::optional<double> h0 = ChosenDepthAfter(document.LastResult().evaluation);
-    emscripten::val chosen = emscripten::val::object();
-    chosen.set("h0", h0 ? emscripten::val(*h0) : emscripten::val::null());
-    return chosen;
-}
-
 } // namespace
 
 CKelmoraDoc& PageDocument()
 {
     return Page().document;
+}
+
+ProjectSession& PageSession()
+{
+    return Page().session;
 }
 
 //! Runs the menu command with the desktop's command id; 0 for an id the document does not
@@ -138,8 +123,6 @@ EMSCRIPTEN_BINDINGS(kelmora_document)
     emscripten::function("setSketchPixels", &SetSketchPixels);
     emscripten::function(
         "setPageEnglish", +[](bool english) { Page().ui.SetEnglish(english); });
-    emscripten::function("setPresetDepth", &SetPresetDepth);
-    emscripten::function("chosenDepth", &ChosenDepth);
     emscripten::function(
         "setCancelRestoresCase",
         +[](bool restores) { Page().document.SetCancelRestoresCase(restores); });

@@ -3,5 +3,8 @@
 #pragma once
 
 class CKelmoraDoc;
+class ProjectSession;
 
 CKelmoraDoc& PageDocument();
+//! The project's cap the page has taken, tied to its document.
+ProjectSession& PageSession();

@@ -39,15 +39,14 @@
     return designCase;
   }
 
-  //! The project cap last taken as the case, {project, name, h0} with project the key of the
-  //! project's opening it was taken from and h0 its chosen depth [m] or null, when the stored
-  //! one is such; else null.
+  //! The project cap last taken as the case, {project, name} with project the key of the
+  //! project's opening it was taken from, when the stored one is such (its chosen depth is the
+  //! cap's own); else null.
   function restoredTakenCap(stored) {
     if (!stored || typeof stored !== "object" || typeof stored.name !== "string" || typeof stored.project !== "string") {
       return null;
     }
-    const h0 = Number.isFinite(stored.h0) && stored.h0 > 0 ? stored.h0 : null;
-    return { project: stored.project, name: stored.name, h0 };
+    return { project: stored.project, name: stored.name };
   }
 
   //! The document's inputs as the page kept them, and the page's own state.
@@ -85,15 +84,10 @@
   //! The calculation is the document's command (its checks, the results dialog of the case's
   //! edition, the row saved); a case taken from a project opens at the cap's chosen depth, and
   //! the depth the dialog closed with is the cap's chosen depth afterwards, as on the desktop.
-  //! keep() writes the case and its chosen depth into the project's cap taken, if any.
-  async function calculate(kelmora, state, runDocument, save, keep) {
-    kelmora.setPresetDepth(state.takenCap?.h0 ?? null);
+  //! keep(id) writes what the command changed into the project's cap taken, if any.
+  async function calculate(kelmora, runDocument, keep) {
     await runDocument(kelmora.kIdRunCalculation);
-    const chosen = kelmora.chosenDepth();
-    if (!chosen) return;
-    if (state.takenCap) state.takenCap.h0 = chosen.h0;
-    save();
-    await keep();
+    await keep(kelmora.kIdRunCalculation);
   }
 
   //! changed() after the case changed; keep() as calculate's; runDocument(id) runs a
@@ -101,7 +95,7 @@
   function commandsOf(kelmora, state, resultFiles, runDocument, changed, save, keep) {
     const changing = async (id) => {
       await runDocument(id);
-      await changed();
+      await changed(id);
     };
     return {
       pileRound: () => changing(kelmora.kIdPileRound),
@@ -110,11 +104,9 @@
       capForm: () => {
         const size = dialogs.sketchPixels();
         kelmora.setSketchPixels(size.width, size.height);
-        // Cancel leaves a project's cap taken as it was; the single case keeps a form pressed.
-        kelmora.setCancelRestoresCase(state.takenCap !== null);
         return changing(kelmora.kIdCapForm);
       },
-      calculate: () => calculate(kelmora, state, runDocument, save, keep),
+      calculate: () => calculate(kelmora, runDocument, keep),
       fileNew: () => runDocument(kelmora.kIdResultFileNew),
       fileOpen: () => runDocument(kelmora.kIdResultFileOpen),
       fileClose: () => runDocument(kelmora.kIdResultFileClose),
@@ -201,11 +193,11 @@
     projects.showTaken();
   };
   const projects = new window.KelmoraProjects.Commands(kelmora, state, redraw);
-  const keep = () => projects.keep();
+  const keep = (id) => projects.keep(id);
   // A change of the case goes into the project's cap taken, as on the desktop.
-  const changed = async () => {
+  const changed = async (id) => {
     await redraw();
-    await keep();
+    await keep(id);
   };
   wireMenus({ ...commandsOf(kelmora, state, resultFiles, runDocument, changed, save, keep), project: () => projects.show() });
   $("plan-zoom").addEventListener("change", () => drawPlan(kelmora));

@@ -69,9 +69,6 @@ window.KelmoraProjects = (() => {
     }
   }
 
-  //! Whether every field of the cap's case a has the value of the page's case b.
-  const sameCase = (a, b) => Object.keys(a).every((name) => Object.is(a[name], b[name]));
-
   class Commands {
     //! state: the page's document (kind, cases, takenCap); onStateChanged() keeps and redraws
     //! it after a cap is taken or is no longer.
@@ -80,8 +77,11 @@ window.KelmoraProjects = (() => {
       this.state = state;
       this.onStateChanged = onStateChanged;
       this.open = load(kelmora);
-      // A cap taken from a project that is no longer the one kept is no longer taken.
-      if (this.takenIndex() < 0) this.state.takenCap = null;
+      // A cap taken from a project that is no longer the one kept is no longer taken; one
+      // that still is, is taken again (the inputs the page kept stay the page's).
+      const taken = this.takenIndex();
+      if (taken < 0) this.release();
+      else this.open.project.resume(taken);
       this.showTaken();
     }
 
@@ -115,18 +115,24 @@ window.KelmoraProjects = (() => {
     //! The cap's case becomes the page's, of both pile kinds as the desktop loads the cap
     //! selected (a pile kind chosen next keeps the cap's sizes), its pile kind the current
     //! one, and the next calculation opens at its chosen depth.
-    take(cap) {
-      this.kelmora.loadDocumentCase(cap.designCase);
-      this.state.takenCap = { project: this.open.key, name: cap.name, h0: cap.h0 ?? null };
+    take(index) {
+      this.open.project.take(index);
+      this.state.takenCap = { project: this.open.key, name: this.open.project.caps()[index].name };
     }
 
-    //! Writes the page's case and the depth chosen for it into the cap taken, after every
-    //! command that may have changed them, and keeps the project in the browser. Nothing
-    //! when no cap is taken or nothing changed. A case the file could not hold is refused
-    //! with the reason, the cap as it was. When another window of the page has opened
-    //! another project since, the cap is no longer taken: the project kept now is opened
-    //! here too, and nothing is written.
-    async keep() {
+    //! No cap taken any more: the page's case is the single case again.
+    release() {
+      this.state.takenCap = null;
+      this.kelmora.releaseCap();
+    }
+
+    //! After the document command id: what it changed goes into the cap taken (by the C++
+    //! project session, as on the desktop: the case, and a calculation's chosen depth) and the
+    //! project is kept in the browser. Nothing when no cap is taken or nothing changed; a case
+    //! the file could not hold is said once, the cap as it was. When another window of the
+    //! page has opened another project since, the cap is no longer taken: the project kept now
+    //! is opened here too, and nothing is written.
+    async keep(id) {
       const taken = this.state.takenCap;
       if (!taken) return;
       // Another key kept means another project opened elsewhere, once this one was kept
@@ -139,21 +145,14 @@ window.KelmoraProjects = (() => {
       this.refresh();
       const index = this.takenIndex();
       if (index < 0) {
-        this.state.takenCap = null;
+        this.release();
         await this.onStateChanged();
         await dialogs.message(t("project.takenGone", { name: taken.name }));
         return;
       }
-      const cap = this.open.project.caps()[index];
-      const designCase = this.kelmora.documentCase();
-      if (sameCase(cap.designCase, designCase) && (cap.h0 ?? null) === taken.h0) return;
-      const problem = this.open.project.replaceCap(index, taken.name, designCase, taken.h0,
-        window.KelmoraLanguage === "en");
-      if (problem) {
-        await dialogs.message(t("project.notKept", { name: taken.name, reason: window.KelmoraMessage(problem) }));
-        return;
-      }
-      save(this.open);
+      const outcome = this.open.project.afterCommand(index, taken.name, id, window.KelmoraLanguage === "en");
+      if (outcome.changed) save(this.open);
+      if (outcome.refusal) await dialogs.message(outcome.refusal);
     }
 
     render(finish) {
@@ -192,7 +191,7 @@ window.KelmoraProjects = (() => {
     }
 
     async use(cap, finish) {
-      this.take(cap);
+      this.take(this.open.project.caps().findIndex((each) => each.name === cap.name));
       finish("ok");
       await this.onStateChanged();
     }
@@ -233,9 +232,8 @@ window.KelmoraProjects = (() => {
       // Its first cap is taken, as the desktop selects it on opening; an empty project leaves
       // the case as it is, with no cap taken.
       const caps = project.caps();
-      const [first] = caps;
-      if (first) this.take(first);
-      else this.state.takenCap = null;
+      if (caps.length > 0) this.take(0);
+      else this.release();
       await this.onStateChanged();
       this.render(finish);
       const refused = caps.filter((cap) => cap.problem)

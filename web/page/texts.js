@@ -175,7 +175,6 @@ window.KelmoraTexts = {
     "project.refusedCap": "承台“{name}”：{reason}",
     "project.refusedCaps": "下列承台超出了能建造的承台的限制，不予计算；请选用这些承台逐一修改：\n{caps}",
     "project.readFailed": "无法打开工程文件“{name}”：{reason}",
-    "project.notKept": "工程中的承台“{name}”未修改：{reason}",
     "project.takenGone": "承台“{name}”已不在打开的工程中（本页的另一窗口打开了另一个工程），这次的修改未存入工程。",
     "sheet.noCalculation": "请先进行冲切、剪切、配筋计算。",
     "sheet.print": "打印...",

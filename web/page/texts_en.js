@@ -173,7 +173,6 @@ window.KelmoraEnglishTexts = {
   "project.refusedCap": "Cap “{name}”: {reason}",
   "project.refusedCaps": "These caps are beyond the limits of a cap that can be built and are not calculated; use each of them and correct it:\n{caps}",
   "project.readFailed": "Cannot open the project file “{name}”: {reason}",
-  "project.notKept": "The project's cap “{name}” is not changed: {reason}",
   "project.takenGone": "The cap “{name}” is no longer in the open project (another window of the page opened another project); this change is not in the project.",
   "sheet.noCalculation": "Run the calculation first.",
   "sheet.print": "Print...",
@@ -299,6 +298,8 @@ window.KelmoraEnglishMessages = {
       `Cannot continue the results file “${name}”: ${window.KelmoraMessage(reason)}. No results file is open.`],
     [/^无法写入结果文件“(.*)”：(.*)。本次计算结果未存盘。$/s, (name, reason) =>
       `Cannot write to the results file “${name}”: ${window.KelmoraMessage(reason)}. This result was not saved.`],
+    [/^承台 (.*) 仍为修改前的数据：(.*)$/s,
+      (name, reason) => `Cap ${name} keeps its data from before the change: ${window.KelmoraMessage(reason)}`],
     [/^无法打开或创建结果文件“(.*)”：(.*)。$/s,
       (name, reason) => `Cannot open or create the results file “${name}”: ${window.KelmoraMessage(reason)}.`],
   ],
