@@ -16,7 +16,6 @@
 #include "engine/jgj2008_forms.h"
 #include "engine/jgj2008_materials.h"
 #include "engine/jgj2008_two_pile.h"
-#include "plan/cap_form_sketch.h"
 #include "plan/draw_cap_plan.h"
 #include "plan/drawing_svg.h"
 #include "plan/plan_drawing.h"
@@ -50,11 +49,6 @@ val GbkText(const std::string& utf8)
     if (!EncodeGbkText(utf8, gbk))
         return val::null();
     return Bytes(gbk);
-}
-
-val Message(const std::optional<std::string>& problem)
-{
-    return val(problem.value_or(""));
 }
 
 int PileKindCode(const DesignCase& designCase)
@@ -93,14 +87,6 @@ val GradeNames()
     for (const ConcreteGrade& grade : kConcreteGrades)
         names.call<void>("push", std::string(grade.name));
     return names;
-}
-
-val Messages()
-{
-    val messages = val::object();
-    messages.set("numberNeeded", val(std::string(kNumberNeededMessage)));
-    messages.set("noResultFile", val(std::string(kNoResultFileMessage)));
-    return messages;
 }
 
 int EditionCode(const DesignCase& designCase)
@@ -270,32 +256,6 @@ val Evaluate(const DesignCase& designCase, val h0)
     return EvaluationOf(designCase, evaluation);
 }
 
-//! The calculation command's checks and the calculation: {message} when the inputs or the
-//! result cannot be used, else {message: "", evaluation} for the results dialog, the
-//! engine's evaluation of the case, and for the legacy edition also its results row's six
-//! values as result. The evaluation is at presetH0 [m], the chosen depth of the project cap
-//! the case was taken from, when that is a depth the bars can be computed for, as the
-//! desktop's document passes over one its results dialog would refuse; else (and when
-//! presetH0 is null) at the governing depth.
-val Calculate(const DesignCase& designCase, val presetH0)
-{
-    val outcome = val::object();
-    if (const std::optional<std::string> problem = FindInputProblem(designCase)) {
-        outcome.set("message", Message(problem));
-        return outcome;
-    }
-    const bool given = !presetH0.isNull() && !presetH0.isUndefined();
-    const double h0 = given ? presetH0.as<double>() : 0;
-    const bool preset = given && !FindSelectedDepthProblem(designCase, h0);
-    const DesignEvaluation evaluation
-        = preset ? EvaluateDesign(designCase, h0) : EvaluateDesign(designCase);
-    outcome.set("message", Message(FindResultProblem(evaluation)));
-    outcome.set("evaluation", EvaluationOf(designCase, evaluation));
-    if (evaluation.edition == CodeEdition::Jgj94_1994)
-        outcome.set("result", LegacyResult(evaluation));
-    return outcome;
-}
-
 //! The words of the current code's rules for cap form n: {columnPunching, cornerPiles,
 //! bending, shear}, or null for a code that is not a cap form.
 val FormRuleTexts(int n, bool english)
@@ -368,17 +328,6 @@ val PlanDrawingOf(const DesignCase& designCase, double width, double height)
     return object;
 }
 
-std::string SelectedDepthProblem(const DesignCase& designCase, double h0)
-{
-    return FindSelectedDepthProblem(designCase, h0).value_or("");
-}
-
-val ParseNumber(const std::string& text)
-{
-    const std::optional<double> number = ParseEntryNumber(text);
-    return number ? val(*number) : val::null();
-}
-
 //! The screen's plan of designCase as SVG, its legend in English when english is true.
 std::string PlanSvg(const DesignCase& designCase, bool english)
 {
@@ -386,14 +335,6 @@ std::string PlanSvg(const DesignCase& designCase, bool english)
     DrawCapPlan(
         canvas, designCase.pileKind, designCase, english ? Wording::English : Wording::Chinese);
     return canvas.Document();
-}
-
-//! The cap form sketch of the desktop's buttons as SVG, width × height pixels large: the page
-//! asks for its button's size in device pixels, so that each pixel of the drawing is one of
-//! the screen's, as on the desktop.
-std::string SketchSvg(int pileKind, int capForm, int width, int height)
-{
-    return CapFormSketchSvg(DefaultCase(pileKind).pileKind, capForm, { width, height });
 }
 
 //! One saved calculation: its row as text (UTF-8) and as the results file's bytes.
@@ -409,14 +350,6 @@ val ResultRow(const DesignCase& designCase, const DesignResult& result)
 val ResultFileHeaderBytes()
 {
     return GbkText(ResultFileHeader());
-}
-
-//! The bytes a results file from the computer starts with once opened, the rows saved going
-//! after them: the file as it is, or the header when it is empty, as the desktop's Open and
-//! kelmora-calc start such a file.
-val OpenedResultFileBytes(const std::string& bytes)
-{
-    return NeedsHeaderBeforeRows(bytes.size()) ? ResultFileHeaderBytes() : Bytes(bytes);
 }
 
 int ResultFileRows(const std::string& bytes)
@@ -496,9 +429,7 @@ EMSCRIPTEN_BINDINGS(kelmora)
         "version", +[] { return std::string(KELMORA_VERSION); });
     function("capForms", &CapForms);
     function("gradeNames", &GradeNames);
-    function("messages", &Messages);
     function("defaultCase", &DefaultCase);
-    function("calculate", &Calculate);
     function("evaluate", &Evaluate);
     function("lastResult", &LastResult);
     function("steelGradeNames", &SteelGradeNames);
@@ -507,15 +438,10 @@ EMSCRIPTEN_BINDINGS(kelmora)
     function("designArguments", &ArgumentsOf);
     function("formatFixed", &FormatFixedNumber);
     function("planDrawing", &PlanDrawingOf);
-    function("selectedDepthProblem", &SelectedDepthProblem);
-    function("parseNumber", &ParseNumber);
     function("formatNumber", &FormatEntryNumber);
     function("planSvg", &PlanSvg);
-    function("capFormSketchSvg", &SketchSvg);
     function("resultRow", &ResultRow);
     function("resultFileHeaderBytes", &ResultFileHeaderBytes);
-    function("openedResultFileBytes", &OpenedResultFileBytes);
     function("resultFileRows", &ResultFileRows);
-    function("encodeGbk", &GbkText);
     function("runBatch", &RunCsvBatch);
 }

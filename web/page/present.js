@@ -1,4 +1,4 @@
-// How the engine's evaluation reads on the page and on the sheet: its numbers in the
+// How the engine's evaluation reads on the page's sheet: its numbers in the
 // C++ number formatting (depths to the millimetre, forces to 0.1 kN, areas to 0.1 mm²), the
 // names of its checks, verdicts and bar groups, and the bars as engineers write them. Nothing
 // here computes: every value comes from the evaluation as the engine gave it.
@@ -23,13 +23,6 @@ window.KelmoraPresent = (() => {
     return t(`check.${check.kind}`);
   }
 
-
-  //! The governing check's line: its name and the depth it requires.
-  function governingLine(kelmora, evaluation) {
-    const check = evaluation.checks[evaluation.governing];
-    if (!check) return t("evaluation.noGoverning");
-    return t("evaluation.governing", { check: checkName(check), h0: depth(kelmora, evaluation.h0Governing) });
-  }
 
   //! One group of bars: where it runs, and the bars chosen or why there are none.
   function barGroupText(group) {
@@ -60,18 +53,6 @@ window.KelmoraPresent = (() => {
     return [["horizontal", deep.horizontal], ["vertical", deep.vertical]];
   }
 
-  //! A check's demand or capacity with its unit when that is not the kN the headings give.
-  const amount = (kelmora, check, value) => fixed(kelmora, value, 1, check.unit === "kN" ? "" : check.unit);
-
-  //! The moment a group of bars carries [kN·m]: bars along x (and the three-pile cap's base
-  //! band) carry My, those along y (and the waist bands) Mx; the top bars the hogging of the
-  //! piles in tension.
-  function momentOf(evaluation, group) {
-    if (group.run === "topX") return evaluation.MyTop;
-    if (group.run === "topY") return evaluation.MxTop;
-    return group.run === "alongX" || group.run === "baseBand" ? evaluation.My : evaluation.Mx;
-  }
-
   //! The engine's words on a check (which pile or section governs, or why it is not
   //! required, and its verdict) and its notes, in the page's language: the engine gives both.
   const inEnglish = () => window.KelmoraLanguage === "en";
@@ -88,6 +69,6 @@ window.KelmoraPresent = (() => {
     return `${item.symbol} = ${kelmora.formatNumber(item.value)}${item.unit ? ` ${item.unit}` : ""}`;
   }
 
-  return { kNone, fixed, depth, force, area, ratio, checkName, verdict, governingLine, barGroupText,
-    barLines, momentOf, detail, notes, term, percent, distributedText, distributedBars, amount, barText };
+  return { kNone, fixed, depth, force, area, ratio, checkName, verdict, barGroupText,
+    barLines, detail, notes, term, percent, distributedText, distributedBars, barText };
 })();
