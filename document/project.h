@@ -126,6 +126,14 @@ bool SaveProject(const std::string& path, const Project& project, std::string& e
 bool WriteProjectFile(const std::string& path, const Project& project, std::string& error,
     Wording wording = Wording::Chinese);
 
+//! The design case as the project file writes a cap's "case" (compact JSON: "pile", "form",
+//! "grade", the sizes, "edition", both editions' loads, "steel", "a_s"), for whatever keeps a
+//! case as the file would (the page across a reload).
+std::string DesignCaseJson(const DesignCase& designCase);
+//! Reads such a case as the project file's reader reads a cap's "case": false with its message
+//! (Chinese) for text that is no such case, designCase unchanged.
+bool ReadDesignCaseJson(std::string_view text, DesignCase& designCase, std::string& error);
+
 //! The message for a cap name the project cannot hold: empty, longer than kMaxCapNameBytes,
 //! with a control character (U+0000–U+001F, U+007F or U+0080–U+009F, which would break a
 //! line or a drawing's text), or not UTF-8. Nothing for a usable name.

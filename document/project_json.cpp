@@ -602,6 +602,14 @@ bool ReadProject(const JsonValue& root, Wording wording, Project& project, std::
 
 } // namespace
 
+bool ReadDesignCaseJson(std::string_view text, DesignCase& designCase, std::string& error)
+{
+    JsonTree tree;
+    UnknownFields ignored;
+    return ParseJson(text, Wording::Chinese, tree, error)
+        && ReadCase(tree.Root(), std::string(), Wording::Chinese, designCase, ignored, error);
+}
+
 bool ParseProject(std::string_view text, Project& project, std::string& error, Wording wording)
 {
     JsonTree tree;

@@ -110,6 +110,17 @@ std::string CaseText(const ProjectCap& cap)
     return object.Close();
 }
 
+} // namespace
+
+std::string DesignCaseJson(const DesignCase& designCase)
+{
+    ProjectCap cap;
+    cap.designCase = designCase;
+    return CompactJson(CaseText(cap));
+}
+
+namespace {
+
 //! One cap, as an element of the list at depth 2.
 std::string CapText(const ProjectCap& cap)
 {
