@@ -45,27 +45,9 @@ DesignCase CurrentCase()
     return Page().document.CurrentCase();
 }
 
-//! {kind, round, square}: the current pile kind and both kinds' inputs, as the page keeps
-//! them across a reload.
-emscripten::val Cases()
-{
-    const CKelmoraDoc& document = Page().document;
-    emscripten::val cases = emscripten::val::object();
-    cases.set("kind", static_cast<int>(document.CurrentPileKind()));
-    cases.set("round", document.RoundCase());
-    cases.set("square", document.SquareCase());
-    return cases;
-}
-
 void LoadCase(const DesignCase& designCase)
 {
     Page().document.LoadCase(designCase);
-}
-
-void LoadCases(const DesignCase& round, const DesignCase& square, int kind)
-{
-    Page().document.LoadCases(round, square,
-        kind == static_cast<int>(PileKind::Square) ? PileKind::Square : PileKind::Round);
 }
 
 //! The cap form buttons' pictures: width × height device pixels.
@@ -117,9 +99,7 @@ extern "C" EMSCRIPTEN_KEEPALIVE void kelmora_open_result_file(const char* name)
 EMSCRIPTEN_BINDINGS(kelmora_document)
 {
     emscripten::function("documentCase", &CurrentCase);
-    emscripten::function("documentCases", &Cases);
     emscripten::function("loadDocumentCase", &LoadCase);
-    emscripten::function("loadDocumentCases", &LoadCases);
     emscripten::function("setSketchPixels", &SetSketchPixels);
     emscripten::function(
         "setPageEnglish", +[](bool english) { Page().ui.SetEnglish(english); });

@@ -385,6 +385,36 @@ async function fromFolder(browser) {
   await page.close();
 }
 
+// A state the page kept in an earlier version, its cases in the module's field names, still
+// restores both pile kinds' inputs and the current kind; the page then keeps them as the
+// project file writes a cap's case.
+async function earlierState(driver) {
+  const page = driver.page;
+  await page.evaluate(() => localStorage.setItem("kelmora.state", JSON.stringify({ kind: 900, cases: {
+    888: { pileKind: 888, capForm: 5, gradeIndex: 2, d: 0.55, spacingRatio: 3.2, edgeRatio: 1.1, b: 0.65, h: 0.6, R: 1750,
+      edition: 1994, F: 6000, Mx: 0, My: 0, steelIndex: 2, as: 0.1 },
+    900: { pileKind: 900, capForm: 8, gradeIndex: 4, d: 0.4, spacingRatio: 3, edgeRatio: 1, b: 0.6, h: 0.6, R: 1500,
+      edition: 2008, F: 7200, Mx: 30, My: -40, steelIndex: 1, as: 0.12 } } })));
+  await page.reload();
+  await page.waitForSelector("body[data-ready=true]");
+  const shown = async () => {
+    await driver.command("capForm");
+    await page.waitForSelector("#input-dialog[open]");
+    const inputs = await page.evaluate(() => [document.querySelector(".cap-form[aria-pressed=true]").dataset.code,
+      document.querySelector("#input-edition").value, ...["d", "R", "F", "Mx"].map((id) => document.querySelector(`#input-${id}`).value)]);
+    await page.click("#input-cancel");
+    await page.waitForSelector("#input-dialog:not([open])");
+    return inputs.join(" ");
+  };
+  const square = await shown();
+  await driver.command("pileRound");
+  const round = await shown();
+  check(square === "8 2008 0.4 1500 7200 30" && round === "5 1994 0.55 1750 6000 0", `an earlier state restored: ${square} / ${round}`);
+  const kept = await page.evaluate(() => JSON.parse(localStorage.getItem("kelmora.state")).document);
+  check(kept.kind === 888 && kept.round.form === 5 && kept.round.D_ratio === 3.2 && kept.square.edition === "JGJ 94-2008",
+    `the state kept as the project file writes a case: ${JSON.stringify(kept)}`);
+}
+
 // The first visit: the module's WebAssembly is a file of its own, compiled while it downloads
 // and sent compressed; the service worker keeps what the page loaded without downloading any
 // of it again, each file once.
@@ -430,6 +460,7 @@ async function main() {
     await typedFileName(driver);
     await deleteOpenFile(driver);
     await longFileNames(driver);
+    await earlierState(driver);
     await offline(browser, page, server);
     await fromFolder(browser);
     const foreign = page.requests.filter((request) => !request.startsWith(url) && !/^(data|blob):/.test(request));

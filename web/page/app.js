@@ -9,34 +9,11 @@
   const t = window.KelmoraText;
   const dialogs = window.KelmoraDialogs;
   const $ = (id) => document.getElementById(id);
-  const kRound = 888;
-  const kSquare = 900;
 
   function applyTexts() {
     document.documentElement.lang = window.KelmoraLanguage === "en" ? "en" : "zh-CN";
     document.title = t("app.title");
     for (const element of document.querySelectorAll("[data-text]")) element.textContent = t(element.dataset.text);
-  }
-
-  //! A stored case when it is one the dialogs could have produced, else the default.
-  function restoredCase(kelmora, kind, stored) {
-    const designCase = kelmora.defaultCase(kind);
-    if (!stored || typeof stored !== "object") return designCase;
-    const forms = kelmora.capForms().map((form) => form.code);
-    const numbers = ["d", "spacingRatio", "edgeRatio", "b", "h", "R"];
-    const valid = forms.includes(stored.capForm) && Number.isInteger(stored.gradeIndex)
-      && stored.gradeIndex >= 0 && stored.gradeIndex < kelmora.gradeNames().length
-      && numbers.every((name) => Number.isFinite(stored[name]));
-    if (!valid) return designCase;
-    for (const name of ["capForm", "gradeIndex", ...numbers]) designCase[name] = stored[name];
-    // The current code's inputs, each kept when it is one the dialog could have produced
-    // (a state saved before they existed has none of them).
-    if ([1994, 2008].includes(stored.edition)) designCase.edition = stored.edition;
-    if (Number.isInteger(stored.steelIndex) && stored.steelIndex >= 0 && stored.steelIndex < kelmora.steelGradeNames().length) {
-      designCase.steelIndex = stored.steelIndex;
-    }
-    for (const name of ["F", "Mx", "My", "as"]) if (Number.isFinite(stored[name])) designCase[name] = stored[name];
-    return designCase;
   }
 
   //! The project cap last taken as the case, {project, name} with project the key of the
@@ -49,10 +26,10 @@
     return { project: stored.project, name: stored.name };
   }
 
-  //! The document's inputs as the page kept them, and the page's own state.
+  //! The document's inputs as the page kept them (read by the C++, a state of an earlier
+  //! version too), and the page's own state.
   function restoreState(kelmora, stored) {
-    kelmora.loadDocumentCases(restoredCase(kelmora, kRound, stored.cases?.[kRound]),
-      restoredCase(kelmora, kSquare, stored.cases?.[kSquare]), stored.kind === kSquare ? kSquare : kRound);
+    kelmora.restoreDocumentState(JSON.stringify(stored));
     return { takenCap: restoredTakenCap(stored.takenCap) };
   }
 
@@ -167,11 +144,8 @@
   resultFiles = new window.KelmoraResultFiles.Commands(kelmora, files);
   const stored = window.KelmoraStorage.loadState() ?? {};
   const state = restoreState(kelmora, stored);
-  const save = () => {
-    const cases = kelmora.documentCases();
-    window.KelmoraStorage.saveState({ kind: cases.kind, cases: { [kRound]: cases.round, [kSquare]: cases.square },
-      openFile: resultFiles.openName(), takenCap: state.takenCap });
-  };
+  const save = () => window.KelmoraStorage.saveState({ document: JSON.parse(kelmora.documentState()),
+    openFile: resultFiles.openName(), takenCap: state.takenCap });
   // After each command of the document: the open file kept for a reload and shown, and the
   // plan drawn again when the document asked for it.
   const afterDocument = async () => {
