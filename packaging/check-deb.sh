@@ -94,6 +94,12 @@ check_lintian() {
 # What lintian cannot see in a stripped binary, the dynamic symbols show: the stack
 # protector's failure handler and the checked (fortified) variants of the C library's
 # functions; and the program headers show a read-only relocation table bound at start-up.
+# Whether a binary calls a C library function that has a checked variant. A module
+# whose code calls none (a thin shim over Qt) has nothing to fortify, as lintian judges.
+calls_fortifiable() {
+  grep -qE '\b(mem(cpy|move|set)|str(n?cpy|n?cat)|stpn?cpy|v?s?n?printf|v?fprintf|v?dprintf|read|pread(64)?|readlink|getcwd|fgets|fread|realpath|wc(s?n?cpy|s?n?cat)|poll|recv(from)?)(@[A-Z_0-9.]+)?$' <<<"$(awk '$7=="UND"{print $8}' <<<"$1")"
+}
+
 check_hardening() {
   local unpacked path name symbols
   unpacked=$(mktemp -d)
@@ -102,7 +108,9 @@ check_hardening() {
     name=$(basename "$path")
     symbols=$(readelf --dyn-syms -W "$path")
     grep -qw '__stack_chk_fail' <<<"$symbols" || fail "$name: no stack protector"
-    grep -qE '__[a-z_]+_chk\b' <<<"$symbols" || fail "$name: no fortified functions"
+    if calls_fortifiable "$symbols" && ! grep -qE '__[a-z_]+_chk\b' <<<"$symbols"; then
+      fail "$name: no fortified functions"
+    fi
     readelf -l -W "$path" | grep -qw GNU_RELRO || fail "$name: no RELRO segment"
     readelf -d -W "$path" | grep -qE 'BIND_NOW|FLAGS_1.*\bNOW\b' || fail "$name: not bound now"
   done
