@@ -1,6 +1,6 @@
 #include "engine/design_case.h"
 
-#include <initializer_list>
+#include "engine/edition.h"
 
 bool IsCapForm(int n)
 {
@@ -72,18 +72,15 @@ int FindConcreteGrade(std::string_view name)
 
 const char* CodeEditionName(CodeEdition edition)
 {
-    return edition == CodeEdition::Jgj94_2008 ? "JGJ 94-2008" : "JGJ 94-94";
+    return EditionOf(edition).name;
 }
 
 bool FindCodeEdition(std::string_view name, CodeEdition& edition)
 {
-    for (CodeEdition known : { CodeEdition::Jgj94_1994, CodeEdition::Jgj94_2008 }) {
-        if (name == CodeEditionName(known)) {
-            edition = known;
-            return true;
-        }
-    }
-    return false;
+    const Edition* known = FindEditionByName(name);
+    if (known != nullptr)
+        edition = known->id;
+    return known != nullptr;
 }
 
 double DesignCase::EquivalentPileSide() const

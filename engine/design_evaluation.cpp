@@ -1,98 +1,19 @@
 #include "engine/design_evaluation.h"
 
-#include "engine/column_punch.h"
-#include "engine/corner_pile.h"
 #include "engine/depth_solver.h"
-#include "engine/jgj2008_design.h"
-#include "engine/shear.h"
+#include "engine/edition.h"
 
-#include <array>
 #include <cmath>
 #include <limits>
 
-namespace {
-
-constexpr double kNone = std::numeric_limits<double>::quiet_NaN();
-
-//! One legacy check: its capacity function and the concrete strength it takes.
-struct LegacyCheck {
-    CheckKind kind;
-    CapacityFunction capacity;
-    double DesignArguments::*strength;
-};
-
-//! In presentation order, the order the calculation runs them and the results row prints
-//! their depths.
-constexpr std::array<LegacyCheck, 3> kLegacyChecks = { {
-    { CheckKind::CornerPile, CornerPileCapacity, &DesignArguments::ft },
-    { CheckKind::ColumnPunching, ColumnPunchCapacity, &DesignArguments::ft },
-    { CheckKind::Shear, ShearCapacity, &DesignArguments::fc },
-} };
-
-//! The required depth of each check, by the solver over its capacity function.
-std::array<double, 3> RequiredDepths(const DesignArguments& x)
-{
-    std::array<double, 3> depths {};
-    for (std::size_t i = 0; i < kLegacyChecks.size(); ++i) {
-        const LegacyCheck& check = kLegacyChecks[i];
-        depths[i]
-            = SolveDepth(check.capacity, x.R, x.n, x.a, x.b, x.h, x.c, x.D, x.*check.strength);
-    }
-    return depths;
-}
-
-CheckResult EvaluateCheck(
-    const LegacyCheck& check, const DesignArguments& x, double h0, double h0Required)
-{
-    CheckResult result { check.kind, h0Required, x.R, kNone, kNone, CheckVerdict::Fails, {}, {} };
-    // The capacity functions divide by h0; a depth that is not positive has no capacity.
-    if (h0 > 0 && std::isfinite(h0))
-        result.capacity = check.capacity(x.n, x.a, x.b, x.h, x.c, x.D, h0, x.*check.strength);
-    if (result.capacity > 0)
-        result.utilisation = result.demand / result.capacity;
-    const double deeper = h0 + kDepthStep;
-    const double capacityOneMmDeeper = std::isfinite(result.capacity)
-        ? check.capacity(x.n, x.a, x.b, x.h, x.c, x.D, deeper, x.*check.strength)
-        : kNone;
-    result.verdict
-        = VerdictOf(result.utilisation, h0, h0Required, result.demand, capacityOneMmDeeper);
-    return result;
-}
-
-DesignEvaluation Evaluate(const DesignArguments& x, const std::array<double, 3>& depths, double h0)
-{
-    DesignEvaluation evaluation;
-    evaluation.edition = CodeEdition::Jgj94_1994;
-    evaluation.governing = GoverningIndex(depths);
-    evaluation.h0Governing = evaluation.governing < 0 ? kNone : depths[evaluation.governing];
-    evaluation.h0Evaluated = h0;
-    for (std::size_t i = 0; i < kLegacyChecks.size(); ++i)
-        evaluation.checks.push_back(EvaluateCheck(kLegacyChecks[i], x, h0, depths[i]));
-    evaluation.steel = CapSteel(x.R, x.n, x.b, x.h, x.D, h0);
-    evaluation.Mx = kNone;
-    evaluation.My = kNone;
-    evaluation.thickness = kNone;
-    return evaluation;
-}
-
-} // namespace
-
 DesignEvaluation EvaluateDesign(const DesignCase& designCase, double h0)
 {
-    if (designCase.edition == CodeEdition::Jgj94_2008)
-        return EvaluateJgj2008(designCase, h0);
-    const DesignArguments x = DeriveArguments(designCase);
-    return Evaluate(x, RequiredDepths(x), h0);
+    return EditionOf(designCase.edition).evaluate(designCase, h0);
 }
 
 DesignEvaluation EvaluateDesign(const DesignCase& designCase)
 {
-    if (designCase.edition == CodeEdition::Jgj94_2008)
-        return EvaluateJgj2008(designCase);
-    const DesignArguments x = DeriveArguments(designCase);
-    const std::array<double, 3> depths = RequiredDepths(x);
-    const int governing = GoverningIndex(depths);
-    return Evaluate(x, depths, governing < 0 ? kNone : depths[governing]);
+    return EditionOf(designCase.edition).evaluate(designCase, std::nullopt);
 }
 
 CheckVerdict VerdictOf(
@@ -193,7 +114,7 @@ DesignResult LegacyResult(const DesignEvaluation& evaluation)
 {
     const auto depth = [&](CheckKind kind) {
         const CheckResult* check = FindCheck(evaluation, kind);
-        return check != nullptr ? check->h0Required : kNone;
+        return check != nullptr ? check->h0Required : std::numeric_limits<double>::quiet_NaN();
     };
     DesignResult result;
     result.Asx = evaluation.steel.Asx;

@@ -116,10 +116,10 @@ const std::string& DetailIn(const CheckResult& check, Wording wording);
 //! The evaluation's plausibility notes in the wording of the interface that shows them.
 const std::vector<std::string>& NotesIn(const DesignEvaluation& evaluation, Wording wording);
 
-//! Evaluates designCase at effective depth h0 [m]: every check's required depth, capacity,
-//! utilisation and verdict there, the governing check (CalculateDesign's rule) and the bars
-//! at h0. A depth that is not positive gives NaN capacities and areas. A case of the
-//! JGJ 94-2008 edition is evaluated by EvaluateJgj2008 on its own real-size layout.
+//! Evaluates designCase at effective depth h0 [m] by its edition's evaluation
+//! (Edition::evaluate): every check's required depth, capacity, utilisation and verdict there,
+//! the governing check (CalculateDesign's rule) and the bars at h0. A depth that is not
+//! positive gives NaN capacities and areas.
 DesignEvaluation EvaluateDesign(const DesignCase& designCase, double h0);
 
 //! The same at the governing depth, as the calculation first selects it (NaN, with NaN

@@ -1,6 +1,6 @@
 #include "engine/evaluation_bars.h"
 
-#include "engine/jgj2008_materials.h"
+#include "engine/edition.h"
 
 namespace {
 
@@ -28,13 +28,12 @@ void AddTopBars(std::vector<BarGroup>& groups, const DesignCase& designCase,
 
 BarGrade BarGradeOf(CodeEdition edition, int steelIndex)
 {
-    return edition == CodeEdition::Jgj94_2008 ? SteelBarGrade(steelIndex) : BarGrade::GradeII;
+    return EditionOf(edition).barRules(steelIndex).grade;
 }
 
 BarRules BarRulesOf(CodeEdition edition, int steelIndex)
 {
-    return edition == CodeEdition::Jgj94_2008 ? Jgj2008BarRules(BarGradeOf(edition, steelIndex))
-                                              : kLegacyBarRules;
+    return EditionOf(edition).barRules(steelIndex);
 }
 
 std::vector<BarGroup> CapBarsOf(

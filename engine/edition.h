@@ -1,0 +1,44 @@
+// The code editions, one row each: its names, its evaluation and its bar rules. An edition is
+// a folder of the engine (engine/jgj94_94/, engine/jgj94_2008/) and a row here.
+#pragma once
+
+#include "engine/bar_selection.h"
+#include "engine/design_case.h"
+#include "engine/design_evaluation.h"
+
+#include <optional>
+#include <span>
+#include <string_view>
+
+struct Edition {
+    CodeEdition id;
+    //! As engineers cite it; the project file, the schedule and kelmora-calc's JSON write it:
+    //! "JGJ 94-94", "JGJ 94-2008".
+    const char* name;
+    //! As the command line's --code, the batch file's code column and the page give it:
+    //! "94", "2008".
+    const char* code;
+    //! The input dialog's choice of it, UTF-8 (the context "CEditionInputs" of the
+    //! translations): "原算法 JGJ 94-94", "JGJ 94-2008".
+    const char* caption;
+    //! Every check of the case at h0 [m] when given, else at the governing depth.
+    DesignEvaluation (*evaluate)(const DesignCase& designCase, std::optional<double> h0);
+    //! The least steel it asks of the bars, and their grade, for the row steelIndex of the bar
+    //! grades (DesignCase::steelIndex) where the edition offers a choice.
+    BarRules (*barRules)(int steelIndex);
+    //! The results file's row is this edition's: its columns hold the legacy six results.
+    bool writesResultRows;
+};
+
+//! Every edition, in the order the input dialog offers them; the first is a new case's.
+std::span<const Edition> Editions();
+
+//! The row of an edition; for a value outside the table, the first row, which designs every
+//! case that is not of another edition.
+const Edition& EditionOf(CodeEdition id);
+
+//! The row named exactly as Edition::name writes it, or nullptr.
+const Edition* FindEditionByName(std::string_view name);
+
+//! The row of an exact Edition::code ("94", "2008"), or nullptr.
+const Edition* FindEditionByCode(std::string_view code);

@@ -1,0 +1,65 @@
+// The table of editions: the one place of the engine that knows every edition's folder.
+#include "engine/edition.h"
+#include "engine/jgj2008_design.h"
+#include "engine/jgj2008_materials.h"
+#include "engine/jgj94_94/evaluation.h"
+
+#include <array>
+
+namespace {
+
+constexpr std::array<Edition, 2> kEditions = { {
+    {
+        .id = CodeEdition::Jgj94_1994,
+        .name = "JGJ 94-94",
+        .code = "94",
+        .caption = "原算法 JGJ 94-94",
+        .evaluate = EvaluateJgj94_94,
+        .barRules = [](int) { return kLegacyBarRules; },
+        .writesResultRows = true,
+    },
+    {
+        .id = CodeEdition::Jgj94_2008,
+        .name = "JGJ 94-2008",
+        .code = "2008",
+        .caption = "JGJ 94-2008",
+        .evaluate = [](const DesignCase& designCase,
+                        std::optional<double> h0) { return EvaluateJgj2008(designCase, h0); },
+        .barRules = [](int steelIndex) { return Jgj2008BarRules(SteelBarGrade(steelIndex)); },
+        .writesResultRows = false,
+    },
+} };
+
+} // namespace
+
+std::span<const Edition> Editions()
+{
+    return kEditions;
+}
+
+const Edition& EditionOf(CodeEdition id)
+{
+    for (const Edition& edition : kEditions) {
+        if (edition.id == id)
+            return edition;
+    }
+    return kEditions.front();
+}
+
+const Edition* FindEditionByName(std::string_view name)
+{
+    for (const Edition& edition : kEditions) {
+        if (name == edition.name)
+            return &edition;
+    }
+    return nullptr;
+}
+
+const Edition* FindEditionByCode(std::string_view code)
+{
+    for (const Edition& edition : kEditions) {
+        if (code == edition.code)
+            return &edition;
+    }
+    return nullptr;
+}
