@@ -2,7 +2,9 @@
 #include "engine/edition.h"
 #include "engine/jgj2008_design.h"
 #include "engine/jgj2008_materials.h"
+#include "engine/jgj94_2008/inputs.h"
 #include "engine/jgj94_94/evaluation.h"
+#include "engine/jgj94_94/inputs.h"
 
 #include <array>
 
@@ -14,6 +16,9 @@ constexpr std::array<Edition, 2> kEditions = { {
         .name = "JGJ 94-94",
         .code = "94",
         .caption = "原算法 JGJ 94-94",
+        .reads = kJgj94_94Inputs,
+        .caseRule = nullptr,
+        .caseLimit = nullptr,
         .evaluate = EvaluateJgj94_94,
         .barRules = [](int) { return kLegacyBarRules; },
         .writesResultRows = true,
@@ -23,6 +28,9 @@ constexpr std::array<Edition, 2> kEditions = { {
         .name = "JGJ 94-2008",
         .code = "2008",
         .caption = "JGJ 94-2008",
+        .reads = kJgj94_2008Inputs,
+        .caseRule = FindMomentWithoutArm,
+        .caseLimit = FindColumnBeyondCap,
         .evaluate = [](const DesignCase& designCase,
                         std::optional<double> h0) { return EvaluateJgj2008(designCase, h0); },
         .barRules = [](int steelIndex) { return Jgj2008BarRules(SteelBarGrade(steelIndex)); },
