@@ -3,6 +3,7 @@
 #include "engine/cap_steel.h"
 #include "engine/column_punch.h"
 #include "engine/corner_pile.h"
+#include "engine/jgj94_94/materials.h"
 #include "engine/shear.h"
 
 #include <array>
@@ -11,9 +12,11 @@
 
 DesignArguments DeriveArguments(const DesignCase& designCase)
 {
-    const ConcreteGrade& grade = designCase.Grade();
+    const ConcreteStrengths& concrete
+        = kJgj94_94Concrete[static_cast<std::size_t>(designCase.gradeIndex)];
     return { designCase.capForm, designCase.EquivalentPileSide(), designCase.b, designCase.h,
-        designCase.EdgeDistance(), designCase.PileSpacing(), designCase.R, grade.ft, grade.fc };
+        designCase.EdgeDistance(), designCase.PileSpacing(), designCase.R, concrete.ft,
+        concrete.fc };
 }
 
 int GoverningIndex(std::span<const double> depths)

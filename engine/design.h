@@ -18,7 +18,8 @@ struct DesignArguments {
     double fc; //!< design compressive strength [kN/m2]
 };
 
-//! a, D, c, ft and fc as the checks take them; the grade index must be valid.
+//! a, D, c, ft and fc (the legacy edition's, kJgj94_94Concrete) as the checks take them; the
+//! grade index must be valid.
 DesignArguments DeriveArguments(const DesignCase& designCase);
 
 //! The six results of one calculation, in the order the results dialog holds them.

@@ -25,12 +25,11 @@ const char* CapFormCaption(CapForm n);
 //! beside their pictures.
 const char* CapFormName(CapForm n);
 
-//! One row of the concrete grade table.
+//! One concrete grade every edition offers; each edition's strengths of it are in its own
+//! table, by the same row.
 struct ConcreteGrade {
     char name[4]; //!< "C15" … "C60"
     int grade; //!< the number in the name
-    double ft; //!< design tensile strength [kN/m2]
-    double fc; //!< design compressive strength [kN/m2]
 };
 
 inline constexpr int kConcreteGradeCount = 10;
@@ -38,16 +37,16 @@ inline constexpr int kConcreteGradeCount = 10;
 //! The grades in row order; the row number is DesignCase::gradeIndex. The names sort
 //! alphabetically in row order, so a sorted list box keeps the row numbers.
 inline constexpr std::array<ConcreteGrade, kConcreteGradeCount> kConcreteGrades = { {
-    { "C15", 15, 900, 7500 },
-    { "C20", 20, 1100, 10000 },
-    { "C25", 25, 1300, 12500 },
-    { "C30", 30, 1500, 15000 },
-    { "C35", 35, 1650, 17500 },
-    { "C40", 40, 1800, 19500 },
-    { "C45", 45, 1900, 21500 },
-    { "C50", 50, 2000, 23500 },
-    { "C55", 55, 2100, 25000 },
-    { "C60", 60, 2200, 26500 },
+    { "C15", 15 },
+    { "C20", 20 },
+    { "C25", 25 },
+    { "C30", 30 },
+    { "C35", 35 },
+    { "C40", 40 },
+    { "C45", 45 },
+    { "C50", 50 },
+    { "C55", 55 },
+    { "C60", 60 },
 } };
 
 //! The row index of a grade name exactly as the table writes it ("C30" gives 3), or -1.

@@ -6,14 +6,26 @@
 #include <cmath>
 #include <limits>
 
+namespace {
+
+DesignEvaluation EvaluateByEdition(const DesignCase& designCase, std::optional<double> h0)
+{
+    const Edition& edition = EditionOf(designCase.edition);
+    DesignEvaluation evaluation = edition.evaluate(designCase, h0);
+    evaluation.materials = edition.materials(designCase);
+    return evaluation;
+}
+
+} // namespace
+
 DesignEvaluation EvaluateDesign(const DesignCase& designCase, double h0)
 {
-    return EditionOf(designCase.edition).evaluate(designCase, h0);
+    return EvaluateByEdition(designCase, h0);
 }
 
 DesignEvaluation EvaluateDesign(const DesignCase& designCase)
 {
-    return EditionOf(designCase.edition).evaluate(designCase, std::nullopt);
+    return EvaluateByEdition(designCase, std::nullopt);
 }
 
 CheckVerdict VerdictOf(

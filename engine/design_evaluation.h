@@ -7,6 +7,7 @@
 #include "engine/cap_steel.h"
 #include "engine/design.h"
 #include "engine/design_case.h"
+#include "engine/materials.h"
 #include "engine/wording.h"
 
 #include <string>
@@ -77,6 +78,7 @@ struct DeepBeamDesign {
 
 struct DesignEvaluation {
     CodeEdition edition = CodeEdition::Jgj94_1994;
+    Materials materials {}; //!< the strengths the checks and the bars took
     std::vector<CheckResult> checks; //!< in presentation order
     int governing = -1; //!< index of the check whose depth governs (-1: none)
     double h0Governing = 0; //!< the largest required depth [m]; NaN when one is missing

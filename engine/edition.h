@@ -1,12 +1,13 @@
 // The code editions, one row each: its names, the inputs it reads beyond the common ones and
-// the rules they must meet, its evaluation and its bar rules. An edition is a folder of the
-// engine (engine/jgj94_94/, engine/jgj94_2008/) and a row here.
+// the rules they must meet, its materials, its evaluation and its bar rules. An edition is a folder
+// of the engine (engine/jgj94_94/, engine/jgj94_2008/) and a row here.
 #pragma once
 
 #include "engine/bar_selection.h"
 #include "engine/design_case.h"
 #include "engine/design_evaluation.h"
 #include "engine/inputs.h"
+#include "engine/materials.h"
 
 #include <optional>
 #include <span>
@@ -36,6 +37,8 @@ struct Edition {
     std::span<const InputSpec> reads;
     CaseRule caseRule; //!< or nullptr
     CaseLimit caseLimit; //!< or nullptr
+    //! The strengths its checks take for the case's grades; NaN for a grade not in its tables.
+    Materials (*materials)(const DesignCase& designCase);
     //! Every check of the case at h0 [m] when given, else at the governing depth.
     DesignEvaluation (*evaluate)(const DesignCase& designCase, std::optional<double> h0);
     //! The least steel it asks of the bars, and their grade, for the row steelIndex of the bar

@@ -5,6 +5,7 @@
 #include "engine/jgj94_2008/inputs.h"
 #include "engine/jgj94_94/evaluation.h"
 #include "engine/jgj94_94/inputs.h"
+#include "engine/jgj94_94/materials.h"
 
 #include <array>
 
@@ -19,6 +20,7 @@ constexpr std::array<Edition, 2> kEditions = { {
         .reads = kJgj94_94Inputs,
         .caseRule = nullptr,
         .caseLimit = nullptr,
+        .materials = Jgj94_94Materials,
         .evaluate = EvaluateJgj94_94,
         .barRules = [](int) { return kLegacyBarRules; },
         .writesResultRows = true,
@@ -31,6 +33,7 @@ constexpr std::array<Edition, 2> kEditions = { {
         .reads = kJgj94_2008Inputs,
         .caseRule = FindMomentWithoutArm,
         .caseLimit = FindColumnBeyondCap,
+        .materials = Jgj94_2008Materials,
         .evaluate = [](const DesignCase& designCase,
                         std::optional<double> h0) { return EvaluateJgj2008(designCase, h0); },
         .barRules = [](int steelIndex) { return Jgj2008BarRules(SteelBarGrade(steelIndex)); },

@@ -3,6 +3,7 @@
 
 #include "engine/bar_selection.h"
 #include "engine/design_case.h"
+#include "engine/materials.h"
 
 #include <array>
 #include <string_view>
@@ -54,6 +55,10 @@ inline constexpr std::array<SteelGrade, kSteelGradeCount> kSteelGrades = { {
     { "HRB400", 360000, 2.0e8, { 0.0020, 0.0020, 0.0015 } },
     { "HRB500", 435000, 2.0e8, { 0.0015, 0.0015, 0.0010 } },
 } };
+
+//! The case's concrete from kConcrete2010 and its bars from kSteelGrades, "GB 50010-2010";
+//! NaN strengths and no name for a row outside a table.
+Materials Jgj94_2008Materials(const DesignCase& designCase);
 
 //! The row of a bar grade by its exact name ("HRB400" gives 2), or -1 for any other text.
 int FindSteelGrade(std::string_view name);

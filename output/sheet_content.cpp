@@ -42,14 +42,14 @@ QString Area(double area)
 QList<QStringList> InputRows(const DesignCase& source, const DesignArguments& arguments)
 {
     const bool round = source.pileKind == PileKind::Round;
-    const ConcreteGrade& grade = source.Grade();
+    const char* grade = source.Grade().name;
     return {
         { QStringLiteral("桩型：%1").arg(round ? QStringLiteral("圆桩") : QStringLiteral("方桩")),
             QStringLiteral("承台形式：%1（%2）")
                 .arg(source.capForm)
                 .arg(QString::fromUtf8(CapFormCaption(source.capForm))) },
         { QStringLiteral("混凝土：%1，ft = %2 kN/m²，fc = %3 kN/m²")
-                .arg(QLatin1String(grade.name), G(grade.ft), G(grade.fc)) },
+                .arg(QLatin1String(grade), G(arguments.ft), G(arguments.fc)) },
         { QStringLiteral("%1 d = %2 m")
                 .arg(round ? QStringLiteral("桩径") : QStringLiteral("桩边长"), G(source.d)),
             QStringLiteral("等效方桩边长 a = %1 m（%2）")

@@ -292,8 +292,9 @@ val MaterialsOf(const DesignCase& designCase)
         materials.set("fc", concrete.fc);
         materials.set("fy", kSteelGrades[static_cast<std::size_t>(designCase.steelIndex)].fy);
     } else {
-        materials.set("ft", designCase.Grade().ft);
-        materials.set("fc", designCase.Grade().fc);
+        const DesignArguments arguments = DeriveArguments(designCase);
+        materials.set("ft", arguments.ft);
+        materials.set("fc", arguments.fc);
     }
     return materials;
 }

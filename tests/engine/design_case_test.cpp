@@ -15,8 +15,6 @@ TEST(DesignCase, NewDocumentRoundPiles)
     EXPECT_EQ(round.PileSpacing(), 1.75);
     EXPECT_EQ(round.EdgeDistance(), 0.5);
     EXPECT_STREQ(round.Grade().name, "C30");
-    EXPECT_EQ(round.Grade().ft, 1500);
-    EXPECT_EQ(round.Grade().fc, 15000);
 }
 
 TEST(DesignCase, SquarePilesTakeTheSideItself)
@@ -30,10 +28,6 @@ TEST(DesignCase, SquarePilesTakeTheSideItself)
 
 TEST(ConcreteGrades, EndRowsAndLookup)
 {
-    EXPECT_EQ(kConcreteGrades[0].ft, 900);
-    EXPECT_EQ(kConcreteGrades[0].fc, 7500);
-    EXPECT_EQ(kConcreteGrades[9].ft, 2200);
-    EXPECT_EQ(kConcreteGrades[9].fc, 26500);
     for (int row = 0; row < kConcreteGradeCount; ++row)
         EXPECT_EQ(FindConcreteGrade(kConcreteGrades[row].name), row);
     for (int row = 1; row < kConcreteGradeCount; ++row)
