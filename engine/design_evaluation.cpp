@@ -1,5 +1,6 @@
 #include "engine/design_evaluation.h"
 
+#include "engine/checks.h"
 #include "engine/depth_solver.h"
 #include "engine/edition.h"
 
@@ -49,19 +50,7 @@ CheckVerdict VerdictOf(
 
 const char* CheckName(CheckKind kind)
 {
-    switch (kind) {
-    case CheckKind::CornerPile:
-        return CAPTION_TEXT("InputCheck", "角桩冲切");
-    case CheckKind::ColumnPunching:
-        return CAPTION_TEXT("InputCheck", "整体冲切");
-    case CheckKind::Shear:
-        return CAPTION_TEXT("InputCheck", "剪切");
-    case CheckKind::DeepBeamBending:
-        return CAPTION_TEXT("InputCheck", "深受弯构件受弯");
-    case CheckKind::DeepBeamShear:
-        return CAPTION_TEXT("InputCheck", "深受弯构件受剪");
-    }
-    return "";
+    return InfoOf(kind).name;
 }
 
 const char* VerdictText(CheckVerdict verdict, Wording wording)
@@ -88,19 +77,7 @@ const char* VerdictText(const CheckResult& check, Wording wording)
 
 const char* CheckNameInEnglish(CheckKind kind)
 {
-    switch (kind) {
-    case CheckKind::CornerPile:
-        return "corner-pile punching";
-    case CheckKind::ColumnPunching:
-        return "column punching";
-    case CheckKind::Shear:
-        return "shear";
-    case CheckKind::DeepBeamBending:
-        return "deep-beam bending";
-    case CheckKind::DeepBeamShear:
-        return "deep-beam shear";
-    }
-    return "";
+    return InfoOf(kind).english;
 }
 
 const std::string& DetailIn(const CheckResult& check, Wording wording)

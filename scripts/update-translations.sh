@@ -11,4 +11,4 @@ files=("$@")
 # CAPTION_TEXT; lupdate reads them as Qt's own markers.
 "$lupdate" -silent -locations none -no-obsolete -source-language zh_CN \
   -tr-function-alias QT_TRANSLATE_NOOP+=UI_TEXT_NOOP,QT_TRANSLATE_NOOP+=CAPTION_TEXT,translate+=UiText \
-  ui document engine/bar_selection.cpp engine/design_case.cpp engine/design_evaluation.cpp output/plan_export.cpp plan/plan_file_types.h -ts "${files[@]}"
+  ui document engine/bar_selection.cpp engine/design_case.cpp engine/design_evaluation.cpp engine/checks.cpp output/plan_export.cpp plan/plan_file_types.h -ts "${files[@]}"
