@@ -5,6 +5,7 @@
 #include "cli/message_text.h"
 #include "cli/number_text.h"
 #include "cli/program.h"
+#include "engine/design.h"
 #include "engine/design_evaluation.h"
 #include "engine/evaluation_bars.h"
 #include "engine/jgj2008_design.h"

@@ -2,7 +2,7 @@
 // through fixed buffers so that memory does not grow with the input.
 #pragma once
 
-#include "engine/design.h"
+#include "engine/design_result.h"
 #include "engine/design_case.h"
 #include "engine/wording.h"
 

@@ -4,7 +4,7 @@
 #include "document/ui_text.h"
 #include "engine/cap_layout.h"
 #include "engine/cap_limits.h"
-#include "engine/cap_steel.h"
+#include "engine/steel_areas.h"
 #include "engine/jgj2008_depth.h"
 #include "engine/jgj2008_materials.h"
 

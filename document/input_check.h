@@ -5,7 +5,6 @@
 #include "document/ui_operations.h"
 #include "document/ui_text.h"
 #include "engine/cap_layout.h"
-#include "engine/design.h"
 #include "engine/design_case.h"
 #include "engine/design_evaluation.h"
 

@@ -1,7 +1,7 @@
 // The text of the results file: its header and one fixed-width row per saved calculation.
 #pragma once
 
-#include "engine/design.h"
+#include "engine/design_result.h"
 #include "engine/design_case.h"
 
 #include <string>

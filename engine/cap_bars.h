@@ -3,7 +3,7 @@
 
 #include "engine/bar_selection.h"
 #include "engine/cap_layout.h"
-#include "engine/cap_steel.h"
+#include "engine/steel_areas.h"
 
 #include <vector>
 

@@ -1,11 +1,7 @@
 // Bottom reinforcement of the cap, grade II bars.
 #pragma once
 
-//! Bar areas [mm2], whole multiples of 0.1 mm2.
-struct SteelAreas {
-    double Asx; //!< bars along x; three-pile cap: bars along the bottom edge
-    double Asy; //!< bars along y; three-pile cap: bars along each waist edge
-};
+#include "engine/steel_areas.h"
 
 //! Areas from the moments of the pile reactions about the column faces, at effective depth
 //! h0 [m]: area = moment / (0.279 h0), truncated toward zero to 0.1 mm2. A column wider

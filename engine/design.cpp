@@ -3,6 +3,7 @@
 #include "engine/cap_steel.h"
 #include "engine/column_punch.h"
 #include "engine/corner_pile.h"
+#include "engine/governing.h"
 #include "engine/jgj94_94/materials.h"
 #include "engine/shear.h"
 
@@ -17,19 +18,6 @@ DesignArguments DeriveArguments(const DesignCase& designCase)
     return { designCase.capForm, designCase.EquivalentPileSide(), designCase.b, designCase.h,
         designCase.EdgeDistance(), designCase.PileSpacing(), designCase.R, concrete.ft,
         concrete.fc };
-}
-
-int GoverningIndex(std::span<const double> depths)
-{
-    int governing = -1;
-    for (std::size_t i = 0; i < depths.size(); ++i) {
-        if (std::isnan(depths[i]))
-            return -1;
-        // Strict: on a tie the earlier depth stays (it is the same value).
-        if (governing < 0 || depths[i] > depths[governing])
-            governing = static_cast<int>(i);
-    }
-    return governing;
 }
 
 DesignResult CalculateDesign(const DesignCase& designCase)

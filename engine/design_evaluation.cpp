@@ -1,7 +1,6 @@
 #include "engine/design_evaluation.h"
 
 #include "engine/checks.h"
-#include "engine/depth_solver.h"
 #include "engine/edition.h"
 
 #include <cmath>
@@ -27,21 +26,6 @@ DesignEvaluation EvaluateDesign(const DesignCase& designCase, double h0)
 DesignEvaluation EvaluateDesign(const DesignCase& designCase)
 {
     return EvaluateByEdition(designCase, std::nullopt);
-}
-
-CheckVerdict VerdictOf(
-    double utilisation, double h0, double h0Required, double demand, double capacityOneMmDeeper)
-{
-    if (utilisation <= 1.0)
-        return CheckVerdict::Holds;
-    // The search stops once the capacity is within kDepthTolerance of R and then cuts the
-    // depth to whole millimetres, so at its own depth a check reads up to a few per cent
-    // above 1. Deeper, the capacity usually grows, but not always (the shear coefficient
-    // steps down at a span ratio of 1.4): what the search guaranteed is checked, not assumed.
-    if (utilisation > 1.0 && h0 >= h0Required
-        && capacityOneMmDeeper > (1 - kDepthTolerance) * demand)
-        return CheckVerdict::HoldsWithinSolverTolerance;
-    return CheckVerdict::Fails;
 }
 
 // The names stand in the desktop program's translation files under the context given; the

@@ -4,10 +4,10 @@
 #pragma once
 
 #include "engine/bar_selection.h"
-#include "engine/cap_steel.h"
-#include "engine/design.h"
 #include "engine/design_case.h"
+#include "engine/design_result.h"
 #include "engine/materials.h"
+#include "engine/steel_areas.h"
 #include "engine/wording.h"
 
 #include <string>
@@ -120,23 +120,13 @@ const std::vector<std::string>& NotesIn(const DesignEvaluation& evaluation, Word
 
 //! Evaluates designCase at effective depth h0 [m] by its edition's evaluation
 //! (Edition::evaluate): every check's required depth, capacity, utilisation and verdict there,
-//! the governing check (CalculateDesign's rule) and the bars at h0. A depth that is not
+//! the governing check (GoverningIndex) and the bars at h0. A depth that is not
 //! positive gives NaN capacities and areas.
 DesignEvaluation EvaluateDesign(const DesignCase& designCase, double h0);
 
 //! The same at the governing depth, as the calculation first selects it (NaN, with NaN
 //! capacities and areas, when a check has no required depth).
 DesignEvaluation EvaluateDesign(const DesignCase& designCase);
-
-//! The verdict of a check whose utilisation at depth h0 [m] is given, required h0Required
-//! [m]: holds up to 1.0. Above it, the check still holds within the solver's tolerance at or
-//! above its own required depth as long as its capacity a millimetre deeper than h0,
-//! capacityOneMmDeeper [kN], exceeds (1 − kDepthTolerance) × demand [kN]: the search accepts
-//! a trial depth whose capacity is within that tolerance and then cuts it to whole
-//! millimetres, and the millimetre undoes the cut. Beyond the tolerance, below the required
-//! depth, or where the utilisation is not a number, the check fails.
-CheckVerdict VerdictOf(
-    double utilisation, double h0, double h0Required, double demand, double capacityOneMmDeeper);
 
 //! A verdict as the calculation sheet writes it, the one wording of a check's and of a cap's
 //! verdict wherever one is shown: "满足", "满足（在求解精度内）", "不满足"; in English "holds",

@@ -2,7 +2,7 @@
 
 #include "engine/cap_bars.h"
 #include "engine/cap_layout.h"
-#include "engine/design.h"
+#include "engine/governing.h"
 #include "engine/jgj2008_bending.h"
 #include "engine/jgj2008_checks.h"
 #include "engine/jgj2008_depth.h"

@@ -8,6 +8,7 @@
 #include "cli/batch_row.h"
 #include "cli/csv_reader.h"
 #include "document/input_check.h"
+#include "engine/design.h"
 #include "fuzz_check.h"
 #include "reference_csv.h"
 

@@ -1,8 +1,11 @@
 #include "engine/jgj94_94/evaluation.h"
 
+#include "engine/cap_steel.h"
 #include "engine/column_punch.h"
 #include "engine/corner_pile.h"
 #include "engine/depth_solver.h"
+#include "engine/design.h"
+#include "engine/governing.h"
 #include "engine/shear.h"
 
 #include <array>
@@ -84,4 +87,19 @@ DesignEvaluation EvaluateJgj94_94(const DesignCase& designCase, std::optional<do
         return Evaluate(x, depths, *h0);
     const int governing = GoverningIndex(depths);
     return Evaluate(x, depths, governing < 0 ? kNone : depths[governing]);
+}
+
+CheckVerdict VerdictOf(
+    double utilisation, double h0, double h0Required, double demand, double capacityOneMmDeeper)
+{
+    if (utilisation <= 1.0)
+        return CheckVerdict::Holds;
+    // The search stops once the capacity is within kDepthTolerance of R and then cuts the
+    // depth to whole millimetres, so at its own depth a check reads up to a few per cent
+    // above 1. Deeper, the capacity usually grows, but not always (the shear coefficient
+    // steps down at a span ratio of 1.4): what the search guaranteed is checked, not assumed.
+    if (utilisation > 1.0 && h0 >= h0Required
+        && capacityOneMmDeeper > (1 - kDepthTolerance) * demand)
+        return CheckVerdict::HoldsWithinSolverTolerance;
+    return CheckVerdict::Fails;
 }

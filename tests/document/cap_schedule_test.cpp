@@ -3,6 +3,7 @@
 #include "document/cap_schedule.h"
 #include "document/number_entry.h"
 #include "document/result_row.h"
+#include "engine/design.h"
 #include "engine/evaluation_bars.h"
 
 #include <cmath>

@@ -2,6 +2,8 @@
 #include "engine/column_punch.h"
 #include "engine/design.h"
 #include "engine/design_evaluation.h"
+#include "engine/governing.h"
+#include "engine/jgj94_94/evaluation.h"
 
 #include <array>
 #include <cmath>

@@ -1,3 +1,4 @@
+#include "engine/cap_steel.h"
 #include "engine/evaluation_bars.h"
 #include "engine/jgj2008_materials.h"
 
