@@ -1,10 +1,10 @@
 // Time of one whole design calculation per cap form; the target is 1 us per case. Also the
 // whole evaluation of a JGJ 94-2008 case (layout, reactions, every check's depth, bars), with
 // its texts and, as the batch takes it, of numbers only on a layout made once.
-#include "engine/design.h"
 #include "engine/cap_layout.h"
 #include "engine/design_evaluation.h"
-#include "engine/jgj2008_design.h"
+#include "engine/jgj94_2008/design.h"
+#include "engine/jgj94_94/design.h"
 
 #include <benchmark/benchmark.h>
 

@@ -5,10 +5,10 @@
 #include "cli/message_text.h"
 #include "cli/number_text.h"
 #include "cli/program.h"
-#include "engine/design.h"
 #include "engine/design_evaluation.h"
 #include "engine/evaluation_bars.h"
-#include "engine/jgj2008_design.h"
+#include "engine/jgj94_2008/design.h"
+#include "engine/jgj94_94/design.h"
 
 #include <algorithm>
 #include <array>

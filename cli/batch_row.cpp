@@ -6,7 +6,7 @@
 #include "cli/message_text.h"
 #include "cli/number_text.h"
 #include "document/input_check.h"
-#include "engine/jgj2008_materials.h"
+#include "engine/jgj94_2008/materials.h"
 
 #include <algorithm>
 #include <optional>

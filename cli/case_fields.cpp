@@ -1,7 +1,7 @@
 #include "cli/case_fields.h"
 
 #include "cli/number_text.h"
-#include "engine/jgj2008_materials.h"
+#include "engine/jgj94_2008/materials.h"
 
 const char* PileKindName(PileKind kind)
 {

@@ -3,9 +3,9 @@
 #pragma once
 
 #include "engine/cap_bars.h"
-#include "engine/design.h"
 #include "engine/design_case.h"
 #include "engine/design_evaluation.h"
+#include "engine/jgj94_94/design.h"
 #include "engine/wording.h"
 
 #include <optional>

@@ -5,7 +5,7 @@
 #include "cli/number_text.h"
 #include "document/input_check.h"
 #include "document/number_entry.h"
-#include "engine/jgj2008_materials.h"
+#include "engine/jgj94_2008/materials.h"
 #include "plan/plan_file_types.h"
 
 #include <cmath>

@@ -2,7 +2,7 @@
 
 #include "cli/bar_report.h"
 #include "cli/report_text.h"
-#include "engine/jgj2008_materials.h"
+#include "engine/jgj94_2008/materials.h"
 
 #include <algorithm>
 #include <cmath>

@@ -4,9 +4,9 @@
 #include "document/ui_text.h"
 #include "engine/cap_layout.h"
 #include "engine/cap_limits.h"
+#include "engine/jgj94_2008/depth.h"
+#include "engine/jgj94_2008/materials.h"
 #include "engine/steel_areas.h"
-#include "engine/jgj2008_depth.h"
-#include "engine/jgj2008_materials.h"
 
 #include <array>
 #include <cmath>

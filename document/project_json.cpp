@@ -3,7 +3,7 @@
 #include "document/json_tree.h"
 #include "document/project.h"
 #include "document/utf8_text.h"
-#include "engine/jgj2008_materials.h"
+#include "engine/jgj94_2008/materials.h"
 #include "engine/wording.h"
 
 #include <algorithm>

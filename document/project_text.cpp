@@ -2,7 +2,7 @@
 // one in its place among them as it was read, indented two spaces per level.
 #include "document/json_tree.h"
 #include "document/project.h"
-#include "engine/jgj2008_materials.h"
+#include "engine/jgj94_2008/materials.h"
 
 #include <nlohmann/json.hpp>
 #include <string>

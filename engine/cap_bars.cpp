@@ -1,6 +1,6 @@
 #include "engine/cap_bars.h"
 
-#include "engine/jgj2008_geometry.h"
+#include "engine/cap_geometry.h"
 
 #include <algorithm>
 #include <cmath>

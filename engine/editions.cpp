@@ -1,8 +1,9 @@
-// The table of editions: the one place of the engine that knows every edition's folder.
 #include "engine/edition.h"
-#include "engine/jgj2008_design.h"
-#include "engine/jgj2008_materials.h"
+
+// The table is the one place of the engine's core that knows the editions' folders.
+#include "engine/jgj94_2008/design.h"
 #include "engine/jgj94_2008/inputs.h"
+#include "engine/jgj94_2008/materials.h"
 #include "engine/jgj94_94/evaluation.h"
 #include "engine/jgj94_94/inputs.h"
 #include "engine/jgj94_94/materials.h"

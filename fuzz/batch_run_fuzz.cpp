@@ -8,7 +8,7 @@
 #include "cli/batch_row.h"
 #include "cli/csv_reader.h"
 #include "document/input_check.h"
-#include "engine/design.h"
+#include "engine/jgj94_94/design.h"
 #include "fuzz_check.h"
 #include "reference_csv.h"
 

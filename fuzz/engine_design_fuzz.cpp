@@ -3,15 +3,15 @@
 // or NaN, and no search may make more capacity evaluations than its iteration bound allows.
 // The JGJ 94-2008 evaluation also takes arbitrary plans: any piles, any outline.
 #include "engine/cap_layout.h"
-#include "engine/cap_steel.h"
-#include "engine/column_punch.h"
-#include "engine/corner_pile.h"
-#include "engine/depth_solver.h"
-#include "engine/design.h"
 #include "engine/evaluation_bars.h"
-#include "engine/jgj2008_depth.h"
-#include "engine/jgj2008_design.h"
-#include "engine/shear.h"
+#include "engine/jgj94_2008/depth.h"
+#include "engine/jgj94_2008/design.h"
+#include "engine/jgj94_94/cap_steel.h"
+#include "engine/jgj94_94/column_punch.h"
+#include "engine/jgj94_94/corner_pile.h"
+#include "engine/jgj94_94/depth_solver.h"
+#include "engine/jgj94_94/design.h"
+#include "engine/jgj94_94/shear.h"
 #include "fuzz_check.h"
 
 #include <algorithm>

@@ -3,8 +3,8 @@
 #include "document/app_title.h"
 #include "document/number_entry.h"
 #include "document/result_notes.h"
-#include "engine/design.h"
 #include "engine/evaluation_bars.h"
+#include "engine/jgj94_94/design.h"
 #include "output/sheet_sections.h"
 #include "plan/draw_cap_plan.h"
 

@@ -1,8 +1,8 @@
 #include "document/number_entry.h"
 #include "engine/cap_layout.h"
-#include "engine/jgj2008_forms.h"
-#include "engine/jgj2008_materials.h"
-#include "engine/jgj2008_two_pile.h"
+#include "engine/jgj94_2008/forms.h"
+#include "engine/jgj94_2008/materials.h"
+#include "engine/jgj94_2008/two_pile.h"
 #include "output/sheet_sections.h"
 
 #include <cmath>

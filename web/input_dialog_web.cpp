@@ -1,6 +1,6 @@
 #include "web/input_dialog_web.h"
 
-#include "engine/jgj2008_materials.h"
+#include "engine/jgj94_2008/materials.h"
 #include "web/page_call.h"
 
 #include <array>

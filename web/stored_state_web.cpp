@@ -6,7 +6,7 @@
 #include "document/kelmora_doc.h"
 #include "document/project.h"
 #include "engine/design_case.h"
-#include "engine/jgj2008_materials.h"
+#include "engine/jgj94_2008/materials.h"
 #include "web/page_call.h"
 #include "web/web_document.h"
 

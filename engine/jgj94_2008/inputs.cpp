@@ -1,6 +1,6 @@
 #include "engine/jgj94_2008/inputs.h"
 
-#include "engine/jgj2008_materials.h"
+#include "engine/jgj94_2008/materials.h"
 
 bool OffersSteelGrade(const DesignCase& designCase)
 {

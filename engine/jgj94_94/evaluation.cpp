@@ -1,12 +1,12 @@
 #include "engine/jgj94_94/evaluation.h"
 
-#include "engine/cap_steel.h"
-#include "engine/column_punch.h"
-#include "engine/corner_pile.h"
-#include "engine/depth_solver.h"
-#include "engine/design.h"
 #include "engine/governing.h"
-#include "engine/shear.h"
+#include "engine/jgj94_94/cap_steel.h"
+#include "engine/jgj94_94/column_punch.h"
+#include "engine/jgj94_94/corner_pile.h"
+#include "engine/jgj94_94/depth_solver.h"
+#include "engine/jgj94_94/design.h"
+#include "engine/jgj94_94/shear.h"
 
 #include <array>
 #include <cmath>

@@ -1,7 +1,7 @@
 #include "cli/result_appender.h"
 #include "document/result_file.h"
 #include "document/result_row.h"
-#include "engine/design.h"
+#include "engine/jgj94_94/design.h"
 #include "temporary_folder.h"
 
 #include <chrono>

@@ -3,8 +3,8 @@
 #include "document/cap_schedule.h"
 #include "document/number_entry.h"
 #include "document/result_row.h"
-#include "engine/design.h"
 #include "engine/evaluation_bars.h"
+#include "engine/jgj94_94/design.h"
 
 #include <cmath>
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 #include "document/kelmora_doc.h"
-#include "engine/cap_steel.h"
-#include "engine/design.h"
 #include "engine/design_evaluation.h"
+#include "engine/jgj94_94/cap_steel.h"
+#include "engine/jgj94_94/design.h"
 #include "scripted_document_ui.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
 #include "document/result_notes.h"
-#include "engine/design.h"
+#include "engine/jgj94_94/design.h"
 
 #include <gtest/gtest.h>
 

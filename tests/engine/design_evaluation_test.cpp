@@ -1,8 +1,8 @@
-#include "engine/cap_steel.h"
-#include "engine/column_punch.h"
-#include "engine/design.h"
 #include "engine/design_evaluation.h"
 #include "engine/governing.h"
+#include "engine/jgj94_94/cap_steel.h"
+#include "engine/jgj94_94/column_punch.h"
+#include "engine/jgj94_94/design.h"
 #include "engine/jgj94_94/evaluation.h"
 
 #include <array>

@@ -1,6 +1,6 @@
-#include "engine/cap_steel.h"
 #include "engine/evaluation_bars.h"
-#include "engine/jgj2008_materials.h"
+#include "engine/jgj94_2008/materials.h"
+#include "engine/jgj94_94/cap_steel.h"
 
 #include <gtest/gtest.h>
 #include <vector>

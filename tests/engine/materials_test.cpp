@@ -1,7 +1,7 @@
 // The strengths each edition takes for a case's grades, from its own tables, and the same
 // strengths carried by its evaluation.
-#include "engine/design.h"
 #include "engine/edition.h"
+#include "engine/jgj94_94/design.h"
 #include "engine/jgj94_94/materials.h"
 
 #include <cmath>

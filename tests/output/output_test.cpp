@@ -4,7 +4,7 @@
 // tools in tests/output.
 #include "document/number_entry.h"
 #include "document/result_row.h"
-#include "engine/design.h"
+#include "engine/jgj94_94/design.h"
 #include "output/calculation_sheet.h"
 #include "output/drawing_painter.h"
 #include "output/plan_export.h"

@@ -1,7 +1,7 @@
 // The results dialog: what it shows, the recompute, the two ways out, and the depths it
 // refuses.
-#include "engine/cap_steel.h"
 #include "engine/design_evaluation.h"
+#include "engine/jgj94_94/cap_steel.h"
 #include "support/bad_input.h"
 #include "support/dialog_fixtures.h"
 #include "support/layout_check.h"

@@ -1,8 +1,8 @@
 // What the dialogs show and take from an engineer at the keyboard: the pressed cap form,
 // the arrow keys and mnemonic of the cap form buttons, Enter in the selected depth, numbers
 // typed through a Chinese input method and a decimal comma.
-#include "engine/cap_steel.h"
 #include "engine/design_evaluation.h"
+#include "engine/jgj94_94/cap_steel.h"
 #include "support/dialog_fixtures.h"
 #include "support/layout_check.h"
 #include "support/modal_answer.h"

@@ -2,7 +2,7 @@
 
 #include "document/number_entry.h"
 #include "engine/evaluation_bars.h"
-#include "engine/jgj2008_materials.h"
+#include "engine/jgj94_2008/materials.h"
 #include "ui/dialogs/bar_table.h"
 #include "ui/dialogs/check_table.h"
 #include "ui/dialogs/dialog_ids.h"

@@ -1,6 +1,6 @@
 #include "ui/dialogs/edition_inputs.h"
 
-#include "engine/jgj2008_materials.h"
+#include "engine/jgj94_2008/materials.h"
 #include "ui/dialogs/dialog_ids.h"
 #include "ui/framework/dialog_layout.h"
 #include "ui/framework/modal_dialog.h"
