@@ -1,6 +1,7 @@
 #include "document/number_entry.h"
 
-#include <array>
+#include "engine/number_format.h"
+
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -89,23 +90,12 @@ std::optional<double> ReadOutOfRange(const std::string& number)
 
 std::string FormatEntryNumber(double value)
 {
-    // to_chars writes "-nan" for a NaN with its sign bit set; a missing value has no sign.
-    if (std::isnan(value))
-        return "nan";
-    std::array<char, 64> buffer {};
-    const auto result = std::to_chars(
-        buffer.data(), buffer.data() + buffer.size(), value, std::chars_format::general, 15);
-    return std::string(buffer.data(), result.ptr);
+    return FormatNumber(value, kEntryNumber);
 }
 
 std::string FormatFixedNumber(double value, int decimals)
 {
-    // Room for any double in fixed notation: 309 integer digits, a sign, a point and the
-    // decimals the callers ask for.
-    char buffer[400];
-    const auto result
-        = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, decimals);
-    return result.ec == std::errc() ? std::string(buffer, result.ptr) : std::string("?");
+    return FormatNumber(value, FixedStyle(decimals));
 }
 
 std::optional<double> ParseEntryNumber(std::string_view text)
