@@ -21,7 +21,7 @@ constexpr std::array kCorpus = { 0.0, -0.0, 0.0005, -0.0004, 1.0625, 2000.125, 1
 using Texts = std::array<const char*, kCorpus.size()>;
 
 struct StyleCase {
-    const char* reproduces; //!< the place whose rule the style is
+    const char* reproduces; //!< the routines whose texts the style reproduces
     NumberStyle style;
     Texts expected;
 };
@@ -29,43 +29,39 @@ struct StyleCase {
 // The expected texts are what each place wrote with its own routine before it used the
 // style; the schedule's and the sheet's dashes and the command line's "none" included.
 const StyleCase kStyleCases[] = {
-    { "dialog edits, summary inputs: %.15g, nan unsigned", kEntryNumber,
+    { "FormatEntryNumber, result_notes Metres, the sheets' G: %.15g, nan unsigned", kEntryNumber,
         { "0", "-0", "0.0005", "-0.0004", "1.0625", "2000.125", "1e+20", "1e-05", "nan", "nan",
             "inf", "-inf", "0.15", "3139.2" } },
-    { "results row, drawings: %.3f", FixedStyle(3),
+    { "FormatFixedNumber(3), check_table and cap_result_2008_dlg Fixed: %.3f", FixedStyle(3),
         { "0.000", "-0.000", "0.001", "-0.000", "1.062", "2000.125", "100000000000000000000.000",
             "0.000", "nan", "-nan", "inf", "-inf", "0.150", "3139.200" } },
-    { "results dialog areas: %.1f", FixedStyle(1),
+    { "bar_table Area, FormatFixedNumber(1): %.1f", FixedStyle(1),
         { "0.0", "-0.0", "0.0", "-0.0", "1.1", "2000.1", "100000000000000000000.0", "0.0", "nan",
             "-nan", "inf", "-inf", "0.1", "3139.2" } },
-    { "plan legend, check terms: %.6g", kSixDigits,
+    { "draw_cap_plan FormatG (legend, check_table TermLines): %.6g", kSixDigits,
         { "0", "-0", "0.0005", "-0.0004", "1.0625", "2000.12", "1e+20", "1e-05", "nan", "-nan",
             "inf", "-inf", "0.15", "3139.2" } },
-    { "schedule: %.3f, dash, no -0", ScheduleFixed(3),
+    { "cap_schedule Fixed and Depth: %.3f, dash, no -0", ScheduleFixed(3),
         { "0.000", "0.000", "0.001", "0.000", "1.062", "2000.125", "100000000000000000000.000",
             "0.000", "—", "—", "—", "—", "0.150", "3139.200" } },
-    { "sheet: %.1f, dash", FixedOrDash(1),
+    { "sheet_content and sheet_current_code Fixed, sheet_bars Area: %.1f, dash", FixedOrDash(1),
         { "0.0", "-0.0", "0.0", "-0.0", "1.1", "2000.1", "100000000000000000000.0", "0.0", "—", "—",
             "—", "—", "0.1", "3139.2" } },
-    { "summary inputs: %.15g, none for NaN", kEntryOrNone,
+    { "report_text WithUnit: %.15g, none for NaN only", kEntryOrNone,
         { "0", "-0", "0.0005", "-0.0004", "1.0625", "2000.125", "1e+20", "1e-05", "none", "none",
             "inf", "-inf", "0.15", "3139.2" } },
-    { "summary results: %.3f, none", FixedOrNone(3),
+    { "report_text FixedWithUnit, current_code_report TermValue: %.3f, none", FixedOrNone(3),
         { "0.000", "-0.000", "0.001", "-0.000", "1.062", "2000.125", "100000000000000000000.000",
             "0.000", "none", "none", "none", "none", "0.150", "3139.200" } },
 };
 
-class NumberStyles : public ::testing::TestWithParam<StyleCase> { };
-
-TEST_P(NumberStyles, WriteWhatTheirPlaceWrote)
+TEST(NumberFormat, EachStyleWritesWhatItsRoutinesWrote)
 {
-    const StyleCase& c = GetParam();
-    for (std::size_t i = 0; i < kCorpus.size(); ++i)
-        EXPECT_EQ(FormatNumber(kCorpus[i], c.style), c.expected[i])
-            << c.reproduces << ", value " << i << " (" << kCorpus[i] << ")";
+    for (const StyleCase& c : kStyleCases)
+        for (std::size_t i = 0; i < kCorpus.size(); ++i)
+            EXPECT_EQ(FormatNumber(kCorpus[i], c.style), c.expected[i])
+                << c.reproduces << ", value " << i << " (" << kCorpus[i] << ")";
 }
-
-INSTANTIATE_TEST_SUITE_P(Places, NumberStyles, ::testing::ValuesIn(kStyleCases));
 
 // The styles are printf's in the C locale whatever the process locale is: a program that
 // called setlocale (Qt does) must not write 1,062.
