@@ -3,6 +3,7 @@
 #include "cli/bar_report.h"
 #include "cli/report_text.h"
 #include "engine/jgj94_2008/materials.h"
+#include "engine/number_format.h"
 
 #include <algorithm>
 #include <cmath>
@@ -28,15 +29,20 @@ const char* VerdictKey(const CheckResult& check)
 //! An intermediate value rounded for reading: lengths to the millimetre, forces, moments and
 //! areas to one decimal, strengths to whole kN/m2, ratios to three decimals (four below 0.1,
 //! so that the least ratio 0.0015 shows).
-std::string TermValue(const CheckTerm& term)
+NumberStyle TermStyle(const CheckTerm& term)
 {
     if (term.unit == "kN" || term.unit == "kN·m" || term.unit == "mm2")
-        return FixedWithUnit(term.value, 1, term.unit);
+        return FixedOrNone(1);
     if (term.unit == "kN/m2")
-        return FixedWithUnit(term.value, 0, term.unit);
+        return FixedOrNone(0);
     if (term.unit.empty() && std::fabs(term.value) < 0.1)
-        return FixedWithUnit(term.value, 4, term.unit);
-    return FixedWithUnit(term.value, 3, term.unit);
+        return FixedOrNone(4);
+    return FixedOrNone(3);
+}
+
+std::string TermValue(const CheckTerm& term)
+{
+    return FormatWithUnit(term.value, TermStyle(term), term.unit);
 }
 
 //! The terms, but for those whose symbol is in shown (already on a line of their own).

@@ -1,7 +1,7 @@
 #include "cli/report_text.h"
 
 #include "cli/number_text.h"
-#include "document/number_entry.h"
+#include "engine/number_format.h"
 
 #include <cmath>
 
@@ -42,22 +42,12 @@ void SummaryLine(
 
 std::string WithUnit(double value, std::string_view unit)
 {
-    if (std::isnan(value))
-        return "none";
-    std::string text = FormatEntryNumber(value);
-    if (!unit.empty())
-        text.append(" ").append(unit);
-    return text;
+    return FormatWithUnit(value, kEntryOrNone, unit);
 }
 
 std::string FixedWithUnit(double value, int decimals, std::string_view unit)
 {
-    if (!std::isfinite(value))
-        return "none";
-    std::string text = FormatFixedNumber(value, decimals);
-    if (!unit.empty())
-        text.append(" ").append(unit);
-    return text;
+    return FormatWithUnit(value, FixedOrNone(decimals), unit);
 }
 
 void JsonMember(std::string& out, std::string_view indent, std::string_view name,

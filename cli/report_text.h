@@ -12,11 +12,11 @@ void SummaryLine(
     std::string& out, std::string_view label, const std::string& value, std::string_view note = {});
 
 //! The value as the dialogs show it (up to 15 significant digits) with its unit after a space;
-//! "none" when it is not a number.
+//! "none" when it is not a number (kEntryOrNone).
 std::string WithUnit(double value, std::string_view unit);
 
 //! The value rounded to decimals with its unit after a space, as the sheet prints it; "none"
-//! when it is not a finite number.
+//! when it is not a finite number (FixedOrNone).
 std::string FixedWithUnit(double value, int decimals, std::string_view unit);
 
 //! Appends "indent\"name\": value" and a comma unless last, then a line end.

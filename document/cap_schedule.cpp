@@ -5,6 +5,7 @@
 #include "document/ui_text.h"
 #include "engine/cap_layout.h"
 #include "engine/evaluation_bars.h"
+#include "engine/number_format.h"
 
 #include <cmath>
 #include <limits>
@@ -20,22 +21,14 @@ std::string Word(const char* context, const char* source, bool onScreen)
     return onScreen ? UiText(context, source) : std::string(source);
 }
 
-//! value with a fixed number of decimals, as the results row and the sheet write it; "—"
-//! when it is not a number, and no "-0.000" for a value that rounds to zero.
-std::string Fixed(double value, int decimals)
-{
-    if (!std::isfinite(value))
-        return kNone;
-    std::string text = FormatFixedNumber(value, decimals);
-    if (text.starts_with('-') && text.find_first_not_of("-0.") == std::string::npos)
-        text.erase(0, 1);
-    return text;
-}
-
-std::string Depth(double metres)
-{
-    return Fixed(metres, 3);
-}
+//! The schedule's figures have a fixed number of decimals, as the results row and the sheet
+//! write them, "—" when not a number and no "-0.000" for a value that rounds to zero: lengths
+//! and depths to the millimetre, steel areas to 0.1 mm², the quantities to their steps below.
+constexpr NumberStyle kLengthStyle = ScheduleFixed(3);
+constexpr NumberStyle kAreaStyle = ScheduleFixed(1);
+constexpr NumberStyle kUtilisationStyle = ScheduleFixed(3);
+constexpr NumberStyle kConcreteStyle = ScheduleFixed(3);
+constexpr NumberStyle kSteelStyle = ScheduleFixed(1);
 
 const CheckResult* LargestCheck(const ScheduleRow& row)
 {
@@ -115,7 +108,7 @@ constexpr double kConcreteStep = 0.001; //!< [m3]: a litre
 constexpr double kSteelStep = 0.1; //!< [kg]
 
 //! A quantity column's number: of one cap, or count × that for the row.
-double Quantity(const ScheduleRow& row, ScheduleColumn column)
+double QuantityOf(const ScheduleRow& row, ScheduleColumn column)
 {
     switch (column) {
     case ScheduleColumn::Concrete:
@@ -135,7 +128,7 @@ std::string QuantityCell(const ScheduleRow& row, ScheduleColumn column)
 {
     const bool concrete
         = column == ScheduleColumn::Concrete || column == ScheduleColumn::ConcreteAll;
-    return Fixed(Quantity(row, column), concrete ? 3 : 1);
+    return FormatNumber(QuantityOf(row, column), concrete ? kConcreteStyle : kSteelStyle);
 }
 
 // The columns: the entry, the layout, the loads, the results, the quantities, the verdict.
@@ -339,15 +332,16 @@ std::string Cell(const ScheduleRow& row, ScheduleColumn column, bool onScreen)
     case ScheduleColumn::PileSize:
         return FormatEntryNumber(c.d);
     case ScheduleColumn::Spacing:
-        return Depth(c.PileSpacing());
+        return FormatNumber(c.PileSpacing(), kLengthStyle);
     case ScheduleColumn::EdgeDistance:
-        return Depth(c.EdgeDistance());
+        return FormatNumber(c.EdgeDistance(), kLengthStyle);
     case ScheduleColumn::Size:
-        return Depth(row.quantities.size.A) + " × " + Depth(row.quantities.size.B);
+        return FormatNumber(row.quantities.size.A, kLengthStyle) + " × "
+            + FormatNumber(row.quantities.size.B, kLengthStyle);
     case ScheduleColumn::SizeA:
-        return Depth(row.quantities.size.A);
+        return FormatNumber(row.quantities.size.A, kLengthStyle);
     case ScheduleColumn::SizeB:
-        return Depth(row.quantities.size.B);
+        return FormatNumber(row.quantities.size.B, kLengthStyle);
     case ScheduleColumn::ColumnB:
         return FormatEntryNumber(c.b);
     case ScheduleColumn::ColumnH:
@@ -367,15 +361,15 @@ std::string Cell(const ScheduleRow& row, ScheduleColumn column, bool onScreen)
     case ScheduleColumn::Edition:
         return CodeEditionName(e.edition);
     case ScheduleColumn::H0Governing:
-        return Depth(e.h0Governing);
+        return FormatNumber(e.h0Governing, kLengthStyle);
     case ScheduleColumn::H0Chosen:
-        return Depth(e.h0Evaluated);
+        return FormatNumber(e.h0Evaluated, kLengthStyle);
     case ScheduleColumn::Thickness:
-        return Depth(e.thickness);
+        return FormatNumber(e.thickness, kLengthStyle);
     case ScheduleColumn::Asx:
-        return Fixed(e.steel.Asx, 1);
+        return FormatNumber(e.steel.Asx, kAreaStyle);
     case ScheduleColumn::Asy:
-        return Fixed(e.steel.Asy, 1);
+        return FormatNumber(e.steel.Asy, kAreaStyle);
     case ScheduleColumn::BarsX:
         return BarsText(row, 0, onScreen);
     case ScheduleColumn::BarsY:
@@ -386,7 +380,7 @@ std::string Cell(const ScheduleRow& row, ScheduleColumn column, bool onScreen)
     case ScheduleColumn::SteelAll:
         return QuantityCell(row, column);
     case ScheduleColumn::Utilisation:
-        return Fixed(row.summary.largestUtilisation, 3);
+        return FormatNumber(row.summary.largestUtilisation, kUtilisationStyle);
     case ScheduleColumn::LargestCheck:
         return LargestCheck(row) ? Word("InputCheck", CheckName(LargestCheck(row)->kind), onScreen)
                                  : kNone;
@@ -481,7 +475,7 @@ double ScheduleSortKey(const ScheduleRow& row, ScheduleColumn column)
     case ScheduleColumn::Steel:
     case ScheduleColumn::ConcreteAll:
     case ScheduleColumn::SteelAll:
-        return Quantity(row, column);
+        return QuantityOf(row, column);
     case ScheduleColumn::Utilisation:
         return row.summary.largestUtilisation;
     default:

@@ -4,6 +4,7 @@
 #include "document/ui_text.h"
 #include "engine/cap_layout.h"
 #include "engine/cap_limits.h"
+#include "engine/number_format.h"
 
 #include <cmath>
 
@@ -14,11 +15,6 @@ constexpr double kSmallestPlausibleSpacingRatio = 2.5;
 // An effective depth above 10 m belongs to no pile cap: the inputs are most likely wrong.
 constexpr double kLargestPlausibleDepth = 10; // [m]
 
-std::string Metres(double value)
-{
-    return FormatEntryNumber(value);
-}
-
 std::string GoverningLine(const DesignEvaluation& evaluation)
 {
     if (evaluation.governing < 0
@@ -26,7 +22,7 @@ std::string GoverningLine(const DesignEvaluation& evaluation)
         return {};
     const CheckResult& check = evaluation.checks[static_cast<std::size_t>(evaluation.governing)];
     return WithArgs(UiText("ResultNotes", "控制验算：%1，所需h0 = %2 m"),
-        { UiText("InputCheck", CheckName(check.kind)), Metres(check.h0Required) });
+        { UiText("InputCheck", CheckName(check.kind)), FormatEntryNumber(check.h0Required) });
 }
 
 std::vector<std::string> ShortDepthWarnings(const DesignEvaluation& evaluation)
@@ -39,12 +35,12 @@ std::vector<std::string> ShortDepthWarnings(const DesignEvaluation& evaluation)
         if (!shortOf.empty())
             shortOf += UiText("ResultNotes", "、");
         shortOf += WithArgs(UiText("ResultNotes", "%1所需的 %2 m"),
-            { UiText("InputCheck", CheckName(check.kind)), Metres(check.h0Required) });
+            { UiText("InputCheck", CheckName(check.kind)), FormatEntryNumber(check.h0Required) });
     }
     if (shortOf.empty())
         return {};
     return { WithArgs(UiText("ResultNotes", "选定h0 = %1 m，小于%2：不满足。"),
-        { Metres(evaluation.h0Evaluated), shortOf }) };
+        { FormatEntryNumber(evaluation.h0Evaluated), shortOf }) };
 }
 
 bool IsImplausibleDepth(double h0)
@@ -61,14 +57,14 @@ void AddColumnBeyondCapNotes(const DesignCase& designCase, std::vector<std::stri
         notes.push_back(WithArgs(UiText("ResultNotes",
                                      "柱宽b = %1 m，柱截面超出承台：柱中心至x向较近的承台边为%2 "
                                      "m，b大于%3 m。结果仍按原算法给出，请核查柱截面和承台尺寸。"),
-            { Metres(designCase.b), FormatFixedNumber(room.alongX, 3),
-                FormatFixedNumber(2 * room.alongX, 3) }));
+            { FormatEntryNumber(designCase.b), FormatNumber(room.alongX, FixedStyle(3)),
+                FormatNumber(2 * room.alongX, FixedStyle(3)) }));
     if (ColumnSideExceeds(designCase.h, room.alongY))
         notes.push_back(WithArgs(UiText("ResultNotes",
                                      "柱高h = %1 m，柱截面超出承台：柱中心至y向较近的承台边为%2 "
                                      "m，h大于%3 m。结果仍按原算法给出，请核查柱截面和承台尺寸。"),
-            { Metres(designCase.h), FormatFixedNumber(room.alongY, 3),
-                FormatFixedNumber(2 * room.alongY, 3) }));
+            { FormatEntryNumber(designCase.h), FormatNumber(room.alongY, FixedStyle(3)),
+                FormatNumber(2 * room.alongY, FixedStyle(3)) }));
 }
 
 std::vector<std::string> PlausibilityNotes(
@@ -86,7 +82,7 @@ std::vector<std::string> PlausibilityNotes(
     if (IsImplausibleDepth(deepest))
         notes.push_back(WithArgs(
             UiText("ResultNotes", "有效高度h0达 %1 m，超过10 m，不合常理：请核查输入数据。"),
-            { Metres(deepest) }));
+            { FormatEntryNumber(deepest) }));
     if (evaluation.steel.Asx < 0 || evaluation.steel.Asy < 0)
         notes.push_back(UiText(
             "ResultNotes", "柱截面覆盖了桩群，算得的钢筋面积为负值：承台底部钢筋按构造配置。"));

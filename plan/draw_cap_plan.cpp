@@ -1,9 +1,7 @@
 #include "plan/draw_cap_plan.h"
 
+#include "engine/number_format.h"
 #include "plan/cap_plan.h"
-
-#include <charconv>
-#include <system_error>
 
 namespace {
 
@@ -101,14 +99,7 @@ void DrawOutline(Canvas& canvas, const CapPlan& plan)
 
 std::string FormatG(double value)
 {
-    // to_chars with a precision behaves as printf's %.6g in the C locale, whatever the
-    // process locale, so the decimal point is always '.'. 32 characters hold any double.
-    char buffer[32];
-    const std::to_chars_result result
-        = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 6);
-    if (result.ec != std::errc())
-        return "?";
-    return std::string(buffer, result.ptr);
+    return FormatNumber(value, kSixDigits);
 }
 
 PlanTexts PlanTextsOf(const DesignCase& designCase, Wording wording)

@@ -16,7 +16,8 @@ inline constexpr CanvasColor kTextBackgroundColor { 255, 255, 255 };
 inline constexpr int kPlanCanvasWidth = 1800;
 inline constexpr int kPlanCanvasHeight = 1200;
 
-//! The number as printf's %g writes it (six significant digits), whatever the locale.
+//! The number as the legend writes it: printf's %g (six significant digits), whatever the
+//! locale.
 std::string FormatG(double value);
 
 //! The plan's three texts: the pile size under the first pile ("d=0.5m"), the column size
