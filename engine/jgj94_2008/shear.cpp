@@ -28,7 +28,10 @@ void AddSideSections(std::vector<ShearSection>& sections, std::vector<double>& r
     // The cap's width at the column face is that of every section on this side.
     const double atFace = rows.empty() ? 0 : chord(side * halfColumn);
     for (double row : rows) {
-        ShearSection section { acrossX, side, side * row, row - 0.5 * a - halfColumn, 0, 0, 0 };
+        // A row whose centres lie beyond the face but whose near faces lie under the column
+        // has no clear span: a = 0, not a negative distance (λ takes its least 0.25 either way).
+        const double span = std::max(row - 0.5 * a - halfColumn, 0.0);
+        ShearSection section { acrossX, side, side * row, span, 0, 0, 0 };
         for (std::size_t i = 0; i < piles.size(); ++i) {
             if (side * u(piles[i]) > row - kSameRow) {
                 section.V += reactions[i];

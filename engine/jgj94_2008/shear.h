@@ -28,7 +28,8 @@ struct ShearSection {
     bool acrossX; //!< true: the section crosses x (rows of piles at one x), else y
     int side; //!< +1 on the side of positive coordinates, −1 on the other
     double position; //!< the row's pile centres, as a coordinate along the section's axis [m]
-    double a; //!< clear distance from the column face to the row's near pile faces [m]
+    double a; //!< clear distance from the column face to the row's near pile faces, 0
+              //!< where those faces lie under the column [m]
     double V; //!< sum of the reactions of the row and every pile beyond it [kN]
     double b0; //!< width: the narrower of the cap's widths at the column face and at
                //!< the row's near pile faces [m]

@@ -2,12 +2,14 @@
 // and of one hand calculation for each family of cap forms: rectangle (4), triangle (3),
 // hexagon with a centre pile (7) and octagon (14).
 #include "engine/jgj94_2008/design.h"
+#include "engine/jgj94_2008/shear.h"
 #include "square_piles.h"
 #include "test_plans.h"
 
 #include <gtest/gtest.h>
 #include <ostream>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -249,5 +251,32 @@ INSTANTIATE_TEST_SUITE_P(Hand, Jgj2008Shear,
         CheckRow { "FourteenPileOctagon", FourteenPiles, SquarePiles(14, 0.4, 0.6, 14000), 1.0,
             7000, 9002.429711, "y向上侧柱边至y = 0.600 m桩排（7根桩）", kHand }),
     RowName);
+
+// The triangle's bottom row under a 0.6 m column: the pile centres (y = −1.5/(2√3) =
+// −0.433013) lie beyond the column face (−0.3) but their near faces (−0.233013) lie under
+// the column. The section has no clear span: a = 0 (not −0.066987, which the sheet would
+// print as a negative distance), λ at its least 0.25 as before, the same capacity.
+TEST(Jgj2008ShearSections, ARowWhoseNearFacesLieUnderTheColumnHasNoClearSpan)
+{
+    const TestPlan plan = ThreePiles();
+    const std::vector<double> reactions(plan.piles.size(), 1000.0);
+    const std::vector<ShearSection> sections
+        = ShearSections(reactions, plan.piles, plan.outline, 0.4, 0.6, 0.6);
+    int bottom = 0;
+    for (const ShearSection& section : sections) {
+        EXPECT_GE(section.a, 0.0) << section.position;
+        if (!section.acrossX && section.side < 0) {
+            ++bottom;
+            EXPECT_EQ(section.a, 0.0);
+            EXPECT_EQ(section.piles, 2);
+            EXPECT_EQ(section.V, 2000.0);
+        }
+    }
+    EXPECT_EQ(bottom, 1);
+    // At h0 = 0.8 m: α = 1.75/1.25 = 1.4 and βhs = 1 whether a is 0 or slightly negative.
+    EXPECT_DOUBLE_EQ(ShearSectionCapacity(0.0, 1.0, 0.8, 1430), 1.4 * 1430 * 0.8);
+    EXPECT_DOUBLE_EQ(
+        ShearSectionCapacity(0.0, 1.0, 0.8, 1430), ShearSectionCapacity(-0.066987, 1.0, 0.8, 1430));
+}
 
 } // namespace
