@@ -5,9 +5,12 @@
 #include "cli/current_code_report.h"
 #include "cli/report_text.h"
 #include "document/app_title.h"
+#include "document/result_notes.h"
 #include "engine/evaluation_bars.h"
 
 #include <limits>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -165,6 +168,24 @@ void AppendJsonResults(std::string& out, const CaseReport& report)
     out += "  },\n";
 }
 
+//! The plausibility notes of a legacy case, as its results dialog and sheet give them: a
+//! column beyond the cap (whose result stands), piles closer than 2.5 d, a depth above 10 m,
+//! bars by detailing where the column covers the piles.
+std::vector<std::string> LegacyNotes(const CaseReport& report)
+{
+    return DescribeResult(report.designCase, report.evaluation).notes;
+}
+
+void AppendLegacyNotes(std::string& out, const CaseReport& report)
+{
+    const std::vector<std::string> notes = LegacyNotes(report);
+    if (notes.empty())
+        return;
+    out += "\nNotes\n";
+    for (const std::string& note : notes)
+        out.append("  - ").append(note).append("\n");
+}
+
 } // namespace
 
 std::string FormatSummary(const CaseReport& report, Wording wording)
@@ -184,6 +205,8 @@ std::string FormatSummary(const CaseReport& report, Wording wording)
     AppendBarSection(out, report.bars, report.evaluation.h0Evaluated);
     if (IsCurrentCode(report))
         AppendCurrentCodeNotes(out, report.evaluation, wording);
+    else
+        AppendLegacyNotes(out, report);
     return out;
 }
 
@@ -198,9 +221,9 @@ std::string FormatJson(const CaseReport& report)
         AppendJsonCurrentCodeResults(out, "  ", report);
     else
         AppendJsonResults(out, report);
-    AppendJsonBars(out, "  ", report.bars, !IsCurrentCode(report));
-    if (IsCurrentCode(report))
-        AppendJsonNotes(out, "  ", report.evaluation.notes);
+    AppendJsonBars(out, "  ", report.bars, false);
+    AppendJsonNotes(
+        out, "  ", IsCurrentCode(report) ? report.evaluation.notes : LegacyNotes(report));
     out += "}\n";
     return out;
 }

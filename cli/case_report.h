@@ -28,9 +28,11 @@ CaseReport EvaluateCase(const DesignCase& designCase, std::optional<double> chos
 
 //! A readable summary: the code edition, inputs, derived values, each check with its required
 //! depth (and for JGJ 94-2008 its clause, demand, capacity and utilisation at the selected
-//! depth, the pile reactions, the moments and the notes), the governing depth, the areas and
-//! the bars to place, each with its unit. The engine's notes and check details come in the
-//! wording asked for (the summary's own labels are English, with the Chinese names).
+//! depth, the pile reactions and the moments), the governing depth, the areas, the bars to
+//! place, each with its unit, and the plausibility notes (for JGJ 94-94 those of its results
+//! dialog and sheet: a column beyond the cap, whose result stands, among them). The engine's notes
+//! and check details come in the wording asked for (the summary's own labels are English, with the
+//! Chinese names).
 std::string FormatSummary(const CaseReport& report, Wording wording = Wording::Chinese);
 
 //! The same as one JSON object; a value that is not a finite number is null. Its texts are

@@ -322,6 +322,29 @@ TEST(FormatJson, LegacyCaseGivesTheBarsAndWhyWhenByDetailing)
     EXPECT_TRUE(ContainsLine(FormatSummary(covered), "    by  柱截面覆盖桩群，按构造配筋\n"));
 }
 
+// A legacy column wider than its cap keeps its result (results files may hold such rows),
+// with the note its results dialog and sheet give: the default three-pile cap is 2 × 1.161
+// = 2.322 m wide around the column along x, and a 5 m column reaches beyond it.
+TEST(FormatSummary, LegacyColumnBeyondTheCapKeepsItsResultWithTheNote)
+{
+    const std::string note = "柱宽b = 5 m，柱截面超出承台：柱中心至x向较近的承台边为1.161 m，"
+                             "b大于2.322 m。结果仍按原算法给出，请核查柱截面和承台尺寸。";
+    DesignCase wide;
+    wide.b = 5;
+    const CaseReport report = EvaluateCase(wide, std::nullopt);
+    EXPECT_EQ(report.evaluation.h0Governing,
+        EvaluateCase(DesignCase {}, std::nullopt).evaluation.h0Governing);
+    const std::string summary = FormatSummary(report);
+    EXPECT_TRUE(Contains(summary, "\nNotes\n  - " + note + "\n")) << summary;
+    const nlohmann::json json = nlohmann::json::parse(FormatJson(report));
+    ASSERT_TRUE(json["notes"].is_array());
+    EXPECT_EQ(json["notes"][0], note);
+    // The same column on the cap: no note, and the JSON's list is empty.
+    const CaseReport fits = EvaluateCase(DesignCase {}, std::nullopt);
+    EXPECT_FALSE(Contains(FormatSummary(fits), "Notes"));
+    EXPECT_EQ(nlohmann::json::parse(FormatJson(fits))["notes"], nlohmann::json::array());
+}
+
 TEST(FormatJson, InventsNoBarsWhereNoneFit)
 {
     // 5000 kN a pile at h0 = 0.2 m needs over 100000 mm2 each way, beyond 32 mm at 100 mm.
