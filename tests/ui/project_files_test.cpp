@@ -87,6 +87,7 @@ private slots:
     void AFileWrittenByAnotherProgramSinceItWasReadIsNotOverwrittenSilently();
     void ASaveWhoseFolderCannotBeSyncedSaysSoAndIsSaved();
     void AProjectNamedAtTheLimitSavesAndSaysItKeptNoBackup();
+    void AProjectWhoseLockWouldNotFitBesideItIsStillGuardedAndAutosaved();
 
 private:
     CProjectShell& Shell() { return m_frame->GetProjectShell(); }
@@ -397,6 +398,44 @@ void ProjectFilesTest::AProjectNamedAtTheLimitSavesAndSaysItKeptNoBackup()
     QCOMPARE(Read(path).caps.size(), std::size_t { 2 });
     const QString said = m_frame->GetStatusBar()->currentMessage();
     QVERIFY2(said.contains(QStringLiteral("未保留备份")), qPrintable(said));
+}
+
+// A name of 254 bytes opens and saves (its backup's, 255 bytes, fits), but the lock and the
+// autosave beside it (".NAME.lock", ".NAME.autosave", 260 bytes and more) do not fit the
+// folder: they are kept in the user's data folder, so that a second window is still told the
+// project is open and the edits of the first are still autosaved until it saves.
+void ProjectFilesTest::AProjectWhoseLockWouldNotFitBesideItIsStillGuardedAndAutosaved()
+{
+    const QString path
+        = m_folder->filePath(QString(246, QLatin1Char('a')) + QStringLiteral(".kelmora"));
+    std::string error;
+    QVERIFY2(SaveProject(Native(path), Caps(2), error), error.c_str());
+    QVERIFY(Shell().Files().OpenProject(path));
+    auto second = MakeFrame();
+    QString question;
+    PressInNextBox(QStringLiteral("只读打开"), &question);
+    QVERIFY(second->GetProjectShell().Files().OpenProject(path));
+    QVERIFY2(question.contains(QStringLiteral("已在另一个窗口（进程 %1）中打开")
+                                   .arg(QCoreApplication::applicationPid())),
+        qPrintable(question));
+    QVERIFY(second->GetProjectShell().Files().IsReadOnly());
+    m_frame->OnCommand(kIdCapAdd);
+    QVERIFY(Shell().Autosave().WriteNow());
+    const QString autosave = Shell().Autosave().AutosavePath();
+    QVERIFY(!autosave.isEmpty());
+    QVERIFY2(
+        autosave.startsWith(QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation)),
+        qPrintable(autosave));
+    QCOMPARE(Read(autosave).caps.size(), std::size_t { 3 });
+    QCOMPARE(AutosaveEntries(), 1);
+    m_frame->OnCommand(kIdProjectSave);
+    QCOMPARE(Read(path).caps.size(), std::size_t { 3 });
+    QVERIFY(!QFile::exists(autosave));
+    QCOMPARE(AutosaveEntries(), 0);
+    // Once the first window lets it go, the second takes it as any other project.
+    Shell().Files().OnProjectNew();
+    QVERIFY(second->GetProjectShell().Files().OpenProject(path));
+    QVERIFY(!second->GetProjectShell().Files().IsReadOnly());
 }
 
 QTEST_MAIN(ProjectFilesTest)

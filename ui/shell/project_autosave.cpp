@@ -172,19 +172,8 @@ CProjectAutosave::~CProjectAutosave()
     m_lock.reset(); // the file and its entry stay for the next start
 }
 
-bool CProjectAutosave::ChoosePath()
+CProjectAutosave::Hold CProjectAutosave::HoldNameIn(const QString& folder, const QString& base)
 {
-    Remove();
-    const QString project = m_document.FilePath();
-    QString folder = QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation);
-    QString base = QStringLiteral("untitled.kelmora");
-    if (!project.isEmpty()) {
-        const QFileInfo file(project);
-        folder = file.absolutePath();
-        base = QLatin1Char('.') + file.fileName();
-    }
-    QDir().mkpath(folder);
-    m_strFor = project;
     for (int n = 1; n < 100; ++n) {
         const QString name = n == 1 ? base + QStringLiteral(".autosave")
                                     : base + QStringLiteral(".%1.autosave").arg(n);
@@ -194,15 +183,37 @@ bool CProjectAutosave::ChoosePath()
         if (!lock->tryLock(0)) {
             if (lock->error() == QLockFile::LockFailedError)
                 continue; // another window's
-            return false; // a folder that takes no lock file takes no autosave either
+            return Hold::NoLock; // a folder that takes no lock file takes no autosave either
         }
         if (QFileInfo::exists(path))
             continue; // left by a window that ended: the next start offers it
         m_lock = std::move(lock);
         m_strPath = path;
-        return true;
+        return Hold::Held;
     }
-    return false;
+    return Hold::AllTaken;
+}
+
+bool CProjectAutosave::ChoosePath()
+{
+    Remove();
+    const QString project = m_document.FilePath();
+    const QString data = QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation);
+    QDir().mkpath(data);
+    m_strFor = project;
+    if (project.isEmpty())
+        return HoldNameIn(data, QStringLiteral("untitled.kelmora")) == Hold::Held;
+    const QFileInfo file(project);
+    const Hold beside = HoldNameIn(file.absolutePath(), QLatin1Char('.') + file.fileName());
+    if (beside != Hold::NoLock)
+        return beside == Hold::Held;
+    // The project's folder takes no lock file (a name too long for the autosave's, a folder
+    // this user cannot write): the edits are kept in the data folder, under a digest of the
+    // project's path; the entry in the settings names the project they belong to.
+    const QByteArray digest
+        = QCryptographicHash::hash(file.absoluteFilePath().toUtf8(), QCryptographicHash::Sha1)
+              .toHex();
+    return HoldNameIn(data, QString::fromLatin1(digest) + QStringLiteral(".kelmora")) == Hold::Held;
 }
 
 QString CProjectAutosave::AutosavePath()

@@ -33,8 +33,10 @@ public:
     //! Where this window's autosave of its project goes: ".NAME.kelmora.autosave" beside its
     //! file, or ".NAME.kelmora.2.autosave" and on where another window holds that name or a
     //! crash left an autosave there; for a project never saved, "untitled.kelmora.autosave"
-    //! (and on) in the user's data folder. The name is held (its lock file) from the first
-    //! write; "" when the folder takes no lock.
+    //! (and on) in the user's data folder, and there too "DIGEST.kelmora.autosave" (DIGEST
+    //! the SHA-1 of the project's absolute path) for a project whose folder takes no lock file
+    //! beside it. The name is held (its lock file) from the first write; "" when no folder
+    //! takes a lock.
     QString AutosavePath();
     //! Writes the autosave now if there are edits it does not hold yet; false when writing
     //! failed (the status bar says so; the edits are still in the window).
@@ -56,6 +58,10 @@ private:
     void OnStateChanged();
     //! Holds a name for the project's autosave (AutosavePath), letting go of the one held.
     bool ChoosePath();
+    enum class Hold { Held, AllTaken, NoLock };
+    //! Holds the first free name BASE.autosave, BASE.2.autosave … in folder: Held, AllTaken
+    //! when other windows or a crash hold them all, NoLock when the folder takes no lock file.
+    Hold HoldNameIn(const QString& folder, const QString& base);
     //! Deletes this window's autosave file and its entry, and lets its name go.
     void Remove();
 
