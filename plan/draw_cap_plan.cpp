@@ -29,7 +29,7 @@ std::string LoadText(const DesignCase& designCase, Wording wording)
 
 //! The line that restates the inputs: the loads, grade, pile size, spacing and edge distance
 //! as multiples of d and in metres.
-std::string LegendText(const DesignCase& designCase, Wording wording)
+std::string LegendText(PileKind pileKind, const DesignCase& designCase, Wording wording)
 {
     const double d = designCase.d;
     const std::string spacing
@@ -40,8 +40,10 @@ std::string LegendText(const DesignCase& designCase, Wording wording)
         return LoadText(designCase, wording) + ", concrete " + GradeName(designCase.gradeIndex)
             + ", pile size d=" + FormatG(d) + "m, spacing D=" + spacing
             + ", pile centre to cap edge c=" + edge;
-    return LoadText(designCase, wording) + ", 混凝土为" + GradeName(designCase.gradeIndex)
-        + ",桩径d=" + FormatG(d) + "m, 桩距D为" + spacing + ", 桩心至承台边c为" + edge;
+    // d is a round pile's diameter, a square pile's side.
+    const char* size = pileKind == PileKind::Square ? ",桩边长d=" : ",桩径d=";
+    return LoadText(designCase, wording) + ", 混凝土为" + GradeName(designCase.gradeIndex) + size
+        + FormatG(d) + "m, 桩距D为" + spacing + ", 桩心至承台边c为" + edge;
 }
 
 //! The box of a pile outline of half-size r around centre.
@@ -102,17 +104,17 @@ std::string FormatG(double value)
     return FormatNumber(value, kSixDigits);
 }
 
-PlanTexts PlanTextsOf(const DesignCase& designCase, Wording wording)
+PlanTexts PlanTextsOf(PileKind pileKind, const DesignCase& designCase, Wording wording)
 {
     return { "d=" + FormatG(designCase.d) + "m",
         "bxh=" + FormatG(designCase.b) + "mx" + FormatG(designCase.h) + "m",
-        LegendText(designCase, wording) };
+        LegendText(pileKind, designCase, wording) };
 }
 
 void DrawCapPlan(Canvas& canvas, PileKind pileKind, const DesignCase& designCase, Wording wording)
 {
     const CapPlan plan = ComputeCapPlan(designCase);
-    const PlanTexts texts = PlanTextsOf(designCase, wording);
+    const PlanTexts texts = PlanTextsOf(pileKind, designCase, wording);
     canvas.SetPen(kCapOutlineColor);
     canvas.SetTextAnchor(TextAnchor::CentreTop);
     canvas.SetTextBackground(kTextBackgroundColor);

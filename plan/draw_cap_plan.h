@@ -22,14 +22,16 @@ std::string FormatG(double value);
 
 //! The plan's three texts: the pile size under the first pile ("d=0.5m"), the column size
 //! under the column ("bxh=0.6mx0.6m") and the legend line that restates the inputs (the
-//! current code's F, Mx and My in place of the legacy R), the legend in the wording asked for
-//! (the files and the paper keep the Chinese).
+//! current code's F, Mx and My in place of the legacy R; the size of a round pile its
+//! diameter 桩径, of a square pile its side 桩边长), the legend in the wording asked for (the
+//! files and the paper keep the Chinese).
 struct PlanTexts {
     std::string pileLabel;
     std::string columnLabel;
     std::string legend;
 };
-PlanTexts PlanTextsOf(const DesignCase& designCase, Wording wording = Wording::Chinese);
+PlanTexts PlanTextsOf(
+    PileKind pileKind, const DesignCase& designCase, Wording wording = Wording::Chinese);
 
 //! Draws the plan of designCase for the pile kind: texts first, then the piles, the column
 //! and the cap outline.

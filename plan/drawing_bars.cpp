@@ -39,6 +39,19 @@ std::vector<PlanBarGroup> PlanBarsOf(
     return bars;
 }
 
+std::string BarGradeLegend(const std::vector<BarGroup>& groups, Wording wording)
+{
+    for (const BarGroup& group : groups) {
+        if (group.bars.status != BarStatus::Chosen)
+            continue;
+        const std::string letter(1, BarGradeLetter(group.bars.grade));
+        const std::string name = BarGradeName(group.bars.grade, wording);
+        return wording == Wording::English ? ", bars " + letter + " = " + name
+                                           : ", 钢筋" + letter + "为" + name;
+    }
+    return "";
+}
+
 void AddPlanBars(DrawingSketch& sketch, const std::vector<PlanBarGroup>& bars)
 {
     for (const PlanBarGroup& group : bars) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "engine/cap_bars.h"
+#include "engine/wording.h"
 #include "plan/drawing_sketch.h"
 
 #include <string>
@@ -24,6 +25,11 @@ inline constexpr int kMostPlanBars = 2000;
 //! more than kMostPlanBars bars, are left out.
 std::vector<PlanBarGroup> PlanBarsOf(
     const DesignCase& designCase, const std::vector<BarGroup>& groups);
+
+//! What the letter of the bars' marks stands for, for the legend of a plan that draws them
+//! (its labels are the marks alone): ", 钢筋C为HRB400", in English ", bars C = HRB400"; ""
+//! when none of groups has bars chosen.
+std::string BarGradeLegend(const std::vector<BarGroup>& groups, Wording wording = Wording::Chinese);
 
 //! Draws every bar on the Rebar layer, over the cap: labels keep off the bars, leaders may
 //! cross them.

@@ -55,6 +55,11 @@ public:
     PaperBox AddText(PaperPoint at, TextAlign align, bool vertical, double size,
         const std::string& utf8, DrawingLayer layer = DrawingLayer::Text);
 
+    //! Keeps box clear of the labels and leaders placed after, as something drawn there that is
+    //! not part of the drawing (the screen's legend); it adds nothing to the drawing or its
+    //! bounds.
+    void AddObstacle(const PaperBox& box) { m_boxes.push_back(box); }
+
     //! True when nothing drawn so far lies within box.
     bool IsClear(const PaperBox& box) const;
     //! True when the line from one point to another meets nothing drawn so far; a leader

@@ -265,6 +265,20 @@ double LeastScale(const DesignCase& designCase, const ExactCapPlan& plan, const 
 
 } // namespace
 
+namespace {
+
+//! The plan's texts, its legend saying what the letter of the bars' marks stands for when it
+//! draws bars.
+PlanTexts TextsOf(
+    PileKind pileKind, const DesignCase& designCase, const std::vector<BarGroup>& bars)
+{
+    PlanTexts texts = PlanTextsOf(pileKind, designCase);
+    texts.legend += BarGradeLegend(bars);
+    return texts;
+}
+
+} // namespace
+
 double PlanDrawingLeastScale(const DesignCase& designCase, const DrawingFrame& frame)
 {
     const double least = LeastScale(designCase, ComputeExactCapPlan(designCase), frame);
@@ -275,7 +289,7 @@ PlanDrawing ComposePlanDrawing(PileKind pileKind, const DesignCase& designCase,
     const DrawingFrame& frame, const std::vector<BarGroup>& bars)
 {
     const ExactCapPlan plan = ComputeExactCapPlan(designCase);
-    const PlanTexts texts = PlanTextsOf(designCase);
+    const PlanTexts texts = TextsOf(pileKind, designCase, bars);
     // The cap alone must fit: no smaller scale can hold it with its dimensions.
     const double least = LeastScale(designCase, plan, frame);
     if (least == 0)
@@ -292,7 +306,7 @@ PlanDrawing ComposePlanDrawingAt(double scale, PileKind pileKind, const DesignCa
     const DrawingFrame& frame, const std::vector<BarGroup>& bars)
 {
     const ExactCapPlan plan = ComputeExactCapPlan(designCase);
-    const PlanTexts texts = PlanTextsOf(designCase);
+    const PlanTexts texts = TextsOf(pileKind, designCase, bars);
     if (LeastScale(designCase, plan, frame) == 0 || !(scale > 0) || !std::isfinite(scale))
         return Undrawable(
             designCase, texts, frame, scale > 0 && std::isfinite(scale) ? scale : 100);

@@ -101,12 +101,12 @@ def check_closed_polyline(entity, expected, what, failures):
                    "%s: vertices %s, expected %s" % (what, points, expected))
 
 
-def check_texts(msp, case, name, failures):
+def check_texts(msp, case, bars, name, failures):
     """The plan's labels, the title with the scale and the legend, each as high as its paper
     size times the scale, so that the drawing plotted at its scale reads like the PDF."""
     texts = list(msp.query('TEXT[layer=="TEXT"]'))
     strings = [t.dxf.text for t in texts]
-    pile_label, column_label, legend = plan_texts(case)
+    pile_label, column_label, legend = plan_texts(case, bars)
     titles = [t for t in texts if t.dxf.text.startswith("承台平面图 1:")]
     failures.check(pile_label in strings and column_label in strings and len(titles) == 1,
                    "%s: texts %s" % (name, strings))
@@ -287,7 +287,7 @@ def check_file(folder, entry, failures):
     failures.check(len(caps) == 1, "%s: %d cap entities" % (name, len(caps)))
     if caps:
         check_closed_polyline(caps[0], outline, name + " cap", failures)
-    check_texts(msp, case, name, failures)
+    check_texts(msp, case, entry.get("bars", ()), name, failures)
     check_extents(doc, msp, name, failures)
     check_bars(doc, msp, entry, piles, outline, failures)
 

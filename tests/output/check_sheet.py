@@ -188,7 +188,7 @@ def check_plan_pdf(folder, entry, failures):
     name = entry["file"]
     check_fonts(folder + "/" + name, name, failures)
     text = sheet_text(folder + "/" + name).replace(" ", "")
-    for line in plan_texts(entry["case"]):
+    for line in plan_texts(entry["case"], entry.get("bars", ())):
         failures.check(line.replace(" ", "") in text, "%s: no text %r in %s" % (name, line, text))
 
 

@@ -60,7 +60,7 @@ def check_file(folder, entry, failures):
             want = sum(map(on_page, [(x - half, y + half), (x + half, y + half), (x + half, y - half),
                                      (x - half, y - half)]), ())
         failures.check(close(got, want), "%s: pile %s, expected %s" % (name, got, want))
-    pile_label, column_label, legend = plan_texts(case)
+    pile_label, column_label, legend = plan_texts(case, entry.get("bars", ()))
     failures.check(pile_label in texts and column_label in texts, "%s: labels missing in %s" % (name, texts))
     title_at = texts.index(titles[0])
     failures.check("".join(texts[title_at + 1:]) == legend, "%s: legend %s" % (name, texts[title_at + 1:]))

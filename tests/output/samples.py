@@ -41,16 +41,28 @@ def g(value):
     return "%g" % value
 
 
-def plan_texts(case):
-    """The plan's three texts: pile label, column label, legend."""
+# The letters of the bar grades in plain ASCII, A HPB300, B HRB335, C HRB400, D HRB500, and the
+# legacy formulas' grade II bars (of HRB335's class).
+GRADE_LETTERS = {"HPB300": "A", "HRB335": "B", "HRB400": "C", "HRB500": "D"}
+
+
+def plan_texts(case, bars=()):
+    """The plan's three texts: pile label, column label, legend; a plan with bars says in its
+    legend what the letter of their marks stands for."""
     d, D_ratio, c_ratio = case["d"], case["spacingRatio"], case["edgeRatio"]
     if case.get("code") == "JGJ 94-2008":
         load = "柱底竖向力设计值为%skN, Mx=%skN·m, My=%skN·m" % (g(case["F"]), g(case["Mx"]), g(case["My"]))
     else:
         load = "单桩承载力设计值为%skN" % g(case["R"])
-    legend = ("%s, 混凝土为%s,桩径d=%sm, 桩距D为%sd=%sm, 桩心至承台边c为%sd=%sm"
-              % (load, GRADE_NAMES[case["grade"]], g(d), g(D_ratio), g(D_ratio * d),
+    size = "桩边长" if case["kind"] == "square" else "桩径"
+    legend = ("%s, 混凝土为%s,%sd=%sm, 桩距D为%sd=%sm, 桩心至承台边c为%sd=%sm"
+              % (load, GRADE_NAMES[case["grade"]], size, g(d), g(D_ratio), g(D_ratio * d),
                  g(c_ratio), g(c_ratio * d)))
+    if any(group["chosen"] for group in bars):
+        if case.get("code") == "JGJ 94-2008":
+            legend += ", 钢筋%s为%s" % (GRADE_LETTERS[case["steel"]], case["steel"])
+        else:
+            legend += ", 钢筋B为II级"
     return ["d=%sm" % g(d), "bxh=%smx%sm" % (g(case["b"]), g(case["h"])), legend]
 
 

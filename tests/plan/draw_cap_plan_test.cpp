@@ -50,7 +50,10 @@ TEST(DrawCapPlan, SquarePilesAreSquaresInTheSameBoxes)
     const std::vector<std::string> operations = Draw(PileKind::Square, designCase);
     ASSERT_EQ(operations.size(), 15u);
     EXPECT_EQ(operations[3], "text 73,188 d=0.5m");
-    EXPECT_EQ(operations[6], "text 10,10 " + kStartUpLegend); // the same words for both kinds
+    // A square pile's d is its side, 边长, not its diameter.
+    std::string legend = kStartUpLegend;
+    legend.replace(legend.find("桩径"), std::string("桩径").size(), "桩边长");
+    EXPECT_EQ(operations[6], "text 10,10 " + legend);
     const std::vector<std::string> piles(operations.begin() + 7, operations.begin() + 11);
     EXPECT_EQ(piles,
         (std::vector<std::string> { "pen 255,0,0", "rectangle 60,163,85,188",
