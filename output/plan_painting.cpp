@@ -2,6 +2,7 @@
 
 #include "output/qt_canvas.h"
 #include "plan/draw_cap_plan.h"
+#include "plan/screen_plan.h"
 
 #include <QPainter>
 
@@ -20,7 +21,7 @@ QImage RenderPlanImage(PileKind pileKind, const DesignCase& designCase)
     painter.setFont(PlanFont());
     {
         QtCanvas canvas(painter);
-        DrawCapPlan(canvas, pileKind, designCase);
+        DrawScreenPlan(canvas, ComposeScreenPlan(pileKind, designCase, ScreenView {}));
     }
     painter.end();
     return image;

@@ -10,5 +10,6 @@
 //! The font of the screen plan's texts: a CJK font, 12 pixels high.
 QFont PlanFont();
 
-//! The plan as the screen draws it, on the white 1800 × 1200 canvas.
+//! The plan as the screen draws it at its own scale (100 %, 50 pixels per metre at its own
+//! place), on a white 1800 × 1200 canvas.
 QImage RenderPlanImage(PileKind pileKind, const DesignCase& designCase);

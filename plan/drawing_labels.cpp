@@ -157,28 +157,50 @@ bool TryNearLeader(
     return false;
 }
 
-//! The corner of the drawing nearest a target, where a leadered label goes when no place
-//! near any target is clear.
-LeaderPlace NearestCorner(const PaperBox& drawing, const std::vector<LabelTarget>& targets)
+//! The place off the drawing, at a corner or the middle of a side, where a leadered label goes
+//! when no place near any target is clear: of those where the label and its leader stand
+//! clear, the nearest a target; else of those where the label does; else the nearest of all
+//! (on paper nothing lies beyond the drawing, but a screen has its edges and its legend).
+LeaderPlace PlaceOffTheDrawing(
+    const DrawingSketch& sketch, const std::vector<LabelTarget>& targets, double width)
 {
+    const PaperBox drawing = sketch.Bounds();
     const double off = kLeaderReach;
     const double h = TextHeight() + kShoulderGap;
-    const std::array<LeaderPlace, 4> corners { {
-        { { drawing.left - off, drawing.top - off }, -1, nullptr },
-        { { drawing.right + off, drawing.top - off }, +1, nullptr },
-        { { drawing.left - off, drawing.bottom + off + h }, -1, nullptr },
-        { { drawing.right + off, drawing.bottom + off + h }, +1, nullptr },
+    const double top = drawing.top - off, bottom = drawing.bottom + off + h;
+    const double left = drawing.left - off, right = drawing.right + off;
+    const double middleX = (drawing.left + drawing.right) / 2;
+    const double middleY = (drawing.top + drawing.bottom) / 2;
+    const std::array<LeaderPlace, 8> places { {
+        { { left, top }, -1, nullptr },
+        { { right, top }, +1, nullptr },
+        { { left, bottom }, -1, nullptr },
+        { { right, bottom }, +1, nullptr },
+        { { middleX, top }, +1, nullptr },
+        { { middleX, bottom }, +1, nullptr },
+        { { left, middleY }, -1, nullptr },
+        { { right, middleY }, +1, nullptr },
     } };
-    LeaderPlace best { corners[0].elbow, corners[0].side, &targets.front() };
+    LeaderPlace best { places[0].elbow, places[0].side, &targets.front() };
     double nearest = std::numeric_limits<double>::infinity();
+    int bestRank = -1; // 2: label and leader clear, 1: the label, 0: neither
     for (const LabelTarget& target : targets) {
         const double cx = (target.box.left + target.box.right) / 2;
         const double cy = (target.box.top + target.box.bottom) / 2;
-        for (const LeaderPlace& corner : corners) {
-            const double distance = PortableHypot(corner.elbow.x - cx, corner.elbow.y - cy);
-            if (distance < nearest) {
+        for (std::size_t i = 0; i < places.size(); ++i) {
+            const LeaderPlace place { places[i].elbow, places[i].side, &target };
+            // The four corners as before, the middles of the sides only where they are clear.
+            const bool labelClear = sketch.IsClear(ShoulderBox(place, width).Grown(kClearance));
+            const bool leaderClear = labelClear
+                && sketch.IsClearForLeader(EdgeTowards(target, place.elbow), place.elbow);
+            const int rank = leaderClear ? 2 : labelClear ? 1 : 0;
+            if (i >= 4 && rank < 2)
+                continue;
+            const double distance = PortableHypot(place.elbow.x - cx, place.elbow.y - cy);
+            if (rank > bestRank || (rank == bestRank && distance < nearest)) {
                 nearest = distance;
-                best = { corner.elbow, corner.side, &target };
+                best = place;
+                bestRank = rank;
             }
         }
     }
@@ -200,5 +222,40 @@ void PlaceLabel(DrawingSketch& sketch, const std::string& text,
         if (TryNearLeader(sketch, text, target, layer))
             return;
     }
-    DrawOnLeader(sketch, text, NearestCorner(sketch.Bounds(), targets), layer);
+    DrawOnLeader(sketch, text, PlaceOffTheDrawing(sketch, targets, TextWidth(text)), layer);
+}
+
+void AddPlanShapes(DrawingSketch& sketch, PileKind pileKind, const ExactCapPlan& plan)
+{
+    for (CapPoint pile : plan.piles) {
+        const DrawingPoint centre { pile.x, pile.y };
+        if (pileKind == PileKind::Round)
+            sketch.AddCircle(DrawingLayer::Pile, centre, plan.pileHalfSize);
+        else
+            sketch.AddSquare(DrawingLayer::Pile, centre, plan.pileHalfSize);
+    }
+    const double w = plan.columnHalfWidth, h = plan.columnHalfHeight;
+    sketch.AddShape(DrawingLayer::Column, { { -w, h }, { w, h }, { w, -h }, { -w, -h } });
+    std::vector<DrawingPoint> outline;
+    for (CapPoint vertex : plan.outline)
+        outline.push_back({ vertex.x, vertex.y });
+    sketch.AddShape(DrawingLayer::Cap, outline);
+}
+
+void PlaceShapeLabels(DrawingSketch& sketch, PileKind pileKind, const ExactCapPlan& plan,
+    const std::string& pileLabel, const std::string& columnLabel)
+{
+    const auto boxOf = [&sketch](DrawingPoint centre, double halfWidth, double halfHeight) {
+        const PaperPoint c = sketch.ToPaper(centre);
+        const double w = sketch.OnPaper(halfWidth), h = sketch.OnPaper(halfHeight);
+        return PaperBox { c.x - w, c.y - h, c.x + w, c.y + h };
+    };
+    PlaceLabel(sketch, columnLabel,
+        { { boxOf({ 0, 0 }, plan.columnHalfWidth, plan.columnHalfHeight), false } });
+    std::vector<LabelTarget> piles;
+    for (CapPoint pile : plan.piles) {
+        piles.push_back({ boxOf({ pile.x, pile.y }, plan.pileHalfSize, plan.pileHalfSize),
+            pileKind == PileKind::Round });
+    }
+    PlaceLabel(sketch, pileLabel, piles);
 }

@@ -2,7 +2,9 @@
 // name, or outside the drawing with a leader to it.
 #pragma once
 
+#include "engine/design_case.h"
 #include "plan/drawing_sketch.h"
+#include "plan/exact_plan.h"
 
 #include <string>
 #include <vector>
@@ -16,9 +18,19 @@ struct LabelTarget {
 //! Places text [size kDrawingTextSize] beside the first of targets that has a clear place
 //! next to it (below, above, right, left, then at a corner); when none has, a little way off
 //! the first target that has a clear place there, on a short leader; when none has either,
-//! at the corner of the drawing so far that is nearest a target, outside it, on a leader
-//! that runs to that target's edge. Does nothing without targets. The text goes on layer, a
+//! off the drawing so far, at a corner or the middle of a side, on a leader that runs to a
+//! target's edge: the nearest place where the label and its leader stand clear, else where the
+//! label does, else the nearest corner. Does nothing without targets. The text goes on layer, a
 //! leader always with the annotations, so that a layer of bars holds the bars and their
 //! labels alone.
 void PlaceLabel(DrawingSketch& sketch, const std::string& text,
     const std::vector<LabelTarget>& targets, DrawingLayer layer = DrawingLayer::Text);
+
+//! Adds the plan's shapes the labels keep clear of: the piles as the pile kind draws them,
+//! the column and the cap outline, at real size.
+void AddPlanShapes(DrawingSketch& sketch, PileKind pileKind, const ExactCapPlan& plan);
+
+//! Places the plan's two labels: columnLabel beside the column, pileLabel beside the first
+//! pile that has room (PlaceLabel), the piles drawn as the pile kind draws them.
+void PlaceShapeLabels(DrawingSketch& sketch, PileKind pileKind, const ExactCapPlan& plan,
+    const std::string& pileLabel, const std::string& columnLabel);

@@ -81,19 +81,7 @@ DrawingBox PlanExtent(const ExactCapPlan& plan)
 //! paper box they cover.
 PaperBox DrawPlan(DrawingSketch& sketch, PileKind pileKind, const ExactCapPlan& plan)
 {
-    for (CapPoint pile : plan.piles) {
-        const DrawingPoint centre { pile.x, pile.y };
-        if (pileKind == PileKind::Round)
-            sketch.AddCircle(DrawingLayer::Pile, centre, plan.pileHalfSize);
-        else
-            sketch.AddSquare(DrawingLayer::Pile, centre, plan.pileHalfSize);
-    }
-    const double w = plan.columnHalfWidth, h = plan.columnHalfHeight;
-    sketch.AddShape(DrawingLayer::Column, { { -w, h }, { w, h }, { w, -h }, { -w, -h } });
-    std::vector<DrawingPoint> outline;
-    for (CapPoint vertex : plan.outline)
-        outline.push_back({ vertex.x, vertex.y });
-    sketch.AddShape(DrawingLayer::Cap, outline);
+    AddPlanShapes(sketch, pileKind, plan);
     const PaperBox body = sketch.Bounds();
     for (CapPoint pile : plan.piles) {
         const PaperPoint c = sketch.ToPaper({ pile.x, pile.y });
@@ -102,24 +90,6 @@ PaperBox DrawPlan(DrawingSketch& sketch, PileKind pileKind, const ExactCapPlan& 
         sketch.AddLine(DrawingLayer::Annotation, { c.x, c.y - reach }, { c.x, c.y + reach });
     }
     return body;
-}
-
-void PlaceLabels(
-    DrawingSketch& sketch, PileKind pileKind, const ExactCapPlan& plan, const PlanTexts& texts)
-{
-    const auto boxOf = [&sketch](DrawingPoint centre, double halfWidth, double halfHeight) {
-        const PaperPoint c = sketch.ToPaper(centre);
-        const double w = sketch.OnPaper(halfWidth), h = sketch.OnPaper(halfHeight);
-        return PaperBox { c.x - w, c.y - h, c.x + w, c.y + h };
-    };
-    PlaceLabel(sketch, texts.columnLabel,
-        { { boxOf({ 0, 0 }, plan.columnHalfWidth, plan.columnHalfHeight), false } });
-    std::vector<LabelTarget> piles;
-    for (CapPoint pile : plan.piles) {
-        piles.push_back({ boxOf({ pile.x, pile.y }, plan.pileHalfSize, plan.pileHalfSize),
-            pileKind == PileKind::Round });
-    }
-    PlaceLabel(sketch, texts.pileLabel, piles);
 }
 
 //! The legend in lines no wider than width [mm], broken after its commas.
@@ -171,7 +141,7 @@ DrawingSketch ComposeAt(double scale, PileKind pileKind, const ExactCapPlan& pla
     // The bars first, so that the labels of the piles and the column keep off them.
     AddPlanBars(sketch, bars);
     AddPlanDimensions(sketch, plan, body);
-    PlaceLabels(sketch, pileKind, plan, texts);
+    PlaceShapeLabels(sketch, pileKind, plan, texts.pileLabel, texts.columnLabel);
     LabelPlanBars(sketch, bars);
     std::vector<std::string> lines;
     if (frame.title)

@@ -1,5 +1,6 @@
 // The plan view draws the document's current case through the Qt canvas at every repaint,
-// also for every number the input dialog lets through.
+// also for every number the input dialog lets through; it fits the window and zooms, and at
+// its own scale its shapes take the pixels they always took.
 #include "document/kelmora_doc.h"
 #include "engine/design_evaluation.h"
 #include "output/plan_painting.h"
@@ -11,7 +12,10 @@
 
 #include <QImage>
 #include <QPainter>
+#include <QScrollBar>
 #include <QTest>
+#include <QWheelEvent>
+#include <cmath>
 #include <limits>
 #include <optional>
 
@@ -57,9 +61,11 @@ class KelmoraViewTest : public QObject {
 private slots:
     void init();
     void cleanup();
-    void CanvasIsTheWhitePlanExtent();
+    void CanvasFillsTheWindowAndHoldsThePlan();
     void StartUpPlanCoversExactlyItsPixels();
-    void TextsAreAnchoredAtTheirTops();
+    void LegendStandsAtItsPlaceAndLabelsClearOfTheShapes();
+    void FitFillsTheWindowWhateverItsSize();
+    void WheelZoomsAboutThePointer();
     void RepaintReadsThePileKindAfresh();
     void RepaintReadsTheCapFormAfresh();
     void ScreenShowsThePlanImageOfTheExports();
@@ -78,7 +84,12 @@ void KelmoraViewTest::init()
     m_ui = std::make_unique<ScriptedDocumentUi>();
     m_document = std::make_unique<CKelmoraDoc>(*m_ui);
     m_view = std::make_unique<CKelmoraView>(*m_document);
+    m_view->resize(900, 600);
+    // Shown (offscreen), so that its size reaches its viewport as a window's does.
+    m_view->show();
     m_view->OnInitialUpdate();
+    // The pixel checks below are at the plan's own scale and place.
+    m_view->ZoomToActualSize();
 }
 
 void KelmoraViewTest::cleanup()
@@ -88,17 +99,27 @@ void KelmoraViewTest::cleanup()
     m_ui.reset();
 }
 
-void KelmoraViewTest::CanvasIsTheWhitePlanExtent()
+void KelmoraViewTest::CanvasFillsTheWindowAndHoldsThePlan()
 {
-    QCOMPARE(m_view->PlanCanvas()->size(), QSize(1800, 1200));
+    // Fitted, the canvas is the window; at a zoom that makes the plan larger than the
+    // window, the canvas holds all of it and scrolls.
+    m_view->ZoomToFit();
+    QVERIFY(m_view->FitsWindow());
+    QCOMPARE(m_view->PlanCanvas()->size(), m_view->viewport()->size());
     const QImage screen = Screen(*m_view);
-    QCOMPARE(screen.pixel(1799, 1199), kWhite);
-    QCOMPARE(screen.pixel(900, 600), kWhite);
+    QCOMPARE(screen.pixel(screen.width() - 1, screen.height() - 1), kWhite);
+    for (int i = 0; i < 12; ++i)
+        m_view->ZoomIn();
+    const CanvasBox extent = m_view->CurrentPlan().extent;
+    QVERIFY(m_view->PlanCanvas()->width() >= extent.right);
+    QVERIFY(m_view->PlanCanvas()->height() >= extent.bottom);
+    QVERIFY(extent.left >= 0 && extent.top >= 0);
+    QVERIFY(m_view->PlanCanvas()->width() > m_view->viewport()->width());
 }
 
 void KelmoraViewTest::StartUpPlanCoversExactlyItsPixels()
 {
-    // The start-up case: round piles, form 3, the dialog defaults.
+    // The start-up case: round piles, form 3, the dialog defaults, at the plan's own scale.
     const QImage screen = Screen(*m_view);
     for (const QRect pile :
         { Covered(60, 163, 85, 188), Covered(148, 163, 173, 188), Covered(104, 87, 129, 112) })
@@ -109,13 +130,14 @@ void KelmoraViewTest::StartUpPlanCoversExactlyItsPixels()
         QCOMPARE(screen.pixel(vertex), kBlack);
 }
 
-void KelmoraViewTest::TextsAreAnchoredAtTheirTops()
+void KelmoraViewTest::LegendStandsAtItsPlaceAndLabelsClearOfTheShapes()
 {
     // On grey the white text backgrounds show where each text lies.
-    QImage image(400, 300, QImage::Format_ARGB32);
+    QImage image(900, 600, QImage::Format_ARGB32);
     image.fill(kGrey);
     {
         QPainter painter(&image);
+        painter.setFont(PlanFont());
         QtCanvas canvas(painter);
         m_view->OnDraw(canvas);
     }
@@ -123,11 +145,79 @@ void KelmoraViewTest::TextsAreAnchoredAtTheirTops()
     QCOMPARE(image.pixel(10, 10), kWhite);
     QCOMPARE(image.pixel(9, 10), kGrey);
     QCOMPARE(image.pixel(10, 9), kGrey);
-    // The pile-size label hangs from (73, 188), centred, under the circle's bottom pixel.
-    QCOMPARE(image.pixel(73, 188), kWhite);
-    QVERIFY(image.pixel(73, 187) != kWhite);
-    const QRect label = InkBounds(image, kWhite, QRect(40, 188, 70, 1));
-    QVERIFY(qAbs(label.left() + label.right() - 2 * 73) <= 1);
+    // The start-up cap's pile label no longer hangs across the hexagon's bottom edge: each
+    // label's background lies where no pile, column or outline pixel is drawn.
+    const ScreenPlan plan = m_view->CurrentPlan();
+    QCOMPARE(plan.labels.size(), std::size_t { 2 });
+    QImage shapes(900, 600, QImage::Format_ARGB32);
+    shapes.fill(kWhite);
+    {
+        QPainter painter(&shapes);
+        QtCanvas canvas(painter);
+        ScreenPlan bare = plan;
+        bare.labels.clear();
+        bare.leaders.clear();
+        bare.legend.clear();
+        DrawScreenPlan(canvas, bare);
+    }
+    for (const ScreenLabel& label : plan.labels) {
+        const QRect box(QPoint(label.box.left, label.box.top),
+            QPoint(label.box.right - 1, label.box.bottom - 1));
+        QVERIFY2(image.pixel(box.left() + 1, box.center().y()) != kGrey, label.utf8.c_str());
+        for (QRgb ink : { kRed, kBlue, kBlack })
+            QVERIFY2(InkBounds(shapes, ink, box).isNull(), label.utf8.c_str());
+    }
+}
+
+void KelmoraViewTest::FitFillsTheWindowWhateverItsSize()
+{
+    // A window twice as wide and high shows the plan about twice as large, whole and centred.
+    m_view->ZoomToFit();
+    const double small = m_view->CurrentView().zoom;
+    m_view->resize(1800, 1200);
+    const double large = m_view->CurrentView().zoom;
+    QVERIFY2(
+        large > 1.8 * small && large < 2.2 * small, qPrintable(QString::number(large / small)));
+    const CanvasBox extent = m_view->CurrentPlan().extent;
+    const QSize room = m_view->viewport()->size();
+    QVERIFY(extent.left >= kScreenMargin - 1 && extent.right <= room.width() - kScreenMargin + 1);
+    QVERIFY(extent.top >= ScreenLegendBottom() && extent.bottom <= room.height());
+    // Filled along one side: no more than a few pixels left over there.
+    const int spareX = room.width() - 2 * kScreenMargin - (extent.right - extent.left);
+    const int spareY
+        = room.height() - ScreenLegendBottom() - 2 * kScreenMargin - (extent.bottom - extent.top);
+    QVERIFY2(std::min(spareX, spareY) <= 0.05 * room.height(),
+        qPrintable(QStringLiteral("%1 %2").arg(spareX).arg(spareY)));
+}
+
+void KelmoraViewTest::WheelZoomsAboutThePointer()
+{
+    // The centre of the column stays under the pointer as a notch of the wheel zooms in.
+    m_view->ZoomToFit();
+    const auto columnCentre = [this] {
+        const CapPlan& shapes = m_view->CurrentPlan().shapes;
+        return QPointF(shapes.centre.x, shapes.centre.y)
+            - QPointF(m_view->horizontalScrollBar()->value(), m_view->verticalScrollBar()->value());
+    };
+    const double before = m_view->CurrentView().zoom;
+    const QPointF at = columnCentre();
+    QWheelEvent wheel(at, m_view->viewport()->mapToGlobal(at), QPoint(), QPoint(0, 120),
+        Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(m_view->viewport(), &wheel);
+    QVERIFY(!m_view->FitsWindow());
+    QCOMPARE(m_view->CurrentView().zoom, before * 1.25);
+    const QPointF after = columnCentre();
+    QVERIFY2(std::abs(after.x() - at.x()) <= 1 && std::abs(after.y() - at.y()) <= 1,
+        qPrintable(QStringLiteral("%1,%2 to %3,%4")
+                       .arg(at.x())
+                       .arg(at.y())
+                       .arg(after.x())
+                       .arg(after.y())));
+    // Back by a notch, and fitted again by the fit.
+    m_view->ZoomOut();
+    QCOMPARE(m_view->CurrentView().zoom, before);
+    m_view->ZoomToFit();
+    QVERIFY(m_view->FitsWindow());
 }
 
 void KelmoraViewTest::RepaintReadsThePileKindAfresh()
@@ -165,7 +255,8 @@ void KelmoraViewTest::ScreenShowsThePlanImageOfTheExports()
     const QImage exported
         = RenderPlanImage(m_document->CurrentPileKind(), m_document->CurrentCase())
               .convertToFormat(QImage::Format_ARGB32);
-    QCOMPARE(Screen(*m_view), exported);
+    const QImage screen = Screen(*m_view);
+    QCOMPARE(screen, exported.copy(screen.rect()));
 }
 
 namespace {
@@ -244,7 +335,7 @@ void KelmoraViewTest::PaintsWhateverTheDialogAccepted()
             // A painter lost in the numbers would hang here, until the test's timeout.
             const QImage screen = m_view->PlanCanvas()->grab().toImage();
             QCOMPARE(screen.depth(), 32);
-            QCOMPARE(screen.size(), QSize(1800, 1200));
+            QVERIFY(screen.width() >= m_view->viewport()->width());
             // The legend line restates the inputs from (10, 10), whatever they are.
             QVERIFY2(HasInk(screen, QRect(10, 10, 120, 12)), qPrintable(what));
             // A cap that lies on the canvas with a size is drawn there: its outline at least.
@@ -283,7 +374,6 @@ void KelmoraViewTest::BarsAreDrawnOnlyWhenAskedAndAtTheChosenDepth()
     m_view->SetShowBars(false);
     QCOMPARE(Screen(*m_view), plan);
 }
-
 
 QTEST_MAIN(KelmoraViewTest)
 #include "kelmora_view_test.moc"

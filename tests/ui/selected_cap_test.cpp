@@ -3,6 +3,8 @@
 // input dialog leaves the cap as it was, while without a cap the dialog keeps a form clicked.
 #include "document/kelmora_doc.h"
 #include "engine/design_evaluation.h"
+#include "output/plan_painting.h"
+#include "output/qt_canvas.h"
 #include "output/sheet_content.h"
 #include "scripted_document_ui.h"
 #include "support/dialog_fixtures.h"
@@ -20,6 +22,7 @@
 #include <QImage>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPainter>
 #include <QPushButton>
 #include <QSettings>
 #include <QTest>
@@ -41,10 +44,17 @@ Project TwoCaps()
     return project;
 }
 
-//! The plan with its bars as the engineer sees it.
+//! The plan with its bars as the view draws it at its own scale, on a canvas of one size
+//! whatever the window's, so that two views of the same state draw the same picture.
 QImage Screen(const CKelmoraView& view)
 {
-    return view.PlanCanvas()->grab().toImage().convertToFormat(QImage::Format_ARGB32);
+    QImage image(1800, 1200, QImage::Format_ARGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.setFont(PlanFont());
+    QtCanvas canvas(painter);
+    view.OnDraw(canvas);
+    return image;
 }
 
 //! What the exported sheet of record says of the design: the depths, each check's capacity,
@@ -71,6 +81,7 @@ QImage PlanOfCap(const ProjectCap& cap)
     CKelmoraDoc document(ui);
     CKelmoraView view(document);
     view.OnInitialUpdate();
+    view.ZoomToActualSize();
     view.SetShowBars(true);
     document.LoadCase(cap.designCase);
     document.RunCalculation();
@@ -115,6 +126,7 @@ void SelectedCapTest::VerifyShowsTheCapAsItIs(CMainFrame& frame)
     QVERIFY(document.HasResult());
     QCOMPARE(SheetLines(document.LastResult()),
         SheetLines(CalculateResultRecord(cap.designCase, cap.h0)));
+    frame.GetView()->ZoomToActualSize();
     QVERIFY2(Screen(*frame.GetView()) == PlanOfCap(cap), "the plan's bars are of another state");
 }
 

@@ -38,8 +38,12 @@ inline constexpr int kIdExportBook = 32812;
 inline constexpr int kIdPrintBook = 32813;
 inline constexpr int kIdExportProjectDxf = 32814;
 
-//! The view menu: the bottom bars over the plan, on or off.
+//! The view menu: the bottom bars over the plan, on or off; the plan's zoom.
 inline constexpr int kIdViewBars = 32820;
+inline constexpr int kIdViewZoomIn = 32821;
+inline constexpr int kIdViewZoomOut = 32822;
+inline constexpr int kIdViewZoomFit = 32823;
+inline constexpr int kIdViewZoomActual = 32824;
 
 //! Anything that carries menu and accelerator commands.
 class CommandTarget {

@@ -104,6 +104,26 @@ void CMainFrame::UpdateFrameState()
         m_actions.viewBars->setChecked(m_view->ShowsBars());
 }
 
+bool CMainFrame::OnZoomCommand(int id)
+{
+    switch (id) {
+    case kIdViewZoomIn:
+        m_view->ZoomIn();
+        return true;
+    case kIdViewZoomOut:
+        m_view->ZoomOut();
+        return true;
+    case kIdViewZoomFit:
+        m_view->ZoomToFit();
+        return true;
+    case kIdViewZoomActual:
+        m_view->ZoomToActualSize();
+        return true;
+    default:
+        return false;
+    }
+}
+
 bool CMainFrame::OnCommand(int id)
 {
     // What the last save said gives way to the next command.
@@ -122,6 +142,8 @@ bool CMainFrame::OnCommand(int id)
         m_view->SetShowBars(!m_view->ShowsBars());
         handled = true;
     }
+    if (!handled)
+        handled = OnZoomCommand(id);
     if (!handled && id == kIdHelpGuide) {
         OnHelpGuide();
         handled = true;

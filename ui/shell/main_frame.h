@@ -66,6 +66,8 @@ private:
     void ShowPrompt(const QString& prompt);
     //! The results file's pane and the pile kind's check mark after the document's state.
     void UpdateFrameState();
+    //! The view menu's zoom commands; false for any other id.
+    bool OnZoomCommand(int id);
     void CreateMenus();
     void CreateAccelerators();
     void CreateStatusBar();

@@ -1070,7 +1070,7 @@ Open a copy: open it as a new, untitled project.</translation>
     </message>
     <message>
         <source>（不含 %1 种承台：%2）</source>
-        <translation> (leaving out %1 kinds of cap: %2)</translation>
+        <translation> (not counting %1 of the rows: %2)</translation>
     </message>
     <message>
         <source>共 %1 种承台，合计 %2 个；混凝土 %3 m³%4，钢筋 %5 kg%6</source>
@@ -1523,6 +1523,38 @@ Open a copy: open it as a new, untitled project.</translation>
     <message>
         <source>&amp;C关闭结果文件</source>
         <translation>&amp;Close results file</translation>
+    </message>
+    <message>
+        <source>放大</source>
+        <translation>Zoom in</translation>
+    </message>
+    <message>
+        <source>将平面图放大1.25倍（或向前转动鼠标滚轮）。</source>
+        <translation>Shows the plan 1.25 times larger (or turn the mouse wheel forward).</translation>
+    </message>
+    <message>
+        <source>缩小</source>
+        <translation>Zoom out</translation>
+    </message>
+    <message>
+        <source>将平面图缩小为0.8倍（或向后转动鼠标滚轮）。</source>
+        <translation>Shows the plan at 0.8 times its size (or turn the mouse wheel back).</translation>
+    </message>
+    <message>
+        <source>适合窗口</source>
+        <translation>Fit to window</translation>
+    </message>
+    <message>
+        <source>将平面图连同标注放大或缩小到恰好充满窗口。</source>
+        <translation>Shows the plan with its labels just large enough to fill the window.</translation>
+    </message>
+    <message>
+        <source>原始比例</source>
+        <translation>Own scale</translation>
+    </message>
+    <message>
+        <source>按每米50像素显示平面图，位置同以往。</source>
+        <translation>Shows the plan at 50 pixels per metre, where it always stood.</translation>
     </message>
 </context>
 <context>
