@@ -19,6 +19,7 @@
 #include "plan/draw_cap_plan.h"
 #include "plan/drawing_svg.h"
 #include "plan/plan_drawing.h"
+#include "plan/screen_plan.h"
 #include "plan/svg_canvas.h"
 #include "web/gbk_encoding.h"
 #include "web/page_names.h"
@@ -329,12 +330,14 @@ val PlanDrawingOf(const DesignCase& designCase, double width, double height)
     return object;
 }
 
-//! The screen's plan of designCase as SVG, its legend in English when english is true.
+//! The screen's plan of designCase as SVG at its own scale, as the desktop shows it at 100 %
+//! (its labels clear of the shapes), its legend in English when english is true.
 std::string PlanSvg(const DesignCase& designCase, bool english)
 {
     SvgCanvas canvas(kPlanCanvasWidth, kPlanCanvasHeight);
-    DrawCapPlan(
-        canvas, designCase.pileKind, designCase, english ? Wording::English : Wording::Chinese);
+    DrawScreenPlan(canvas,
+        ComposeScreenPlan(designCase.pileKind, designCase, ScreenView {},
+            english ? Wording::English : Wording::Chinese));
     return canvas.Document();
 }
 

@@ -13,6 +13,7 @@
 #include "plan/draw_cap_plan.h"
 #include "plan/drawing_svg.h"
 #include "plan/plan_drawing.h"
+#include "plan/screen_plan.h"
 #include "plan/svg_canvas.h"
 
 #include <charconv>
@@ -135,7 +136,8 @@ Json Plans(const DesignCase& designCase, double width, double height)
 {
     const auto screen = [&](Wording wording) {
         SvgCanvas canvas(kPlanCanvasWidth, kPlanCanvasHeight);
-        DrawCapPlan(canvas, designCase.pileKind, designCase, wording);
+        DrawScreenPlan(
+            canvas, ComposeScreenPlan(designCase.pileKind, designCase, ScreenView {}, wording));
         return canvas.Document();
     };
     const PlanDrawing drawing
