@@ -56,9 +56,10 @@ std::string LoadNumber(const DesignCase& c, double value, bool currentCode)
     return IsCurrentCode(c) == currentCode ? FormatEntryNumber(value) : kNone;
 }
 
-//! The bars of one group: "16C25@150（HRB400）", with the band named for the three-pile cap;
-//! "无合适钢筋" when no listed bars can give the area, "—" without an area.
-std::string BarsText(const ScheduleRow& row, std::size_t group, bool onScreen)
+//! The bars of one group: "16C25@150（HRB400）", or the mark alone as files write it
+//! (graded false), with the band named for the three-pile cap; "无合适钢筋" when no listed bars
+//! can give the area, "—" without an area.
+std::string BarsText(const ScheduleRow& row, std::size_t group, bool onScreen, bool graded = true)
 {
     if (group >= row.bars.size())
         return kNone;
@@ -71,7 +72,9 @@ std::string BarsText(const ScheduleRow& row, std::size_t group, bool onScreen)
     case BarStatus::NotComputable:
         return kNone;
     }
-    const std::string text = BarDisplayText(bars, onScreen ? UiTextWording() : Wording::Chinese);
+    const std::string text = graded
+        ? BarDisplayText(bars, onScreen ? UiTextWording() : Wording::Chinese)
+        : BarText(bars);
     switch (row.bars[group].run) {
     case BarRun::BaseBand:
         return WithArgs(
@@ -401,6 +404,9 @@ std::string ScheduleCell(const ScheduleRow& row, ScheduleColumn column)
 
 std::string ScheduleCsvCell(const ScheduleRow& row, const ScheduleColumnInfo& column)
 {
+    // A file writes a mark in plain ASCII, its grade in its letter.
+    if (column.column == ScheduleColumn::BarsX || column.column == ScheduleColumn::BarsY)
+        return BarsText(row, column.column == ScheduleColumn::BarsX ? 0 : 1, false, false);
     std::string text = Cell(row, column.column, false);
     return column.number && text == kNone ? std::string() : text;
 }

@@ -100,7 +100,8 @@ const std::vector<ScheduleColumnInfo>& ScheduleCsvColumns();
 //! locale.
 std::string ScheduleCell(const ScheduleRow& row, ScheduleColumn column);
 //! The cell as the CSV file writes it: ScheduleCell's, with nothing in place of "—" in a
-//! column of numbers.
+//! column of numbers, and the bars as their marks alone ("底边 8B20@130"), as every file
+//! writes them.
 std::string ScheduleCsvCell(const ScheduleRow& row, const ScheduleColumnInfo& column);
 
 //! The concrete of one cap of the row as the schedule states it: CapQuantities' rounded to

@@ -354,10 +354,12 @@ def check_schedule_sums(calc, folder):
     assert rows[4]["承台厚h (m)"] == "" and rows[4]["混凝土量 (m³)"] == "", rows[4]
     assert float(rows[4]["钢筋量 (kg)"]) > 0, rows[4]
     marks = [row["x向钢筋"] for row in rows]
-    assert re.fullmatch(r"\d+C\d+@\d+（HRB400）", marks[0]), marks
-    assert re.fullmatch(r"底边 \d+C\d+@\d+（HRB400）", marks[1]), marks
-    assert re.fullmatch(r"\d+D\d+@\d+（HRB500）", marks[3]), marks
-    assert re.fullmatch(r"底边 \d+B\d+@\d+（II级）", marks[4]), marks
+    # The file writes the marks alone, their grade in the letter: C HRB400, D HRB500, and B
+    # the legacy edition's grade II bars.
+    assert re.fullmatch(r"\d+C\d+@\d+", marks[0]), marks
+    assert re.fullmatch(r"底边 \d+C\d+@\d+", marks[1]), marks
+    assert re.fullmatch(r"\d+D\d+@\d+", marks[3]), marks
+    assert re.fullmatch(r"底边 \d+B\d+@\d+", marks[4]), marks
 
     book = os.path.join(folder, "quantities.pdf")
     run(calc, "project", project, "--book", book)

@@ -155,6 +155,11 @@ TEST(CapSchedule, ACurrentCodeCapShowsTheColumnLoadsAndItsBars)
     EXPECT_EQ(ScheduleCell(row, ScheduleColumn::BarsY), BarDisplayText(bars[1].bars));
     EXPECT_NE(ScheduleCell(row, ScheduleColumn::BarsX).find("C"), std::string::npos);
     EXPECT_NE(ScheduleCell(row, ScheduleColumn::BarsX).find("（HRB400）"), std::string::npos);
+    // The CSV file writes the mark alone, its grade in its letter.
+    for (const ScheduleColumnInfo& column : ScheduleCsvColumns()) {
+        if (column.column == ScheduleColumn::BarsX)
+            EXPECT_EQ(ScheduleCsvCell(row, column), BarText(bars[0].bars));
+    }
     EXPECT_EQ(ScheduleSortKey(row, ScheduleColumn::BarsX), bars[0].bars.provided);
 
     const ScheduleRow legacy = EvaluateScheduleRow(ProjectCap {});
