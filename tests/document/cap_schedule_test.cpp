@@ -157,8 +157,9 @@ TEST(CapSchedule, ACurrentCodeCapShowsTheColumnLoadsAndItsBars)
     EXPECT_NE(ScheduleCell(row, ScheduleColumn::BarsX).find("（HRB400）"), std::string::npos);
     // The CSV file writes the mark alone, its grade in its letter.
     for (const ScheduleColumnInfo& column : ScheduleCsvColumns()) {
-        if (column.column == ScheduleColumn::BarsX)
+        if (column.column == ScheduleColumn::BarsX) {
             EXPECT_EQ(ScheduleCsvCell(row, column), BarText(bars[0].bars));
+        }
     }
     EXPECT_EQ(ScheduleSortKey(row, ScheduleColumn::BarsX), bars[0].bars.provided);
 
