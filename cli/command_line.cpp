@@ -295,6 +295,52 @@ bool CheckCaseOptions(const CaseOptions& options, std::string& error)
     return error.empty();
 }
 
+//! The one-case options that a design decides or that write what only one case has.
+bool RefusedByDesign(std::string_view name, std::string& error)
+{
+    static constexpr std::string_view kRefused[]
+        = { "--form", "--h0", "--R", "--append", "--wait", "--plan", "--sheet" };
+    if (name == "--F" || name == "--Mx" || name == "--My") {
+        error = std::string(name)
+            + " is not an option of design, which takes the column's loads from --combo";
+        return true;
+    }
+    for (std::string_view refused : kRefused) {
+        if (name == refused) {
+            error = std::string(name)
+                + " is not an option of design, which chooses the form and designs the depth "
+                  "of every candidate";
+            return true;
+        }
+    }
+    return false;
+}
+
+bool ParseDesignArgument(
+    std::string_view argument, ArgumentList& list, CommandLine& commandLine, std::string& error)
+{
+    DesignOptions& options = commandLine.designOptions;
+    std::string_view value;
+    if (const DesignValueOption* option = FindDesignOption(argument)) {
+        if (!list.TakeValue(argument, value, error) || !option->parse(value, options, error))
+            return false;
+        if (option->loading) {
+            options.loadingArguments.emplace_back(argument);
+            options.loadingArguments.emplace_back(value);
+        }
+        return true;
+    }
+    if (argument == "--smallest") {
+        options.inputs.proportioning = CapProportioning::Smallest;
+        return list.RefuseValue(argument, error);
+    }
+    if (RefusedByDesign(argument, error))
+        return false;
+    if (argument == "--D-ratio" || argument == "--c-ratio")
+        commandLine.designProportionsGiven = true;
+    return ParseCaseOption(argument, list, commandLine.caseOptions, error);
+}
+
 bool ParseBatchArgument(
     std::string_view argument, ArgumentList& list, BatchOptions& options, std::string& error)
 {
@@ -402,8 +448,15 @@ bool ParseCommandLine(
 {
     const bool batch = !arguments.empty() && arguments[0] == "batch";
     const bool project = !arguments.empty() && arguments[0] == "project";
-    commandLine.command = batch ? Command::Batch : project ? Command::Project : Command::Case;
-    ArgumentList list(arguments, batch || project ? 1 : 0);
+    const bool design = !arguments.empty() && arguments[0] == "design";
+    commandLine.command = batch ? Command::Batch
+        : project               ? Command::Project
+        : design                ? Command::Design
+                                : Command::Case;
+    // A design is of the edition that checks the piles.
+    if (design)
+        commandLine.caseOptions.designCase.edition = CodeEdition::Jgj94_2008;
+    ArgumentList list(arguments, batch || project || design ? 1 : 0);
     std::string_view argument;
     while (list.Next(argument)) {
         if (argument == "--help" || argument == "--version") {
@@ -415,12 +468,20 @@ bool ParseCommandLine(
         const bool parsed = batch
             ? ParseBatchArgument(argument, list, commandLine.batchOptions, error)
             : project ? ParseProjectArgument(argument, list, commandLine.projectOptions, error)
+            : design  ? ParseDesignArgument(argument, list, commandLine, error)
                       : ParseCaseOption(argument, list, commandLine.caseOptions, error);
         if (!parsed)
             return false;
     }
     if (commandLine.command == Command::Case)
         return CheckCaseOptions(commandLine.caseOptions, error);
+    if (design) {
+        const std::optional<std::string> problem
+            = FindDesignProblem(commandLine.caseOptions.designCase, commandLine.designOptions,
+                commandLine.designProportionsGiven);
+        error = problem.value_or("");
+        return !problem;
+    }
     return !project || CheckProjectOptions(commandLine.projectOptions, error);
 }
 
@@ -434,6 +495,8 @@ std::string UsageText()
                                                  the schedule, book and drawing of a project
   kelmora-calc project --from-batch IN.csv -o FILE.kelmora
                                                  make a project of a batch CSV file
+  kelmora-calc design --piles d:R,... --combo NAME:TYPE:F:Mx:My[:Hx:Hy]... --depth M
+                [OPTION]...                      choose the cap of one column (JGJ 94-2008)
 
 Kelmora (承台计算) designs the reinforced-concrete cap that carries one column on a group
 of piles: the effective depth h0 that corner-pile punching, column punching and shear each
@@ -517,6 +580,39 @@ Project:
                         CT-2 ... where it is missing); - for standard input
   -o, --output FILE.kelmora
                         the project file to write; an existing one is kept as FILE.kelmora~
+
+Design (JGJ 94-2008): every cap form for each pile of the list, each checked for the
+piles under every standard combination (5.2.1, uplift 5.4.5, horizontal 5.7.1) and, where
+they hold, its depth designed over every basic combination and its bars chosen; the one
+chosen is the cheapest where prices are given, else the one of the fewest piles, then the
+least concrete, then the least steel. Prints the chosen case with the options that
+calculate it again and every candidate, ranked, each rejected one with the check that
+rejected it and its utilisation. Takes the one-case options but --form, --F, --Mx, --My,
+--R, --h0, --append, --wait, --plan and --sheet, and:
+  --piles d:R[:uplift[:cost]],...
+                        the piles to choose from: size [m], characteristic capacity R [kN],
+                        uplift capacity [kN] (may be empty: none, and a pile in tension
+                        fails), price of one pile (or of a metre, with --pile-length);
+                        every pile priced or none
+  --combo NAME:TYPE:F:Mx:My[:Hx:Hy]
+                        a load combination at the cap top (repeat for each): TYPE standard,
+                        standard-seismic (the piles), basic, basic-seismic (the cap); at
+                        least one of each kind; forces [kN], moments [kN*m]
+  --depth M             the cap bottom below the ground [m], for the weight of cap and soil
+  --gamma X             mean unit weight of cap and soil [kN/m3] (20)
+  --water M             the groundwater below the ground [m] (none)
+  --horizontal X        horizontal capacity Rh of one pile [kN], needed with Hx or Hy
+  --column-grade NAME   the column's concrete, for the local compression under it (none)
+  --price-concrete X    price of a cubic metre of concrete
+  --price-steel X       price of a tonne of bars
+  --pile-length M       the length of each pile [m]; the pile prices are then per metre
+  --smallest            each cap at the least spacing of 3.3.3 and the least edge distance
+                        of 4.2.1 instead of --D-ratio and --c-ratio, for piles made as
+  --installation K      non-displacement, partial-displacement or displacement (the
+                        default, the strictest)
+  --soil S              other or saturated-clay (the default, the strictest)
+  --json                print "chosen" (null where no candidate holds) and "candidates"
+  A design in which no candidate holds ends with status 0: its table says why each failed.
 
   --help                print this text
   --version             print the version

@@ -1,6 +1,8 @@
-// The calculator's command line: one design case from options, or a CSV batch.
+// The calculator's command line: one design case from options, a CSV batch, a project or
+// the design of a cap.
 #pragma once
 
+#include "cli/design_options.h"
 #include "engine/design_case.h"
 
 #include <chrono>
@@ -13,6 +15,7 @@ enum class Command {
     Case, //!< calculate the one case the options describe
     Batch, //!< calculate every row of a CSV file
     Project, //!< the schedule, book and drawing of a project, or a project from a batch
+    Design, //!< choose the cap of one column: every layout for each pile of a list
     Help, //!< print the usage
     Version, //!< print the version
 };
@@ -60,6 +63,9 @@ struct CommandLine {
     CaseOptions caseOptions;
     BatchOptions batchOptions;
     ProjectOptions projectOptions;
+    //! The design's own options; its case is caseOptions' (its form not read).
+    DesignOptions designOptions;
+    bool designProportionsGiven = false; //!< --D-ratio or --c-ratio given to design
 };
 
 //! Reads the arguments after the program name. Options take their value as the next

@@ -3,6 +3,7 @@
 #include "cli/batch_command.h"
 #include "cli/case_report.h"
 #include "cli/command_line.h"
+#include "cli/design_report.h"
 #include "cli/drawing_output.h"
 #include "cli/file_roles.h"
 #include "cli/message_language.h"
@@ -118,6 +119,17 @@ bool WriteBook(
     return painting && painting->WriteBook(path, project, name, error);
 }
 
+//! Designs the cap and prints the chosen case and the ranked candidates. A design in which
+//! no candidate holds was still done: the table says what rejected each.
+int RunDesign(const CommandLine& commandLine, std::ostream& out)
+{
+    const DesignReport report
+        = DesignCap(commandLine.caseOptions.designCase, commandLine.designOptions);
+    out << (commandLine.caseOptions.json ? FormatDesignJson(report) : FormatDesignSummary(report))
+        << std::flush;
+    return kExitOk;
+}
+
 //! Runs the command; what it prints goes to out. The notes and the project file's messages
 //! speak the user's language, as the desktop program would; the files written are the same
 //! in every language.
@@ -136,6 +148,8 @@ int RunCommand(const CommandLine& commandLine, std::ostream& out)
     case Command::Project:
         return RunProjectCommand(
             commandLine.projectOptions, { std::cin, out, std::cerr }, WriteBook, wording);
+    case Command::Design:
+        return RunDesign(commandLine, out);
     case Command::Case:
         break;
     }
