@@ -1,5 +1,6 @@
 #include "document/system_error_text.h"
 
+#include "document/catalogue.h"
 #include "document/ui_text.h"
 
 #include <array>
@@ -45,7 +46,7 @@ constexpr std::array<ErrorText, 22> kErrorTexts = { {
 
 std::string SystemErrorText(int error)
 {
-    if (!HasUiTextTranslator())
+    if (!HasInterfaceCatalogue())
         return std::strerror(error);
     for (const ErrorText& entry : kErrorTexts) {
         if (entry.error == error)

@@ -1,26 +1,10 @@
 #include "document/ui_text.h"
 
-#include <vector>
-
-namespace {
-
-UiTextTranslator g_translator = nullptr;
-
-} // namespace
-
-void SetUiTextTranslator(UiTextTranslator translator)
-{
-    g_translator = translator;
-}
-
-bool HasUiTextTranslator()
-{
-    return g_translator != nullptr;
-}
+#include "document/catalogue.h"
 
 std::string UiText(const char* context, const char* source)
 {
-    return g_translator ? g_translator(context, source) : std::string(source);
+    return InterfaceCatalogue().Text({ context, source });
 }
 
 Wording UiTextWording()
@@ -30,9 +14,8 @@ Wording UiTextWording()
     return UiText("InterfaceWording", "中文") == "English" ? Wording::English : Wording::Chinese;
 }
 
-std::string WithArgs(const std::string& text, std::initializer_list<std::string> args)
+std::string WithArgs(const std::string& text, const std::vector<std::string>& values)
 {
-    const std::vector<std::string> values(args);
     std::string out;
     out.reserve(text.size() + 64);
     for (std::size_t i = 0; i < text.size(); ++i) {
@@ -46,4 +29,9 @@ std::string WithArgs(const std::string& text, std::initializer_list<std::string>
         out += text[i];
     }
     return out;
+}
+
+std::string WithArgs(const std::string& text, std::initializer_list<std::string> args)
+{
+    return WithArgs(text, std::vector<std::string>(args));
 }

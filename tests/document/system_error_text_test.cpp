@@ -1,3 +1,4 @@
+#include "document/catalogue.h"
 #include "document/system_error_text.h"
 #include "document/ui_text.h"
 #include "interface_language.h"
@@ -39,18 +40,22 @@ TEST(SystemErrorText, WithoutAnInterfaceLanguageAllKeepTheLibrarysWords)
     EXPECT_EQ(SystemErrorText(EISDIR), folder);
 }
 
-std::string Shouting(const char* context, const char* source)
-{
-    return std::string(context) + ":" + source + "!";
-}
+class Shouting final : public Catalogue {
+public:
+    std::string Text(TextKey key) const override
+    {
+        return std::string(key.context) + ":" + key.source + "!";
+    }
+};
 
-TEST(UiText, GoesThroughTheInstalledTranslatorAndFillsItsArguments)
+TEST(UiText, GoesThroughTheInstalledCatalogue)
 {
     EXPECT_EQ(UiText("CKelmoraDoc", "未给定文件名"), "未给定文件名");
-    SetUiTextTranslator(Shouting);
+    const Shouting shouting;
+    SetInterfaceCatalogue(&shouting);
     const std::string translated = UiText("SystemError", "磁盘空间不足");
     const std::string reason = SystemErrorText(ENOSPC);
-    SetUiTextTranslator(nullptr);
+    SetInterfaceCatalogue(nullptr);
     EXPECT_EQ(translated, "SystemError:磁盘空间不足!");
     EXPECT_EQ(reason, "SystemError:磁盘空间不足!");
     EXPECT_EQ(UiText("SystemError", "磁盘空间不足"), "磁盘空间不足");

@@ -1,10 +1,10 @@
 // The English interface: chosen by the system's language, every menu, dialog and message in
 // English and whole in its dialogs, and the results file the same as in Chinese.
 #include "document/cap_schedule.h"
+#include "document/catalogue.h"
 #include "document/input_check.h"
 #include "document/kelmora_doc.h"
 #include "document/system_error_text.h"
-#include "document/ui_text.h"
 #include "engine/cap_layout.h"
 #include "engine/design_evaluation.h"
 #include "plan/canvas.h"
@@ -41,6 +41,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTranslator>
+#include <QXmlStreamReader>
 #include <cerrno>
 
 namespace {
@@ -118,7 +119,7 @@ void RemoveTranslations()
         QCoreApplication::removeTranslator(translator);
         delete translator;
     }
-    SetUiTextTranslator(nullptr);
+    SetInterfaceCatalogue(nullptr);
 }
 
 } // namespace
@@ -136,6 +137,7 @@ private slots:
     void MenusAndTitleReadEnglish();
     void DialogsReadEnglishAndShowWhole();
     void DocumentMessagesAndSystemErrorsReadEnglish();
+    void TheCatalogueReadsTheTranslationAsQtDoes();
     void EveryMessageBoxIsCaptionedInEnglish();
     void CurrentCodeResultsShowTheEnglishNotesAndDetails();
     void TheCurrentCodeDialogShowsItsLongerEnglishWhole_data();
@@ -253,6 +255,38 @@ void InterfaceLanguageTest::DocumentMessagesAndSystemErrorsReadEnglish()
         std::optional<std::string>("Deep-beam bending (GB 50010 G.0.2): no effective depth h0 up "
                                    "to 10 m holds; change the piles, the cap or the column, or "
                                    "check the loads."));
+}
+
+// The document, the command line and the page take their English from the catalogue compiled
+// from the translation file, the desktop's widgets from Qt's .qm of the same file: for every
+// text of the file both give the same words.
+void InterfaceLanguageTest::TheCatalogueReadsTheTranslationAsQtDoes()
+{
+    QTranslator qm;
+    QVERIFY(qm.load(QStringLiteral("kelmora_en"), QStringLiteral(KELMORA_TRANSLATIONS_DIR)));
+    QFile ts(QStringLiteral(KELMORA_TRANSLATION_SOURCE));
+    QVERIFY(ts.open(QIODevice::ReadOnly));
+    QXmlStreamReader reader(&ts);
+    QByteArray context;
+    int compared = 0;
+    while (!reader.atEnd()) {
+        if (reader.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        if (reader.name() == QLatin1String("name"))
+            context = reader.readElementText().toUtf8();
+        if (reader.name() != QLatin1String("source"))
+            continue;
+        const QByteArray source = reader.readElementText().toUtf8();
+        const QString byQt = qm.translate(context.constData(), source.constData());
+        const QString expected = byQt.isEmpty() ? QString::fromUtf8(source) : byQt;
+        QCOMPARE(QString::fromStdString(
+                     EnglishCatalogue().Text({ context.constData(), source.constData() })),
+            expected);
+        ++compared;
+    }
+    QVERIFY2(!reader.hasError(), qPrintable(reader.errorString()));
+    // The file's texts were read, not skipped by a reader that found no message.
+    QVERIFY(compared > 300);
 }
 
 // Each kind of box the program asks or tells with, as it is shown.

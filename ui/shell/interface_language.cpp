@@ -1,6 +1,6 @@
 #include "ui/shell/interface_language.h"
 
-#include "document/ui_text.h"
+#include "document/catalogue.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -10,12 +10,6 @@
 namespace {
 
 InterfaceLanguage g_language = InterfaceLanguage::Chinese;
-
-//! The document's texts through the translators installed in the application.
-std::string TranslateDocumentText(const char* context, const char* source)
-{
-    return QCoreApplication::translate(context, source).toStdString();
-}
 
 bool Install(QCoreApplication& application, const QString& name, const QString& folder)
 {
@@ -45,9 +39,16 @@ bool InstallInterfaceLanguage(
     QCoreApplication& application, InterfaceLanguage language, const QString& folder)
 {
     g_language = language;
-    SetUiTextTranslator(TranslateDocumentText);
-    if (language == InterfaceLanguage::English)
-        return Install(application, QStringLiteral("kelmora_en"), folder);
+    // The document's texts come from the catalogue compiled from the same translation file
+    // as the program's .qm, and follow it: English only where the English file loaded, so
+    // that the messages never speak another language than the menus around them.
+    SetInterfaceCatalogue(&ChineseCatalogue());
+    if (language == InterfaceLanguage::English) {
+        if (!Install(application, QStringLiteral("kelmora_en"), folder))
+            return false;
+        SetInterfaceCatalogue(&EnglishCatalogue());
+        return true;
+    }
     // Qt's standard dialogs read 确定 and 取消 among the Chinese texts.
     return Install(application, QStringLiteral("qtbase_zh_CN"),
         QLibraryInfo::path(QLibraryInfo::TranslationsPath));
