@@ -71,6 +71,14 @@ const Catalogue& EnglishCatalogue()
     return texts;
 }
 
+Wording WordingOf(const Catalogue& words)
+{
+    // Each translation names its own language by translating this text, as Qt's own
+    // translations give their direction by translating QT_LAYOUT_DIRECTION.
+    return words.Text(TEXT_KEY("InterfaceWording", "中文")) == "English" ? Wording::English
+                                                                         : Wording::Chinese;
+}
+
 std::string Say(const Message& message, const Catalogue& words)
 {
     std::vector<std::string> args;

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "engine/message.h"
+#include "engine/wording.h"
 
 #include <string>
 
@@ -23,6 +24,10 @@ const Catalogue& ChineseCatalogue();
 
 //! The English of the translation file.
 const Catalogue& EnglishCatalogue();
+
+//! The wording of the engine's texts given in both languages (WordedText) that reads as
+//! words: English for a catalogue that calls the program's own language English.
+Wording WordingOf(const Catalogue& words);
 
 //! message in the words of a catalogue: its text with the markers %1 … %9 replaced by its
 //! arguments in order, a word argument translated and a message argument said in the same

@@ -1,5 +1,6 @@
 // The results dialog: what it shows, the recompute, the two ways out, and the depths it
 // refuses.
+#include "document/result_view.h"
 #include "engine/design_evaluation.h"
 #include "engine/jgj94_94/cap_steel.h"
 #include "support/bad_input.h"
@@ -87,6 +88,16 @@ void CapResultDlgTest::ShowsTheResultsReadOnlyButTheDepth()
     QCOMPARE(shown.asx, FormatDialogNumber(areas.Asx));
     QCOMPARE(shown.asy, FormatDialogNumber(areas.Asy));
     QCOMPARE(focus, kIdcH0Selected);
+    // The page shows the same six figures, from the results view the document composes.
+    const ResultView view = ComposeResultView(record);
+    QVERIFY(view.legacyEdits.has_value());
+    const LegacyResultEdits& edits = *view.legacyEdits;
+    QCOMPARE(QStringList(
+                 { shown.corner, shown.column, shown.shear, shown.selected, shown.asx, shown.asy }),
+        QStringList(
+            { QString::fromStdString(edits.h0Corner), QString::fromStdString(edits.h0Column),
+                QString::fromStdString(edits.h0Shear), QString::fromStdString(edits.h0Selected),
+                QString::fromStdString(edits.asx), QString::fromStdString(edits.asy) }));
     for (const int id : { kIdcH0Corner, kIdcH0Column, kIdcH0Shear, kIdcAsx, kIdcAsy })
         QVERIFY(EditOf(&dialog, id)->isReadOnly());
     QVERIFY(!EditOf(&dialog, kIdcH0Selected)->isReadOnly());

@@ -2,8 +2,7 @@
 // bars chosen, the area they provide, their ratio and what decided them.
 #pragma once
 
-#include "engine/cap_bars.h"
-#include "engine/design_evaluation.h"
+#include "document/result_view.h"
 
 #include <QTableWidget>
 #include <vector>
@@ -17,10 +16,11 @@ public:
 
     explicit CBarTable(QWidget* parent);
 
-    //! Shows groups, replacing what was shown; then a deep flexural member's horizontal and
-    //! vertical distributed bars, one row each. The marks are written with the grade's letter
-    //! ("16C25@150"); the first column's heading names the grade ("钢筋（HRB400）").
-    void ShowBars(const std::vector<BarGroup>& groups, const DeepBeamDesign& deepBeam = {});
+    //! Shows the bars of a results view, replacing what was shown: the engine's groups, then a
+    //! deep flexural member's horizontal and vertical distributed bars, one row each. The
+    //! marks are written with the grade's letter ("16C25@150"); the first column's heading,
+    //! runHeading, names the grade ("钢筋（HRB400）").
+    void ShowBars(const std::vector<BarRowView>& rows, const std::string& runHeading);
 
     //! What a group of that run is called ("x向（Asx）", "底边带（Asx）" …).
     static QString RunName(BarRun run);
@@ -28,6 +28,5 @@ public:
     static QString ReasonOf(const BarChoice& bars);
 
 private:
-    void ShowRow(int row, const BarGroup& group);
-    void ShowDistributedRow(int row, const QString& name, const DistributedBars& bars);
+    void ShowRow(int row, const BarRowView& bars);
 };

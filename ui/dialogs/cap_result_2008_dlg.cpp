@@ -1,12 +1,9 @@
 #include "ui/dialogs/cap_result_2008_dlg.h"
 
-#include "document/number_entry.h"
-#include "engine/evaluation_bars.h"
-#include "engine/jgj94_2008/materials.h"
+#include "document/result_view.h"
 #include "ui/dialogs/bar_table.h"
 #include "ui/dialogs/check_table.h"
 #include "ui/dialogs/dialog_ids.h"
-#include "ui/framework/interface_wording.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -16,9 +13,17 @@
 
 namespace {
 
-QString Fixed(double value, int decimals)
+QString FromUtf8(const std::string& text)
 {
-    return QString::fromStdString(FormatFixedNumber(value, decimals));
+    return QString::fromStdString(text);
+}
+
+QString Lines(const std::vector<std::string>& lines)
+{
+    QStringList texts;
+    for (const std::string& line : lines)
+        texts << FromUtf8(line);
+    return texts.join(QLatin1Char('\n'));
 }
 
 //! The line of the governing check and of the checks that fail at the selected depth, above
@@ -45,8 +50,7 @@ int ExtraCheckUnits(const CapResultRecord& record)
 //! distributed bars come below the bottom bars [dialog units].
 int ExtraBarUnits(const CapResultRecord& record)
 {
-    const int rows = static_cast<int>(CapBarsOf(record.designCase, record.evaluation).size())
-        + (record.evaluation.deepBeam.member ? 2 : 0);
+    const int rows = static_cast<int>(ComposeResultView(record).bars.size());
     return std::max(0, rows - kBarRowsShown) * kRowUnits;
 }
 
@@ -127,18 +131,16 @@ void CCapResult2008Dlg::DoDataExchange(CDataExchange& exchange)
 
 void CCapResult2008Dlg::ShowEvaluation()
 {
-    m_checks->ShowChecks(m_record.evaluation);
+    const ResultView view = ComposeResultView(m_record);
+    m_checks->ShowChecks(view.checks);
     FitChecks();
-    ShowGoverning();
+    m_governingLine->setText(FromUtf8(view.governingLine));
+    m_warningLine->setText(Lines(view.warnings));
     FitHeadLines();
-    ShowReactions();
-    ShowBending();
-    m_bars->ShowBars(
-        CapBarsOf(m_record.designCase, m_record.evaluation), m_record.evaluation.deepBeam);
-    QStringList notes;
-    for (const std::string& note : NotesIn(m_record.evaluation, InterfaceWording()))
-        notes << QString::fromStdString(note);
-    m_noteLines->setText(notes.join(QLatin1Char('\n')));
+    m_reactionLine->setText(FromUtf8(view.reactions));
+    m_bendingLine->setText(FromUtf8(view.bending));
+    m_bars->ShowBars(view.bars, view.barsHeading);
+    m_noteLines->setText(Lines(view.notes));
 }
 
 void CCapResult2008Dlg::MoveBelow(int y, int step)
@@ -189,53 +191,4 @@ void CCapResult2008Dlg::FitHeadLines()
     }
     m_governingLine->setGeometry(row.x(), row.y(), row.width(), first);
     m_warningLine->setGeometry(row.x(), row.y() + first, row.width(), second);
-}
-
-void CCapResult2008Dlg::ShowGoverning()
-{
-    const DesignEvaluation& evaluation = m_record.evaluation;
-    const bool known = evaluation.governing >= 0
-        && evaluation.governing < static_cast<int>(evaluation.checks.size());
-    if (known) {
-        const CheckResult& governing
-            = evaluation.checks[static_cast<std::size_t>(evaluation.governing)];
-        m_governingLine->setText(
-            tr("控制验算：%1（%2），所需h0 = %3 m")
-                .arg(CCheckTable::NameOf(governing.kind), QString::fromStdString(governing.clause),
-                    Fixed(evaluation.h0Governing, 3)));
-    } else {
-        m_governingLine->setText(QString());
-    }
-    QStringList failing;
-    for (const CheckResult& check : evaluation.checks) {
-        if (check.required && check.verdict == CheckVerdict::Fails)
-            failing << CCheckTable::NameOf(check.kind);
-    }
-    m_warningLine->setText(failing.isEmpty()
-            ? QString()
-            : tr("选定h0 = %1 m时不满足：%2")
-                  .arg(Fixed(evaluation.h0Evaluated, 3), failing.join(tr("、"))));
-}
-
-void CCapResult2008Dlg::ShowReactions()
-{
-    QStringList reactions;
-    const std::vector<double>& values = m_record.evaluation.reactions;
-    for (std::size_t i = 0; i < values.size(); ++i)
-        reactions << tr("N%1 = %2").arg(i + 1).arg(Fixed(values[i], 1));
-    m_reactionLine->setText(tr("桩顶净反力(kN)：%1").arg(reactions.join(tr("，"))));
-}
-
-void CCapResult2008Dlg::ShowBending()
-{
-    const DesignEvaluation& evaluation = m_record.evaluation;
-    const int steel = m_record.designCase.steelIndex;
-    const QString grade = steel >= 0 && steel < kSteelGradeCount
-        ? QString::fromLatin1(kSteelGrades[static_cast<std::size_t>(steel)].name)
-        : QString();
-    const QString text = tr("弯矩：Mx = %1 kN·m，My = %2 kN·m；所需钢筋面积（%3）：Asx = %4 mm²，"
-                            "Asy = %5 mm²")
-                             .arg(Fixed(evaluation.Mx, 1), Fixed(evaluation.My, 1), grade,
-                                 Fixed(evaluation.steel.Asx, 1), Fixed(evaluation.steel.Asy, 1));
-    m_bendingLine->setText(text);
 }

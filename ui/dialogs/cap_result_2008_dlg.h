@@ -37,9 +37,6 @@ private:
     //! Moves every control whose top is below y by step [pixels] down; the dialog grows by as
     //! much.
     void MoveBelow(int y, int step);
-    void ShowGoverning();
-    void ShowReactions();
-    void ShowBending();
 
     CCheckTable* m_checks = nullptr;
     CBarTable* m_bars = nullptr;

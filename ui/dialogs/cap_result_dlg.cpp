@@ -1,8 +1,7 @@
 #include "ui/dialogs/cap_result_dlg.h"
 
-#include "document/result_notes.h"
+#include "document/result_view.h"
 #include "engine/design_evaluation.h"
-#include "engine/evaluation_bars.h"
 #include "ui/dialogs/bar_table.h"
 #include "ui/dialogs/dialog_ids.h"
 
@@ -71,24 +70,19 @@ void CCapResultDlg::CreateNoteLines()
 
 void CCapResultDlg::ShowNotes()
 {
-    const DesignEvaluation& evaluation = m_record.evaluation;
-    const ResultNotes notes = DescribeResult(m_record.designCase, evaluation);
-    const CheckResult* governing = evaluation.governing >= 0
-            && evaluation.governing < static_cast<int>(evaluation.checks.size())
-        ? &evaluation.checks[static_cast<std::size_t>(evaluation.governing)]
-        : nullptr;
+    const ResultView view = ComposeResultView(m_record);
     for (const auto& [kind, mark] : m_governingMarks)
-        mark->setVisible(governing != nullptr && governing->kind == kind);
+        mark->setVisible(view.governing == kind);
     const auto joined = [](const std::vector<std::string>& lines) {
         QStringList texts;
         for (const std::string& line : lines)
             texts << QString::fromStdString(line);
         return texts.join(QLatin1Char('\n'));
     };
-    m_governingLine->setText(QString::fromStdString(notes.governing));
-    m_warningLines->setText(joined(notes.warnings));
-    m_noteLines->setText(joined(notes.notes));
-    m_bars->ShowBars(CapBarsOf(m_record.designCase, evaluation));
+    m_governingLine->setText(QString::fromStdString(view.governingLine));
+    m_warningLines->setText(joined(view.warnings));
+    m_noteLines->setText(joined(view.notes));
+    m_bars->ShowBars(view.bars, view.barsHeading);
 }
 
 double CCapResultDlg::RequiredDepth(CheckKind kind) const

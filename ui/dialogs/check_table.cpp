@@ -1,9 +1,5 @@
 #include "ui/dialogs/check_table.h"
 
-#include "document/number_entry.h"
-#include "plan/draw_cap_plan.h" // FormatG
-#include "ui/framework/interface_wording.h"
-
 #include <QCoreApplication>
 #include <QHeaderView>
 #include <QResizeEvent>
@@ -11,32 +7,17 @@
 
 namespace {
 
-QString Fixed(double value, int decimals)
+QString FromUtf8(const std::string& text)
 {
-    return QString::fromStdString(FormatFixedNumber(value, decimals));
+    return QString::fromStdString(text);
 }
 
-QTableWidgetItem* Cell(const QString& text, Qt::Alignment alignment = Qt::AlignRight)
+QTableWidgetItem* Cell(const std::string& text, Qt::Alignment alignment = Qt::AlignRight)
 {
-    auto* item = new QTableWidgetItem(text);
+    auto* item = new QTableWidgetItem(FromUtf8(text));
     item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
     item->setTextAlignment(alignment | Qt::AlignVCenter);
     return item;
-}
-
-//! The intermediate values an engineer checks by hand, one a line, to six significant
-//! digits ("λ = 0.375").
-QString TermLines(const CheckResult& check)
-{
-    QStringList lines;
-    for (const CheckTerm& term : check.terms) {
-        QString line = QString::fromStdString(term.symbol) + QStringLiteral(" = ")
-            + QString::fromStdString(FormatG(term.value));
-        if (!term.unit.empty())
-            line += QLatin1Char(' ') + QString::fromStdString(term.unit);
-        lines << line;
-    }
-    return lines.join(QLatin1Char('\n'));
 }
 
 } // namespace
@@ -45,8 +26,10 @@ CCheckTable::CCheckTable(QWidget* parent)
     : QTableWidget(0, ColumnCount, parent)
 {
     setObjectName(QStringLiteral("checkTable"));
-    setHorizontalHeaderLabels({ tr("验算"), tr("条文"), tr("效应(kN)"), tr("抗力(kN)"),
-        tr("利用率"), tr("所需h0(m)"), tr("结论"), tr("说明") });
+    QStringList headings;
+    for (const std::string& heading : CheckTableHeadings())
+        headings << FromUtf8(heading);
+    setHorizontalHeaderLabels(headings);
     verticalHeader()->hide();
     verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
     // FitRows sets the widths and heights; the table is made as tall as its rows, so that
@@ -87,49 +70,38 @@ int CCheckTable::FitRows()
 
 QString CCheckTable::NameOf(CheckKind kind)
 {
-    return QCoreApplication::translate("InputCheck", CheckName(kind));
+    return FromUtf8(CheckNameText(kind));
 }
 
-QString CCheckTable::VerdictText(const CheckResult& check)
+void CCheckTable::ShowChecks(const std::vector<CheckRowView>& checks)
 {
-    return QCoreApplication::translate("Verdict", ::VerdictText(check));
+    setRowCount(static_cast<int>(checks.size()));
+    for (std::size_t i = 0; i < checks.size(); ++i)
+        ShowRow(static_cast<int>(i), checks[i]);
 }
 
-void CCheckTable::ShowChecks(const DesignEvaluation& evaluation)
+void CCheckTable::ShowRow(int row, const CheckRowView& check)
 {
-    setRowCount(static_cast<int>(evaluation.checks.size()));
-    for (std::size_t i = 0; i < evaluation.checks.size(); ++i)
-        ShowRow(
-            static_cast<int>(i), evaluation.checks[i], static_cast<int>(i) == evaluation.governing);
-}
-
-void CCheckTable::ShowRow(int row, const CheckResult& check, bool governing)
-{
-    const QString none = QStringLiteral("—");
-    QTableWidgetItem* name = Cell(
-        governing ? tr("%1（控制）").arg(NameOf(check.kind)) : NameOf(check.kind), Qt::AlignLeft);
-    name->setToolTip(TermLines(check));
+    QTableWidgetItem* name = Cell(check.name, Qt::AlignLeft);
+    QStringList terms;
+    for (const std::string& term : check.terms)
+        terms << FromUtf8(term);
+    name->setToolTip(terms.join(QLatin1Char('\n')));
     setItem(row, Name, name);
-    setItem(row, Clause, Cell(QString::fromStdString(check.clause), Qt::AlignLeft));
-    const bool shown = check.required;
-    // The heading gives kN; a moment carries its own unit.
-    const QString unit
-        = check.unit == "kN" ? QString() : QLatin1Char(' ') + QString::fromStdString(check.unit);
-    setItem(row, Demand, Cell(shown ? Fixed(check.demand, 1) + unit : none));
-    setItem(row, Capacity, Cell(shown ? Fixed(check.capacity, 1) + unit : none));
-    setItem(row, Utilisation, Cell(shown ? Fixed(check.utilisation, 3) : none));
-    setItem(row, Required, Cell(shown ? Fixed(check.h0Required, 3) : none));
-    setItem(row, Verdict, Cell(VerdictText(check), Qt::AlignLeft));
-    QTableWidgetItem* detail
-        = Cell(QString::fromStdString(DetailIn(check, InterfaceWording())), Qt::AlignLeft);
+    setItem(row, Clause, Cell(check.clause, Qt::AlignLeft));
+    setItem(row, Demand, Cell(check.demand));
+    setItem(row, Capacity, Cell(check.capacity));
+    setItem(row, Utilisation, Cell(check.utilisation));
+    setItem(row, Required, Cell(check.required));
+    setItem(row, Verdict, Cell(check.verdict, Qt::AlignLeft));
+    QTableWidgetItem* detail = Cell(check.detail, Qt::AlignLeft);
     detail->setToolTip(detail->text());
     setItem(row, Detail, detail);
-    const bool fails = check.required && check.verdict == CheckVerdict::Fails;
     for (int column = 0; column < ColumnCount; ++column) {
         QTableWidgetItem* cell = item(row, column);
-        if (fails)
+        if (check.fails)
             cell->setForeground(QColor(0xc0, 0, 0));
-        if (governing || fails) {
+        if (check.governing || check.fails) {
             QFont font = this->font(); // the dialog's, as the other rows have it
             font.setBold(true);
             cell->setFont(font);

@@ -2,7 +2,7 @@
 // utilisation at the evaluated depth, the depth it requires and its verdict.
 #pragma once
 
-#include "engine/design_evaluation.h"
+#include "document/result_view.h"
 
 #include <QTableWidget>
 
@@ -27,7 +27,8 @@ public:
 
     explicit CCheckTable(QWidget* parent);
 
-    void ShowChecks(const DesignEvaluation& evaluation);
+    //! Shows the checks of a results view, replacing what was shown.
+    void ShowChecks(const std::vector<CheckRowView>& checks);
     //! Lays the columns out across the table's width (the figures as wide as they need, the
     //! reasons in the rest, wrapped onto as many lines as they take) and returns the height
     //! [pixels] at which every row shows whole.
@@ -35,8 +36,7 @@ public:
 
     //! The check's name in the interface language.
     static QString NameOf(CheckKind kind);
-    static QString VerdictText(const CheckResult& check);
 
 private:
-    void ShowRow(int row, const CheckResult& check, bool governing);
+    void ShowRow(int row, const CheckRowView& check);
 };
