@@ -9,9 +9,7 @@ std::string UiText(const char* context, const char* source)
 
 Wording UiTextWording()
 {
-    // Every translation file translates this text into its own language's name, as the
-    // desktop's interface wording reads it.
-    return UiText("InterfaceWording", "中文") == "English" ? Wording::English : Wording::Chinese;
+    return WordingOf(InterfaceCatalogue());
 }
 
 std::string WithArgs(const std::string& text, const std::vector<std::string>& values)

@@ -5,6 +5,6 @@
 
 #include "engine/wording.h"
 
-//! English while the program's English translation is installed; Chinese, the program's
-//! own language, otherwise.
+//! English while the program's English catalogue is installed (with its translation);
+//! Chinese, the program's own language, otherwise.
 Wording InterfaceWording();
