@@ -4,9 +4,9 @@
 // Usage: book_speed PROJECT.kelmora [RUNS]   (bench/book_speed.sh makes the project; RUNS 5)
 // Target: the book at 700 pages/s or more.
 #include "document/project.h"
+#include "document/sheet_content.h"
 #include "output/calculation_sheet.h"
 #include "output/project_book.h"
-#include "output/sheet_content.h"
 
 #include <QDir>
 #include <QFile>

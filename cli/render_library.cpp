@@ -3,11 +3,11 @@
 // for those.
 #include "cli/program.h"
 #include "cli/render_interface.h"
+#include "document/sheet_content.h"
 #include "output/calculation_sheet.h"
 #include "output/plan_export.h"
 #include "output/plan_painting.h"
 #include "output/project_book.h"
-#include "output/sheet_content.h"
 #include "plan/plan_file_types.h"
 
 #include <QDate>

@@ -3,6 +3,7 @@
 // make an engineer look twice (none of them is an error).
 #pragma once
 
+#include "document/catalogue.h"
 #include "engine/design_case.h"
 #include "engine/design_evaluation.h"
 
@@ -20,5 +21,9 @@ struct ResultNotes {
     std::vector<std::string> notes;
 };
 
-//! The notes on evaluation, the engine's result for designCase at its selected depth.
+//! The notes on evaluation, the engine's result for designCase at its selected depth, in the
+//! interface language (the results dialog's).
 ResultNotes DescribeResult(const DesignCase& designCase, const DesignEvaluation& evaluation);
+//! The same in the words of a catalogue: the sheet's, whose language is its own.
+ResultNotes DescribeResult(
+    const DesignCase& designCase, const DesignEvaluation& evaluation, const Catalogue& words);

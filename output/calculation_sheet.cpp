@@ -1,10 +1,11 @@
 #include "output/calculation_sheet.h"
 
 #include "document/app_title.h"
+#include "document/number_entry.h"
+#include "document/sheet_content.h"
 #include "engine/evaluation_bars.h"
 #include "output/drawing_painter.h"
 #include "output/file_output.h"
-#include "output/sheet_content.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -31,6 +32,19 @@ constexpr double kPageMargin = 20; // [mm]
 //! Left edges of the columns of the checks table [0.1 mm].
 // The verdict column is the widest: "满足（在求解精度内）" is ten characters.
 constexpr double kCheckColumns[] = { 0, 320, 620, 880, 1120 };
+
+QString FromUtf8(const std::string& text)
+{
+    return QString::fromStdString(text);
+}
+
+QStringList Cells(const std::vector<std::string>& texts)
+{
+    QStringList cells;
+    for (const std::string& text : texts)
+        cells << FromUtf8(text);
+    return cells;
+}
 
 QFont SheetFont(int size, bool bold = false)
 {
@@ -73,16 +87,14 @@ public:
         if (m_bPaint) {
             m_painter.setFont(Font(kTitleSize, true));
             m_painter.drawText(
-                QRectF(0, m_y, m_width, kTitleSize * 1.6), Qt::AlignCenter, sheet.title);
+                QRectF(0, m_y, m_width, kTitleSize * 1.6), Qt::AlignCenter, FromUtf8(sheet.title));
         }
         m_y += kTitleSize * 1.8;
         if (m_bPaint) {
             m_painter.setFont(SheetFont(kBodySize));
             const QRectF line(0, m_y, m_width, kLineStep);
-            m_painter.drawText(line, Qt::AlignLeft | Qt::AlignVCenter,
-                QStringLiteral("程序：%1").arg(sheet.program));
-            m_painter.drawText(line, Qt::AlignRight | Qt::AlignVCenter,
-                QStringLiteral("日期：%1").arg(sheet.date));
+            m_painter.drawText(line, Qt::AlignLeft | Qt::AlignVCenter, FromUtf8(sheet.program));
+            m_painter.drawText(line, Qt::AlignRight | Qt::AlignVCenter, FromUtf8(sheet.date));
         }
         m_y += kLineStep;
         Rule();
@@ -115,30 +127,35 @@ public:
         m_y += kLineStep;
     }
 
-    void Lines(const QStringList& lines)
+    //! A section's lines: rows of cells, or texts wrapped to the page.
+    void Lines(const std::vector<SheetLine>& lines)
     {
-        for (const QString& line : lines)
-            Row({ line });
+        for (const SheetLine& line : lines) {
+            if (!line.wrapped) {
+                Row(Cells(line.cells));
+                continue;
+            }
+            for (const std::string& text : line.cells)
+                Wrapped(FromUtf8(text));
+        }
     }
 
-    void Checks(const SheetContent& sheet)
+    void Checks(const SheetBlock& block)
     {
-        const QList<SheetCheckRow>& rows = sheet.checks;
-        Reserve(kLineStep * (rows.size() + 1));
-        TableRow({ QStringLiteral("验算项目"), QStringLiteral("承载力"), sheet.demandHeading,
-                     sheet.utilisationHeading, QStringLiteral("结论") },
-            true, false);
+        const std::vector<SheetCheckRow>& rows = block.checks;
+        Reserve(kLineStep * (static_cast<double>(rows.size()) + 1));
+        TableRow(Cells(block.checkHeadings), true, false);
         for (const SheetCheckRow& row : rows) {
-            TableRow({ row.check, row.capacity, row.demand, row.utilisation, row.verdict }, false,
-                row.exceeded);
+            TableRow(Cells({ row.check, row.capacity, row.demand, row.utilisation, row.verdict }),
+                false, row.exceeded);
             // The method, what governs, and the intermediate values an engineer checks by
             // hand, under their check.
-            for (const QString& text : { row.method, row.detail }) {
-                if (!text.isEmpty())
-                    Wrapped(text);
+            for (const std::string* text : { &row.method, &row.detail }) {
+                if (!text->empty())
+                    Wrapped(FromUtf8(*text));
             }
-            for (const QString& term : row.terms)
-                Row({ term });
+            for (const std::string& term : row.terms)
+                Row({ FromUtf8(term) });
         }
     }
 
@@ -161,11 +178,12 @@ public:
     }
 
     //! The plan drawing at its true scale, centred in a frame across the page, under its
-    //! heading, which names the scale. The inputs are listed above it, so it goes without
-    //! the legend; with bars (CapBarsOf's) the bottom bars are drawn on it.
-    void Plan(const QString& number, PileKind pileKind, const DesignCase& designCase,
+    //! heading, which names the scale (for %1). The inputs are listed above it, so it goes
+    //! without the legend; with bars (CapBarsOf's) the bottom bars are drawn on it.
+    void Plan(const SheetBlock& block, PileKind pileKind, const DesignCase& designCase,
         const std::vector<BarGroup>& bars)
     {
+        const QString number = FromUtf8(block.number);
         if (!m_bPaint) {
             // Where the plan and its heading stand does not depend on the drawing.
             Reserve(kSectionGap + kLineStep + kPlanHeight);
@@ -180,7 +198,7 @@ public:
             kPlanHeight / kUnitsPerMm - margins, false, false };
         const PlanDrawing drawing = ComposePlanDrawing(pileKind, designCase, paper, bars);
         Reserve(kSectionGap + kLineStep + kPlanHeight);
-        Heading(number + QString::fromStdString(PlanDrawingTitle(drawing.scale)));
+        Heading(number + FromUtf8(WithArgs(block.heading, { FormatEntryNumber(drawing.scale) })));
         const QRectF frame(kIndent, m_y, frameWidth, kPlanHeight);
         m_painter.save();
         m_painter.setPen(QPen(QColor(160, 160, 160), 2));
@@ -297,50 +315,26 @@ int LayOutSheet(QPainter& painter, QPagedPaintDevice& device, const std::functio
     const CapResultRecord& record, const QDate& date, const SheetOptions& options, bool paint)
 {
     painter.save();
-    const SheetContent sheet = ComposeSheet(record, date);
+    // The sheet is Chinese on every desktop and from the command line, as the files are.
+    const SheetContent sheet
+        = ComposeSheet(record, date.toString(Qt::ISODate).toStdString(), ChineseCatalogue());
     const DesignCase& source = record.designCase;
     SheetLayout layout(painter, device, newPage, paint);
-    int section = 0;
-    const auto number = [&section] {
-        static const QString kNumerals = QStringLiteral("一二三四五六七八九");
-        return kNumerals.mid(section++ % kNumerals.size(), 1) + QStringLiteral("、");
-    };
     layout.Title(sheet);
-    layout.Heading(number() + QStringLiteral("计算条件"));
-    for (const QStringList& row : sheet.inputs)
-        layout.Row(row);
-    layout.Plan(number(), source.pileKind, source,
-        options.planBars ? CapBarsOf(source, record.evaluation) : std::vector<BarGroup> {});
-    if (!sheet.reactions.isEmpty()) {
-        layout.Heading(number() + QStringLiteral("桩顶净反力（5.1.1）"));
-        for (const QStringList& row : sheet.reactions)
-            layout.Row(row);
-    }
-    layout.Heading(number() + QStringLiteral("承台有效高度 h0"));
-    layout.Lines(sheet.depths);
-    // The heading with the table's header and its first check.
-    layout.Heading(number() + sheet.checksHeading, 2);
-    layout.Checks(sheet);
-    layout.Heading(number() + QStringLiteral("承台底部配筋"));
-    if (record.evaluation.edition == CodeEdition::Jgj94_2008) {
-        for (const QStringList* lines : { &sheet.steel, &sheet.bars }) {
-            for (const QString& line : *lines)
-                layout.Wrapped(line);
+    for (const SheetBlock& block : sheet.blocks) {
+        if (block.section == SheetSection::Plan) {
+            layout.Plan(block, source.pileKind, source,
+                options.planBars ? CapBarsOf(source, record.evaluation) : std::vector<BarGroup> {});
+            continue;
         }
-    } else {
-        // Each area with its bars beside it, so that the legacy sheet keeps to its page.
-        for (int i = 0; i < sheet.steel.size(); ++i) {
-            layout.Row(i < sheet.bars.size() ? QStringList { sheet.steel[i], sheet.bars[i] }
-                                             : QStringList { sheet.steel[i] });
-        }
-        layout.Lines(sheet.barNotes);
+        if (!block.heading.empty())
+            layout.Heading(FromUtf8(block.number + block.heading), block.keepWithHeading);
+        if (block.section == SheetSection::Checks)
+            layout.Checks(block);
+        else
+            layout.Lines(block.lines);
     }
-    if (!sheet.notes.isEmpty()) {
-        layout.Heading(number() + QStringLiteral("提示"));
-        for (const QString& note : sheet.notes)
-            layout.Wrapped(note);
-    }
-    layout.Paragraph(sheet.basis);
+    layout.Paragraph(FromUtf8(sheet.basis));
     painter.restore();
     return layout.Pages();
 }

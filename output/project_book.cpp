@@ -2,10 +2,10 @@
 
 #include "document/cap_schedule.h"
 #include "document/file_io.h"
+#include "document/sheet_content.h"
 #include "output/calculation_sheet.h"
 #include "output/file_output.h"
 #include "output/schedule_pages.h"
-#include "output/sheet_content.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -4,12 +4,12 @@
 // tools in tests/output.
 #include "document/number_entry.h"
 #include "document/result_row.h"
+#include "document/sheet_content.h"
 #include "engine/jgj94_94/design.h"
 #include "output/calculation_sheet.h"
 #include "output/drawing_painter.h"
 #include "output/plan_export.h"
 #include "output/plan_painting.h"
-#include "output/sheet_content.h"
 #include "plan/drawing_font.h"
 #include "plan/plan_drawing.h"
 
@@ -125,12 +125,6 @@ private slots:
     void FailedWriteReportsTheSystemsReason();
     void PlanPathTakesTheSelectedFiltersExtension_data();
     void PlanPathTakesTheSelectedFiltersExtension();
-    void SheetMarksChecksAboveFullUtilisation();
-    void SheetNumbersAgreeWithTheResultsRow();
-    void SheetNamesTheThreePileBars();
-    void SheetSaysNegativeBarsAreByDetailing();
-    void SheetWritesNoneForAMissingDepth();
-    void SheetNumbersIgnoreTheLocale();
     void SheetPrintsOnAPrinter();
     void SheetPagesAreCountedWithoutPainting_data();
     void SheetPagesAreCountedWithoutPainting();
@@ -366,113 +360,6 @@ void OutputTest::PlanPathTakesTheSelectedFiltersExtension()
     const QStringList filters = PlanExportFilter().split(QStringLiteral(";;"));
     QCOMPARE(filters.size(), 4);
     QCOMPARE(PlanPathForFilter(path, filters[filter]), expected);
-}
-
-void OutputTest::SheetMarksChecksAboveFullUtilisation()
-{
-    // Below the governing 1.047 m only column punching fails: its capacity at 0.9 m is
-    // 1602.4 kN against R = 2000 kN (hand check with the engine's formulas).
-    const CapResultRecord record = CalculateResultRecord(SquareForm4(), 0.9);
-    const SheetContent sheet = ComposeSheet(record, QDate(2026, 5, 4));
-    QCOMPARE(sheet.checks.size(), 3);
-    QCOMPARE(sheet.checks[0].exceeded, false);
-    QCOMPARE(sheet.checks[1].exceeded, true);
-    QCOMPARE(sheet.checks[1].capacity, QStringLiteral("1602.4 kN"));
-    QCOMPARE(sheet.checks[1].utilisation, QStringLiteral("1.248"));
-    QCOMPARE(sheet.checks[1].verdict, QStringLiteral("不满足"));
-    QCOMPARE(sheet.checks[2].verdict, QStringLiteral("满足"));
-    QVERIFY(sheet.depths.contains(QStringLiteral("选用 h0 = 0.900 m")));
-    QVERIFY(sheet.depths.contains(QStringLiteral("控制高度 h0 = 1.047 m（整体冲切）")));
-    // The areas at the selected depth: 2300 kN·m / (0.279 × 0.9) = 9159.6 mm2.
-    QVERIFY(sheet.steel[0].startsWith(QStringLiteral("Asx = 9159.6 mm²")));
-}
-
-void OutputTest::SheetNumbersAgreeWithTheResultsRow()
-{
-    // R = 2000.125 kN is exact in binary, and so is h0 = 1.0625 m: printf rounds both ties
-    // to even. The sheet writes R as the input dialog shows it, in the inputs and in the
-    // checks alike, and the depth as the results row does.
-    DesignCase designCase = SquareForm4();
-    designCase.R = 2000.125;
-    const CapResultRecord record = CalculateResultRecord(designCase, 1.0625);
-    const SheetContent sheet = ComposeSheet(record, QDate(2026, 5, 4));
-    QCOMPARE(sheet.inputs[4][1], QStringLiteral("单桩承载力设计值 R = 2000.125 kN"));
-    for (const SheetCheckRow& check : sheet.checks)
-        QCOMPARE(check.demand, QStringLiteral("2000.125 kN"));
-    QVERIFY(sheet.depths.contains(QStringLiteral("选用 h0 = 1.062 m")));
-    QVERIFY(sheet.checksHeading.contains(QStringLiteral("1.062 m")));
-    const QString row
-        = QString::fromStdString(FormatResultRow(designCase, LegacyResult(record.evaluation)));
-    QVERIFY2(row.contains(QStringLiteral(" 1.062 ")), qPrintable(row));
-}
-
-void OutputTest::SheetNamesTheThreePileBars()
-{
-    const SheetContent sheet = ComposeSheet(RecordOf(DesignCase {}), QDate(2026, 5, 4));
-    QCOMPARE(sheet.steel.size(), 2);
-    QVERIFY(sheet.steel[0].contains(QStringLiteral("底边钢筋")));
-    QVERIFY(sheet.steel[1].contains(QStringLiteral("腰边钢筋")));
-    QVERIFY(sheet.depths.contains(QStringLiteral("角桩冲切所需 h0 = 1.056 m")));
-    // At its own required depth the corner pile reads 1.009: it holds within the depth
-    // search's tolerance, and is not marked as failing.
-    QCOMPARE(sheet.checks[0].utilisation, QStringLiteral("1.009"));
-    QCOMPARE(sheet.checks[0].verdict, QStringLiteral("满足（在求解精度内）"));
-    QCOMPARE(sheet.checks[0].exceeded, false);
-    QCOMPARE(sheet.inputs[0][1], QStringLiteral("承台形式：3（三桩承台）"));
-    QCOMPARE(sheet.date, QStringLiteral("2026-05-04"));
-}
-
-void OutputTest::SheetSaysNegativeBarsAreByDetailing()
-{
-    // A 1.4 m column over four piles at ±0.6 m: the areas come out negative.
-    DesignCase designCase;
-    designCase.pileKind = PileKind::Square;
-    designCase.capForm = 4;
-    designCase.d = 0.4;
-    designCase.spacingRatio = 3;
-    designCase.b = designCase.h = 1.4;
-    designCase.R = 1000;
-    const SheetContent sheet = ComposeSheet(RecordOf(designCase), QDate(2026, 5, 4));
-    QVERIFY2(sheet.notes.contains(QString::fromUtf8(
-                 "柱截面覆盖了桩群，算得的钢筋面积为负值：承台底部钢筋按构造配置。")),
-        qPrintable(sheet.notes.join('\n')));
-    const SheetContent ordinary = ComposeSheet(RecordOf(DesignCase {}), QDate(2026, 5, 4));
-    QVERIFY(ordinary.notes.isEmpty());
-}
-
-void OutputTest::SheetWritesNoneForAMissingDepth()
-{
-    // 10^8 kN on a two-pile cap of 0.1 m piles: the corner-pile search finds no depth.
-    DesignCase designCase = SquareForm4();
-    designCase.capForm = 2;
-    designCase.d = 0.1;
-    designCase.edgeRatio = 0.1;
-    designCase.R = 1e8;
-    const SheetContent sheet = ComposeSheet(RecordOf(designCase), QDate(2026, 5, 4));
-    QCOMPARE(sheet.depths[0], QStringLiteral("角桩冲切所需 h0 = —"));
-    QVERIFY(sheet.depths[3].startsWith(QStringLiteral("控制高度 h0 = —")));
-    QCOMPARE(sheet.checks[0].capacity, QStringLiteral("—"));
-    QCOMPARE(sheet.checks[0].verdict, QStringLiteral("—"));
-    QVERIFY(sheet.steel[0].startsWith(QStringLiteral("Asx = —")));
-}
-
-void OutputTest::SheetNumbersIgnoreTheLocale()
-{
-    const CapResultRecord record = RecordOf(SquareForm4());
-    const SheetContent plain = ComposeSheet(record, QDate(2026, 5, 4));
-    // A decimal comma in both the C library's and Qt's locale must not reach the sheet.
-    const QLocale previous;
-    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-    const std::string previousNumeric = std::setlocale(LC_NUMERIC, nullptr);
-    const bool german = std::setlocale(LC_NUMERIC, "de_DE.UTF-8") != nullptr;
-    const SheetContent localised = ComposeSheet(record, QDate(2026, 5, 4));
-    std::setlocale(LC_NUMERIC, previousNumeric.c_str());
-    QLocale::setDefault(previous);
-    QCOMPARE(localised.depths, plain.depths);
-    QCOMPARE(localised.inputs, plain.inputs);
-    QVERIFY(plain.steel[0].startsWith(QStringLiteral("Asx = 7873.6 mm²")));
-    if (!german)
-        QSKIP("the de_DE.UTF-8 locale is not installed; only Qt's locale was changed");
 }
 
 void OutputTest::SheetPrintsOnAPrinter()

@@ -1,11 +1,11 @@
 // Writes the plan and sheet files the Python checkers read back, with a manifest of the
 // design case behind each file: write_samples FOLDER.
+#include "document/sheet_content.h"
 #include "engine/evaluation_bars.h"
 #include "engine/jgj94_2008/materials.h"
 #include "engine/jgj94_94/design.h"
 #include "output/calculation_sheet.h"
 #include "output/plan_export.h"
-#include "output/sheet_content.h"
 
 #include <QDir>
 #include <QGuiApplication>

@@ -2,10 +2,10 @@
 // or redone, the sheet and the plan's bars are those of the cap as it is now; Cancel in the
 // input dialog leaves the cap as it was, while without a cap the dialog keeps a form clicked.
 #include "document/kelmora_doc.h"
+#include "document/sheet_content.h"
 #include "engine/design_evaluation.h"
 #include "output/plan_painting.h"
 #include "output/qt_canvas.h"
-#include "output/sheet_content.h"
 #include "scripted_document_ui.h"
 #include "support/dialog_fixtures.h"
 #include "support/modal_answer.h"
@@ -61,12 +61,22 @@ QImage Screen(const CKelmoraView& view)
 //! demand and verdict, the steel and the bars.
 QStringList SheetLines(const CapResultRecord& record)
 {
-    const SheetContent sheet = ComposeSheet(record, QDate(2026, 1, 2));
-    QStringList lines = sheet.depths;
-    lines << sheet.checksHeading;
-    for (const SheetCheckRow& check : sheet.checks)
-        lines << check.check + ' ' + check.capacity + ' ' + check.demand + ' ' + check.verdict;
-    return lines + sheet.steel + sheet.bars;
+    const SheetContent sheet = ComposeSheet(record, "2026-01-02", ChineseCatalogue());
+    QStringList lines;
+    for (const SheetBlock& block : sheet.blocks) {
+        if (block.section == SheetSection::Inputs || block.section == SheetSection::Plan)
+            continue;
+        lines << QString::fromStdString(block.heading);
+        for (const SheetCheckRow& check : block.checks) {
+            lines << QString::fromStdString(
+                check.check + ' ' + check.capacity + ' ' + check.demand + ' ' + check.verdict);
+        }
+        for (const SheetLine& line : block.lines) {
+            for (const std::string& cell : line.cells)
+                lines << QString::fromStdString(cell);
+        }
+    }
+    return lines;
 }
 
 //! The plan with bars a single case shows of cap once calculated at the cap's depth: the

@@ -872,6 +872,381 @@ Open a copy: open it as a new, untitled project.</translation>
     </message>
 </context>
 <context>
+    <name>CalculationSheet</name>
+    <message>
+        <source>一二三四五六七八九</source>
+        <translation>123456789</translation>
+    </message>
+    <message>
+        <source>%1、</source>
+        <translation>%1. </translation>
+    </message>
+    <message>
+        <source>桩承台计算书</source>
+        <translation>Pile cap calculation sheet</translation>
+    </message>
+    <message>
+        <source>程序：%1</source>
+        <translation>Program: %1</translation>
+    </message>
+    <message>
+        <source>日期：%1</source>
+        <translation>Date: %1</translation>
+    </message>
+    <message>
+        <source>底部角桩 Nl ≤ β11(2c1 + a11)βhp·tan(θ1/2)·ft·h0，顶部角桩 Nl ≤ β12(2c2 + a12)βhp·tan(θ2/2)·ft·h0，β = 0.56/(λ + 0.2)，λ = a/h0（0.25～1.0）。</source>
+        <translation>Bottom corner piles Nl ≤ β11(2c1 + a11)βhp·tan(θ1/2)·ft·h0, top corner pile Nl ≤ β12(2c2 + a12)βhp·tan(θ2/2)·ft·h0, β = 0.56/(λ + 0.2), λ = a/h0 (0.25 to 1.0). </translation>
+    </message>
+    <message>
+        <source>Nl ≤ [β1x(c2 + a1y/2) + β1y(c1 + a1x/2)]βhp·ft·h0，β1 = 0.56/(λ1 + 0.2)，λ1 = a1/h0（0.25～1.0）。</source>
+        <translation>Nl ≤ [β1x(c2 + a1y/2) + β1y(c1 + a1x/2)]βhp·ft·h0, β1 = 0.56/(λ1 + 0.2), λ1 = a1/h0 (0.25 to 1.0). </translation>
+    </message>
+    <message>
+        <source>Fl = F − ΣNi（冲切锥体内各桩），Fl ≤ 2[β0x(bc + a0y) + β0y(hc + a0x)]βhp·ft·h0，hc = b（沿 x），bc = h（沿 y），β0 = 0.84/(λ0 + 0.2)，λ0 = a0/h0（0.25～1.0）。</source>
+        <translation>Fl = F − ΣNi (the piles within the punching cone), Fl ≤ 2[β0x(bc + a0y) + β0y(hc + a0x)]βhp·ft·h0, hc = b (along x), bc = h (along y), β0 = 0.84/(λ0 + 0.2), λ0 = a0/h0 (0.25 to 1.0). </translation>
+    </message>
+    <message>
+        <source>M ≤ fy·As·z，z = αd(h0 − 0.5x)，αd = 0.80 + 0.04l0/h，l0 &lt; h 时 z = 0.6l0；α1·fc·b·x = fy·As，x &lt; 0.2h0 时取 0.2h0，x ≤ ξb·h0（GB 50010 G.0.2、6.2）。</source>
+        <translation>M ≤ fy·As·z, z = αd(h0 − 0.5x), αd = 0.80 + 0.04l0/h, z = 0.6l0 where l0 &lt; h; α1·fc·b·x = fy·As, x taken as 0.2h0 where x &lt; 0.2h0, x ≤ ξb·h0 (GB 50010 G.0.2, 6.2). </translation>
+    </message>
+    <message>
+        <source>V ≤ (10 + l0/h)βc·fc·b·h0/60（hw/b ≤ 4；hw/b ≥ 6 时为 7 + l0/h，其间内插；l0 &lt; 2h 时取 2h，G.0.3），V ≤ 1.75/(λ + 1)·ft·b·h0 + (l0/h − 2)/3·fyv·ρsv·b·h0 + (5 − l0/h)/6·fyh·ρsh·b·h0（l0/h &lt; 2 时取 2；l0/h ≤ 2 时 λ = 0.25，否则 λ = a/h0，取 0.42l0/h − 0.58 ～ 0.92l0/h − 1.58，G.0.4-2）。</source>
+        <translation>V ≤ (10 + l0/h)βc·fc·b·h0/60 (hw/b ≤ 4; 7 + l0/h where hw/b ≥ 6, interpolated between; l0 taken as 2h where l0 &lt; 2h, G.0.3), V ≤ 1.75/(λ + 1)·ft·b·h0 + (l0/h − 2)/3·fyv·ρsv·b·h0 + (5 − l0/h)/6·fyh·ρsh·b·h0 (l0/h taken as 2 where below 2; λ = 0.25 where l0/h ≤ 2, else λ = a/h0 within 0.42l0/h − 0.58 to 0.92l0/h − 1.58, G.0.4-2). </translation>
+    </message>
+    <message>
+        <source>V ≤ βhs·α·ft·b0·h0，α = 1.75/(λ + 1)，λ = a/h0（0.25～3），βhs = (800/h0)^(1/4)（h0 取 800～2000 mm）。</source>
+        <translation>V ≤ βhs·α·ft·b0·h0, α = 1.75/(λ + 1), λ = a/h0 (0.25 to 3), βhs = (800/h0)^(1/4) (h0 taken within 800 to 2000 mm). </translation>
+    </message>
+    <message>
+        <source>规范：《建筑桩基技术规范》JGJ 94-2008</source>
+        <translation>Code: Technical Code for Building Pile Foundations JGJ 94-2008</translation>
+    </message>
+    <message>
+        <source>桩型：%1</source>
+        <translation>Piles: %1</translation>
+    </message>
+    <message>
+        <source>圆桩</source>
+        <translation>round</translation>
+    </message>
+    <message>
+        <source>方桩</source>
+        <translation>square</translation>
+    </message>
+    <message>
+        <source>承台形式：%1（%2）</source>
+        <translation>Cap form: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>混凝土：%1，fc = %2 kN/m²，ft = %3 kN/m²（GB 50010-2010）</source>
+        <translation>Concrete: %1, fc = %2 kN/m², ft = %3 kN/m² (GB 50010-2010)</translation>
+    </message>
+    <message>
+        <source>钢筋：%1，fy = %2 N/mm²</source>
+        <translation>Bars: %1, fy = %2 N/mm²</translation>
+    </message>
+    <message>
+        <source>桩径 d = %1 m</source>
+        <translation>Pile diameter d = %1 m</translation>
+    </message>
+    <message>
+        <source>桩边长 d = %1 m</source>
+        <translation>Pile side d = %1 m</translation>
+    </message>
+    <message>
+        <source>等效方桩边长 a = %1 m（0.8d）</source>
+        <translation>Equivalent square pile a = %1 m (0.8d)</translation>
+    </message>
+    <message>
+        <source>等效方桩边长 a = %1 m（d）</source>
+        <translation>Equivalent square pile a = %1 m (d)</translation>
+    </message>
+    <message>
+        <source>桩距 D/d = %1，D = %2 m</source>
+        <translation>Spacing D/d = %1, D = %2 m</translation>
+    </message>
+    <message>
+        <source>桩心至承台边 c/d = %1，c = %2 m</source>
+        <translation>Pile centre to edge c/d = %1, c = %2 m</translation>
+    </message>
+    <message>
+        <source>柱截面 b × h = %1 m × %2 m</source>
+        <translation>Column b × h = %1 m × %2 m</translation>
+    </message>
+    <message>
+        <source>钢筋合力点至承台底 as = %1 m</source>
+        <translation>Bar centroid to cap bottom as = %1 m</translation>
+    </message>
+    <message>
+        <source>柱底竖向力设计值 F = %1 kN</source>
+        <translation>Column vertical force F = %1 kN</translation>
+    </message>
+    <message>
+        <source>弯矩设计值 Mx = %1 kN·m，My = %2 kN·m</source>
+        <translation>Design moments Mx = %1 kN·m, My = %2 kN·m</translation>
+    </message>
+    <message>
+        <source>桩顶净反力（5.1.1）</source>
+        <translation>Net pile reactions (5.1.1)</translation>
+    </message>
+    <message>
+        <source>N%1 = %2 kN</source>
+        <translation>N%1 = %2 kN</translation>
+    </message>
+    <message>
+        <source>（x = %1 m，y = %2 m）</source>
+        <translation> (x = %1 m, y = %2 m)</translation>
+    </message>
+    <message>
+        <source>承台有效高度 h0</source>
+        <translation>Effective depth h0</translation>
+    </message>
+    <message>
+        <source>%1所需 h0 = %2</source>
+        <translation>%1: h0 required = %2</translation>
+    </message>
+    <message>
+        <source>%1：不需验算</source>
+        <translation>%1: not required</translation>
+    </message>
+    <message>
+        <source>承台厚度 h = %1</source>
+        <translation>Cap thickness h = %1</translation>
+    </message>
+    <message>
+        <source>控制：%1</source>
+        <translation>Governed by: %1</translation>
+    </message>
+    <message>
+        <source>选用 h0 = %1 时的承载力</source>
+        <translation>Capacities at h0 = %1</translation>
+    </message>
+    <message>
+        <source>验算项目</source>
+        <translation>Check</translation>
+    </message>
+    <message>
+        <source>承载力</source>
+        <translation>Capacity</translation>
+    </message>
+    <message>
+        <source>作用力</source>
+        <translation>Demand</translation>
+    </message>
+    <message>
+        <source>利用率</source>
+        <translation>Utilisation</translation>
+    </message>
+    <message>
+        <source>结论</source>
+        <translation>Verdict</translation>
+    </message>
+    <message>
+        <source>计算条件</source>
+        <translation>Design inputs</translation>
+    </message>
+    <message>
+        <source>承台平面图 1:%1（尺寸单位：mm）</source>
+        <translation>Cap plan 1:%1 (dimensions in mm)</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>Notes</translation>
+    </message>
+    <message>
+        <source>最小配筋（4.2.3，0.15%）：Asx,min = %1 mm²，Asy,min = %2 mm²</source>
+        <translation>Least bars (4.2.3, 0.15%): Asx,min = %1 mm², Asy,min = %2 mm²</translation>
+    </message>
+    <message>
+        <source>最小配筋：Asx,min = %1 mm²（ρmin = %2%，GB 50010 %3，且不小于 4.2.3 的 0.15%），Asy,min = %4 mm²（4.2.3，0.15%）</source>
+        <translation>Least bars: Asx,min = %1 mm² (ρmin = %2%, GB 50010 %3, and not below the 0.15% of 4.2.3), Asy,min = %4 mm² (4.2.3, 0.15%)</translation>
+    </message>
+    <message>
+        <source>8.5.1、G.0.13</source>
+        <translation>8.5.1, G.0.13</translation>
+    </message>
+    <message>
+        <source>受弯（5.9.2）：%1</source>
+        <translation>Bending (5.9.2): %1</translation>
+    </message>
+    <message>
+        <source>两桩承台为深受弯构件（l0/h = %1 &lt; 5）：Asx 按 GB 50010 G.0.2 的内力臂 z 计算，见“深受弯构件受弯”</source>
+        <translation>The two-pile cap is a deep flexural member (l0/h = %1 &lt; 5): Asx with the lever arm z of GB 50010 G.0.2, see “Deep-beam bending”</translation>
+    </message>
+    <message>
+        <source>柱边弯矩 Mx = %1 kN·m（配 y 向钢筋），My = %2 kN·m（配 x 向钢筋）</source>
+        <translation>Moments at the column faces Mx = %1 kN·m (bars along y), My = %2 kN·m (bars along x)</translation>
+    </message>
+    <message>
+        <source>Asx = %1 mm²（As = M / (fy z)），Asy = %2 mm²（As = M / (0.9 fy h0)）</source>
+        <translation>Asx = %1 mm² (As = M / (fy z)), Asy = %2 mm² (As = M / (0.9 fy h0))</translation>
+    </message>
+    <message>
+        <source>Asx = %1 mm²，Asy = %2 mm²（As = M / (0.9 fy h0)）</source>
+        <translation>Asx = %1 mm², Asy = %2 mm² (As = M / (0.9 fy h0))</translation>
+    </message>
+    <message>
+        <source>受拉桩使柱边截面承台顶面受拉：受拉桩的柱边弯矩 Mx,top = %1 kN·m，My,top = %2 kN·m；顶部钢筋 Asx,top = %3 mm²，Asy,top = %4 mm²（As = M / (0.9 fy h0)，顶部钢筋合力点至承台顶面的距离取 as）</source>
+        <translation>Piles in tension put the cap&apos;s top in tension at the column faces: their moments Mx,top = %1 kN·m, My,top = %2 kN·m; top bars Asx,top = %3 mm², Asy,top = %4 mm² (As = M / (0.9 fy h0), the top bars&apos; centroid taken as from the cap&apos;s top)</translation>
+    </message>
+    <message>
+        <source>承台厚度 h = %1 m（h0 + as，向上取 50 mm 的倍数，且不小于 300 mm，4.2.1）</source>
+        <translation>Cap thickness h = %1 m (h0 + as, rounded up to a multiple of 50 mm, at least 300 mm, 4.2.1)</translation>
+    </message>
+    <message>
+        <source>承台底部配筋</source>
+        <translation>Bottom bars</translation>
+    </message>
+    <message>
+        <source>计算依据：《建筑桩基技术规范》JGJ 94-2008：桩顶反力 5.1.1（不计承台及其上土重），受弯 5.9.2，受柱冲切 5.9.7，角桩冲切 5.9.8，受剪 5.9.10，构造 4.2.1、4.2.3；材料强度按《混凝土结构设计规范》GB 50010-2010；两桩承台 l0/h &lt; 5 时按该规范附录 G 的深受弯构件计算受弯、受剪（5.9.7、4.2.3）。F、Mx、My 为柱底（承台顶面）荷载效应基本组合的设计值。每项验算的所需 h0 以 1 mm 为单位求得：满足该项的最小有效高度，少 1 mm 即不满足；控制高度为各项验算都满足的最小有效高度，即所需 h0 中的最大值（两桩承台的受剪、受弯各为一项要求，所需 h0 为从该深度起更厚的承台都满足的最小值）。</source>
+        <translation>Basis: Technical Code for Building Pile Foundations JGJ 94-2008: pile reactions 5.1.1 (the weight of the cap and the soil on it not counted), bending 5.9.2, column punching 5.9.7, corner-pile punching 5.9.8, shear 5.9.10, detailing 4.2.1, 4.2.3; material strengths by the Code for Design of Concrete Structures GB 50010-2010; a two-pile cap with l0/h &lt; 5 as a deep flexural member of its Appendix G in bending and shear (5.9.7, 4.2.3). F, Mx and My are the design values of the basic combination at the column base (the cap&apos;s top). Each check&apos;s required h0 is found in steps of 1 mm: the least effective depth at which it holds, 1 mm less fails; the governing depth is the least at which every check holds, the largest required h0 (on the two-pile cap its shear and its bending are one requirement each, whose required h0 is the least from which every thicker cap holds).</translation>
+    </message>
+    <message>
+        <source>混凝土：%1，ft = %2 kN/m²，fc = %3 kN/m²</source>
+        <translation>Concrete: %1, ft = %2 kN/m², fc = %3 kN/m²</translation>
+    </message>
+    <message>
+        <source>单桩承载力设计值 R = %1 kN</source>
+        <translation>Design force per pile R = %1 kN</translation>
+    </message>
+    <message>
+        <source>R</source>
+        <translation>R</translation>
+    </message>
+    <message>
+        <source>R / 承载力</source>
+        <translation>R / capacity</translation>
+    </message>
+    <message>
+        <source>Asx = %1（底边钢筋，沿三角形底边）</source>
+        <translation>Asx = %1 (base bars, along the triangle&apos;s base)</translation>
+    </message>
+    <message>
+        <source>Asy = %1（腰边钢筋，沿两腰各）</source>
+        <translation>Asy = %1 (waist bars, along each waist)</translation>
+    </message>
+    <message>
+        <source>Asx = %1（x 向钢筋，沿柱宽 b 方向）</source>
+        <translation>Asx = %1 (bars along x, the column width b)</translation>
+    </message>
+    <message>
+        <source>Asy = %1（y 向钢筋，沿柱高 h 方向）</source>
+        <translation>Asy = %1 (bars along y, the column height h)</translation>
+    </message>
+    <message>
+        <source>计算依据：承台的角桩冲切、整体冲切和剪切按原《建筑桩基技术规范》JGJ 94-94 的公式计算；受力钢筋为 II 级钢筋（fy = 310 N/mm²），As = M / (0.9 fy h0)。所需 h0 由迭代求得（承载力与 R 相差小于 3%）并截至毫米，故在所需 h0 处 R / 承载力可略大于 1；在所需 h0 及以上时结论记为“满足（在求解精度内）”，只有低于所需 h0 时才记为“不满足”。</source>
+        <translation>Basis: corner-pile punching, column punching and shear by the formulas of the former Technical Code for Building Pile Foundations JGJ 94-94; grade II bars (fy = 310 N/mm²), As = M / (0.9 fy h0). The required h0 is found by iteration (capacity within 3% of R) and cut to whole millimetres, so at the required h0 itself R / capacity may read slightly above 1; at or above the required h0 the verdict reads “Holds (within the solver’s tolerance)”, and only below it “Fails”.</translation>
+    </message>
+    <message>
+        <source>x 向钢筋</source>
+        <translation>Bars along x</translation>
+    </message>
+    <message>
+        <source>y 向钢筋</source>
+        <translation>Bars along y</translation>
+    </message>
+    <message>
+        <source>底边板带钢筋</source>
+        <translation>Base band bars</translation>
+    </message>
+    <message>
+        <source>左腰板带钢筋</source>
+        <translation>Left waist band bars</translation>
+    </message>
+    <message>
+        <source>顶部 x 向钢筋（受拉桩）</source>
+        <translation>Top bars along x (piles in tension)</translation>
+    </message>
+    <message>
+        <source>顶部 y 向钢筋（受拉桩）</source>
+        <translation>Top bars along y (piles in tension)</translation>
+    </message>
+    <message>
+        <source>右腰板带钢筋</source>
+        <translation>Right waist band bars</translation>
+    </message>
+    <message>
+        <source>；%1</source>
+        <translation>; %1</translation>
+    </message>
+    <message>
+        <source>无法选配钢筋</source>
+        <translation>no bars can be chosen</translation>
+    </message>
+    <message>
+        <source>无合适配筋：超过 %1 所能提供的面积</source>
+        <translation>no bars fit: beyond what %1 provides</translation>
+    </message>
+    <message>
+        <source>选用 %1，实配 As = %2</source>
+        <translation>%1 chosen, As provided = %2</translation>
+    </message>
+    <message>
+        <source>，配筋率 %1%</source>
+        <translation>, ratio %1%</translation>
+    </message>
+    <message>
+        <source>%1：所需 As = %2</source>
+        <translation>%1: As required = %2</translation>
+    </message>
+    <message>
+        <source>，最小 As = %1</source>
+        <translation>, least As = %1</translation>
+    </message>
+    <message>
+        <source>%1（GB 50010 G.0.10、G.0.12）：最小 %2 = %3；</source>
+        <translation>%1 (GB 50010 G.0.10, G.0.12): least %2 = %3; </translation>
+    </message>
+    <message>
+        <source>选用双排 %1（每侧一排），%2 = %3</source>
+        <translation>%1 in each face chosen, %2 = %3</translation>
+    </message>
+    <message>
+        <source>无合适配筋：超过双排 %1 所能提供的面积</source>
+        <translation>no bars fit: beyond what %1 in each face provides</translation>
+    </message>
+    <message>
+        <source>%1（%2）</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>控制高度 h0 = %1（%2）</source>
+        <translation>Governing h0 = %1 (%2)</translation>
+    </message>
+    <message>
+        <source>控制高度 h0 = —（有一项验算无解）</source>
+        <translation>Governing h0 = — (a check has no solution)</translation>
+    </message>
+    <message>
+        <source>选用 h0 = %1</source>
+        <translation>Selected h0 = %1</translation>
+    </message>
+    <message>
+        <source>，</source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>每腰%1</source>
+        <translation>each waist: %1</translation>
+    </message>
+    <message>
+        <source>%1：%2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>水平分布钢筋</source>
+        <translation>Horizontal distributed bars</translation>
+    </message>
+    <message>
+        <source>竖向分布钢筋</source>
+        <translation>Vertical distributed bars</translation>
+    </message>
+    <message>
+        <source>%1%2</source>
+        <translation>%1: %2</translation>
+    </message>
+</context>
+<context>
     <name>CapForm</name>
     <message>
         <source>二桩承台</source>
