@@ -61,6 +61,11 @@ struct SheetBlock {
     std::vector<SheetCheckRow> checks {};
 };
 
+//! The plan's frame on the sheet's A4 page, within its 20 mm margins and the rows' indent
+//! [mm]; the drawing takes it less its own margin, at the largest scale that fits.
+inline constexpr double kSheetPlanFrameWidth = 166;
+inline constexpr double kSheetPlanFrameHeight = 85;
+
 //! The title block a project's sheet carries (the project, its part, the cap, how many of it,
 //! and who designed, checked and approved it); empty for a single calculation.
 struct SheetTitleBlock {

@@ -26,7 +26,7 @@ constexpr int kHeadingSize = 42;
 constexpr int kBodySize = 35;
 constexpr double kLineStep = 52;
 constexpr double kSectionGap = 30;
-constexpr double kPlanHeight = 850;
+constexpr double kPlanHeight = kSheetPlanFrameHeight * kUnitsPerMm;
 constexpr double kPageMargin = 20; // [mm]
 
 //! Left edges of the columns of the checks table [0.1 mm].

@@ -186,7 +186,7 @@ async function twoPileCap(driver, shots) {
   await driver.command("sheet");
   await page.waitForSelector("#sheet-view:not([hidden])");
   const sheet = await page.$eval("#sheet", (element) => element.textContent);
-  check(["深受弯构件受弯", "深受弯构件受剪", "GB 50010 G.0.2", `双排${horizontal.text}`, "顶部x向钢筋", "Mx,top"]
+  check(["深受弯构件受弯", "深受弯构件受剪", "GB 50010 G.0.2", `选用双排 ${horizontal.text}`, "顶部 x 向钢筋", "Mx,top"]
     .every((text) => sheet.includes(text)), "the sheet gives the deep-beam checks, the distributed and the top bars");
   await page.screenshot({ path: path.join(shots, "page-two-pile-sheet.png") });
   await page.click("#sheet-close");
