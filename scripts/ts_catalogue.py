@@ -6,6 +6,9 @@
                                           a binary search with strcmp
   ts_catalogue.py --js OUT.js FILE.ts     window.KelmoraCatalogue = {"context\\u0004source":
                                           "translation"} for the page's scripts
+      [--contexts-of SCRIPT] [--context NAME]  only the contexts the script's QT_TRANSLATE_NOOP
+                                          name and those named, so that the page carries only
+                                          the texts it reads
 
 A message is taken as lrelease takes it into the .qm file the desktop loads: every message
 with a translation that is not empty, unless it is obsolete or vanished from the sources.
@@ -15,6 +18,7 @@ Both readers of the one file then give the same texts. A message told apart by a
 
 import argparse
 import json
+import re
 import sys
 import xml.etree.ElementTree as ElementTree
 
@@ -82,18 +86,31 @@ def write_js(entries, out):
     out.write(";\n")
 
 
+def contexts_of(script):
+    """The contexts a script marks its texts in: QT_TRANSLATE_NOOP("context", …)."""
+    with open(script, encoding="utf-8") as file:
+        return set(re.findall(r'QT_TRANSLATE_NOOP\(\s*"([^"]+)"', file.read()))
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     kind = parser.add_mutually_exclusive_group(required=True)
     kind.add_argument("--cpp", metavar="OUT")
     kind.add_argument("--js", metavar="OUT")
+    parser.add_argument("--contexts-of", metavar="SCRIPT", action="append", default=[])
+    parser.add_argument("--context", metavar="NAME", action="append", default=[])
     parser.add_argument("ts")
     arguments = parser.parse_args()
     try:
         entries = messages(arguments.ts)
+        kept = set(arguments.context)
+        for script in arguments.contexts_of:
+            kept |= contexts_of(script)
     except (ValueError, ElementTree.ParseError, OSError) as error:
         print(f"ts_catalogue: {error}", file=sys.stderr)
         return 1
+    if kept:
+        entries = [entry for entry in entries if entry[0] in kept]
     path = arguments.cpp or arguments.js
     with open(path, "w", encoding="utf-8", newline="\n") as out:
         (write_cpp if arguments.cpp else write_js)(entries, out)

@@ -9,6 +9,7 @@ files=("$@")
 [ ${#files[@]} -gt 0 ] || files=(ui/translations/kelmora_en.ts)
 # The document marks its texts with UI_TEXT_NOOP and UiText, the engine its captions with
 # CAPTION_TEXT, and the keys of messages are TEXT_KEY; lupdate reads them as Qt's own markers.
+# The page's own words are QT_TRANSLATE_NOOP in web/page/words.js.
 "$lupdate" -silent -locations none -no-obsolete -source-language zh_CN \
   -tr-function-alias QT_TRANSLATE_NOOP+=UI_TEXT_NOOP,QT_TRANSLATE_NOOP+=CAPTION_TEXT,QT_TRANSLATE_NOOP+=TEXT_KEY,translate+=UiText \
-  ui document engine/bar_selection.cpp engine/design_case.cpp engine/design_evaluation.cpp engine/checks.cpp output/plan_export.cpp plan/plan_file_types.h -ts "${files[@]}"
+  ui document engine/bar_selection.cpp engine/design_case.cpp engine/design_evaluation.cpp engine/checks.cpp output/plan_export.cpp plan/plan_file_types.h web/page/words.js -ts "${files[@]}"

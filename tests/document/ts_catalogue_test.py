@@ -49,19 +49,27 @@ next</translation>
 """
 
 
-def run(kind, text):
+def run(kind, text, options=(), script=None):
     with tempfile.TemporaryDirectory() as folder:
         ts = os.path.join(folder, "in.ts")
         out = os.path.join(folder, "out")
         with open(ts, "w", encoding="utf-8") as file:
             file.write(text)
-        result = subprocess.run([sys.executable, SCRIPT, kind, out, ts],
+        if script is not None:
+            with open(os.path.join(folder, "words.js"), "w", encoding="utf-8") as file:
+                file.write(script)
+            options = [*options, "--contexts-of", os.path.join(folder, "words.js")]
+        result = subprocess.run([sys.executable, SCRIPT, kind, out, *options, ts],
                                 capture_output=True, text=True, check=False)
         written = None
         if os.path.exists(out):
             with open(out, encoding="utf-8") as file:
                 written = file.read()
         return result, written
+
+
+def table_of(script):
+    return json.loads(script[script.index("=") + 1:].strip().rstrip(";"))
 
 
 class TsCatalogueTest(unittest.TestCase):
@@ -78,12 +86,18 @@ class TsCatalogueTest(unittest.TestCase):
     def test_js_is_one_object_keyed_by_context_and_source(self):
         result, text = run("--js", TS)
         self.assertEqual(result.returncode, 0, result.stderr)
-        table = json.loads(text[text.index("=") + 1:].strip().rstrip(";"))
-        self.assertEqual(table, {
+        self.assertEqual(table_of(text), {
             "Alpha\u0004“%1”&<b>\\": "“%1” & <b> \"\\\"\nnext",
             "Alpha\u0004未译": "Not reviewed",
             "Zeta\u0004满足": "Holds",
         })
+
+    def test_js_keeps_the_contexts_a_script_marks_and_those_named(self):
+        words = 'const QT_TRANSLATE_NOOP = (c, s) => c;\nconst a = QT_TRANSLATE_NOOP("Zeta", "满足");\n'
+        _, only_script = run("--js", TS, script=words)
+        self.assertEqual(list(table_of(only_script)), ["Zeta\u0004满足"])
+        _, both = run("--js", TS, ["--context", "Alpha"], script=words)
+        self.assertEqual(len(table_of(both)), 3)
 
     def test_a_disambiguated_message_is_refused_and_nothing_written(self):
         commented = TS.replace("<source>满足</source>",

@@ -1606,6 +1606,602 @@ Open a copy: open it as a new, untitled project.</translation>
     </message>
 </context>
 <context>
+    <name>KelmoraPage</name>
+    <message>
+        <source>承台计算</source>
+        <translation>Pile Cap Design</translation>
+    </message>
+    <message>
+        <source>正在载入计算程序……</source>
+        <translation>Loading the calculation program…</translation>
+    </message>
+    <message>
+        <source>计算程序无法载入：</source>
+        <translation>The calculation program could not be loaded: </translation>
+    </message>
+    <message>
+        <source>浏览器版</source>
+        <translation>browser edition</translation>
+    </message>
+    <message>
+        <source>文件</source>
+        <translation>File</translation>
+    </message>
+    <message>
+        <source>新建...</source>
+        <translation>New...</translation>
+    </message>
+    <message>
+        <source>打开...</source>
+        <translation>Open...</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>下载结果文件</source>
+        <translation>Download results file</translation>
+    </message>
+    <message>
+        <source>桩型</source>
+        <translation>Piles</translation>
+    </message>
+    <message>
+        <source>圆桩</source>
+        <translation>Round piles</translation>
+    </message>
+    <message>
+        <source>方桩</source>
+        <translation>Square piles</translation>
+    </message>
+    <message>
+        <source>承台形式及尺寸</source>
+        <translation>Cap dimensions</translation>
+    </message>
+    <message>
+        <source>冲切、剪切、配筋计算</source>
+        <translation>Run calculation</translation>
+    </message>
+    <message>
+        <source>成批计算...</source>
+        <translation>Batch...</translation>
+    </message>
+    <message>
+        <source>帮助</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>关于承台计算</source>
+        <translation>About Pile Cap Design</translation>
+    </message>
+    <message>
+        <source>就绪</source>
+        <translation>Ready</translation>
+    </message>
+    <message>
+        <source>未打开结果文件</source>
+        <translation>Results file: none</translation>
+    </message>
+    <message>
+        <source>结果文件：{name}（{rows}行）</source>
+        <translation>Results file: {name} ({rows} rows)</translation>
+    </message>
+    <message>
+        <source>承台：{name}（{project}）</source>
+        <translation>Cap: {name} ({project})</translation>
+    </message>
+    <message>
+        <source>显示比例</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>结果文件</source>
+        <translation>Results file</translation>
+    </message>
+    <message>
+        <source>未打开结果文件。请选择菜单“文件”中的“新建...”或“打开...”。</source>
+        <translation>No results file is open; choose New... or Open... in the File menu.</translation>
+    </message>
+    <message>
+        <source>结果文件保存在本浏览器中，刷新或关闭页面不会丢失；用“下载结果文件”存到电脑上打印。</source>
+        <translation>Results files are kept in this browser and survive a reload or closing the page; download one to print it.</translation>
+    </message>
+    <message>
+        <source>选择承台形式及尺寸（圆桩）</source>
+        <translation>Cap form and dimensions (round piles)</translation>
+    </message>
+    <message>
+        <source>选择承台形式及尺寸（方桩）</source>
+        <translation>Cap form and dimensions (square piles)</translation>
+    </message>
+    <message>
+        <source>承台形式</source>
+        <translation>Cap form</translation>
+    </message>
+    <message>
+        <source>混凝土</source>
+        <translation>Concrete</translation>
+    </message>
+    <message>
+        <source>柱截面尺寸(m)</source>
+        <translation>Column (m)</translation>
+    </message>
+    <message>
+        <source>柱宽</source>
+        <translation>Width</translation>
+    </message>
+    <message>
+        <source>柱高</source>
+        <translation>Height</translation>
+    </message>
+    <message>
+        <source>桩尺寸d(m)</source>
+        <translation>Pile d (m)</translation>
+    </message>
+    <message>
+        <source>桩距D/桩尺寸d</source>
+        <translation>Spacing D/d</translation>
+    </message>
+    <message>
+        <source>单桩承载力设计值(kN)</source>
+        <translation>Design force per pile (kN)</translation>
+    </message>
+    <message>
+        <source>桩心至承台边c/桩尺寸d</source>
+        <translation>Pile centre to edge c/d</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>可以现在新建或打开一个结果文件，本次计算结果随即存入。</source>
+        <translation>Create or open a results file now, and this result is saved into it.</translation>
+    </message>
+    <message>
+        <source>新建结果文件</source>
+        <translation>New results file</translation>
+    </message>
+    <message>
+        <source>打开结果文件</source>
+        <translation>Open results file</translation>
+    </message>
+    <message>
+        <source>文件名</source>
+        <translation>File name</translation>
+    </message>
+    <message>
+        <source>本浏览器中的结果文件</source>
+        <translation>Results files in this browser</translation>
+    </message>
+    <message>
+        <source>（还没有）</source>
+        <translation>(none yet)</translation>
+    </message>
+    <message>
+        <source>{rows}行</source>
+        <translation>{rows} rows</translation>
+    </message>
+    <message>
+        <source>从电脑上打开...</source>
+        <translation>Open from the computer...</translation>
+    </message>
+    <message>
+        <source>下载</source>
+        <translation>Download</translation>
+    </message>
+    <message>
+        <source>删除</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>请输入文件名。</source>
+        <translation>Please enter a file name.</translation>
+    </message>
+    <message>
+        <source>文件名“{name}”太长（{bytes}字节），下载到电脑时最多{most}字节（一个汉字3字节）。请用短一些的文件名。</source>
+        <translation>The file name “{name}” is too long ({bytes} bytes); a file downloaded to the computer can have at most {most} (a Chinese character takes 3). Please choose a shorter name.</translation>
+    </message>
+    <message>
+        <source>本浏览器中已有结果文件“{name}”（{rows}行）。用电脑上的文件替换它？</source>
+        <translation>This browser already holds the results file “{name}” ({rows} rows). Replace it by the file from the computer?</translation>
+    </message>
+    <message>
+        <source>删除本浏览器中的结果文件“{name}”（{rows}行）？请先下载需要保留的结果。</source>
+        <translation>Delete the results file “{name}” ({rows} rows) from this browser? Download the results you need first.</translation>
+    </message>
+    <message>
+        <source>无法读取文件“{name}”：{reason}。</source>
+        <translation>Cannot read the file “{name}”: {reason}.</translation>
+    </message>
+    <message>
+        <source>本浏览器不能保存结果文件（{reason}），结果无法存盘。</source>
+        <translation>This browser cannot keep results files ({reason}); results cannot be saved.</translation>
+    </message>
+    <message>
+        <source>成批计算</source>
+        <translation>Batch</translation>
+    </message>
+    <message>
+        <source>选择一个CSV文件，第一行为 pile,form,grade,d,D_ratio,c_ratio,b,h,R，其后可加 code,F,Mx,My,steel,as（code为2008的行按JGJ 94-2008计算，R留空、给出F），每行一个承台；结果CSV与命令行 kelmora-calc batch 的输出相同。</source>
+        <translation>Choose a CSV file whose first line is pile,form,grade,d,D_ratio,c_ratio,b,h,R, then optionally any of code,F,Mx,My,steel,as (a row of code 2008 is designed to JGJ 94-2008, R left empty and F given), one cap a line; the results CSV is what kelmora-calc batch writes.</translation>
+    </message>
+    <message>
+        <source>选择CSV文件...</source>
+        <translation>Choose a CSV file...</translation>
+    </message>
+    <message>
+        <source>{input}：{rows}行已计算。</source>
+        <translation>{input}: {rows} rows calculated.</translation>
+    </message>
+    <message>
+        <source>{input}：{rows}行已计算，{left}行已略去：</source>
+        <translation>{input}: {rows} rows calculated, {left} left out:</translation>
+    </message>
+    <message>
+        <source>无法计算{input}：{message}</source>
+        <translation>{input} cannot be calculated: {message}</translation>
+    </message>
+    <message>
+        <source>下列各行无法读取：</source>
+        <translation>These rows could not be read:</translation>
+    </message>
+    <message>
+        <source>下列各行的输入不能计算：</source>
+        <translation>These rows hold inputs the calculation refuses:</translation>
+    </message>
+    <message>
+        <source>第{line}行：{message}</source>
+        <translation>Line {line}: {message}</translation>
+    </message>
+    <message>
+        <source>{message}（{lines}）</source>
+        <translation>{message} ({lines})</translation>
+    </message>
+    <message>
+        <source>第{lines}行</source>
+        <translation>line {lines}</translation>
+    </message>
+    <message>
+        <source>、</source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>，另有{count}行</source>
+        <translation> and {count} more</translation>
+    </message>
+    <message>
+        <source>另有{count}行未列出</source>
+        <translation>{count} more rows not listed</translation>
+    </message>
+    <message>
+        <source>下载结果CSV</source>
+        <translation>Download results CSV</translation>
+    </message>
+    <message>
+        <source>承台计算 {version}（浏览器版）：桩承台冲切、剪切及配筋计算。计算在本浏览器中进行，数据不离开本机。</source>
+        <translation>Pile Cap Design {version} (browser edition): punching, shear and bars of reinforced-concrete pile caps. The calculation runs in this browser; no data leaves this computer.</translation>
+    </message>
+    <message>
+        <source>输出</source>
+        <translation>Output</translation>
+    </message>
+    <message>
+        <source>计算书...</source>
+        <translation>Calculation sheet...</translation>
+    </message>
+    <message>
+        <source>规范</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>JGJ 94-94（单桩承载力R）</source>
+        <translation>JGJ 94-94 (force per pile R)</translation>
+    </message>
+    <message>
+        <source>JGJ 94-2008（柱底荷载）</source>
+        <translation>JGJ 94-2008 (column loads)</translation>
+    </message>
+    <message>
+        <source>柱底荷载设计值</source>
+        <translation>Column design loads</translation>
+    </message>
+    <message>
+        <source>竖向力F(kN)</source>
+        <translation>Vertical force F (kN)</translation>
+    </message>
+    <message>
+        <source>弯矩Mx(kN·m)</source>
+        <translation>Moment Mx (kN·m)</translation>
+    </message>
+    <message>
+        <source>弯矩My(kN·m)</source>
+        <translation>Moment My (kN·m)</translation>
+    </message>
+    <message>
+        <source>钢筋</source>
+        <translation>Bars</translation>
+    </message>
+    <message>
+        <source>牌号</source>
+        <translation>Grade</translation>
+    </message>
+    <message>
+        <source>合力点至底as(m)</source>
+        <translation>Bars to bottom as (m)</translation>
+    </message>
+    <message>
+        <source>冲切、剪切、配筋计算结果（JGJ 94-2008）</source>
+        <translation>Punching, shear and bars (JGJ 94-2008)</translation>
+    </message>
+    <message>
+        <source>验算</source>
+        <translation>Check</translation>
+    </message>
+    <message>
+        <source>条文</source>
+        <translation>Clause</translation>
+    </message>
+    <message>
+        <source>作用(kN)</source>
+        <translation>Demand (kN)</translation>
+    </message>
+    <message>
+        <source>承载力(kN)</source>
+        <translation>Capacity (kN)</translation>
+    </message>
+    <message>
+        <source>作用/承载力</source>
+        <translation>Demand/capacity</translation>
+    </message>
+    <message>
+        <source>所需h0(m)</source>
+        <translation>Required h0 (m)</translation>
+    </message>
+    <message>
+        <source>结论</source>
+        <translation>Verdict</translation>
+    </message>
+    <message>
+        <source>弯矩(kN·m)</source>
+        <translation>Moment (kN·m)</translation>
+    </message>
+    <message>
+        <source>计算面积(mm²)</source>
+        <translation>Area required (mm²)</translation>
+    </message>
+    <message>
+        <source>最小面积(mm²)</source>
+        <translation>Least area (mm²)</translation>
+    </message>
+    <message>
+        <source>配筋（实配面积）</source>
+        <translation>Bars (area provided)</translation>
+    </message>
+    <message>
+        <source>依据</source>
+        <translation>Decided by</translation>
+    </message>
+    <message>
+        <source>控制验算：{check}，所需h0 = {h0}</source>
+        <translation>Governing check: {check}, h0 required = {h0}</translation>
+    </message>
+    <message>
+        <source>有一项验算求不出所需的有效高度h0。</source>
+        <translation>A check has no effective depth h0 that holds.</translation>
+    </message>
+    <message>
+        <source>承台厚度 h = h0 + as = {h0} + {as}，取 {h}（50 mm的倍数，不小于300 mm）</source>
+        <translation>Cap thickness h = h0 + as = {h0} + {as}, taken as {h} (a multiple of 50 mm, at least 300 mm)</translation>
+    </message>
+    <message>
+        <source>桩顶净反力：{values}</source>
+        <translation>Net pile reactions: {values}</translation>
+    </message>
+    <message>
+        <source>，</source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>角桩冲切</source>
+        <translation>Corner-pile punching</translation>
+    </message>
+    <message>
+        <source>整体冲切</source>
+        <translation>Column punching</translation>
+    </message>
+    <message>
+        <source>剪切</source>
+        <translation>Shear</translation>
+    </message>
+    <message>
+        <source>深受弯构件受弯</source>
+        <translation>Deep-beam bending</translation>
+    </message>
+    <message>
+        <source>深受弯构件受剪</source>
+        <translation>Deep-beam shear</translation>
+    </message>
+    <message>
+        <source>x向钢筋</source>
+        <translation>Bars along x</translation>
+    </message>
+    <message>
+        <source>y向钢筋</source>
+        <translation>Bars along y</translation>
+    </message>
+    <message>
+        <source>底边钢筋带</source>
+        <translation>Base band</translation>
+    </message>
+    <message>
+        <source>左腰钢筋带</source>
+        <translation>Left waist band</translation>
+    </message>
+    <message>
+        <source>右腰钢筋带</source>
+        <translation>Right waist band</translation>
+    </message>
+    <message>
+        <source>直径32 mm、间距100 mm的钢筋仍不足，请加大承台</source>
+        <translation>32 mm bars at 100 mm are not enough; enlarge the cap</translation>
+    </message>
+    <message>
+        <source>无法配筋</source>
+        <translation>no bars can be chosen</translation>
+    </message>
+    <message>
+        <source>{run}：{bars}{basis}</source>
+        <translation>{run}: {bars}{basis}</translation>
+    </message>
+    <message>
+        <source>（{basis}）</source>
+        <translation> ({basis})</translation>
+    </message>
+    <message>
+        <source>{bars}（{area}）</source>
+        <translation>{bars} ({area})</translation>
+    </message>
+    <message>
+        <source>顶部x向钢筋</source>
+        <translation>Top bars along x</translation>
+    </message>
+    <message>
+        <source>顶部y向钢筋</source>
+        <translation>Top bars along y</translation>
+    </message>
+    <message>
+        <source>水平分布钢筋</source>
+        <translation>Horizontal distributed bars</translation>
+    </message>
+    <message>
+        <source>竖向分布钢筋</source>
+        <translation>Vertical distributed bars</translation>
+    </message>
+    <message>
+        <source>双排{bars}，配筋率{ratio}</source>
+        <translation>{bars} in each face, ratio {ratio}</translation>
+    </message>
+    <message>
+        <source>最小配筋率{minimum}（GB 50010 G.0.12）</source>
+        <translation>least ratio {minimum} (GB 50010 G.0.12)</translation>
+    </message>
+    <message>
+        <source>受弯计算</source>
+        <translation>bending</translation>
+    </message>
+    <message>
+        <source>最小配筋率</source>
+        <translation>least ratio</translation>
+    </message>
+    <message>
+        <source>最小直径、最大间距</source>
+        <translation>least diameter, largest spacing</translation>
+    </message>
+    <message>
+        <source>柱截面覆盖桩群，按构造配筋</source>
+        <translation>the column covers the pile group: bars by detailing</translation>
+    </message>
+    <message>
+        <source>二桩承台横向钢筋，按构造配筋</source>
+        <translation>cross bars of the two-pile cap, by detailing</translation>
+    </message>
+    <message>
+        <source>工程...</source>
+        <translation>Project...</translation>
+    </message>
+    <message>
+        <source>工程“{name}”</source>
+        <translation>Project “{name}”</translation>
+    </message>
+    <message>
+        <source>工程（未打开）</source>
+        <translation>Project (none open)</translation>
+    </message>
+    <message>
+        <source>编号</source>
+        <translation>Cap</translation>
+    </message>
+    <message>
+        <source>数量</source>
+        <translation>Count</translation>
+    </message>
+    <message>
+        <source>备注</source>
+        <translation>Remark</translation>
+    </message>
+    <message>
+        <source>选定h0 (m)</source>
+        <translation>Chosen h0 (m)</translation>
+    </message>
+    <message>
+        <source>工程中还没有承台。</source>
+        <translation>The project has no caps yet.</translation>
+    </message>
+    <message>
+        <source>承台编号：</source>
+        <translation>Cap name:</translation>
+    </message>
+    <message>
+        <source>添加图示承台</source>
+        <translation>Add the cap shown</translation>
+    </message>
+    <message>
+        <source>从电脑上打开工程...</source>
+        <translation>Open a project from the computer...</translation>
+    </message>
+    <message>
+        <source>下载工程</source>
+        <translation>Download project</translation>
+    </message>
+    <message>
+        <source>选用</source>
+        <translation>Use</translation>
+    </message>
+    <message>
+        <source>不予计算</source>
+        <translation>not calculated</translation>
+    </message>
+    <message>
+        <source>承台“{name}”：{reason}</source>
+        <translation>Cap “{name}”: {reason}</translation>
+    </message>
+    <message>
+        <source>下列承台超出了能建造的承台的限制，不予计算；请选用这些承台逐一修改：
+{caps}</source>
+        <translation>These caps are beyond the limits of a cap that can be built and are not calculated; use each of them and correct it:
+{caps}</translation>
+    </message>
+    <message>
+        <source>无法打开工程文件“{name}”：{reason}</source>
+        <translation>Cannot open the project file “{name}”: {reason}</translation>
+    </message>
+    <message>
+        <source>承台“{name}”已不在打开的工程中（本页的另一窗口打开了另一个工程），这次的修改未存入工程。</source>
+        <translation>The cap “{name}” is no longer in the open project (another window of the page opened another project); this change is not in the project.</translation>
+    </message>
+    <message>
+        <source>请先进行冲切、剪切、配筋计算。</source>
+        <translation>Run the calculation first.</translation>
+    </message>
+    <message>
+        <source>打印...</source>
+        <translation>Print...</translation>
+    </message>
+</context>
+<context>
+    <name>KelmoraPagePlural</name>
+    <message>
+        <source>第{lines}行</source>
+        <translation>lines {lines}</translation>
+    </message>
+</context>
+<context>
     <name>MainMenu</name>
     <message>
         <source>&amp;F文件</source>
