@@ -15,20 +15,20 @@ constexpr double kClearance = 0.5; //!< nothing closer than this to a label [mm]
 constexpr double kLeaderReach = 3.0; //!< a leadered label stands this far off the drawing
 constexpr double kShoulderGap = 0.6; //!< from a leader's shoulder up to the text [mm]
 
-double TextWidth(const std::string& text)
+double TextWidth(const std::string& text, double size = kDrawingTextSize)
 {
-    return DrawingTextAdvance(text) * kDrawingTextSize;
+    return DrawingTextAdvance(text) * size;
 }
 
-double TextHeight()
+double TextHeight(double size = kDrawingTextSize)
 {
-    return (kDrawingFontAscent + kDrawingFontDescent) * kDrawingTextSize;
+    return (kDrawingFontAscent + kDrawingFontDescent) * size;
 }
 
-//! The baseline start of a label whose box has its top-left corner at corner.
-PaperPoint BaselineFromTopLeft(PaperPoint corner)
+//! The baseline start of a label of size whose box has its top-left corner at corner.
+PaperPoint BaselineFromTopLeft(PaperPoint corner, double size = kDrawingTextSize)
 {
-    return { corner.x, corner.y + kDrawingFontAscent * kDrawingTextSize };
+    return { corner.x, corner.y + kDrawingFontAscent * size };
 }
 
 //! The eight top-left corners of a w × h label next to target: below, above, right, left,
@@ -48,17 +48,24 @@ std::array<PaperPoint, 8> Beside(const LabelTarget& target, double w, double h)
         { b.right + g - in, b.top - g - h + in }, { b.left - g - w + in, b.top - g - h + in } } };
 }
 
+//! Writes text of size with its box's top-left corner at corner when the box stands clear.
+bool TryAt(DrawingSketch& sketch, const std::string& text, PaperPoint corner, DrawingLayer layer,
+    double size = kDrawingTextSize)
+{
+    const double w = TextWidth(text, size), h = TextHeight(size);
+    const PaperBox box { corner.x, corner.y, corner.x + w, corner.y + h };
+    if (!sketch.IsClear(box.Grown(kClearance)))
+        return false;
+    sketch.AddText(BaselineFromTopLeft(corner, size), TextAlign::Left, false, size, text, layer);
+    return true;
+}
+
 bool TryBeside(
     DrawingSketch& sketch, const std::string& text, const LabelTarget& target, DrawingLayer layer)
 {
-    const double w = TextWidth(text), h = TextHeight();
-    for (PaperPoint corner : Beside(target, w, h)) {
-        const PaperBox box { corner.x, corner.y, corner.x + w, corner.y + h };
-        if (sketch.IsClear(box.Grown(kClearance))) {
-            sketch.AddText(
-                BaselineFromTopLeft(corner), TextAlign::Left, false, kDrawingTextSize, text, layer);
+    for (PaperPoint corner : Beside(target, TextWidth(text), TextHeight())) {
+        if (TryAt(sketch, text, corner, layer))
             return true;
-        }
     }
     return false;
 }
@@ -223,6 +230,22 @@ void PlaceLabel(DrawingSketch& sketch, const std::string& text,
             return;
     }
     DrawOnLeader(sketch, text, PlaceOffTheDrawing(sketch, targets, TextWidth(text)), layer);
+}
+
+bool LabelFitsBeside(const DrawingSketch& sketch, const std::string& text,
+    const LabelTarget& target, int place, double size)
+{
+    const double w = TextWidth(text, size), h = TextHeight(size);
+    const PaperPoint corner = Beside(target, w, h)[place];
+    return sketch.IsClear(
+        PaperBox { corner.x, corner.y, corner.x + w, corner.y + h }.Grown(kClearance));
+}
+
+bool TryLabelBeside(DrawingSketch& sketch, const std::string& text, const LabelTarget& target,
+    int place, double size, DrawingLayer layer)
+{
+    const PaperPoint corner = Beside(target, TextWidth(text, size), TextHeight(size))[place];
+    return TryAt(sketch, text, corner, layer, size);
 }
 
 void AddPlanShapes(DrawingSketch& sketch, PileKind pileKind, const ExactCapPlan& plan)

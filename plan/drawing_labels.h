@@ -26,6 +26,26 @@ struct LabelTarget {
 void PlaceLabel(DrawingSketch& sketch, const std::string& text,
     const std::vector<LabelTarget>& targets, DrawingLayer layer = DrawingLayer::Text);
 
+//! The places next to a target PlaceLabel tries first, in its order.
+enum BesidePlace : int {
+    kBelow,
+    kAbove,
+    kRight,
+    kLeft,
+    kBelowRight,
+    kBelowLeft,
+    kAboveRight,
+    kAboveLeft,
+};
+
+//! True when text of size [mm em] would stand clear at that place next to target.
+bool LabelFitsBeside(const DrawingSketch& sketch, const std::string& text,
+    const LabelTarget& target, int place, double size);
+//! Writes text of size at that place next to target when it stands clear there; false when
+//! not.
+bool TryLabelBeside(DrawingSketch& sketch, const std::string& text, const LabelTarget& target,
+    int place, double size, DrawingLayer layer = DrawingLayer::Text);
+
 //! Adds the plan's shapes the labels keep clear of: the piles as the pile kind draws them,
 //! the column and the cap outline, at real size.
 void AddPlanShapes(DrawingSketch& sketch, PileKind pileKind, const ExactCapPlan& plan);

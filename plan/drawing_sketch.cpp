@@ -193,6 +193,12 @@ bool DrawingSketch::IsClear(const PaperBox& box) const
         m_boxes.begin(), m_boxes.end(), [&](const PaperBox& taken) { return taken.Overlaps(box); });
 }
 
+bool DrawingSketch::IsClearOfLines(const PaperBox& box) const
+{
+    return std::none_of(m_segments.begin(), m_segments.end(),
+        [&](const Segment& segment) { return SegmentCrosses(segment.from, segment.to, box); });
+}
+
 bool DrawingSketch::IsClearForLeader(PaperPoint from, PaperPoint to) const
 {
     for (const Segment& segment : m_segments) {

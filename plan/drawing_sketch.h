@@ -62,6 +62,9 @@ public:
 
     //! True when nothing drawn so far lies within box.
     bool IsClear(const PaperBox& box) const;
+    //! True when no line drawn so far (an outline, a bar, an annotation) crosses box, whatever
+    //! else stands there: for a text inside a pile.
+    bool IsClearOfLines(const PaperBox& box) const;
     //! True when the line from one point to another meets nothing drawn so far; a leader
     //! may cross the outlines of the cap and the column and leave a pile it starts in, but
     //! cross no other pile, line or text.

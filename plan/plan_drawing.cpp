@@ -6,6 +6,7 @@
 #include "plan/drawing_dimensions.h"
 #include "plan/drawing_font.h"
 #include "plan/drawing_labels.h"
+#include "plan/drawing_marks.h"
 #include "plan/drawing_sketch.h"
 #include "plan/exact_plan.h"
 
@@ -22,6 +23,7 @@ constexpr double kLineGap = 1.2; //!< between two lines of the title and the leg
 constexpr double kScaleMantissas[] = { 1, 2, 2.5, 5 };
 constexpr int kFirstScale = 5; //!< 1:20, the second mantissa with exponent 1
 constexpr int kScaleTries = 64; //!< enough for any cap: each try doubles the scale or more
+constexpr int kMarkSteps = 2; //!< scales a checker's marks may take beyond the plan's own
 
 //! The n-th scale of the series 1:10, 1:20, 1:25, 1:50, 1:100, …
 double ScaleAt(int index)
@@ -77,18 +79,24 @@ DrawingBox PlanExtent(const ExactCapPlan& plan)
     return box;
 }
 
-//! Draws the piles with their centre lines, the column and the cap outline; returns the
-//! paper box they cover.
-PaperBox DrawPlan(DrawingSketch& sketch, PileKind pileKind, const ExactCapPlan& plan)
+//! A pile's centre lines, across it to its outline.
+void AddCentreLines(DrawingSketch& sketch, const ExactCapPlan& plan, CapPoint pile)
+{
+    const PaperPoint c = sketch.ToPaper({ pile.x, pile.y });
+    const double reach = sketch.OnPaper(plan.pileHalfSize) + kCentreMark;
+    sketch.AddLine(DrawingLayer::Annotation, { c.x - reach, c.y }, { c.x + reach, c.y });
+    sketch.AddLine(DrawingLayer::Annotation, { c.x, c.y - reach }, { c.x, c.y + reach });
+}
+
+//! Draws the piles, with their centre lines unless told not to (their numbers may stand
+//! there), the column and the cap outline; returns the paper box they cover.
+PaperBox DrawPlan(
+    DrawingSketch& sketch, PileKind pileKind, const ExactCapPlan& plan, bool centreLines)
 {
     AddPlanShapes(sketch, pileKind, plan);
     const PaperBox body = sketch.Bounds();
-    for (CapPoint pile : plan.piles) {
-        const PaperPoint c = sketch.ToPaper({ pile.x, pile.y });
-        const double reach = sketch.OnPaper(plan.pileHalfSize) + kCentreMark;
-        sketch.AddLine(DrawingLayer::Annotation, { c.x - reach, c.y }, { c.x + reach, c.y });
-        sketch.AddLine(DrawingLayer::Annotation, { c.x, c.y - reach }, { c.x, c.y + reach });
-    }
+    for (CapPoint pile : centreLines ? plan.piles : std::vector<CapPoint> {})
+        AddCentreLines(sketch, plan, pile);
     return body;
 }
 
@@ -137,21 +145,42 @@ DrawingSketch ComposeAt(double scale, PileKind pileKind, const ExactCapPlan& pla
     const PlanTexts& texts, const DrawingFrame& frame, const std::vector<PlanBarGroup>& bars)
 {
     DrawingSketch sketch(scale);
-    const PaperBox body = DrawPlan(sketch, pileKind, plan);
+    const PaperBox body = DrawPlan(sketch, pileKind, plan, !frame.checkMarks);
     // The bars first, so that the labels of the piles and the column keep off them.
     AddPlanBars(sketch, bars);
     AddPlanDimensions(sketch, plan, body);
+    // The pile numbers before the other labels, so that each stands nearest its own pile.
+    if (frame.checkMarks) {
+        const std::vector<bool> inside = PlacePileNumbers(sketch, pileKind, plan);
+        for (std::size_t i = 0; i < plan.piles.size(); ++i) {
+            if (!inside[i])
+                AddCentreLines(sketch, plan, plan.piles[i]);
+        }
+        AddPlanAxes(sketch);
+    }
     PlaceShapeLabels(sketch, pileKind, plan, texts.pileLabel, texts.columnLabel);
     LabelPlanBars(sketch, bars);
     std::vector<std::string> lines;
     if (frame.title)
         lines.push_back(PlanDrawingTitle(scale));
+    if (frame.checkMarks) {
+        for (const std::string& line : MomentSenseLines(frame.width))
+            lines.push_back(line);
+    }
     if (frame.legend) {
         for (const std::string& line : WrapLegend(texts.legend, frame.width))
             lines.push_back(line);
     }
     AddLinesBelow(sketch, lines);
     return sketch;
+}
+
+//! The height the moments' sense takes under a plan with the checker's marks [mm].
+double MarksRoom(const DrawingFrame& frame)
+{
+    const double n = static_cast<double>(MomentSenseLines(frame.width).size());
+    return kTitleGap + n * (kDrawingFontAscent + kDrawingFontDescent) * kDrawingTextSize
+        + (n - 1) * kLineGap;
 }
 
 bool Fits(const DrawingSketch& sketch, const DrawingFrame& frame)
@@ -260,16 +289,35 @@ PlanDrawing ComposePlanDrawing(PileKind pileKind, const DesignCase& designCase,
 {
     const ExactCapPlan plan = ComputeExactCapPlan(designCase);
     const PlanTexts texts = TextsOf(pileKind, designCase, bars);
+    // With the marks the plan keeps room under it for the moments' sense.
+    DrawingFrame plain = frame;
+    plain.checkMarks = false;
+    if (frame.checkMarks)
+        plain.height = std::max(frame.height - MarksRoom(frame), frame.height / 2);
     // The cap alone must fit: no smaller scale can hold it with its dimensions.
-    const double least = LeastScale(designCase, plan, frame);
+    const double least = LeastScale(designCase, plan, plain);
     if (least == 0)
         return Undrawable(designCase, texts, frame, 100);
     const std::vector<PlanBarGroup> barLines = PlanBarsOf(designCase, bars);
     int index = FirstScaleIndex(least);
-    DrawingSketch sketch = ComposeAt(ScaleAt(index), pileKind, plan, texts, frame, barLines);
-    for (int tries = 1; !Fits(sketch, frame) && tries < kScaleTries; ++tries)
-        sketch = ComposeAt(ScaleAt(++index), pileKind, plan, texts, frame, barLines);
-    return sketch.Finish();
+    DrawingSketch sketch = ComposeAt(ScaleAt(index), pileKind, plan, texts, plain, barLines);
+    for (int tries = 1; !Fits(sketch, plain) && tries < kScaleTries; ++tries)
+        sketch = ComposeAt(ScaleAt(++index), pileKind, plan, texts, plain, barLines);
+    if (!frame.checkMarks)
+        return sketch.Finish();
+    // The marks take that plan's scale, or the next where they need more room; no further,
+    // where the piles would shrink and their numbers, pushed off them, need room again. Where
+    // they do not fit even so, the plan is drawn as it is without them rather than over its
+    // frame.
+    for (int step = 0; step <= kMarkSteps; ++step) {
+        DrawingSketch marked
+            = ComposeAt(ScaleAt(index + step), pileKind, plan, texts, frame, barLines);
+        if (Fits(marked, frame))
+            return marked.Finish();
+    }
+    DrawingFrame without = frame;
+    without.checkMarks = false;
+    return ComposePlanDrawing(pileKind, designCase, without, bars);
 }
 
 PlanDrawing ComposePlanDrawingAt(double scale, PileKind pileKind, const DesignCase& designCase,

@@ -102,6 +102,10 @@ struct DrawingFrame {
     double height; //!< [mm]
     bool title; //!< the title with the scale, under the drawing (PlanDrawingTitle)
     bool legend; //!< the line that restates the inputs, under the title
+    //! What a checker follows the calculation by: each pile's number as the checks name it,
+    //! the x and y axes from the column centre with their positive directions, and under the
+    //! drawing which way the moments are positive.
+    bool checkMarks = false;
 };
 
 //! "承台平面图 1:50（尺寸单位：mm）", the title of a drawing at 1:scale.

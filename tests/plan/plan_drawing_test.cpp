@@ -54,6 +54,8 @@ std::vector<DesignCase> Sizes(int form, PileKind kind)
 }
 
 const DrawingFrame kSheetFrame { 156, 75, false, false };
+//! The sheet's frame with the pile numbers, the axes and the moments' sense.
+const DrawingFrame kMarkedSheetFrame { 156, 75, false, false, true };
 
 std::vector<DrawingPoint> ExactOutline(const ExactCapPlan& plan)
 {
@@ -171,7 +173,7 @@ TEST(PlanDrawing, ScaleComesFromTheSeriesAndTheDrawingFitsItsFrame)
 {
     for (CapForm form : kCapForms) {
         for (const DesignCase& designCase : Sizes(form, PileKind::Round)) {
-            for (const DrawingFrame& frame : { kPlanPageFrame, kSheetFrame }) {
+            for (const DrawingFrame& frame : { kPlanPageFrame, kSheetFrame, kMarkedSheetFrame }) {
                 const PlanDrawing drawing = ComposePlanDrawing(PileKind::Round, designCase, frame);
                 EXPECT_TRUE(IsSeriesScale(drawing.scale)) << drawing.scale;
                 const PaperSize page = DrawingPageSize(drawing);
@@ -255,17 +257,44 @@ std::string Collision(const PlanDrawing& drawing, const Box& box)
     return {};
 }
 
+//! True when the box lies wholly inside one of the drawing's piles: a pile's number.
+bool InsideAPile(const PlanDrawing& drawing, const Box& box)
+{
+    const double k = 1000 / drawing.scale;
+    for (const DrawingCircle& circle : drawing.circles) {
+        const PagePoint c = OnPage(drawing, circle.centre);
+        const double x = std::max(c.x - box.left, box.right - c.x);
+        const double y = std::max(c.y - box.top, box.bottom - c.y);
+        if (std::hypot(x, y) < circle.radius * k)
+            return true;
+    }
+    for (const DrawingPath& path : drawing.paths) {
+        if (path.layer != DrawingLayer::Pile)
+            continue;
+        const PagePoint a = OnPage(drawing, path.points[0]);
+        const PagePoint b = OnPage(drawing, path.points[2]);
+        if (a.x < box.left && box.right < b.x && a.y < box.top && box.bottom < b.y)
+            return true;
+    }
+    return false;
+}
+
 TEST(PlanDrawing, TextsStayClearOfThePlanAndOfEachOther)
 {
     for (PileKind kind : { PileKind::Round, PileKind::Square }) {
         for (CapForm form : kCapForms) {
             for (const DesignCase& designCase : Sizes(form, kind)) {
-                for (const DrawingFrame& frame : { kPlanPageFrame, kSheetFrame }) {
+                for (const DrawingFrame& frame :
+                    { kPlanPageFrame, kSheetFrame, kMarkedSheetFrame }) {
                     const PlanDrawing drawing = ComposePlanDrawing(kind, designCase, frame);
                     std::vector<Box> boxes;
                     for (const DrawingText& text : drawing.texts) {
                         const Box box = TextBox(drawing, text);
-                        const std::string hit = Collision(drawing, box);
+                        // A pile's number may stand inside its pile, and nothing else may.
+                        const bool number = frame.checkMarks
+                            && text.utf8.find_first_not_of("0123456789") == std::string::npos;
+                        const std::string hit
+                            = number && InsideAPile(drawing, box) ? "" : Collision(drawing, box);
                         EXPECT_EQ(hit, "") << "form " << form << " d " << designCase.d
                                            << " 1:" << drawing.scale << ": \"" << text.utf8 << "\"";
                         for (std::size_t i = 0; i < boxes.size(); ++i) {
