@@ -1,6 +1,7 @@
 // The bars in the results dialogs of both editions: the engine's bars at the selected depth,
 // the three bands of the three-pile cap, and why the bars are the minimum where the column
 // covers the pile group.
+#include "document/result_view.h"
 #include "engine/evaluation_bars.h"
 #include "support/dialog_fixtures.h"
 #include "support/modal_answer.h"
@@ -44,8 +45,9 @@ QList<QStringList> ExpectedBars(const CapResultRecord& record)
 {
     QList<QStringList> rows;
     for (const BarGroup& group : CapBarsOf(record.designCase, record.evaluation))
-        rows << QStringList { CBarTable::RunName(group.run),
-            QString::fromStdString(BarText(group.bars)), CBarTable::ReasonOf(group.bars),
+        rows << QStringList { QString::fromStdString(BarRunText(group.run)),
+            QString::fromStdString(BarText(group.bars)),
+            QString::fromStdString(BarReasonText(group.bars)),
             group.bars.minimum > 0 ? QString::number(group.bars.minimum, 'f', 1)
                                    : QStringLiteral("—") };
     return rows;

@@ -1,6 +1,7 @@
 // The results dialog of JGJ 94-2008: the checks, the governing one, the red mark of a check
 // that fails at the selected depth, the reactions and bars, and the typed depth.
 #include "document/number_entry.h"
+#include "document/result_view.h"
 #include "engine/evaluation_bars.h"
 #include "support/dialog_fixtures.h"
 #include "support/layout_check.h"
@@ -120,7 +121,7 @@ void CapResult2008DlgTest::ShowsEveryCheckOfTheEngineAndNamesTheGoverningOne()
         for (int row = 0; row < 3; ++row) {
             const CheckResult& check = shown.checks[static_cast<std::size_t>(row)];
             QVERIFY(CellText(modal, row, CCheckTable::Name)
-                        .startsWith(CCheckTable::NameOf(check.kind)));
+                        .startsWith(QString::fromStdString(CheckNameText(check.kind))));
             QCOMPARE(
                 CellText(modal, row, CCheckTable::Clause), QString::fromStdString(check.clause));
             QCOMPARE(CellText(modal, row, CCheckTable::Utilisation), Fixed(check.utilisation, 3));

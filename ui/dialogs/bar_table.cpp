@@ -38,16 +38,6 @@ CBarTable::CBarTable(QWidget* parent)
     setWordWrap(false);
 }
 
-QString CBarTable::RunName(BarRun run)
-{
-    return FromUtf8(BarRunText(run));
-}
-
-QString CBarTable::ReasonOf(const BarChoice& bars)
-{
-    return FromUtf8(BarReasonText(bars));
-}
-
 void CBarTable::ShowBars(const std::vector<BarRowView>& rows, const std::string& runHeading)
 {
     setHorizontalHeaderItem(Run, new QTableWidgetItem(FromUtf8(runHeading)));

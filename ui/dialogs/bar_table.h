@@ -22,11 +22,6 @@ public:
     //! runHeading, names the grade ("钢筋（HRB400）").
     void ShowBars(const std::vector<BarRowView>& rows, const std::string& runHeading);
 
-    //! What a group of that run is called ("x向（Asx）", "底边带（Asx）" …).
-    static QString RunName(BarRun run);
-    //! Why the bars are what they are, or what is wrong; empty where the bending area decided.
-    static QString ReasonOf(const BarChoice& bars);
-
 private:
     void ShowRow(int row, const BarRowView& bars);
 };

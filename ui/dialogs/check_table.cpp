@@ -68,11 +68,6 @@ int CCheckTable::FitRows()
     return header->sizeHint().height() + verticalHeader()->length() + 2 * frameWidth();
 }
 
-QString CCheckTable::NameOf(CheckKind kind)
-{
-    return FromUtf8(CheckNameText(kind));
-}
-
 void CCheckTable::ShowChecks(const std::vector<CheckRowView>& checks)
 {
     setRowCount(static_cast<int>(checks.size()));

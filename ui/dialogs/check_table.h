@@ -34,9 +34,6 @@ public:
     //! [pixels] at which every row shows whole.
     int FitRows();
 
-    //! The check's name in the interface language.
-    static QString NameOf(CheckKind kind);
-
 private:
     void ShowRow(int row, const CheckRowView& check);
 };
