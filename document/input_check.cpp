@@ -3,22 +3,16 @@
 #include "document/number_entry.h"
 #include "document/ui_text.h"
 #include "engine/cap_layout.h"
-#include "engine/cap_limits.h"
+#include "engine/inputs.h"
 #include "engine/jgj94_2008/depth.h"
 #include "engine/jgj94_2008/materials.h"
+#include "engine/number_format.h"
 #include "engine/steel_areas.h"
 
-#include <array>
 #include <cmath>
 #include <utility>
 
 namespace {
-
-struct NamedInput {
-    InputField field;
-    const char* name; //!< as the input dialog labels the field
-    double value;
-};
 
 std::string Text(const char* source)
 {
@@ -30,48 +24,94 @@ bool IsPositiveNumber(double value)
     return std::isfinite(value) && value > 0;
 }
 
-//! The problem of an input that is zero, negative or not finite, by its dialog label.
-std::optional<InputProblem> NotPositive(const NamedInput& input)
-{
-    if (IsPositiveNumber(input.value))
-        return std::nullopt;
-    return InputProblem { input.field,
-        WithArgs(UiText("InputCheck", "%1必须为正数。"), { Text(input.name) }) };
-}
+// The inputs' labels (InputSpec::label), as the messages name them; marked here so that the
+// translation files keep them in the context the messages say them in.
+[[maybe_unused]] constexpr const char* kInputLabels[] = {
+    UI_TEXT_NOOP("InputCheck", "桩尺寸d"),
+    UI_TEXT_NOOP("InputCheck", "桩距D/桩尺寸d"),
+    UI_TEXT_NOOP("InputCheck", "桩心至承台边c/桩尺寸d"),
+    UI_TEXT_NOOP("InputCheck", "柱宽b"),
+    UI_TEXT_NOOP("InputCheck", "柱高h"),
+    UI_TEXT_NOOP("InputCheck", "单桩承载力设计值R"),
+    UI_TEXT_NOOP("InputCheck", "柱底竖向力设计值F"),
+    UI_TEXT_NOOP("InputCheck", "钢筋合力点至承台底的距离as"),
+};
 
-//! The first of the inputs that is zero, negative or not finite.
-template <std::size_t N>
-std::optional<InputProblem> FirstNotPositive(const std::array<NamedInput, N>& inputs)
+//! The words for an input that has none of its own for what is wrong with it.
+constexpr const char* kInvalidValue = UI_TEXT_NOOP("InputCheck", "%1的值无效。");
+
+//! The input dialog's field of an input of the table (the same names; the pile kind is a
+//! pair of buttons no value of which is refused).
+InputField FieldOf(InputId input)
 {
-    for (const NamedInput& input : inputs) {
-        if (auto problem = NotPositive(input))
-            return problem;
+    switch (input) {
+    case InputId::PileKind:
+    case InputId::CapForm:
+        return InputField::CapForm;
+    case InputId::Grade:
+        return InputField::Grade;
+    case InputId::PileSize:
+        return InputField::PileSize;
+    case InputId::SpacingRatio:
+        return InputField::SpacingRatio;
+    case InputId::EdgeRatio:
+        return InputField::EdgeRatio;
+    case InputId::ColumnWidth:
+        return InputField::ColumnWidth;
+    case InputId::ColumnHeight:
+        return InputField::ColumnHeight;
+    case InputId::CodeEdition:
+        return InputField::CodeEdition;
+    case InputId::PileForce:
+        return InputField::PileForce;
+    case InputId::ColumnForce:
+        return InputField::ColumnForce;
+    case InputId::MomentX:
+        return InputField::MomentX;
+    case InputId::MomentY:
+        return InputField::MomentY;
+    case InputId::SteelGrade:
+        return InputField::SteelGrade;
+    case InputId::BarCover:
+        return InputField::BarCover;
     }
-    return std::nullopt;
+    return InputField::CapForm;
 }
 
-//! The inputs only the current code reads: the column's loads, the bars and their cover.
-std::optional<InputProblem> FindCurrentCodeProblem(const DesignCase& designCase)
+//! The message of a choice that is no row of its table, or of a moment that is no finite
+//! number: each input has words of its own.
+std::string InvalidValueMessage(InputId input)
 {
-    if (auto problem = NotPositive({ InputField::ColumnForce,
-            UI_TEXT_NOOP("InputCheck", "柱底竖向力设计值F"), designCase.F }))
-        return problem;
-    if (!std::isfinite(designCase.Mx))
-        return InputProblem { InputField::MomentX, UiText("InputCheck", "弯矩Mx必须为有限的数。") };
-    if (!std::isfinite(designCase.My))
-        return InputProblem { InputField::MomentY, UiText("InputCheck", "弯矩My必须为有限的数。") };
-    if (designCase.steelIndex < 0 || designCase.steelIndex >= kSteelGradeCount)
-        return InputProblem { InputField::SteelGrade,
-            UiText("InputCheck", "钢筋牌号无效，请重新选择钢筋牌号。") };
-    if (auto problem = NotPositive({ InputField::BarCover,
-            UI_TEXT_NOOP("InputCheck", "钢筋合力点至承台底的距离as"), designCase.as }))
-        return problem;
-    // Both piles of the two-pile cap stand on the x axis: no arm to carry a moment about it.
-    if (designCase.capForm == 2 && designCase.Mx != 0)
-        return InputProblem { InputField::MomentX,
-            UiText(
-                "InputCheck", "二桩承台的两根桩都在x轴上，不能承受绕x轴的弯矩Mx，请将Mx设为0。") };
-    return std::nullopt;
+    switch (input) {
+    case InputId::CapForm:
+        return UiText("InputCheck", "承台形式无效，请重新选择承台形式。");
+    case InputId::Grade:
+        return UiText("InputCheck", "混凝土等级无效，请重新选择混凝土等级。");
+    case InputId::MomentX:
+        return UiText("InputCheck", "弯矩Mx必须为有限的数。");
+    case InputId::MomentY:
+        return UiText("InputCheck", "弯矩My必须为有限的数。");
+    case InputId::SteelGrade:
+        return UiText("InputCheck", "钢筋牌号无效，请重新选择钢筋牌号。");
+    case InputId::CodeEdition:
+        return UiText("InputCheck", "规范版本无效，请重新选择规范版本。");
+    default:
+        return WithArgs(Text(kInvalidValue), { Text(Input(input).label) });
+    }
+}
+
+//! The message of a fault of FindUnusableInput.
+std::string UnusableMessage(const InputFault& fault)
+{
+    switch (fault.kind) {
+    case InputFaultKind::NotPositive:
+        return WithArgs(UiText("InputCheck", "%1必须为正数。"), { Text(Input(fault.input).label) });
+    case InputFaultKind::MomentWithoutArm:
+        return UiText(
+            "InputCheck", "二桩承台的两根桩都在x轴上，不能承受绕x轴的弯矩Mx，请将Mx设为0。");
+    default:
+        return InvalidValueMessage(fault.input);
+    }
 }
 
 //! The text in the language asked for: the interface's, or as the source writes it.
@@ -80,98 +120,65 @@ std::string Say(const char* source, MessageLanguage language)
     return language == MessageLanguage::Interface ? Text(source) : std::string(source);
 }
 
-//! The limits of both editions: piles that overlap, a pile that reaches out of the cap.
-std::optional<InputProblem> FindPileLimitProblem(
-    const DesignCase& designCase, MessageLanguage language)
+//! The message of a usable input beyond its limits: piles that overlap or reach out of the
+//! cap (both editions), a column wider than the cap, bars outside the cap's depth.
+std::string LimitMessage(
+    const InputFault& fault, const DesignCase& designCase, MessageLanguage language)
 {
-    if (designCase.spacingRatio < kLeastSpacingRatio)
-        return InputProblem { InputField::SpacingRatio,
-            WithArgs(Say(UI_TEXT_NOOP("InputCheck",
-                             "桩距D/桩尺寸d为%1，不能小于%2：桩距小于桩尺寸时，相邻的桩相互重叠。"),
-                         language),
-                { FormatEntryNumber(designCase.spacingRatio),
-                    FormatEntryNumber(kLeastSpacingRatio) }) };
-    if (designCase.edgeRatio < kLeastEdgeRatio)
-        return InputProblem { InputField::EdgeRatio,
-            WithArgs(Say(UI_TEXT_NOOP("InputCheck",
-                             "桩心至承台边c/桩尺寸d为%1，不能小于%2："
-                             "桩心至承台边的距离小于桩尺寸的一半时，桩伸出承台之外。"),
-                         language),
-                { FormatEntryNumber(designCase.edgeRatio), FormatEntryNumber(kLeastEdgeRatio) }) };
-    return std::nullopt;
-}
-
-//! The current code's own limits: a column that stands on the cap, bars within its depth.
-std::optional<InputProblem> FindCurrentCodeLimitProblem(
-    const DesignCase& designCase, MessageLanguage language, const CapLayout* layout)
-{
-    const ColumnRoom room
-        = layout != nullptr ? ColumnRoomOf(*layout) : ColumnRoomOf(ComputeCapLayout(designCase));
-    if (ColumnSideExceeds(designCase.b, room.alongX))
-        return InputProblem { InputField::ColumnWidth,
-            WithArgs(Say(UI_TEXT_NOOP("InputCheck",
-                             "柱宽b为%1 m，柱截面超出承台：柱中心至x向较近的承台边为%2 m，"
-                             "b不能大于%3 m。"),
-                         language),
-                { FormatEntryNumber(designCase.b), FormatFixedNumber(room.alongX, 3),
-                    FormatFixedNumber(2 * room.alongX, 3) }) };
-    if (ColumnSideExceeds(designCase.h, room.alongY))
-        return InputProblem { InputField::ColumnHeight,
-            WithArgs(Say(UI_TEXT_NOOP("InputCheck",
-                             "柱高h为%1 m，柱截面超出承台：柱中心至y向较近的承台边为%2 m，"
-                             "h不能大于%3 m。"),
-                         language),
-                { FormatEntryNumber(designCase.h), FormatFixedNumber(room.alongY, 3),
-                    FormatFixedNumber(2 * room.alongY, 3) }) };
-    if (designCase.as < kLeastBarCentroid || designCase.as > kGreatestBarCentroid)
-        return InputProblem { InputField::BarCover,
-            WithArgs(Say(UI_TEXT_NOOP(
-                             "InputCheck", "钢筋合力点至承台底的距离as为%1 m，应在%2～%3 m之间。"),
-                         language),
-                { FormatEntryNumber(designCase.as), FormatEntryNumber(kLeastBarCentroid),
-                    FormatEntryNumber(kGreatestBarCentroid) }) };
-    return std::nullopt;
+    const InputSpec& input = Input(fault.input);
+    const std::string value = FormatEntryNumber(designCase.*input.number);
+    switch (fault.input) {
+    case InputId::SpacingRatio:
+        return WithArgs(
+            Say(UI_TEXT_NOOP("InputCheck",
+                    "桩距D/桩尺寸d为%1，不能小于%2：桩距小于桩尺寸时，相邻的桩相互重叠。"),
+                language),
+            { value, FormatEntryNumber(fault.limit) });
+    case InputId::EdgeRatio:
+        return WithArgs(Say(UI_TEXT_NOOP("InputCheck",
+                                "桩心至承台边c/桩尺寸d为%1，不能小于%2："
+                                "桩心至承台边的距离小于桩尺寸的一半时，桩伸出承台之外。"),
+                            language),
+            { value, FormatEntryNumber(fault.limit) });
+    case InputId::ColumnWidth:
+        return WithArgs(Say(UI_TEXT_NOOP("InputCheck",
+                                "柱宽b为%1 m，柱截面超出承台：柱中心至x向较近的承台边为%2 m，"
+                                "b不能大于%3 m。"),
+                            language),
+            { value, FormatNumber(fault.limit / 2, FixedStyle(3)),
+                FormatNumber(fault.limit, FixedStyle(3)) });
+    case InputId::ColumnHeight:
+        return WithArgs(Say(UI_TEXT_NOOP("InputCheck",
+                                "柱高h为%1 m，柱截面超出承台：柱中心至y向较近的承台边为%2 m，"
+                                "h不能大于%3 m。"),
+                            language),
+            { value, FormatNumber(fault.limit / 2, FixedStyle(3)),
+                FormatNumber(fault.limit, FixedStyle(3)) });
+    case InputId::BarCover:
+        return WithArgs(
+            Say(UI_TEXT_NOOP("InputCheck", "钢筋合力点至承台底的距离as为%1 m，应在%2～%3 m之间。"),
+                language),
+            { value, FormatEntryNumber(input.limits.least),
+                FormatEntryNumber(input.limits.greatest) });
+    default:
+        return WithArgs(Say(kInvalidValue, language), { Say(input.label, language) });
+    }
 }
 
 } // namespace
 
 std::optional<InputProblem> FindUnusableInputProblem(const DesignCase& designCase)
 {
-    if (!IsCapForm(designCase.capForm))
-        return InputProblem { InputField::CapForm,
-            UiText("InputCheck", "承台形式无效，请重新选择承台形式。") };
-    if (designCase.gradeIndex < 0 || designCase.gradeIndex >= kConcreteGradeCount)
-        return InputProblem { InputField::Grade,
-            UiText("InputCheck", "混凝土等级无效，请重新选择混凝土等级。") };
-    const std::array<NamedInput, 5> sizes = { {
-        { InputField::PileSize, UI_TEXT_NOOP("InputCheck", "桩尺寸d"), designCase.d },
-        { InputField::SpacingRatio, UI_TEXT_NOOP("InputCheck", "桩距D/桩尺寸d"),
-            designCase.spacingRatio },
-        { InputField::EdgeRatio, UI_TEXT_NOOP("InputCheck", "桩心至承台边c/桩尺寸d"),
-            designCase.edgeRatio },
-        { InputField::ColumnWidth, UI_TEXT_NOOP("InputCheck", "柱宽b"), designCase.b },
-        { InputField::ColumnHeight, UI_TEXT_NOOP("InputCheck", "柱高h"), designCase.h },
-    } };
-    if (auto problem = FirstNotPositive(sizes))
-        return problem;
-    switch (designCase.edition) {
-    case CodeEdition::Jgj94_1994:
-        return NotPositive({ InputField::PileForce, UI_TEXT_NOOP("InputCheck", "单桩承载力设计值R"),
-            designCase.R });
-    case CodeEdition::Jgj94_2008:
-        return FindCurrentCodeProblem(designCase);
-    }
-    return InputProblem { InputField::CodeEdition,
-        UiText("InputCheck", "规范版本无效，请重新选择规范版本。") };
+    if (std::optional<InputFault> fault = FindUnusableInput(designCase))
+        return InputProblem { FieldOf(fault->input), UnusableMessage(*fault) };
+    return std::nullopt;
 }
 
 std::optional<InputProblem> FindCapLimitProblem(
     const DesignCase& designCase, MessageLanguage language, const CapLayout* layout)
 {
-    if (std::optional<InputProblem> problem = FindPileLimitProblem(designCase, language))
-        return problem;
-    if (designCase.edition == CodeEdition::Jgj94_2008)
-        return FindCurrentCodeLimitProblem(designCase, language, layout);
+    if (std::optional<InputFault> fault = FindInputBeyondLimits(designCase, layout))
+        return InputProblem { FieldOf(fault->input), LimitMessage(*fault, designCase, language) };
     return std::nullopt;
 }
 

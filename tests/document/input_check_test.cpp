@@ -1,5 +1,7 @@
 #include "document/input_check.h"
 #include "engine/design_evaluation.h"
+#include "engine/edition.h"
+#include "engine/inputs.h"
 
 #include <cmath>
 #include <gtest/gtest.h>
@@ -171,6 +173,25 @@ TEST(InputCheck, EachEditionChecksOnlyTheForcesItReads)
     legacy.as = -1;
     legacy.steelIndex = 9;
     EXPECT_EQ(FindInputProblem(legacy), std::nullopt);
+}
+
+// Every number an edition reads is refused in words of its own that name it, when it is no
+// number at all: not in the words for an input that has none.
+TEST(InputCheck, NamesEveryNumberAnEditionReadsWhenItIsNoNumber)
+{
+    for (const Edition& edition : Editions()) {
+        for (const InputSpec& input : AllInputs()) {
+            if (input.kind != InputKind::Number || !Reads(edition, input.id))
+                continue;
+            DesignCase designCase;
+            designCase.edition = edition.id;
+            designCase.*input.number = kNaN;
+            const std::optional<std::string> message = FindInputProblem(designCase);
+            ASSERT_TRUE(message.has_value()) << edition.name << " " << input.fileKey;
+            EXPECT_NE(message->find(input.label), std::string::npos) << *message;
+            EXPECT_FALSE(message->ends_with("的值无效。")) << *message;
+        }
+    }
 }
 
 struct LimitCase {

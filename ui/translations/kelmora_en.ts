@@ -1590,6 +1590,10 @@ Open a copy: open it as a new, untitled project.</translation>
         <source>深受弯构件受剪</source>
         <translation>Deep-beam shear</translation>
     </message>
+    <message>
+        <source>%1的值无效。</source>
+        <translation>The value of %1 is not valid.</translation>
+    </message>
 </context>
 <context>
     <name>InterfaceWording</name>
