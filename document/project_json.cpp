@@ -3,6 +3,8 @@
 #include "document/json_tree.h"
 #include "document/project.h"
 #include "document/utf8_text.h"
+#include "engine/edition.h"
+#include "engine/inputs.h"
 #include "engine/jgj94_2008/materials.h"
 #include "engine/wording.h"
 
@@ -272,16 +274,6 @@ bool ReadGrade(FieldReader& fields, int& gradeIndex, std::string& error)
     return true;
 }
 
-//! The sizes of a design case, in the input dialog's order, by their names in the file
-//! (those of the batch's columns). Every edition reads them.
-constexpr std::pair<const char*, double DesignCase::*> kCaseSizes[] = {
-    { "d", &DesignCase::d },
-    { "D_ratio", &DesignCase::spacingRatio },
-    { "c_ratio", &DesignCase::edgeRatio },
-    { "b", &DesignCase::b },
-    { "h", &DesignCase::h },
-};
-
 //! The edition; a file without one is of the time before the current code was offered,
 //! so its caps are of the legacy edition.
 bool ReadEdition(FieldReader& fields, CodeEdition& edition, std::string& error)
@@ -319,19 +311,44 @@ bool ReadSteel(FieldReader& fields, bool required, int& steelIndex, std::string&
     return true;
 }
 
-//! The loads and bar inputs of both editions. The fields the case's edition reads must be
-//! there; those of the other edition may be missing (a file written before they existed)
-//! and are then the defaults, but when present they must be valid, so that nothing read is
-//! half right when the engineer switches the edition.
-bool ReadLoads(FieldReader& fields, DesignCase& designCase, std::string& error)
+//! One choice of the case, each read from the words the file writes it in. The edition may be
+//! missing: a file without one is of the time before JGJ 94-2008 was offered.
+bool ReadChoice(FieldReader& fields, const InputSpec& input, bool required, DesignCase& designCase,
+    std::string& error)
 {
-    const bool current = designCase.edition == CodeEdition::Jgj94_2008;
-    return fields.Positive("R", designCase.R, error, !current)
-        && fields.Positive("F", designCase.F, error, current)
-        && fields.Finite("Mx", current, designCase.Mx, error)
-        && fields.Finite("My", current, designCase.My, error)
-        && ReadSteel(fields, current, designCase.steelIndex, error)
-        && fields.Positive("a_s", designCase.as, error, current);
+    switch (input.id) {
+    case InputId::PileKind:
+        return ReadPileKind(fields, designCase.pileKind, error);
+    case InputId::CapForm:
+        return ReadCapForm(fields, designCase.capForm, error);
+    case InputId::Grade:
+        return ReadGrade(fields, designCase.gradeIndex, error);
+    case InputId::CodeEdition:
+        return ReadEdition(fields, designCase.edition, error);
+    case InputId::SteelGrade:
+        return ReadSteel(fields, required, designCase.steelIndex, error);
+    default:
+        return true;
+    }
+}
+
+//! One input of the case. The inputs the case's edition reads must be there; those only
+//! another edition reads may be missing (a file written before they existed) and are then
+//! the defaults, but when present they must be valid, so that nothing read is half right when
+//! the engineer switches the edition.
+bool ReadInput(
+    FieldReader& fields, const InputSpec& input, DesignCase& designCase, std::string& error)
+{
+    const bool required = Reads(EditionOf(designCase.edition), input.id);
+    switch (input.kind) {
+    case InputKind::Choice:
+        return ReadChoice(fields, input, required, designCase, error);
+    case InputKind::Number:
+        if (input.limits.positive)
+            return fields.Positive(input.fileKey, designCase.*input.number, error, required);
+        return fields.Finite(input.fileKey, required, designCase.*input.number, error);
+    }
+    return true;
 }
 
 bool ReadCase(const JsonValue& object, std::string place, Wording wording, DesignCase& designCase,
@@ -345,15 +362,11 @@ bool ReadCase(const JsonValue& object, std::string place, Wording wording, Desig
     }
     FieldReader fields(object, place, wording);
     DesignCase read;
-    if (!ReadPileKind(fields, read.pileKind, error) || !ReadCapForm(fields, read.capForm, error)
-        || !ReadGrade(fields, read.gradeIndex, error))
-        return false;
-    for (const auto& [key, field] : kCaseSizes) {
-        if (!fields.Positive(key, read.*field, error))
+    // In the file's order: the edition comes before the inputs of its own.
+    for (const InputSpec& input : AllInputs()) {
+        if (!ReadInput(fields, input, read, error))
             return false;
     }
-    if (!ReadEdition(fields, read.edition, error) || !ReadLoads(fields, read, error))
-        return false;
     // What no single field shows: a moment the cap form cannot carry. A cap beyond the limits
     // of one that can be built (overlapping piles, say) is read as it stands: earlier
     // versions calculated and saved such caps, and the engineer corrects it in the program.

@@ -2,6 +2,7 @@
 // one in its place among them as it was read, indented two spaces per level.
 #include "document/json_tree.h"
 #include "document/project.h"
+#include "engine/inputs.h"
 #include "engine/jgj94_2008/materials.h"
 
 #include <nlohmann/json.hpp>
@@ -84,29 +85,43 @@ private:
     std::string m_text;
 };
 
-//! The design case of a cap, as a member of the cap at depth 3.
+//! A choice of the case as the file writes it: the pile kind, grade, edition and bar grade
+//! by their names, the cap form by its number.
+std::string ChoiceJson(const DesignCase& designCase, InputId input)
+{
+    switch (input) {
+    case InputId::PileKind:
+        return StringJson(designCase.pileKind == PileKind::Round ? "round" : "square");
+    case InputId::CapForm:
+        return std::to_string(designCase.capForm);
+    case InputId::Grade:
+        return StringJson(designCase.Grade().name);
+    case InputId::CodeEdition:
+        return StringJson(CodeEditionName(designCase.edition));
+    case InputId::SteelGrade:
+        return StringJson(kSteelGrades[static_cast<std::size_t>(designCase.steelIndex)].name);
+    default:
+        return "null";
+    }
+}
+
+//! The design case of a cap, as a member of the cap at depth 3: every input in the table's
+//! order. Both editions' inputs, whichever the cap is designed to: switching the edition in
+//! the program keeps what was typed for the other, and so does the file.
 std::string CaseText(const ProjectCap& cap)
 {
     const DesignCase& designCase = cap.designCase;
     ObjectText object(3, cap.extraCase);
-    object.Field("pile", StringJson(designCase.pileKind == PileKind::Round ? "round" : "square"));
-    object.Field("form", std::to_string(designCase.capForm));
-    object.Field("grade", StringJson(designCase.Grade().name));
-    const std::pair<const char*, double> sizes[]
-        = { { "d", designCase.d }, { "D_ratio", designCase.spacingRatio },
-              { "c_ratio", designCase.edgeRatio }, { "b", designCase.b }, { "h", designCase.h } };
-    for (const auto& [key, value] : sizes)
-        object.Field(key, NumberJson(value));
-    // Both editions' loads, whichever the cap is designed to: switching the edition in the
-    // program keeps what was typed for the other, and so does the file.
-    object.Field("edition", StringJson(CodeEditionName(designCase.edition)));
-    object.Field("R", NumberJson(designCase.R));
-    object.Field("F", NumberJson(designCase.F));
-    object.Field("Mx", NumberJson(designCase.Mx));
-    object.Field("My", NumberJson(designCase.My));
-    object.Field(
-        "steel", StringJson(kSteelGrades[static_cast<std::size_t>(designCase.steelIndex)].name));
-    object.Field("a_s", NumberJson(designCase.as));
+    for (const InputSpec& input : AllInputs()) {
+        switch (input.kind) {
+        case InputKind::Choice:
+            object.Field(input.fileKey, ChoiceJson(designCase, input.id));
+            break;
+        case InputKind::Number:
+            object.Field(input.fileKey, NumberJson(designCase.*input.number));
+            break;
+        }
+    }
     return object.Close();
 }
 

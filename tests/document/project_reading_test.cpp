@@ -3,6 +3,8 @@
 // their places, and the reader's limits (size, nesting, values) hold at their edges, where
 // the writer holds to them too.
 #include "document/project.h"
+#include "engine/edition.h"
+#include "engine/inputs.h"
 #include "temp_folder.h"
 
 #include <gtest/gtest.h>
@@ -186,6 +188,79 @@ TEST(ProjectLimits, HoldAtTheirEdges)
         std::string error;
         EXPECT_EQ(ParseProject(limit.text, project, error), limit.refusal.empty()) << limit.name;
         EXPECT_EQ(error, limit.refusal) << limit.name;
+    }
+}
+
+//! A case that differs from a new one in every input, of the edition given.
+DesignCase EveryInputTyped(CodeEdition edition)
+{
+    DesignCase typed;
+    typed.pileKind = PileKind::Square;
+    typed.capForm = 4;
+    typed.gradeIndex = 5;
+    typed.d = 0.45;
+    typed.spacingRatio = 3.2;
+    typed.edgeRatio = 1.1;
+    typed.b = 0.7;
+    typed.h = 0.6;
+    typed.edition = edition;
+    typed.R = 1500;
+    typed.F = 7000;
+    typed.Mx = 100;
+    typed.My = -50;
+    typed.steelIndex = 1;
+    typed.as = 0.08;
+    return typed;
+}
+
+//! The case's compact JSON (DesignCaseJson) without the member key: its values are numbers
+//! and names, none of which holds a comma or a quote.
+std::string WithoutMember(std::string text, std::string_view key)
+{
+    const std::string name = "\"" + std::string(key) + "\":";
+    const std::size_t at = text.find(name);
+    if (at == std::string::npos)
+        return text;
+    const std::size_t end = text.find_first_of(",}", at + name.size());
+    if (text[end] == ',')
+        return text.erase(at, end + 1 - at);
+    return text.erase(at - 1, end - at + 1); // the last member: the comma before it goes
+}
+
+// A file written before an edition's inputs existed has none of them: a case of the other
+// edition reads without each of them, which is then a new case's; the inputs its own edition
+// reads it cannot do without.
+TEST(ProjectReading, ACaseNeedsOnlyTheInputsItsEditionReads)
+{
+    const DesignCase defaults;
+    for (const Edition& edition : Editions()) {
+        for (const InputSpec& input : AllInputs()) {
+            const DesignCase written = EveryInputTyped(edition.id);
+            const std::string text = WithoutMember(DesignCaseJson(written), input.fileKey);
+            ASSERT_EQ(text.find("\"" + std::string(input.fileKey) + "\""), std::string::npos)
+                << text;
+            DesignCase read;
+            std::string error;
+            const bool readBack = ReadDesignCaseJson(text, read, error);
+            if (Reads(edition, input.id) && input.id != InputId::CodeEdition) {
+                EXPECT_FALSE(readBack) << edition.name << " without " << input.fileKey;
+                EXPECT_NE(
+                    error.find(std::string("“") + input.fileKey + "”：缺少该项"), std::string::npos)
+                    << error;
+                continue;
+            }
+            DesignCase expected = written;
+            if (input.id == InputId::CodeEdition)
+                expected.edition = CodeEdition::Jgj94_1994; // a file of before the choice
+            else if (input.kind == InputKind::Number)
+                expected.*input.number = defaults.*input.number;
+            else if (input.id == InputId::SteelGrade)
+                expected.steelIndex = defaults.steelIndex;
+            else
+                ADD_FAILURE() << "a choice this test cannot set back: " << input.fileKey;
+            ASSERT_TRUE(readBack) << edition.name << " without " << input.fileKey << ": " << error;
+            EXPECT_EQ(read, expected) << edition.name << " without " << input.fileKey;
+        }
     }
 }
 
