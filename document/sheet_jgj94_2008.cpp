@@ -170,15 +170,8 @@ SheetCheckRow CheckRow(const Catalogue& words, CapForm form, const CheckResult& 
 SheetBlock CheckBlock(const Catalogue& words, const CapResultRecord& record)
 {
     const DesignEvaluation& evaluation = record.evaluation;
-    SheetBlock block = Block(SheetSection::Checks,
-        Phrase(words, TEXT_KEY("CalculationSheet", "选用 h0 = %1 时的承载力"),
-            { SheetDepth(evaluation.h0Evaluated) }));
-    block.keepWithHeading = 2;
-    block.checkHeadings = { words.Text(TEXT_KEY("CalculationSheet", "验算项目")),
-        words.Text(TEXT_KEY("CalculationSheet", "承载力")),
-        words.Text(TEXT_KEY("CalculationSheet", "作用力")),
-        words.Text(TEXT_KEY("CalculationSheet", "利用率")),
-        words.Text(TEXT_KEY("CalculationSheet", "结论")) };
+    SheetBlock block = ChecksBlock(words, evaluation.h0Evaluated,
+        TEXT_KEY("CalculationSheet", "作用力"), TEXT_KEY("CalculationSheet", "利用率"));
     for (const CheckResult& check : evaluation.checks)
         block.checks.push_back(CheckRow(words, record.designCase.capForm, check));
     return block;

@@ -56,16 +56,8 @@ SheetBlock DepthBlock(const Catalogue& words, const DesignEvaluation& evaluation
 
 SheetBlock CheckBlock(const Catalogue& words, const DesignEvaluation& evaluation)
 {
-    SheetBlock block = Block(SheetSection::Checks,
-        Phrase(words, TEXT_KEY("CalculationSheet", "选用 h0 = %1 时的承载力"),
-            { SheetDepth(evaluation.h0Evaluated) }));
-    // The heading with the table's header and its first check.
-    block.keepWithHeading = 2;
-    block.checkHeadings = { words.Text(TEXT_KEY("CalculationSheet", "验算项目")),
-        words.Text(TEXT_KEY("CalculationSheet", "承载力")),
-        words.Text(TEXT_KEY("CalculationSheet", "R")),
-        words.Text(TEXT_KEY("CalculationSheet", "R / 承载力")),
-        words.Text(TEXT_KEY("CalculationSheet", "结论")) };
+    SheetBlock block = ChecksBlock(words, evaluation.h0Evaluated, TEXT_KEY("CalculationSheet", "R"),
+        TEXT_KEY("CalculationSheet", "R / 承载力"));
     for (const CheckResult& check : evaluation.checks)
         block.checks.push_back(CheckRowOf(words, check));
     return block;

@@ -228,6 +228,18 @@ SheetBlock Block(SheetSection section, std::string heading)
     return block;
 }
 
+SheetBlock ChecksBlock(const Catalogue& words, double h0, TextKey demand, TextKey utilisation)
+{
+    SheetBlock block = Block(SheetSection::Checks,
+        Phrase(words, TEXT_KEY("CalculationSheet", "选用 h0 = %1 时的承载力"), { SheetDepth(h0) }));
+    // The heading with the table's header and its first check.
+    block.keepWithHeading = 2;
+    block.checkHeadings = { words.Text(TEXT_KEY("CalculationSheet", "验算项目")),
+        words.Text(TEXT_KEY("CalculationSheet", "承载力")), words.Text(demand),
+        words.Text(utilisation), words.Text(TEXT_KEY("CalculationSheet", "结论")) };
+    return block;
+}
+
 SheetLine Row(std::vector<std::string> cells)
 {
     return { std::move(cells), false };

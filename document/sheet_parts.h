@@ -45,6 +45,9 @@ std::vector<std::string> GoverningDepthLines(
 
 //! A section with a heading in the sheet's words.
 SheetBlock Block(SheetSection section, std::string heading);
+//! The checks' section at the selected depth h0 [m], its rows to come: the table's header
+//! names the demand and the utilisation as the edition writes them.
+SheetBlock ChecksBlock(const Catalogue& words, double h0, TextKey demand, TextKey utilisation);
 //! A line of one or two cells.
 SheetLine Row(std::vector<std::string> cells);
 //! A text wrapped to the page's width.
