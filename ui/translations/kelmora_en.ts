@@ -1624,10 +1624,6 @@ Open a copy: open it as a new, untitled project.</translation>
         <translation>The calculation program could not be loaded: </translation>
     </message>
     <message>
-        <source>浏览器版</source>
-        <translation>browser edition</translation>
-    </message>
-    <message>
         <source>文件</source>
         <translation>File</translation>
     </message>

@@ -12,7 +12,6 @@ window.KelmoraWords = (() => {
     "app.title": QT_TRANSLATE_NOOP("KelmoraPage", "承台计算"),
     "app.loading": QT_TRANSLATE_NOOP("KelmoraPage", "正在载入计算程序……"),
     "app.failed": QT_TRANSLATE_NOOP("KelmoraPage", "计算程序无法载入："),
-    "app.edition": QT_TRANSLATE_NOOP("KelmoraPage", "浏览器版"),
     "menu.file": QT_TRANSLATE_NOOP("KelmoraPage", "文件"),
     "menu.file.new": QT_TRANSLATE_NOOP("KelmoraPage", "新建..."),
     "menu.file.open": QT_TRANSLATE_NOOP("KelmoraPage", "打开..."),
