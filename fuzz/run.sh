@@ -11,7 +11,7 @@ cd "$(dirname "$0")/.."
 seconds=${1:-60}
 shift || true
 targets=("$@")
-[ ${#targets[@]} -gt 0 ] || targets=(engine_design_fuzz batch_rows_fuzz batch_run_fuzz dialog_number_fuzz
+[ ${#targets[@]} -gt 0 ] || targets=(engine_design_fuzz cap_selection_fuzz batch_rows_fuzz batch_run_fuzz dialog_number_fuzz
   project_reader_fuzz)
 # One input may take this long [s]; the slowest seen so far take milliseconds, so only a
 # search that does not end comes near it.
