@@ -6,6 +6,7 @@
 #include "cli/report_text.h"
 #include "document/app_title.h"
 #include "document/result_notes.h"
+#include "engine/cap_quantities.h"
 #include "engine/evaluation_bars.h"
 
 #include <limits>
@@ -186,6 +187,23 @@ void AppendLegacyNotes(std::string& out, const CaseReport& report)
         out.append("  - ").append(note).append("\n");
 }
 
+//! What the current code's cap takes to build at the evaluated depth; the legacy edition
+//! designs no thickness, and its output stays as it always was.
+CapQuantities QuantitiesOf(const CaseReport& report)
+{
+    return CapQuantitiesOf(report.designCase, report.evaluation, report.bars);
+}
+
+void AppendQuantities(std::string& out, const CaseReport& report)
+{
+    const CapQuantities q = QuantitiesOf(report);
+    out += "\nQuantities\n";
+    SummaryLine(out, "concrete (plan area × h)", FixedWithUnit(q.concrete, 3, "m3"), "混凝土");
+    SummaryLine(out, "steel, bottom bars", FixedWithUnit(q.steel.bottom, 1, "kg"), "钢筋");
+    if (q.steel.top > 0)
+        SummaryLine(out, "steel, top bars", FixedWithUnit(q.steel.top, 1, "kg"));
+}
+
 } // namespace
 
 std::string FormatSummary(const CaseReport& report, Wording wording)
@@ -203,6 +221,8 @@ std::string FormatSummary(const CaseReport& report, Wording wording)
         AppendAreas(out, report);
     }
     AppendBarSection(out, report.bars, report.evaluation.h0Evaluated);
+    if (IsCurrentCode(report))
+        AppendQuantities(out, report);
     if (IsCurrentCode(report))
         AppendCurrentCodeNotes(out, report.evaluation, wording);
     else
@@ -222,6 +242,11 @@ std::string FormatJson(const CaseReport& report)
     else
         AppendJsonResults(out, report);
     AppendJsonBars(out, "  ", report.bars, false);
+    if (IsCurrentCode(report)) {
+        const CapQuantities q = QuantitiesOf(report);
+        JsonMember(out, "  ", "concrete_m3", JsonNumber(q.concrete));
+        JsonMember(out, "  ", "steel_kg", JsonNumber(q.steel.Total()));
+    }
     AppendJsonNotes(
         out, "  ", IsCurrentCode(report) ? report.evaluation.notes : LegacyNotes(report));
     out += "}\n";

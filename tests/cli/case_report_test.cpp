@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
+#include <numbers>
 
 namespace {
 
@@ -364,6 +365,34 @@ TEST(JsonString, EscapesWhatWouldEndOrBreakTheString)
 {
     EXPECT_EQ(JsonString("桩5 \"a\\b\"\n\t"), "\"桩5 \\\"a\\\\b\\\"\\u000a\\u0009\"");
     EXPECT_EQ(nlohmann::json::parse(JsonString("x\x01\"\\")), "x\x01\"\\");
+}
+
+} // namespace
+
+namespace {
+
+TEST(FormatJson, CurrentCodeGivesTheCapsQuantitiesByHand)
+{
+    // Four square 0.4 m piles 1.2 m apart, 0.4 m from the edges: a 2.0 m square cap, 0.35 m
+    // thick at F = 1350 kN, 4.0 × 0.35 = 1.4 m3. Its bars 13C16 each way, each 2.0 − 2 ×
+    // 0.075 = 1.85 m long at 7850 × π × 0.016²/4 = 1.5783 kg/m: 2 × 13 × 1.85 × 1.5783 kg.
+    DesignCase designCase = SquareFourPiles();
+    designCase.edition = CodeEdition::Jgj94_2008;
+    designCase.d = 0.4;
+    designCase.spacingRatio = 3;
+    designCase.F = 1350;
+    const CaseReport report = EvaluateCase(designCase, std::nullopt);
+    const nlohmann::json json = nlohmann::json::parse(FormatJson(report));
+    ASSERT_EQ(json["h"], 0.35);
+    ASSERT_EQ(json["bars"][0]["bars"], "13C16@160");
+    EXPECT_NEAR(json["concrete_m3"].get<double>(), 1.4, 1e-12);
+    EXPECT_NEAR(json["steel_kg"].get<double>(),
+        2 * 13 * 1.85 * 7850 * std::numbers::pi * 0.016 * 0.016 / 4, 1e-9);
+    EXPECT_TRUE(Contains(FormatSummary(report),
+        "\nQuantities\n  concrete (plan area × h)            1.400 m3        混凝土\n"));
+    // The legacy edition's output is as it always was: no thickness, no quantities.
+    const std::string legacy = FormatJson(EvaluateCase(SquareFourPiles(), std::nullopt));
+    EXPECT_EQ(legacy.find("concrete_m3"), std::string::npos);
 }
 
 } // namespace

@@ -124,6 +124,8 @@ TEST(KelmoraCalcDesign, ChosenCaseCalculatedAgainGivesTheSameCap)
     EXPECT_EQ(single["h0_selected"], chosen["h0"]);
     EXPECT_EQ(single["h"], chosen["h"]);
     EXPECT_EQ(single["inputs"]["D_ratio"], chosen["D_ratio"]);
+    EXPECT_EQ(single["concrete_m3"], chosen["concrete_m3"]);
+    EXPECT_EQ(single["steel_kg"], chosen["steel_kg"]);
 }
 
 TEST(KelmoraCalcDesign, SummaryNamesTheChosenAndWhyEachOtherLost)
