@@ -6,26 +6,12 @@
 #include <cmath>
 #include <limits>
 
-namespace {
-
-DesignEvaluation EvaluateByEdition(const DesignCase& designCase, std::optional<double> h0)
+DesignEvaluation EvaluateDesign(const DesignCase& designCase, std::optional<double> h0)
 {
     const Edition& edition = EditionOf(designCase.edition);
     DesignEvaluation evaluation = edition.evaluate(designCase, h0);
     evaluation.materials = edition.materials(designCase);
     return evaluation;
-}
-
-} // namespace
-
-DesignEvaluation EvaluateDesign(const DesignCase& designCase, double h0)
-{
-    return EvaluateByEdition(designCase, h0);
-}
-
-DesignEvaluation EvaluateDesign(const DesignCase& designCase)
-{
-    return EvaluateByEdition(designCase, std::nullopt);
 }
 
 // The names stand in the desktop program's translation files under the context given; the

@@ -10,6 +10,7 @@
 #include "engine/steel_areas.h"
 #include "engine/wording.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -118,15 +119,15 @@ const std::string& DetailIn(const CheckResult& check, Wording wording);
 //! The evaluation's plausibility notes in the wording of the interface that shows them.
 const std::vector<std::string>& NotesIn(const DesignEvaluation& evaluation, Wording wording);
 
-//! Evaluates designCase at effective depth h0 [m] by its edition's evaluation
-//! (Edition::evaluate): every check's required depth, capacity, utilisation and verdict there,
-//! the governing check (GoverningIndex) and the bars at h0. A depth that is not
-//! positive gives NaN capacities and areas.
-DesignEvaluation EvaluateDesign(const DesignCase& designCase, double h0);
-
-//! The same at the governing depth, as the calculation first selects it (NaN, with NaN
-//! capacities and areas, when a check has no required depth).
-DesignEvaluation EvaluateDesign(const DesignCase& designCase);
+//! Evaluates designCase by its edition's evaluation (Edition::evaluate) at effective depth h0
+//! [m] when one is given, else at the governing depth, as the calculation first selects it:
+//! every check's required depth, capacity, utilisation and verdict there, the governing check
+//! (GoverningIndex) and the bars at that depth. The required depths and the governing check
+//! do not depend on h0. A depth that is not a positive finite number (NaN included) gives NaN
+//! capacities and areas; so does the governing depth where a check has no required depth (it
+//! is then NaN), exactly as that NaN given.
+DesignEvaluation EvaluateDesign(
+    const DesignCase& designCase, std::optional<double> h0 = std::nullopt);
 
 //! A verdict as the calculation sheet writes it, the one wording of a check's and of a cap's
 //! verdict wherever one is shown: "满足", "满足（在求解精度内）", "不满足"; in English "holds",

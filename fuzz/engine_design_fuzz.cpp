@@ -3,6 +3,7 @@
 // or NaN, and no search may make more capacity evaluations than its iteration bound allows.
 // The JGJ 94-2008 evaluation also takes arbitrary plans: any piles, any outline.
 #include "engine/cap_layout.h"
+#include "engine/design_evaluation.h"
 #include "engine/evaluation_bars.h"
 #include "engine/jgj94_2008/depth.h"
 #include "engine/jgj94_2008/design.h"
@@ -89,6 +90,35 @@ void CheckSearch(CapacityFunction counted, double depthOfCheck, double R, int n,
     FUZZ_CHECK(SameResult(depth, depthOfCheck));
 }
 
+//! The numbers of two evaluations of one case agree (NaN with NaN).
+bool SameNumbers(const DesignEvaluation& x, const DesignEvaluation& y)
+{
+    if (x.governing != y.governing || x.checks.size() != y.checks.size()
+        || x.reactions.size() != y.reactions.size())
+        return false;
+    for (std::size_t i = 0; i < x.reactions.size(); ++i) {
+        if (!SameResult(x.reactions[i], y.reactions[i]))
+            return false;
+    }
+    for (std::size_t i = 0; i < x.checks.size(); ++i) {
+        const CheckResult& a = x.checks[i];
+        const CheckResult& b = y.checks[i];
+        if (!SameResult(a.h0Required, b.h0Required) || !SameResult(a.demand, b.demand)
+            || !SameResult(a.capacity, b.capacity) || !SameResult(a.utilisation, b.utilisation)
+            || a.verdict != b.verdict || a.required != b.required
+            || a.metAtNoDepth != b.metAtNoDepth)
+            return false;
+    }
+    return SameResult(x.h0Governing, y.h0Governing) && SameResult(x.h0Evaluated, y.h0Evaluated)
+        && SameResult(x.steel.Asx, y.steel.Asx) && SameResult(x.steel.Asy, y.steel.Asy)
+        && SameResult(x.steelMinimum.Asx, y.steelMinimum.Asx)
+        && SameResult(x.steelMinimum.Asy, y.steelMinimum.Asy) && SameResult(x.Mx, y.Mx)
+        && SameResult(x.My, y.My) && SameResult(x.thickness, y.thickness)
+        && x.deepBeam.member == y.deepBeam.member
+        && SameResult(x.deepBeam.spanRatio, y.deepBeam.spanRatio)
+        && SameResult(x.deepBeam.longitudinalMinimumRatio, y.deepBeam.longitudinalMinimumRatio);
+}
+
 void CheckDesign(FuzzedDataProvider& data)
 {
     DesignCase designCase;
@@ -113,6 +143,9 @@ void CheckDesign(FuzzedDataProvider& data)
     else
         FUZZ_CHECK(
             r.h0Selected >= r.h0Corner && r.h0Selected >= r.h0Column && r.h0Selected >= r.h0Shear);
+    // Given no depth, the evaluation is the one at the depth it names as governing.
+    const DesignEvaluation governing = EvaluateDesign(designCase);
+    FUZZ_CHECK(SameNumbers(governing, EvaluateDesign(designCase, governing.h0Governing)));
 }
 
 //! The routines one by one, with any code (also outside the thirteen) and any arguments.
@@ -190,35 +223,6 @@ void CheckBarLines(const DesignCase& designCase, const CapLayout& layout, const 
     }
 }
 
-//! The numbers of two evaluations of one case agree (NaN with NaN).
-bool SameNumbers(const DesignEvaluation& x, const DesignEvaluation& y)
-{
-    if (x.governing != y.governing || x.checks.size() != y.checks.size()
-        || x.reactions.size() != y.reactions.size())
-        return false;
-    for (std::size_t i = 0; i < x.reactions.size(); ++i) {
-        if (!SameResult(x.reactions[i], y.reactions[i]))
-            return false;
-    }
-    for (std::size_t i = 0; i < x.checks.size(); ++i) {
-        const CheckResult& a = x.checks[i];
-        const CheckResult& b = y.checks[i];
-        if (!SameResult(a.h0Required, b.h0Required) || !SameResult(a.demand, b.demand)
-            || !SameResult(a.capacity, b.capacity) || !SameResult(a.utilisation, b.utilisation)
-            || a.verdict != b.verdict || a.required != b.required
-            || a.metAtNoDepth != b.metAtNoDepth)
-            return false;
-    }
-    return SameResult(x.h0Governing, y.h0Governing) && SameResult(x.h0Evaluated, y.h0Evaluated)
-        && SameResult(x.steel.Asx, y.steel.Asx) && SameResult(x.steel.Asy, y.steel.Asy)
-        && SameResult(x.steelMinimum.Asx, y.steelMinimum.Asx)
-        && SameResult(x.steelMinimum.Asy, y.steelMinimum.Asy) && SameResult(x.Mx, y.Mx)
-        && SameResult(x.My, y.My) && SameResult(x.thickness, y.thickness)
-        && x.deepBeam.member == y.deepBeam.member
-        && SameResult(x.deepBeam.spanRatio, y.deepBeam.spanRatio)
-        && SameResult(x.deepBeam.longitudinalMinimumRatio, y.deepBeam.longitudinalMinimumRatio);
-}
-
 //! The current-code evaluation of an arbitrary case on an arbitrary plan, with or without an
 //! engineer's depth: it ends, and what it reports hangs together. The batch's evaluation of
 //! numbers only has the same numbers and no texts.
@@ -270,11 +274,18 @@ void CheckCurrentCode(FuzzedDataProvider& data)
         if (e.governing >= 0 && !std::isnan(e.h0Governing))
             FUZZ_CHECK(check.h0Required <= e.h0Governing);
     }
+    // A depth that is not a positive finite one has no bars.
+    if (h0 && !(*h0 > 0 && std::isfinite(*h0)))
+        FUZZ_CHECK(std::isnan(e.steel.Asx) && std::isnan(e.steel.Asy));
     const double thickness = e.thickness;
     FUZZ_CHECK(std::isnan(thickness)
         || (thickness >= kMinimumCapThickness && IsWholeMillimetres(thickness)));
-    if (ownLayout)
+    if (ownLayout) {
         CheckBarLines(designCase, layout, e);
+        // Given no depth, the evaluation is the one at the depth it names as governing.
+        const DesignEvaluation governing = EvaluateDesign(designCase);
+        FUZZ_CHECK(SameNumbers(governing, EvaluateDesign(designCase, governing.h0Governing)));
+    }
 }
 
 } // namespace

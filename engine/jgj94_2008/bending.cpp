@@ -54,7 +54,8 @@ double ThreePileStripMoment(double Nmax, double s, double alpha, double c)
 
 double BendingBarArea(double M, double fy, double h0)
 {
-    if (!(h0 > 0))
+    // No cap is that deep: an infinite h0 would read as needing no bars at all.
+    if (!(h0 > 0) || !std::isfinite(h0))
         return std::numeric_limits<double>::quiet_NaN();
     // M / (0.9 fy h0) is in m2 with fy in kN/m2; 1 m2 is 1e6 mm2.
     return M / (0.9 * fy * h0) * 1e6;

@@ -31,7 +31,7 @@ FaceMoments TensionFaceMoments(
 double ThreePileStripMoment(double Nmax, double s, double alpha, double c);
 
 //! Bar area for a moment M [kN*m] at effective depth h0 [m], As = M / (0.9·fy·h0) [mm2];
-//! fy [kN/m2]. NaN when h0 is not positive.
+//! fy [kN/m2]. NaN when h0 is not a positive finite depth.
 double BendingBarArea(double M, double fy, double h0);
 
 //! The least bar area of 4.2.3 for a section b0 wide and h thick [m]: the minimum ratio of

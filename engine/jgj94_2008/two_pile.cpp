@@ -198,6 +198,10 @@ DeepBeamDesign TwoPileDeepBeamAt(const TwoPileBeam& beam, double h0)
 
 double DeepBeamBarArea(const TwoPileBeam& beam, double h0)
 {
+    // No section carries the moment there; below 0 the formulas of G.0.2 would give a
+    // negative area, and an infinite h0 none at all.
+    if (!(h0 > 0) || !std::isfinite(h0))
+        return std::numeric_limits<double>::quiet_NaN();
     return DeepBeamBending(beam.SectionAt(h0), std::max(beam.M, 0.0), beam.fc, beam.fy, beam.block)
         .As;
 }

@@ -104,7 +104,7 @@ void ApplyTwoPileMember(DesignEvaluation& e, std::span<RequiredDepth> required,
 WordedText OrdinaryBelowNote(const TwoPileDepths& depths);
 
 //! The area of the bottom bars along the span of a deep member at h0 [mm2] (G.0.2), for the
-//! moment M ≤ 0 taken as 0.
+//! moment M ≤ 0 taken as 0; NaN when h0 is not a positive finite depth.
 double DeepBeamBarArea(const TwoPileBeam& beam, double h0);
 
 //! The plausibility note on the two-pile cap at the evaluated depth.

@@ -1,9 +1,11 @@
 #include "engine/design_evaluation.h"
 #include "engine/governing.h"
+#include "engine/jgj94_2008/materials.h"
 #include "engine/jgj94_94/cap_steel.h"
 #include "engine/jgj94_94/column_punch.h"
 #include "engine/jgj94_94/design.h"
 #include "engine/jgj94_94/evaluation.h"
+#include "same_evaluation.h"
 
 #include <array>
 #include <cmath>
@@ -122,17 +124,81 @@ TEST(EvaluateDesign, NamesTheGoverningCheckAndTheBarsAtTheDepth)
     EXPECT_EQ(shallow.steel.Asx, CapSteel(2000, 4, 0.6, 0.6, 1.75, 0.9).Asx);
 }
 
-TEST(EvaluateDesign, ADepthThatIsNotPositiveHasNoCapacityAndNoBars)
+//! A case of either edition with inputs from the ordinary to the absurd, where searches fail.
+DesignCase AnyCase(CodeEdition edition, std::mt19937& random)
 {
-    for (double h0 : { 0.0, -0.5, kNaN }) {
-        const DesignEvaluation evaluation = EvaluateDesign(SquareFourPiles(), h0);
-        EXPECT_EQ(evaluation.h0Governing, 1.047) << h0;
-        for (const CheckResult& check : evaluation.checks) {
-            EXPECT_TRUE(std::isnan(check.capacity)) << h0;
-            EXPECT_TRUE(std::isnan(check.utilisation)) << h0;
-            EXPECT_EQ(check.verdict, CheckVerdict::Fails) << h0;
+    std::uniform_real_distribution<double> unit(0, 1);
+    DesignCase c;
+    c.edition = edition;
+    c.pileKind = unit(random) < 0.5 ? PileKind::Round : PileKind::Square;
+    c.capForm = kCapForms[static_cast<std::size_t>(unit(random) * kCapForms.size())];
+    c.gradeIndex = static_cast<int>(unit(random) * kConcreteGradeCount);
+    c.steelIndex = static_cast<int>(unit(random) * kSteelGradeCount);
+    c.d = 0.05 + 2 * unit(random);
+    c.spacingRatio = 1 + 6 * unit(random);
+    c.edgeRatio = 0.5 + 3 * unit(random);
+    c.b = 0.05 + 2 * unit(random);
+    c.h = 0.05 + 2 * unit(random);
+    c.R = std::pow(10.0, 8 * unit(random)); // 1 kN … 10^8 kN
+    c.F = c.R * c.capForm;
+    c.Mx = c.capForm == 2 ? 0 : c.F * (unit(random) - 0.5);
+    c.My = c.F * (unit(random) - 0.5);
+    c.as = 0.03 + 0.47 * unit(random);
+    return c;
+}
+
+TEST(EvaluateDesign, WithoutADepthIsTheEvaluationAtTheGoverningDepthToTheBit)
+{
+    // Both editions: given no depth, the evaluation is the one at the depth it names as
+    // governing, field for field, also where that depth is NaN because a search failed.
+    std::mt19937 random(20270104);
+    int withoutDepth = 0;
+    for (CodeEdition edition : { CodeEdition::Jgj94_1994, CodeEdition::Jgj94_2008 }) {
+        for (int i = 0; i < 600; ++i) {
+            const DesignCase c = AnyCase(edition, random);
+            SCOPED_TRACE(std::string(CodeEditionName(edition)) + ", case " + std::to_string(i)
+                + ", form " + std::to_string(c.capForm));
+            const DesignEvaluation governing = EvaluateDesign(c);
+            withoutDepth += std::isnan(governing.h0Governing) ? 1 : 0;
+            EXPECT_TRUE(Same(governing.h0Evaluated, governing.h0Governing));
+            ExpectSameEvaluation(governing, EvaluateDesign(c, governing.h0Governing));
+            ExpectSameEvaluation(governing, EvaluateDesign(c, std::nullopt));
         }
-        EXPECT_TRUE(std::isnan(evaluation.steel.Asx) && std::isnan(evaluation.steel.Asy)) << h0;
+    }
+    // The sweep reached the cases no depth carries, not only the ordinary ones.
+    EXPECT_GT(withoutDepth, 0);
+}
+
+TEST(EvaluateDesign, ADepthThatIsNotPositiveAndFiniteHasNoCapacityAndNoBars)
+{
+    DesignCase twoPiles;
+    twoPiles.edition = CodeEdition::Jgj94_2008;
+    twoPiles.capForm = 2;
+    DesignCase current = SquareFourPiles();
+    current.edition = CodeEdition::Jgj94_2008;
+    for (const DesignCase& c : { SquareFourPiles(), current, twoPiles }) {
+        const DesignEvaluation governing = EvaluateDesign(c);
+        ASSERT_TRUE(std::isfinite(governing.h0Governing));
+        for (double h0 : { 0.0, -0.5, kNaN, std::numeric_limits<double>::infinity() }) {
+            SCOPED_TRACE(std::string(CodeEditionName(c.edition)) + ", form "
+                + std::to_string(c.capForm) + ", h0 " + std::to_string(h0));
+            const DesignEvaluation evaluation = EvaluateDesign(c, h0);
+            // What the checks require does not depend on the depth asked for.
+            EXPECT_EQ(evaluation.governing, governing.governing);
+            EXPECT_EQ(evaluation.h0Governing, governing.h0Governing);
+            EXPECT_TRUE(Same(evaluation.h0Evaluated, h0));
+            ASSERT_EQ(evaluation.checks.size(), governing.checks.size());
+            for (std::size_t i = 0; i < evaluation.checks.size(); ++i) {
+                const CheckResult& check = evaluation.checks[i];
+                EXPECT_TRUE(Same(check.h0Required, governing.checks[i].h0Required));
+                if (!check.required)
+                    continue; // the two-pile cap's punching holds at any depth
+                EXPECT_TRUE(std::isnan(check.capacity)) << CheckNameInEnglish(check.kind);
+                EXPECT_TRUE(std::isnan(check.utilisation)) << CheckNameInEnglish(check.kind);
+                EXPECT_EQ(check.verdict, CheckVerdict::Fails) << CheckNameInEnglish(check.kind);
+            }
+            EXPECT_TRUE(std::isnan(evaluation.steel.Asx) && std::isnan(evaluation.steel.Asy));
+        }
     }
 }
 
@@ -178,8 +244,7 @@ class VerdictTable : public ::testing::TestWithParam<VerdictCase> { };
 TEST_P(VerdictTable, HoldsAboveOneOnlyAtOrAboveItsOwnDepthAndWithinTheSearchTolerance)
 {
     const VerdictCase& c = GetParam();
-    EXPECT_EQ(VerdictOf(c.utilisation, c.h0, c.h0Required, 2000, c.capacityOneMmDeeper),
-        c.verdict);
+    EXPECT_EQ(VerdictOf(c.utilisation, c.h0, c.h0Required, 2000, c.capacityOneMmDeeper), c.verdict);
 }
 
 // (1 − 0.03) × 2000 kN = 1940 kN is the least capacity the depth search accepts.
@@ -188,10 +253,10 @@ INSTANTIATE_TEST_SUITE_P(VerdictOf, VerdictTable,
         VerdictCase { "ExactlyFull", 1.0, 0.8, 1.0, 2010, CheckVerdict::Holds },
         // The new document's round three-pile cap: its corner pile reads 1.009 at its own
         // 1.056 m (1982 kN there).
-        VerdictCase { "AtItsOwnDepth", 1.009, 1.056, 1.056, 1986,
-            CheckVerdict::HoldsWithinSolverTolerance },
-        VerdictCase { "DeeperThanItsOwn", 1.001, 1.2, 1.056, 1999,
-            CheckVerdict::HoldsWithinSolverTolerance },
+        VerdictCase {
+            "AtItsOwnDepth", 1.009, 1.056, 1.056, 1986, CheckVerdict::HoldsWithinSolverTolerance },
+        VerdictCase {
+            "DeeperThanItsOwn", 1.001, 1.2, 1.056, 1999, CheckVerdict::HoldsWithinSolverTolerance },
         VerdictCase { "JustWithinTheTolerance", 1.031, 1.056, 1.056, 1940.001,
             CheckVerdict::HoldsWithinSolverTolerance },
         VerdictCase { "BeyondTheTolerance", 1.04, 1.2, 1.056, 1940, CheckVerdict::Fails },

@@ -4,73 +4,17 @@
 #include "engine/cap_layout.h"
 #include "engine/jgj94_2008/design.h"
 #include "engine/jgj94_2008/envelope.h"
+#include "same_evaluation.h"
 #include "square_piles.h"
 #include "test_plans.h"
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
 
 namespace {
-
-//! Equal to the bit, NaN equal to NaN.
-bool Same(double a, double b)
-{
-    return std::memcmp(&a, &b, sizeof a) == 0 || (std::isnan(a) && std::isnan(b));
-}
-
-void ExpectSameTerms(const std::vector<CheckTerm>& a, const std::vector<CheckTerm>& b)
-{
-    ASSERT_EQ(a.size(), b.size());
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        EXPECT_EQ(a[i].symbol, b[i].symbol);
-        EXPECT_TRUE(Same(a[i].value, b[i].value)) << a[i].symbol;
-        EXPECT_EQ(a[i].unit, b[i].unit);
-    }
-}
-
-//! Every field of a and b the same, the checks' combination apart.
-void ExpectSameEvaluation(const DesignEvaluation& a, const DesignEvaluation& b)
-{
-    ASSERT_EQ(a.checks.size(), b.checks.size());
-    for (std::size_t i = 0; i < a.checks.size(); ++i) {
-        SCOPED_TRACE(CheckNameInEnglish(a.checks[i].kind));
-        const CheckResult& x = a.checks[i];
-        const CheckResult& y = b.checks[i];
-        EXPECT_EQ(x.kind, y.kind);
-        EXPECT_TRUE(Same(x.h0Required, y.h0Required));
-        EXPECT_TRUE(Same(x.demand, y.demand));
-        EXPECT_TRUE(Same(x.capacity, y.capacity));
-        EXPECT_TRUE(Same(x.utilisation, y.utilisation));
-        EXPECT_EQ(x.verdict, y.verdict);
-        EXPECT_EQ(x.required, y.required);
-        EXPECT_EQ(x.metAtNoDepth, y.metAtNoDepth);
-        EXPECT_EQ(x.detail, y.detail);
-        ExpectSameTerms(x.terms, y.terms);
-    }
-    EXPECT_EQ(a.governing, b.governing);
-    EXPECT_TRUE(Same(a.h0Governing, b.h0Governing));
-    EXPECT_TRUE(Same(a.h0Evaluated, b.h0Evaluated));
-    EXPECT_TRUE(Same(a.thickness, b.thickness));
-    EXPECT_TRUE(Same(a.steel.Asx, b.steel.Asx));
-    EXPECT_TRUE(Same(a.steel.Asy, b.steel.Asy));
-    EXPECT_TRUE(Same(a.Mx, b.Mx));
-    EXPECT_TRUE(Same(a.My, b.My));
-    EXPECT_TRUE(Same(a.steelTop.Asx, b.steelTop.Asx));
-    EXPECT_TRUE(Same(a.steelTop.Asy, b.steelTop.Asy));
-    EXPECT_TRUE(Same(a.steelMinimum.Asx, b.steelMinimum.Asx));
-    EXPECT_TRUE(Same(a.steelMinimum.Asy, b.steelMinimum.Asy));
-    ExpectSameTerms(a.bendingTerms, b.bendingTerms);
-    ASSERT_EQ(a.reactions.size(), b.reactions.size());
-    for (std::size_t i = 0; i < a.reactions.size(); ++i)
-        EXPECT_TRUE(Same(a.reactions[i], b.reactions[i]));
-    EXPECT_EQ(a.deepBeam.member, b.deepBeam.member);
-    EXPECT_EQ(a.notes, b.notes);
-    EXPECT_EQ(a.notesInEnglish, b.notesInEnglish);
-}
 
 CapEnvelope EnvelopeOf(const DesignCase& designCase,
     const std::vector<LoadCombination>& combinations, std::optional<double> h0 = std::nullopt)
