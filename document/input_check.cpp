@@ -1,5 +1,6 @@
 #include "document/input_check.h"
 
+#include "document/catalogue.h"
 #include "document/number_entry.h"
 #include "document/ui_text.h"
 #include "engine/cap_layout.h"
@@ -17,6 +18,23 @@ namespace {
 std::string Text(const char* source)
 {
     return UiText("InputCheck", source);
+}
+
+//! An input's name (InputSpec::label), translated where the message is said.
+MessageArg Label(InputId input)
+{
+    return MessageArg::Word({ "InputCheck", Input(input).label });
+}
+
+//! A check's name, translated where the message is said.
+MessageArg CheckWord(CheckKind kind)
+{
+    return MessageArg::Word({ "InputCheck", CheckName(kind) });
+}
+
+MessageArg Number(std::string text)
+{
+    return MessageArg::Verbatim(std::move(text));
 }
 
 bool IsPositiveNumber(double value)
@@ -38,7 +56,7 @@ bool IsPositiveNumber(double value)
 };
 
 //! The words for an input that has none of its own for what is wrong with it.
-constexpr const char* kInvalidValue = UI_TEXT_NOOP("InputCheck", "%1的值无效。");
+constexpr TextKey kInvalidValue = TEXT_KEY("InputCheck", "%1的值无效。");
 
 //! The input dialog's field of an input of the table (the same names; the pile kind is a
 //! pair of buttons no value of which is refused).
@@ -80,89 +98,83 @@ InputField FieldOf(InputId input)
 
 //! The message of a choice that is no row of its table, or of a moment that is no finite
 //! number: each input has words of its own.
-std::string InvalidValueMessage(InputId input)
+Message InvalidValueMessage(InputId input)
 {
     switch (input) {
     case InputId::CapForm:
-        return UiText("InputCheck", "承台形式无效，请重新选择承台形式。");
+        return { TEXT_KEY("InputCheck", "承台形式无效，请重新选择承台形式。") };
     case InputId::Grade:
-        return UiText("InputCheck", "混凝土等级无效，请重新选择混凝土等级。");
+        return { TEXT_KEY("InputCheck", "混凝土等级无效，请重新选择混凝土等级。") };
     case InputId::MomentX:
-        return UiText("InputCheck", "弯矩Mx必须为有限的数。");
+        return { TEXT_KEY("InputCheck", "弯矩Mx必须为有限的数。") };
     case InputId::MomentY:
-        return UiText("InputCheck", "弯矩My必须为有限的数。");
+        return { TEXT_KEY("InputCheck", "弯矩My必须为有限的数。") };
     case InputId::SteelGrade:
-        return UiText("InputCheck", "钢筋牌号无效，请重新选择钢筋牌号。");
+        return { TEXT_KEY("InputCheck", "钢筋牌号无效，请重新选择钢筋牌号。") };
     case InputId::CodeEdition:
-        return UiText("InputCheck", "规范版本无效，请重新选择规范版本。");
+        return { TEXT_KEY("InputCheck", "规范版本无效，请重新选择规范版本。") };
     default:
-        return WithArgs(Text(kInvalidValue), { Text(Input(input).label) });
+        return { kInvalidValue, { Label(input) } };
     }
 }
 
 //! The message of a fault of FindUnusableInput.
-std::string UnusableMessage(const InputFault& fault)
+Message UnusableMessage(const InputFault& fault)
 {
     switch (fault.kind) {
     case InputFaultKind::NotPositive:
-        return WithArgs(UiText("InputCheck", "%1必须为正数。"), { Text(Input(fault.input).label) });
+        return { TEXT_KEY("InputCheck", "%1必须为正数。"), { Label(fault.input) } };
     case InputFaultKind::MomentWithoutArm:
-        return UiText(
-            "InputCheck", "二桩承台的两根桩都在x轴上，不能承受绕x轴的弯矩Mx，请将Mx设为0。");
+        return { TEXT_KEY(
+            "InputCheck", "二桩承台的两根桩都在x轴上，不能承受绕x轴的弯矩Mx，请将Mx设为0。") };
     default:
         return InvalidValueMessage(fault.input);
     }
 }
 
-//! The text in the language asked for: the interface's, or as the source writes it.
-std::string Say(const char* source, MessageLanguage language)
-{
-    return language == MessageLanguage::Interface ? Text(source) : std::string(source);
-}
-
 //! The message of a usable input beyond its limits: piles that overlap or reach out of the
 //! cap (both editions), a column wider than the cap, bars outside the cap's depth.
-std::string LimitMessage(
-    const InputFault& fault, const DesignCase& designCase, MessageLanguage language)
+Message LimitMessage(const InputFault& fault, const DesignCase& designCase)
 {
     const InputSpec& input = Input(fault.input);
-    const std::string value = FormatEntryNumber(designCase.*input.number);
+    const MessageArg value = Number(FormatEntryNumber(designCase.*input.number));
+    // A column's room: to the nearer edge from its centre, and twice that, to the millimetre.
+    const MessageArg room = Number(FormatNumber(fault.limit / 2, FixedStyle(3)));
+    const MessageArg side = Number(FormatNumber(fault.limit, FixedStyle(3)));
     switch (fault.input) {
     case InputId::SpacingRatio:
-        return WithArgs(
-            Say(UI_TEXT_NOOP("InputCheck",
-                    "桩距D/桩尺寸d为%1，不能小于%2：桩距小于桩尺寸时，相邻的桩相互重叠。"),
-                language),
-            { value, FormatEntryNumber(fault.limit) });
+        return { TEXT_KEY("InputCheck",
+                     "桩距D/桩尺寸d为%1，不能小于%2：桩距小于桩尺寸时，相邻的桩相互重叠。"),
+            { value, Number(FormatEntryNumber(fault.limit)) } };
     case InputId::EdgeRatio:
-        return WithArgs(Say(UI_TEXT_NOOP("InputCheck",
-                                "桩心至承台边c/桩尺寸d为%1，不能小于%2："
-                                "桩心至承台边的距离小于桩尺寸的一半时，桩伸出承台之外。"),
-                            language),
-            { value, FormatEntryNumber(fault.limit) });
+        return { TEXT_KEY("InputCheck",
+                     "桩心至承台边c/桩尺寸d为%1，不能小于%2："
+                     "桩心至承台边的距离小于桩尺寸的一半时，桩伸出承台之外。"),
+            { value, Number(FormatEntryNumber(fault.limit)) } };
     case InputId::ColumnWidth:
-        return WithArgs(Say(UI_TEXT_NOOP("InputCheck",
-                                "柱宽b为%1 m，柱截面超出承台：柱中心至x向较近的承台边为%2 m，"
-                                "b不能大于%3 m。"),
-                            language),
-            { value, FormatNumber(fault.limit / 2, FixedStyle(3)),
-                FormatNumber(fault.limit, FixedStyle(3)) });
+        return { TEXT_KEY("InputCheck",
+                     "柱宽b为%1 m，柱截面超出承台：柱中心至x向较近的承台边为%2 m，"
+                     "b不能大于%3 m。"),
+            { value, room, side } };
     case InputId::ColumnHeight:
-        return WithArgs(Say(UI_TEXT_NOOP("InputCheck",
-                                "柱高h为%1 m，柱截面超出承台：柱中心至y向较近的承台边为%2 m，"
-                                "h不能大于%3 m。"),
-                            language),
-            { value, FormatNumber(fault.limit / 2, FixedStyle(3)),
-                FormatNumber(fault.limit, FixedStyle(3)) });
+        return { TEXT_KEY("InputCheck",
+                     "柱高h为%1 m，柱截面超出承台：柱中心至y向较近的承台边为%2 m，"
+                     "h不能大于%3 m。"),
+            { value, room, side } };
     case InputId::BarCover:
-        return WithArgs(
-            Say(UI_TEXT_NOOP("InputCheck", "钢筋合力点至承台底的距离as为%1 m，应在%2～%3 m之间。"),
-                language),
-            { value, FormatEntryNumber(input.limits.least),
-                FormatEntryNumber(input.limits.greatest) });
+        return { TEXT_KEY("InputCheck", "钢筋合力点至承台底的距离as为%1 m，应在%2～%3 m之间。"),
+            { value, Number(FormatEntryNumber(input.limits.least)),
+                Number(FormatEntryNumber(input.limits.greatest)) } };
     default:
-        return WithArgs(Say(kInvalidValue, language), { Say(input.label, language) });
+        return { kInvalidValue, { Label(fault.input) } };
     }
+}
+
+//! message in the language asked for: the interface's, or Chinese as the source writes it.
+std::string SayIn(const Message& message, MessageLanguage language)
+{
+    return language == MessageLanguage::Interface ? SayInInterface(message)
+                                                  : Say(message, ChineseCatalogue());
 }
 
 } // namespace
@@ -170,7 +182,7 @@ std::string LimitMessage(
 std::optional<InputProblem> FindUnusableInputProblem(const DesignCase& designCase)
 {
     if (std::optional<InputFault> fault = FindUnusableInput(designCase))
-        return InputProblem { FieldOf(fault->input), UnusableMessage(*fault) };
+        return InputProblem { FieldOf(fault->input), SayInInterface(UnusableMessage(*fault)) };
     return std::nullopt;
 }
 
@@ -178,7 +190,8 @@ std::optional<InputProblem> FindCapLimitProblem(
     const DesignCase& designCase, MessageLanguage language, const CapLayout* layout)
 {
     if (std::optional<InputFault> fault = FindInputBeyondLimits(designCase, layout))
-        return InputProblem { FieldOf(fault->input), LimitMessage(*fault, designCase, language) };
+        return InputProblem { FieldOf(fault->input),
+            SayIn(LimitMessage(*fault, designCase), language) };
     return std::nullopt;
 }
 
@@ -201,9 +214,9 @@ std::optional<std::string> FindSteelGradeProblem(std::string_view name)
 {
     if (FindSteelGrade(name) >= 0)
         return std::nullopt;
-    return WithArgs(
-        UiText("InputCheck", "钢筋牌号“%1”无效，请选择HPB300、HRB335、HRB400或HRB500。"),
-        { std::string(name) });
+    return SayInInterface(
+        { TEXT_KEY("InputCheck", "钢筋牌号“%1”无效，请选择HPB300、HRB335、HRB400或HRB500。"),
+            { MessageArg::Verbatim(std::string(name)) } });
 }
 
 std::optional<std::string> FindResultProblem(const DesignEvaluation& evaluation)
@@ -212,15 +225,15 @@ std::optional<std::string> FindResultProblem(const DesignEvaluation& evaluation)
         // A cap that no depth makes strong enough asks for other piles, column or loads; the
         // inputs themselves may be fine.
         if (check.metAtNoDepth)
-            return WithArgs(
-                UiText("InputCheck",
-                    "%1验算（%2）在%3 "
-                    "m以内的任何有效高度h0都不能满足，请调整桩、承台或柱的尺寸，或核对荷载。"),
-                { Text(CheckName(check.kind)), check.clause,
-                    FormatFixedNumber(kDepthSearchCeiling, 0) });
+            return SayInInterface({ TEXT_KEY("InputCheck",
+                                        "%1验算（%2）在%3 m以内的任何有效高度h0都不能满足，"
+                                        "请调整桩、承台或柱的尺寸，或核对荷载。"),
+                { CheckWord(check.kind), MessageArg::Verbatim(check.clause),
+                    Number(FormatNumber(kDepthSearchCeiling, FixedStyle(0))) } });
         if (!std::isfinite(check.h0Required))
-            return WithArgs(UiText("InputCheck", "%1验算求不出所需的有效高度h0，请检查输入数据。"),
-                { Text(CheckName(check.kind)) });
+            return SayInInterface(
+                { TEXT_KEY("InputCheck", "%1验算求不出所需的有效高度h0，请检查输入数据。"),
+                    { CheckWord(check.kind) } });
     }
     if (!std::isfinite(evaluation.steel.Asx) || !std::isfinite(evaluation.steel.Asy))
         return UiText(

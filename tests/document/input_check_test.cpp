@@ -2,6 +2,7 @@
 #include "engine/design_evaluation.h"
 #include "engine/edition.h"
 #include "engine/inputs.h"
+#include "interface_language.h"
 
 #include <cmath>
 #include <gtest/gtest.h>
@@ -392,6 +393,74 @@ TEST(ResultCheck, RefusesBarsThatCouldNotBeComputed)
     result = CompleteResult();
     result.steel.Asx = kNaN;
     EXPECT_EQ(FindResultProblem(result), expected);
+}
+
+struct EnglishCase {
+    const char* name;
+    void (*change)(DesignCase&);
+    const char* english; //!< the message of the English interface
+};
+
+void PrintTo(const EnglishCase& row, std::ostream* out)
+{
+    *out << row.name;
+}
+
+class EnglishInputMessages : public ::testing::TestWithParam<EnglishCase> { };
+
+// An English desktop says every word of a message in English, the input's name within it
+// too, with the numbers the Chinese message gives; a project file's and a schedule's message
+// (as written) stays Chinese whatever the interface speaks.
+TEST_P(EnglishInputMessages, SayEveryWordInTheInterfacesLanguage)
+{
+    const EnglishCase& c = GetParam();
+    DesignCase designCase;
+    c.change(designCase);
+    const std::string chinese = FindInputProblem(designCase).value_or("");
+    const InterfaceIn english(EnglishCatalogue());
+    EXPECT_EQ(FindInputProblem(designCase), std::optional<std::string>(c.english));
+    if (FindUnusableInputProblem(designCase) == std::nullopt) {
+        EXPECT_EQ(FindCapLimitProblem(designCase, MessageLanguage::AsWritten)->message, chinese);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(InputCheck, EnglishInputMessages,
+    ::testing::Values(EnglishCase { "NoPileSize", [](DesignCase& c) { c.d = 0; },
+                          "Pile size d must be a positive number." },
+        EnglishCase { "BarsTooNearTheBottom",
+            [](DesignCase& c) {
+                c.edition = CodeEdition::Jgj94_2008;
+                c.as = 0.029;
+            },
+            "The bar centroid to cap bottom as is 0.029 m; it must lie between 0.03 and 0.5 m." },
+        EnglishCase { "OverlappingPiles", [](DesignCase& c) { c.spacingRatio = 0.99; },
+            "The spacing D/d is 0.99 and must be at least 1: at a spacing below the pile size, "
+            "neighbouring piles overlap." },
+        EnglishCase { "ColumnWiderThanTheCap",
+            [](DesignCase& c) {
+                c.edition = CodeEdition::Jgj94_2008;
+                c.b = 2.4;
+            },
+            "The column width b is 2.4 m and reaches beyond the cap: the nearer cap edge along x "
+            "is 1.161 m from the column centre, so b can be at most 2.321 m." }),
+    [](const ::testing::TestParamInfo<EnglishCase>& info) { return std::string(info.param.name); });
+
+TEST(ResultCheck, NamesTheCheckInTheInterfacesLanguage)
+{
+    DesignCase designCase;
+    designCase.edition = CodeEdition::Jgj94_2008;
+    designCase.capForm = 9;
+    designCase.pileKind = PileKind::Square;
+    designCase.d = 0.4;
+    designCase.F = 1e8; // more than any depth up to 10 m carries
+    const InterfaceIn english(EnglishCatalogue());
+    EXPECT_EQ(FindResultProblem(EvaluateDesign(designCase)),
+        std::optional<std::string>("Corner-pile punching (5.9.8): no effective depth h0 up to 10 m "
+                                   "holds; change the piles, the cap or the column, or check the "
+                                   "loads."));
+    EXPECT_EQ(FindSteelGradeProblem("hrb400"),
+        std::optional<std::string>(
+            "The bar grade “hrb400” is not valid; choose HPB300, HRB335, HRB400 or HRB500."));
 }
 
 } // namespace
