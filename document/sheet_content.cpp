@@ -55,5 +55,5 @@ SheetContent ComposeSheet(
 
 CapResultRecord CalculateResultRecord(const DesignCase& designCase, std::optional<double> h0)
 {
-    return { designCase, h0 ? EvaluateDesign(designCase, *h0) : EvaluateDesign(designCase) };
+    return { designCase, EvaluateDesign(designCase, h0) };
 }

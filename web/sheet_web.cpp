@@ -94,13 +94,12 @@ val BlockOf(const SheetBlock& block, const DesignCase& designCase)
     return object;
 }
 
-//! The sheet of designCase evaluated at h0 [m] (at the governing depth when h0 is that
-//! depth or not finite), dated isoDate, in English or in Chinese.
+//! The sheet of designCase evaluated at h0 [m] (at the governing depth when h0 is not
+//! finite: the page has none chosen), dated isoDate, in English or in Chinese.
 val SheetOf(const DesignCase& designCase, double h0, const std::string& isoDate, bool english)
 {
-    CapResultRecord record { designCase, EvaluateDesign(designCase) };
-    if (std::isfinite(h0) && h0 != record.evaluation.h0Evaluated)
-        record.evaluation = EvaluateDesign(designCase, h0);
+    const CapResultRecord record = CalculateResultRecord(
+        designCase, std::isfinite(h0) ? std::optional<double>(h0) : std::nullopt);
     const SheetContent sheet
         = ComposeSheet(record, isoDate, english ? EnglishCatalogue() : ChineseCatalogue());
     val object = val::object();
