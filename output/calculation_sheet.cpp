@@ -6,6 +6,7 @@
 #include "engine/evaluation_bars.h"
 #include "output/drawing_painter.h"
 #include "output/file_output.h"
+#include "output/output_messages.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -385,8 +386,7 @@ bool WriteCalculationSheet(const QString& path, const CapResultRecord& record, c
 {
     const QByteArray pdf = CalculationSheetPdf(record, date, options);
     if (pdf.isEmpty()) {
-        error = QStringLiteral("无法写入文件“%1”：无法生成计算书。")
-                    .arg(QDir::toNativeSeparators(path));
+        error = CannotWriteMessage(path, SheetNotMadeReason());
         return false;
     }
     return WriteOutputFile(path, pdf, error);

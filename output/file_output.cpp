@@ -1,18 +1,11 @@
 #include "output/file_output.h"
 
+#include "output/output_messages.h"
+
 #include <QDir>
 #include <QFile>
 #include <string>
 #include <string_view>
-
-namespace {
-
-QString WriteError(const QString& path, const QString& reason)
-{
-    return QStringLiteral("无法写入文件“%1”：%2").arg(QDir::toNativeSeparators(path), reason);
-}
-
-} // namespace
 
 bool WriteOutputFile(const QString& path, const QByteArray& bytes, QString& error)
 {
@@ -21,7 +14,7 @@ bool WriteOutputFile(const QString& path, const QByteArray& bytes, QString& erro
     if (WriteFileReplacing(QFile::encodeName(path).toStdString(),
             std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())), reason))
         return true;
-    error = WriteError(path, QString::fromLocal8Bit(reason.c_str()));
+    error = CannotWriteMessage(path, QString::fromLocal8Bit(reason.c_str()));
     return false;
 }
 

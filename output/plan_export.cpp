@@ -3,6 +3,7 @@
 #include "document/app_title.h"
 #include "output/drawing_painter.h"
 #include "output/file_output.h"
+#include "output/output_messages.h"
 #include "output/png_encoder.h"
 #include "plan/drawing_svg.h"
 #include "plan/plan_drawing.h"
@@ -22,16 +23,13 @@ namespace {
 
 constexpr double kPdfPageMargin = 15; // [mm]
 
-//! The plan's file types for the engineer: ".png、.svg、.pdf 或 .dxf".
-QString FileTypeWords()
+//! The extensions of the plan's file types, in their order.
+QStringList PlanExtensions()
 {
-    QString words;
-    for (std::size_t i = 0; i < kPlanFileTypes.size(); ++i) {
-        if (i > 0)
-            words += i + 1 < kPlanFileTypes.size() ? QStringLiteral("、") : QStringLiteral(" 或 ");
-        words += QLatin1Char('.') + QLatin1String(kPlanFileTypes[i].extension);
-    }
-    return words;
+    QStringList extensions;
+    for (const PlanFileType& type : kPlanFileTypes)
+        extensions << QLatin1String(type.extension);
+    return extensions;
 }
 
 bool EncodePlan(const QString& suffix, PileKind pileKind, const DesignCase& designCase,
@@ -47,19 +45,16 @@ bool EncodePlan(const QString& suffix, PileKind pileKind, const DesignCase& desi
         std::string reason;
         const std::string dxf = CapPlanDxf(pileKind, designCase, reason, bars);
         if (dxf.empty()) {
-            error = QStringLiteral("无法生成 DXF 图形：%1").arg(QString::fromStdString(reason));
+            error = DxfNotMadeReason(QString::fromStdString(reason));
             return false;
         }
         bytes = QByteArray::fromStdString(dxf);
     } else {
-        error = QStringLiteral("不支持的文件类型“%1”，平面图可导出为 %2 文件。")
-                    .arg(suffix.isEmpty() ? QStringLiteral("（无扩展名）")
-                                          : QLatin1Char('.') + suffix,
-                        FileTypeWords());
+        error = UnsupportedPlanTypeReason(suffix, PlanExtensions());
         return false;
     }
     if (bytes.isEmpty()) {
-        error = QStringLiteral("无法生成平面图。");
+        error = PlanNotMadeReason();
         return false;
     }
     return true;
@@ -136,7 +131,7 @@ bool ExportPlan(const QString& path, PileKind pileKind, const DesignCase& design
     QString reason;
     if (!EncodePlan(
             QFileInfo(path).suffix().toLower(), pileKind, designCase, bars, bytes, reason)) {
-        error = QStringLiteral("无法写入文件“%1”：%2").arg(QDir::toNativeSeparators(path), reason);
+        error = CannotWriteMessage(path, reason);
         return false;
     }
     return WriteOutputFile(path, bytes, error);

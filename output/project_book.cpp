@@ -5,6 +5,7 @@
 #include "document/sheet_content.h"
 #include "output/calculation_sheet.h"
 #include "output/file_output.h"
+#include "output/output_messages.h"
 #include "output/schedule_pages.h"
 
 #include <QCoreApplication>
@@ -309,12 +310,6 @@ namespace {
 
 using PdfPainting = std::function<bool(QPdfWriter& writer, std::vector<PdfOutlineItem>& outline)>;
 
-QString WriteError(const QString& path, const QString& reason)
-{
-    return QCoreApplication::translate("ProjectBook", "无法写入文件“%1”：%2")
-        .arg(QDir::toNativeSeparators(path), reason);
-}
-
 //! Paints through Qt's PDF writer straight into the file that replaces path, adds the
 //! outline at its end, and puts it in place of path once it is whole.
 bool WritePdf(
@@ -323,7 +318,7 @@ bool WritePdf(
     ReplacingFile file;
     std::string reason;
     if (!file.Open(QFile::encodeName(path).toStdString(), reason)) {
-        error = WriteError(path, QString::fromLocal8Bit(reason.c_str()));
+        error = CannotWriteMessage(path, QString::fromLocal8Bit(reason.c_str()));
         return false;
     }
     std::vector<PdfOutlineItem> outline;
@@ -336,15 +331,15 @@ bool WritePdf(
         painted = paint(writer, outline);
     }
     if (!painted) {
-        error = WriteError(path, QCoreApplication::translate("ProjectBook", "无法生成 PDF"));
+        error = CannotWriteMessage(path, PdfNotMadeReason());
         return false;
     }
     if (!AppendPdfOutline(file, outline, reason)) {
-        error = WriteError(path, QString::fromStdString(reason));
+        error = CannotWriteMessage(path, QString::fromStdString(reason));
         return false;
     }
     if (!file.Commit(reason)) {
-        error = WriteError(path, QString::fromLocal8Bit(reason.c_str()));
+        error = CannotWriteMessage(path, QString::fromLocal8Bit(reason.c_str()));
         return false;
     }
     return true;
@@ -357,17 +352,15 @@ std::optional<QString> FindBookProblem(const Project& project)
     const std::vector<RefusedCap> refused = FindRefusedCaps(project);
     if (refused.empty())
         return std::nullopt;
-    return QCoreApplication::translate(
-        "ProjectBook", "计算书册未生成：承台“%1”不予计算。%2请先在工程中修改此承台。")
-        .arg(QString::fromStdString(refused.front().name),
-            QString::fromStdString(refused.front().reason));
+    return BookRefusedMessage(QString::fromStdString(refused.front().name),
+        QString::fromStdString(refused.front().reason));
 }
 
 bool WriteProjectBook(
     const QString& path, const Project& project, const BookTitle& title, QString& error)
 {
     if (project.caps.empty()) {
-        error = WriteError(path, QCoreApplication::translate("ProjectBook", "工程中还没有承台"));
+        error = CannotWriteMessage(path, NoCapsReason());
         return false;
     }
     if (const std::optional<QString> problem = FindBookProblem(project)) {

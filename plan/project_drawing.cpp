@@ -1,6 +1,7 @@
 #include "plan/project_drawing.h"
 
 #include "document/text_encoding.h"
+#include "document/ui_text.h"
 #include "plan/plan_dxf.h"
 #include "plan/scratch_file.h"
 
@@ -241,10 +242,9 @@ bool WriteTexts(ScratchFile& spill, const Grid& grid, const std::vector<CellPlan
 bool WriteEntities(Spills& spills, const Grid& grid, const std::vector<CellPlan>& cells,
     const Project& project, DxfWriter& writer, std::string& error)
 {
-    constexpr const char* kCutShort = "临时文件读回不完整";
     for (ScratchFile* spill : { &spills.circles, &spills.paths, &spills.texts }) {
         if (!spill->Rewind(error)) {
-            error = "临时文件写入失败：" + error;
+            error = WithArgs(UiText("ProjectDrawing", "临时文件写入失败：%1"), { error });
             return false;
         }
     }
@@ -253,7 +253,7 @@ bool WriteEntities(Spills& spills, const Grid& grid, const std::vector<CellPlan>
         || !WritePaths(spills.paths, grid, cells, writer)
         || !WriteTexts(spills.texts, grid, cells, project, writer, error)) {
         if (error.empty())
-            error = kCutShort;
+            error = UiText("ProjectDrawing", "临时文件读回不完整");
         return false;
     }
     return true;
@@ -264,13 +264,13 @@ bool WriteEntities(Spills& spills, const Grid& grid, const std::vector<CellPlan>
 bool WriteProjectDxf(const Project& project, ByteSink& sink, std::string& error)
 {
     if (project.caps.empty()) {
-        error = "工程中还没有承台";
+        error = UiText("ProjectDrawing", "工程中还没有承台");
         return false;
     }
     Spills spills;
     for (ScratchFile* spill : { &spills.circles, &spills.paths, &spills.texts }) {
         if (!spill->Open(error)) {
-            error = "无法创建临时文件：" + error;
+            error = WithArgs(UiText("ProjectDrawing", "无法创建临时文件：%1"), { error });
             return false;
         }
     }

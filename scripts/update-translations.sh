@@ -12,4 +12,4 @@ files=("$@")
 # The page's own words are QT_TRANSLATE_NOOP in web/page/words.js.
 "$lupdate" -silent -locations none -no-obsolete -source-language zh_CN \
   -tr-function-alias QT_TRANSLATE_NOOP+=UI_TEXT_NOOP,QT_TRANSLATE_NOOP+=CAPTION_TEXT,QT_TRANSLATE_NOOP+=TEXT_KEY,translate+=UiText \
-  ui document engine/bar_selection.cpp engine/design_case.cpp engine/design_evaluation.cpp engine/checks.cpp output/plan_export.cpp plan/plan_file_types.h web/page/words.js -ts "${files[@]}"
+  ui document engine/bar_selection.cpp engine/design_case.cpp engine/design_evaluation.cpp engine/checks.cpp output/output_messages.cpp output/plan_export.cpp plan/project_drawing.cpp plan/plan_file_types.h web/page/words.js -ts "${files[@]}"

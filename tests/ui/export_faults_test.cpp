@@ -1,12 +1,15 @@
 // Every file the desktop program exports, onto a disk that fails part way through: the
 // engineer is told which file and why, the file there before is left as it was, and no
-// temporary file stays beside it. The failing disk is a limit on the size of the files this
-// process may write (what a full disk does to a write part way, without needing one).
+// temporary file stays beside it, in the interface's language. The failing disk is a limit on
+// the size of the files this process may write (what a full disk does to a write part way,
+// without needing one).
+#include "document/catalogue.h"
 #include "document/kelmora_doc.h"
 #include "scripted_document_ui.h"
 #include "support/modal_answer.h"
 #include "support/modal_watchdog.h"
 #include "ui/shell/command_ids.h"
+#include "ui/shell/interface_language.h"
 #include "ui/shell/main_frame.h"
 #include "ui/shell/project_document.h"
 #include "ui/shell/project_shell.h"
@@ -20,6 +23,7 @@
 #include <QMenuBar>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTranslator>
 #include <csignal>
 #include <cstring>
 #include <sys/resource.h>
@@ -75,6 +79,41 @@ private:
     bool m_bSet = false;
 };
 
+//! The first character of the Chinese script or its full-width punctuation in text, or a null
+//! QChar when there is none.
+QChar FirstChinese(const QString& text)
+{
+    for (const QChar ch : text) {
+        if (ch.unicode() >= 0x2e80 && ch.unicode() <= 0xffef)
+            return ch;
+    }
+    return QChar();
+}
+
+//! The English interface while it lives, as the program installs it at start-up.
+class EnglishInterface {
+public:
+    EnglishInterface()
+    {
+        m_bInstalled = InstallInterfaceLanguage(
+            *qApp, InterfaceLanguage::English, QStringLiteral(KELMORA_TRANSLATIONS_DIR));
+    }
+    ~EnglishInterface()
+    {
+        for (QTranslator* translator : qApp->findChildren<QTranslator*>()) {
+            QCoreApplication::removeTranslator(translator);
+            delete translator;
+        }
+        SetInterfaceCatalogue(nullptr);
+    }
+    EnglishInterface(const EnglishInterface&) = delete;
+    EnglishInterface& operator=(const EnglishInterface&) = delete;
+    bool IsInstalled() const { return m_bInstalled; }
+
+private:
+    bool m_bInstalled = false;
+};
+
 } // namespace
 
 class ExportFaultsTest : public QObject {
@@ -84,9 +123,14 @@ private slots:
     void cleanup();
     void AFailedExportSaysWhyAndKeepsTheOldFile_data();
     void AFailedExportSaysWhyAndKeepsTheOldFile();
+    void AFailedExportIsToldInTheInterfaceLanguage_data();
+    void AFailedExportIsToldInTheInterfaceLanguage();
 
 private:
     void Trigger(int id);
+    //! Exports onto the failing disk by command id over an old file and checks that the
+    //! message shown (text) names the file and the system's reason and that the old file stays.
+    void ExportOntoAFailingDisk(int id, const QString& file, QString& text);
 
     ModalWatchdog m_watchdog;
     std::unique_ptr<QTemporaryDir> m_folder;
@@ -145,16 +189,13 @@ void ExportFaultsTest::AFailedExportSaysWhyAndKeepsTheOldFile_data()
     QTest::newRow("project drawing") << kIdExportProjectDxf << "site.dxf";
 }
 
-void ExportFaultsTest::AFailedExportSaysWhyAndKeepsTheOldFile()
+void ExportFaultsTest::ExportOntoAFailingDisk(int id, const QString& file, QString& text)
 {
-    QFETCH(int, id);
-    QFETCH(QString, file);
     const QString path = m_folder->filePath(file);
     {
         QFile old(path);
         QVERIFY(old.open(QIODevice::WriteOnly) && old.write(kOld) == kOld.size());
     }
-    QString text;
     AnswerSaveDialog(path);
     AcceptNextMessageBox(&text);
     {
@@ -168,6 +209,32 @@ void ExportFaultsTest::AFailedExportSaysWhyAndKeepsTheOldFile()
     QVERIFY(kept.open(QIODevice::ReadOnly));
     QCOMPARE(kept.readAll(), kOld);
     QCOMPARE(QDir(m_folder->path()).entryList(QDir::Files), QStringList { file });
+}
+
+void ExportFaultsTest::AFailedExportSaysWhyAndKeepsTheOldFile()
+{
+    QFETCH(int, id);
+    QFETCH(QString, file);
+    QString text;
+    ExportOntoAFailingDisk(id, file, text);
+    QVERIFY2(text.startsWith(QStringLiteral("无法")), qPrintable(text));
+}
+
+void ExportFaultsTest::AFailedExportIsToldInTheInterfaceLanguage_data()
+{
+    AFailedExportSaysWhyAndKeepsTheOldFile_data();
+}
+
+void ExportFaultsTest::AFailedExportIsToldInTheInterfaceLanguage()
+{
+    QFETCH(int, id);
+    QFETCH(QString, file);
+    const EnglishInterface english;
+    QVERIFY(english.IsInstalled());
+    QString text;
+    ExportOntoAFailingDisk(id, file, text);
+    QVERIFY2(text.startsWith(QStringLiteral("Cannot write the file")), qPrintable(text));
+    QVERIFY2(FirstChinese(text).isNull(), qPrintable(text));
 }
 
 QTEST_MAIN(ExportFaultsTest)

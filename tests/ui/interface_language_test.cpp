@@ -7,6 +7,8 @@
 #include "document/system_error_text.h"
 #include "engine/cap_layout.h"
 #include "engine/design_evaluation.h"
+#include "output/plan_export.h"
+#include "output/project_book.h"
 #include "plan/canvas.h"
 #include "scripted_document_ui.h"
 #include "support/dialog_fixtures.h"
@@ -144,6 +146,7 @@ private slots:
     void TheCurrentCodeDialogShowsItsLongerEnglishWhole();
     void PlanLegendReadsEnglish();
     void ABadProjectFileIsRefusedInEnglish();
+    void ExportRefusalsReadEnglish();
     void TheScheduleAndCapListReadEnglish();
     void TheCapListNamesEachFormByItsPiles();
     void ResultsFileIsTheSameAsInChinese();
@@ -414,6 +417,27 @@ void InterfaceLanguageTest::ABadProjectFileIsRefusedInEnglish()
         QStringLiteral("Cannot open the project file “%1”: “count” of cap 1 (CT-5): should be a "
                        "whole number from 1 to 100000, not the number 0.")
             .arg(QDir::toNativeSeparators(path)));
+}
+
+// What the exports say when they make no file, beside the write failures the export fault
+// test covers: a plan type that is not made, a book of a cap the calculation refuses.
+void InterfaceLanguageTest::ExportRefusalsReadEnglish()
+{
+    QString error;
+    QVERIFY(!ExportPlan(QStringLiteral("plan.xyz"), PileKind::Round, DesignCase {}, error));
+    QCOMPARE(error,
+        QStringLiteral("Cannot write the file “plan.xyz”: the file type “.xyz” is not supported; "
+                       "the plan can be exported as .png, .svg, .pdf or .dxf files."));
+    Project project;
+    project.caps.resize(1);
+    project.caps[0].name = "CT-2";
+    project.caps[0].designCase.spacingRatio = 0.8;
+    const std::optional<QString> problem = FindBookProblem(project);
+    QVERIFY(problem.has_value());
+    QVERIFY2(problem->startsWith(QStringLiteral(
+                 "The calculation book was not made: cap “CT-2” is not calculated. ")),
+        qPrintable(*problem));
+    QVERIFY2(FirstChinese(*problem).isNull(), qPrintable(*problem));
 }
 
 void InterfaceLanguageTest::TheScheduleAndCapListReadEnglish()

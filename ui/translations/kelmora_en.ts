@@ -2544,6 +2544,53 @@ Open a copy: open it as a new, untitled project.</translation>
     </message>
 </context>
 <context>
+    <name>OutputMessages</name>
+    <message>
+        <source>无法写入文件“%1”：%2</source>
+        <translation>Cannot write the file “%1”: %2</translation>
+    </message>
+    <message>
+        <source>无法生成 PDF</source>
+        <translation>the PDF could not be made</translation>
+    </message>
+    <message>
+        <source>工程中还没有承台</source>
+        <translation>the project has no caps yet</translation>
+    </message>
+    <message>
+        <source>无法生成计算书。</source>
+        <translation>the calculation sheet could not be made.</translation>
+    </message>
+    <message>
+        <source>无法生成平面图。</source>
+        <translation>the plan could not be made.</translation>
+    </message>
+    <message>
+        <source>无法生成 DXF 图形：%1</source>
+        <translation>the DXF drawing could not be made: %1</translation>
+    </message>
+    <message>
+        <source>、</source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source> 或 </source>
+        <translation> or </translation>
+    </message>
+    <message>
+        <source>不支持的文件类型“%1”，平面图可导出为 %2 文件。</source>
+        <translation>the file type “%1” is not supported; the plan can be exported as %2 files.</translation>
+    </message>
+    <message>
+        <source>（无扩展名）</source>
+        <translation>(no extension)</translation>
+    </message>
+    <message>
+        <source>计算书册未生成：承台“%1”不予计算。%2请先在工程中修改此承台。</source>
+        <translation>The calculation book was not made: cap “%1” is not calculated. %2 Change this cap in the project first.</translation>
+    </message>
+</context>
+<context>
     <name>PlanExport</name>
     <message>
         <source>PNG 图像</source>
@@ -2571,6 +2618,25 @@ Open a copy: open it as a new, untitled project.</translation>
     <message>
         <source>它不属于这个版本的承台计算</source>
         <translation>it belongs to another version of Kelmora</translation>
+    </message>
+</context>
+<context>
+    <name>ProjectDrawing</name>
+    <message>
+        <source>临时文件写入失败：%1</source>
+        <translation>a temporary file could not be written: %1</translation>
+    </message>
+    <message>
+        <source>临时文件读回不完整</source>
+        <translation>a temporary file could not be read back whole</translation>
+    </message>
+    <message>
+        <source>工程中还没有承台</source>
+        <translation>the project has no caps yet</translation>
+    </message>
+    <message>
+        <source>无法创建临时文件：%1</source>
+        <translation>a temporary file could not be made: %1</translation>
     </message>
 </context>
 <context>
