@@ -53,10 +53,13 @@ void AddLayoutNotes(Notes& notes, const DesignCase& designCase, const Jgj2008Inp
                 + Fixed(d, 3) + " m（4.2.1）。",
             "The distance from an edge pile's centre to the cap edge, " + Fixed(edge, 3)
                 + " m, is less than the pile's diameter or side, " + Fixed(d, 3) + " m (4.2.1)." });
-    if (FallsShort(edge - 0.5 * d, kLeastEdgeCover))
+    // A pile face on the cap edge (c = d/2, the least the input checks accept) is at 0 m,
+    // which the exact layout computes a rounding either side of zero: not "-0.000 m".
+    const double faceToEdge = std::fabs(edge - 0.5 * d) < 1e-9 ? 0.0 : edge - 0.5 * d;
+    if (FallsShort(faceToEdge, kLeastEdgeCover))
         notes.push_back(
-            { "桩的外边缘至承台边的距离" + Fixed(edge - 0.5 * d, 3) + " m小于150 mm（4.2.1）。",
-                "The distance from a pile's outer face to the cap edge, " + Fixed(edge - 0.5 * d, 3)
+            { "桩的外边缘至承台边的距离" + Fixed(faceToEdge, 3) + " m小于150 mm（4.2.1）。",
+                "The distance from a pile's outer face to the cap edge, " + Fixed(faceToEdge, 3)
                     + " m, is less than 150 mm (4.2.1)." });
 }
 

@@ -248,6 +248,30 @@ TEST(Jgj2008Notes, TheCoverNoteSpeaksOnlyWhereEvenTheThinnestBarFallsShort)
     EXPECT_TRUE(coverNotes(0.79, 0.1).empty());
 }
 
+TEST(Jgj2008Notes, APileFaceOnTheCapEdgeIsAtNoDistanceNotANegativeOne)
+{
+    // At c/d = 0.5 the edge piles' outer faces lie on the cap edge: 0 m from it, which the
+    // exact layout (√3/2 …) computes a rounding either side of zero. The note says 0.000 m on
+    // every form, in both wordings.
+    for (CapForm form : kCapForms) {
+        DesignCase designCase;
+        designCase.edition = CodeEdition::Jgj94_2008;
+        designCase.capForm = form;
+        designCase.edgeRatio = 0.5;
+        SCOPED_TRACE(form);
+        const DesignEvaluation evaluation = EvaluateJgj2008(designCase);
+        int found = 0;
+        for (const auto* notes : { &evaluation.notes, &evaluation.notesInEnglish })
+            for (const std::string& note : *notes)
+                if (note.find("150 mm") != std::string::npos) {
+                    ++found;
+                    EXPECT_NE(note.find("0.000 m"), std::string::npos) << note;
+                    EXPECT_EQ(note.find("-0.000"), std::string::npos) << note;
+                }
+        EXPECT_EQ(found, 2);
+    }
+}
+
 TEST(Jgj2008Wordings, EveryFormsOwnLayoutReadsInEnglish)
 {
     // The default case on each form's own layout, and the same with a moment that puts
