@@ -63,7 +63,7 @@ std::string BarsValue(const BarChoice& bars)
     return "none";
 }
 
-void AppendGroup(std::string& out, const BarGroup& group)
+void AppendGroup(std::string& out, const BarGroup& group, const Catalogue& words)
 {
     const BarChoice& bars = group.bars;
     const RunNames names = NamesOf(group.run);
@@ -78,7 +78,7 @@ void AppendGroup(std::string& out, const BarGroup& group)
     if (bars.status == BarStatus::NothingFits)
         out += "    (32 mm bars at 100 mm hold less than the area)\n";
     else if (bars.status == BarStatus::Chosen && bars.basis != BarBasis::Bending)
-        SummaryLine(out, "  by", BarBasisReason(bars.basis));
+        SummaryLine(out, "  by", words.Text({ "BarBasis", BarBasisReason(bars.basis) }));
 }
 
 } // namespace
@@ -125,12 +125,13 @@ const char* BarRunKey(BarRun run)
     return "";
 }
 
-void AppendBarSection(std::string& out, const std::vector<BarGroup>& bars, double h0)
+void AppendBarSection(
+    std::string& out, const std::vector<BarGroup>& bars, double h0, const Catalogue& words)
 {
     out += "\nBars to place at h0 = " + WithUnit(h0, "m")
         + " (12 to 32 mm, 100 to 200 mm apart, the least steel)\n";
     for (const BarGroup& group : bars)
-        AppendGroup(out, group);
+        AppendGroup(out, group, words);
 }
 
 void AppendJsonBars(

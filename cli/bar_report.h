@@ -2,6 +2,7 @@
 // edition: each group's bars, provided, required and minimum areas, and why when by detailing.
 #pragma once
 
+#include "document/catalogue.h"
 #include "engine/cap_bars.h"
 
 #include <string>
@@ -27,8 +28,9 @@ const char* BarRunKey(BarRun run);
 const char* BarStatusKey(BarStatus status);
 
 //! Appends the summary's section of the bars: one block of lines per group, in CapBarsOf's
-//! order, the cap at effective depth h0 [m].
-void AppendBarSection(std::string& out, const std::vector<BarGroup>& bars, double h0);
+//! order, the cap at effective depth h0 [m]; why bars are by detailing in words' language.
+void AppendBarSection(
+    std::string& out, const std::vector<BarGroup>& bars, double h0, const Catalogue& words);
 
 //! Appends the member "bars": a list of one object per group, at indent.
 void AppendJsonBars(

@@ -5,6 +5,7 @@
 #include "cli/current_code_report.h"
 #include "cli/report_text.h"
 #include "document/app_title.h"
+#include "document/catalogue.h"
 #include "document/result_notes.h"
 #include "engine/cap_quantities.h"
 #include "engine/evaluation_bars.h"
@@ -169,17 +170,23 @@ void AppendJsonResults(std::string& out, const CaseReport& report)
     out += "  },\n";
 }
 
+//! The words of the wording asked for: the translation file's English, or the Chinese.
+const Catalogue& WordsOf(Wording wording)
+{
+    return wording == Wording::English ? EnglishCatalogue() : ChineseCatalogue();
+}
+
 //! The plausibility notes of a legacy case, as its results dialog and sheet give them: a
 //! column beyond the cap (whose result stands), piles closer than 2.5 d, a depth above 10 m,
 //! bars by detailing where the column covers the piles.
-std::vector<std::string> LegacyNotes(const CaseReport& report)
+std::vector<std::string> LegacyNotes(const CaseReport& report, const Catalogue& words)
 {
-    return DescribeResult(report.designCase, report.evaluation).notes;
+    return DescribeResult(report.designCase, report.evaluation, words).notes;
 }
 
-void AppendLegacyNotes(std::string& out, const CaseReport& report)
+void AppendLegacyNotes(std::string& out, const CaseReport& report, Wording wording)
 {
-    const std::vector<std::string> notes = LegacyNotes(report);
+    const std::vector<std::string> notes = LegacyNotes(report, WordsOf(wording));
     if (notes.empty())
         return;
     out += "\nNotes\n";
@@ -220,13 +227,13 @@ std::string FormatSummary(const CaseReport& report, Wording wording)
         AppendDepths(out, report);
         AppendAreas(out, report);
     }
-    AppendBarSection(out, report.bars, report.evaluation.h0Evaluated);
+    AppendBarSection(out, report.bars, report.evaluation.h0Evaluated, WordsOf(wording));
     if (IsCurrentCode(report))
         AppendQuantities(out, report);
     if (IsCurrentCode(report))
         AppendCurrentCodeNotes(out, report.evaluation, wording);
     else
-        AppendLegacyNotes(out, report);
+        AppendLegacyNotes(out, report, wording);
     return out;
 }
 
@@ -247,8 +254,9 @@ std::string FormatJson(const CaseReport& report)
         JsonMember(out, "  ", "concrete_m3", JsonNumber(q.concrete));
         JsonMember(out, "  ", "steel_kg", JsonNumber(q.steel.Total()));
     }
-    AppendJsonNotes(
-        out, "  ", IsCurrentCode(report) ? report.evaluation.notes : LegacyNotes(report));
+    // The JSON is the same in every language: the notes as the files and the sheet write them.
+    AppendJsonNotes(out, "  ",
+        IsCurrentCode(report) ? report.evaluation.notes : LegacyNotes(report, ChineseCatalogue()));
     out += "}\n";
     return out;
 }

@@ -617,10 +617,11 @@ rejected it and its utilisation. Takes the one-case options but --form, --F, --M
   --help                print this text
   --version             print the version
 
-The notes and check details of a --code 2008 summary and the messages about a project file
-are in English where the locale prefers English (LANGUAGE, LC_ALL, LC_MESSAGES, LANG), as
-the desktop program's interface then is, and in Chinese otherwise; files, the batch's CSV
-and --json are the same in every language.
+A summary's notes and why bars are by detailing (either code), the check details of a
+--code 2008 summary and the messages about a project file are in English where the locale
+prefers English (LANGUAGE, LC_ALL, LC_MESSAGES, LANG), as the desktop program's interface
+then is, and in Chinese otherwise; files, the batch's CSV and --json are the same in every
+language.
 
 Exit status: 0 when everything asked for was done; 1 when a row was left out or not saved,
 or a file or standard output could not be read or written (a full disk, /dev/full, a

@@ -321,6 +321,15 @@ TEST(FormatJson, LegacyCaseGivesTheBarsAndWhyWhenByDetailing)
     // The area stays the engine's, negative, as the results row prints it.
     EXPECT_EQ(json["results"]["Asx"], covered.evaluation.steel.Asx);
     EXPECT_TRUE(ContainsLine(FormatSummary(covered), "    by  柱截面覆盖桩群，按构造配筋\n"));
+    // Under an English locale the summary says why in English; the JSON stays as it is.
+    const std::string english = FormatSummary(covered, Wording::English);
+    EXPECT_TRUE(
+        ContainsLine(english, "    by  The column covers the pile group: bars by detailing\n"))
+        << english;
+    EXPECT_TRUE(Contains(english,
+        "\nNotes\n  - The column covers the pile group and the computed bar areas are negative: "
+        "provide the bottom bars by detailing.\n"))
+        << english;
 }
 
 // A legacy column wider than its cap keeps its result (results files may hold such rows),
@@ -340,6 +349,11 @@ TEST(FormatSummary, LegacyColumnBeyondTheCapKeepsItsResultWithTheNote)
     const nlohmann::json json = nlohmann::json::parse(FormatJson(report));
     ASSERT_TRUE(json["notes"].is_array());
     EXPECT_EQ(json["notes"][0], note);
+    // The English summary gives the note in English, the JSON the same in every language.
+    EXPECT_TRUE(Contains(FormatSummary(report, Wording::English),
+        "\nNotes\n  - The column width b = 5 m reaches beyond the cap: the nearer cap edge along x "
+        "is 1.161 m from the column centre, and b exceeds 2.322 m. The result is still given by "
+        "the legacy formulas; check the column and the cap's dimensions.\n"));
     // The same column on the cap: no note, and the JSON's list is empty.
     const CaseReport fits = EvaluateCase(DesignCase {}, std::nullopt);
     EXPECT_FALSE(Contains(FormatSummary(fits), "Notes"));
