@@ -24,6 +24,14 @@ def descriptors(pid):
     return names
 
 
+def is_program(pid, program):
+    """Whether the process runs program (the shell that starts it has exec'd)."""
+    try:
+        return os.path.realpath(f"/proc/{pid}/exe") == os.path.realpath(program)
+    except OSError:
+        return False
+
+
 def main():
     program = os.path.abspath(sys.argv[1])
     # The shell closes the three streams and then becomes the program.
@@ -33,9 +41,11 @@ def main():
         deadline = time.monotonic() + START_UP
         names = {}
         while time.monotonic() < deadline and child.poll() is None:
-            names = descriptors(child.pid)
-            if len(names) > 3:
-                break
+            # Until the shell has become the program, its descriptors are the shell's own.
+            if is_program(child.pid, program):
+                names = descriptors(child.pid)
+                if len(names) > 3:
+                    break
             time.sleep(0.05)
         assert child.poll() is None, f"the program ended with status {child.returncode}"
         streams = {fd: names.get(fd) for fd in (0, 1, 2)}
