@@ -6,6 +6,8 @@
 #include "cli/message_text.h"
 #include "cli/number_text.h"
 #include "document/input_check.h"
+#include "engine/edition.h"
+#include "engine/inputs.h"
 #include "engine/jgj94_2008/materials.h"
 
 #include <algorithm>
@@ -14,7 +16,26 @@
 namespace {
 
 constexpr std::size_t kLegacyFieldCount = kBatchInputColumns.size();
-constexpr std::size_t kCode = 0, kF = 1, kMx = 2, kMy = 3, kSteel = 4, kAs = 5;
+constexpr std::size_t kCode = 0;
+
+//! The input of a column after the nine, by its name (kCurrentCodeColumns).
+const InputSpec& ExtraInput(std::size_t column)
+{
+    for (const InputSpec& input : AllInputs()) {
+        if (input.column == kCurrentCodeColumns[column])
+            return input;
+    }
+    return Input(InputId::CodeEdition); // every column names an input (a test walks them)
+}
+
+//! The index into kCurrentCodeColumns of an input's column after the nine.
+std::size_t ColumnOf(InputId input)
+{
+    const std::string_view name = Input(input).column;
+    return static_cast<std::size_t>(
+        std::find(kCurrentCodeColumns.begin(), kCurrentCodeColumns.end(), name)
+        - kCurrentCodeColumns.begin());
+}
 
 //! The fields of one row and what each is called.
 class RowFields {
@@ -34,7 +55,8 @@ public:
             : kCurrentCodeColumns[m_columns.extras[index - kLegacyFieldCount]];
     }
     std::string_view operator[](std::size_t index) const { return m_fields[index]; }
-    //! The field of the current code's column (kF …), if the file has it.
+    //! The field of the current code's column (an index into kCurrentCodeColumns), if the
+    //! file has it.
     std::optional<std::size_t> Find(std::size_t column) const
     {
         const auto at = std::find(m_columns.extras.begin(), m_columns.extras.end(), column);
@@ -88,103 +110,124 @@ bool ParseEdition(const RowFields& fields, CodeEdition& edition, std::string& er
 {
     const std::optional<std::size_t> code = fields.Find(kCode);
     const std::string_view text = code ? fields[*code] : std::string_view();
-    if (text.empty() || text == "94")
-        edition = CodeEdition::Jgj94_1994;
-    else if (text == "2008")
-        edition = CodeEdition::Jgj94_2008;
-    else
+    // An empty code, or none, is a new case's edition, the legacy one.
+    const Edition* chosen = text.empty() ? &Editions().front() : FindEditionByCode(text);
+    if (chosen == nullptr)
         return fields.Error(*code,
             fields.Say("不是规范版本（94 或 2008）", "is not a code edition (94 or 2008)"), error);
+    edition = chosen->id;
     return true;
 }
 
-bool ParseLegacyFields(const RowFields& fields, DesignCase& parsed, std::string& error)
-{
-    if (!ParsePileKind(fields[0], parsed.pileKind))
-        return fields.Error(0,
-            fields.Say("不是桩型（round 或 square）", "is not a pile kind (round or square)"),
-            error);
-    if (!ParseCapForm(fields[1], parsed.capForm))
-        return fields.Error(1,
-            fields.Say("不是承台形式（", "is not a cap form (") + CapFormList()
-                + fields.Say("）", ")"),
-            error);
-    parsed.gradeIndex = FindConcreteGrade(fields[2]);
-    if (parsed.gradeIndex < 0)
-        return fields.Error(2,
-            fields.Say("不是混凝土等级（", "is not a concrete grade (") + GradeList()
-                + fields.Say("）", ")"),
-            error);
-    double* const numbers[]
-        = { &parsed.d, &parsed.spacingRatio, &parsed.edgeRatio, &parsed.b, &parsed.h, &parsed.R };
-    const std::size_t last = parsed.edition == CodeEdition::Jgj94_2008 ? 8 : 9;
-    std::string reason;
-    for (std::size_t index = 3; index < last; ++index) {
-        if (!ParsePositiveNumber(fields[index], *numbers[index - 3], reason, fields.GetWording()))
-            return fields.Error(index, reason, error);
-    }
-    if (last == 8 && !fields[8].empty())
-        return fields.Error(8,
-            fields.Say("是单桩承载力，只用于 JGJ 94-94；code 为 2008 的行 R 留空，给出柱底竖向力 F",
-                "is a force on one pile, an input of JGJ 94-94 only; a row of code 2008 leaves R "
-                "empty and gives the column's force F"),
-            error);
-    return true;
-}
-
-bool ParseCurrentCodeField(const RowFields& fields, std::size_t index, std::size_t column,
-    DesignCase& parsed, std::string& error)
+//! A choice's field, read as the column spells it: the pile kind, cap form and grade of
+//! the nine columns, the bar grade after them. Nothing is left to read for the edition,
+//! which ParseEdition takes first.
+bool ParseChoiceField(const RowFields& fields, std::size_t index, InputId input, DesignCase& parsed,
+    std::string& error)
 {
     const std::string_view text = fields[index];
-    const Wording wording = fields.GetWording();
-    std::string reason;
-    switch (column) {
-    case kF:
-        return ParsePositiveNumber(text, parsed.F, reason, wording)
-            || fields.Error(index, reason, error);
-    case kMx:
-        return ParseFiniteNumber(text, parsed.Mx, reason, wording)
-            || fields.Error(index, reason, error);
-    case kMy:
-        return ParseFiniteNumber(text, parsed.My, reason, wording)
-            || fields.Error(index, reason, error);
-    case kSteel:
+    switch (input) {
+    case InputId::PileKind:
+        return ParsePileKind(text, parsed.pileKind)
+            || fields.Error(index,
+                fields.Say("不是桩型（round 或 square）", "is not a pile kind (round or square)"),
+                error);
+    case InputId::CapForm:
+        return ParseCapForm(text, parsed.capForm)
+            || fields.Error(index,
+                fields.Say("不是承台形式（", "is not a cap form (") + CapFormList()
+                    + fields.Say("）", ")"),
+                error);
+    case InputId::Grade:
+        parsed.gradeIndex = FindConcreteGrade(text);
+        return parsed.gradeIndex >= 0
+            || fields.Error(index,
+                fields.Say("不是混凝土等级（", "is not a concrete grade (") + GradeList()
+                    + fields.Say("）", ")"),
+                error);
+    case InputId::SteelGrade:
         parsed.steelIndex = FindSteelGrade(text);
         return parsed.steelIndex >= 0
             || fields.Error(index,
                 fields.Say("不是钢筋牌号（", "is not a bar grade (") + SteelGradeList()
                     + fields.Say("）", ")"),
                 error);
-    case kAs:
-        return ParsePositiveNumber(text, parsed.as, reason, wording)
-            || fields.Error(index, reason, error);
+    default:
+        return true;
+    }
+}
+
+//! One field of the row into the input it is the column of: a number as the input's limits
+//! ask (a size or force positive, a moment of either sign), a choice by its name.
+bool ParseInputField(const RowFields& fields, std::size_t index, const InputSpec& input,
+    DesignCase& parsed, std::string& error)
+{
+    if (input.kind == InputKind::Choice)
+        return ParseChoiceField(fields, index, input.id, parsed, error);
+    std::string reason;
+    const bool read = input.limits.positive
+        ? ParsePositiveNumber(fields[index], parsed.*input.number, reason, fields.GetWording())
+        : ParseFiniteNumber(fields[index], parsed.*input.number, reason, fields.GetWording());
+    return read || fields.Error(index, reason, error);
+}
+
+//! The message for a field given for an input the row's edition does not read.
+bool NotReadError(const RowFields& fields, std::size_t index, InputId input, std::string& error)
+{
+    if (input == InputId::PileForce)
+        return fields.Error(index,
+            fields.Say("是单桩承载力，只用于 JGJ 94-94；code 为 2008 的行 R 留空，给出柱底竖向力 F",
+                "is a force on one pile, an input of JGJ 94-94 only; a row of code 2008 leaves R "
+                "empty and gives the column's force F"),
+            error);
+    return fields.Error(index,
+        fields.Say("是 JGJ 94-2008 的输入，而该行的 code 为 94",
+            "is an input of JGJ 94-2008, but the row's code is 94"),
+        error);
+}
+
+//! The nine columns every file has; the one the row's edition does not read (R of a row of
+//! code 2008) must be empty.
+bool ParseBaseFields(const RowFields& fields, DesignCase& parsed, std::string& error)
+{
+    const Edition& edition = EditionOf(parsed.edition);
+    const std::span<const InputId> base = BatchBaseColumns();
+    for (std::size_t index = 0; index < base.size(); ++index) {
+        const InputSpec& input = Input(base[index]);
+        if (Reads(edition, input.id)) {
+            if (!ParseInputField(fields, index, input, parsed, error))
+                return false;
+        } else if (!fields[index].empty()) {
+            return NotReadError(fields, index, input.id, error);
+        }
     }
     return true;
 }
 
-//! The current code's columns: F always, the others where the row gives them; for a legacy
-//! row, none at all.
-bool ParseCurrentCodeFields(
+//! The columns after the nine: those the row's edition reads where the row gives them (a
+//! missing one is a new case's), and the column's force F always for a row of code 2008,
+//! which has no R; for a row of code 94, none at all.
+bool ParseExtraFields(
     const RowFields& fields, const BatchColumns& columns, DesignCase& parsed, std::string& error)
 {
-    const bool current = parsed.edition == CodeEdition::Jgj94_2008;
+    const Edition& edition = EditionOf(parsed.edition);
+    const bool needsForce = Reads(edition, InputId::ColumnForce);
     for (std::size_t i = 0; i < columns.extras.size(); ++i) {
-        const std::size_t column = columns.extras[i];
+        const InputSpec& input = ExtraInput(columns.extras[i]);
         const std::size_t index = kLegacyFieldCount + i;
-        if (column == kCode || (fields[index].empty() && column != kF))
+        if (input.id == InputId::CodeEdition)
             continue;
-        if (!current) {
-            if (fields[index].empty())
-                continue;
-            return fields.Error(index,
-                fields.Say("是 JGJ 94-2008 的输入，而该行的 code 为 94",
-                    "is an input of JGJ 94-2008, but the row's code is 94"),
-                error);
+        if (!Reads(edition, input.id)) {
+            if (!fields[index].empty())
+                return NotReadError(fields, index, input.id, error);
+            continue;
         }
-        if (!ParseCurrentCodeField(fields, index, column, parsed, error))
+        if (fields[index].empty() && input.id != InputId::ColumnForce)
+            continue;
+        if (!ParseInputField(fields, index, input, parsed, error))
             return false;
     }
-    if (current && !fields.Find(kF)) {
+    if (needsForce && !fields.Find(ColumnOf(InputId::ColumnForce))) {
         error = fields.Say("code 为 2008 的行需要柱底竖向力，但表头中没有“F”列",
             "a row of code 2008 needs the column's force, but the header has no column \"F\"");
         return false;
@@ -240,13 +283,13 @@ bool ParseBatchFields(std::span<const std::string_view> row, const BatchColumns&
     if (!fields.Take(row, error))
         return false;
     DesignCase parsed;
-    if (!ParseEdition(fields, parsed.edition, error) || !ParseLegacyFields(fields, parsed, error)
-        || !ParseCurrentCodeFields(fields, columns, parsed, error))
+    if (!ParseEdition(fields, parsed.edition, error) || !ParseBaseFields(fields, parsed, error)
+        || !ParseExtraFields(fields, columns, parsed, error))
         return false;
     // What only the whole case shows: a cap that cannot be built (overlapping piles, a pile
-    // out of the cap), a moment Mx on the two-pile cap. The current code checks the column
-    // against the cap's layout, which the calculation then takes as it is.
-    const bool laidOut = layout != nullptr && parsed.edition == CodeEdition::Jgj94_2008;
+    // out of the cap), a moment Mx on the two-pile cap. An edition that bounds an input by the
+    // cap's outline (JGJ 94-2008's column) lays the cap out, and the calculation takes that.
+    const bool laidOut = layout != nullptr && EditionOf(parsed.edition).caseLimit != nullptr;
     if (laidOut)
         *layout = ComputeCapLayout(parsed);
     if (const std::optional<std::string> problem

@@ -5,28 +5,15 @@
 #include "cli/number_text.h"
 #include "document/input_check.h"
 #include "document/number_entry.h"
+#include "engine/edition.h"
+#include "engine/inputs.h"
 #include "engine/jgj94_2008/materials.h"
 #include "plan/plan_file_types.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
-
-struct NumberOption {
-    std::string_view name;
-    double DesignCase::*field;
-};
-
-constexpr NumberOption kNumberOptions[] = {
-    { "--d", &DesignCase::d },
-    { "--D-ratio", &DesignCase::spacingRatio },
-    { "--c-ratio", &DesignCase::edgeRatio },
-    { "--b", &DesignCase::b },
-    { "--h", &DesignCase::h },
-    { "--R", &DesignCase::R },
-    { "--F", &DesignCase::F },
-    { "--as", &DesignCase::as },
-};
 
 //! The arguments one by one; "--name=value" gives the name and keeps the value for
 //! TakeValue.
@@ -125,46 +112,17 @@ bool ParseDepth(std::string_view value, CaseOptions& options, std::string& error
 
 bool ParseCode(std::string_view value, CaseOptions& options, std::string& error)
 {
-    if (value == "94")
-        options.designCase.edition = CodeEdition::Jgj94_1994;
-    else if (value == "2008")
-        options.designCase.edition = CodeEdition::Jgj94_2008;
-    else
+    const Edition* edition = FindEditionByCode(value);
+    if (edition == nullptr)
         return BadValue("--code", value,
             "is not a code edition (94 for JGJ 94-94, 2008 for JGJ 94-2008)", error);
+    options.designCase.edition = edition->id;
     return true;
-}
-
-//! Notes an option only JGJ 94-2008 reads, for CheckCaseOptions.
-void NoteCurrentCodeOption(std::string_view name, CaseOptions& options)
-{
-    if (options.currentCodeOption.empty())
-        options.currentCodeOption = name;
-}
-
-bool ParseMoment(std::string_view name, std::string_view value, double& moment, std::string& error)
-{
-    std::string reason;
-    if (!ParseFiniteNumber(value, moment, reason))
-        return BadValue(name, value, reason, error);
-    return true;
-}
-
-bool ParseMx(std::string_view value, CaseOptions& options, std::string& error)
-{
-    NoteCurrentCodeOption("--Mx", options);
-    return ParseMoment("--Mx", value, options.designCase.Mx, error);
-}
-
-bool ParseMy(std::string_view value, CaseOptions& options, std::string& error)
-{
-    NoteCurrentCodeOption("--My", options);
-    return ParseMoment("--My", value, options.designCase.My, error);
 }
 
 bool ParseSteel(std::string_view value, CaseOptions& options, std::string& error)
 {
-    NoteCurrentCodeOption("--steel", options);
+    options.inputsGiven.push_back(InputId::SteelGrade);
     const int row = FindSteelGrade(value);
     if (row < 0)
         return BadValue("--steel", value, "is not a bar grade (" + SteelGradeList() + ")", error);
@@ -227,8 +185,6 @@ constexpr ValueOption kValueOptions[] = {
     { "--grade", ParseGrade },
     { "--h0", ParseDepth },
     { "--code", ParseCode },
-    { "--Mx", ParseMx },
-    { "--My", ParseMy },
     { "--steel", ParseSteel },
     { "--append", ParseAppendPath },
     { "--wait", ParseCaseLockWait },
@@ -236,13 +192,25 @@ constexpr ValueOption kValueOptions[] = {
     { "--sheet", ParseSheetPath },
 };
 
+//! The input of a number option ("--d", "--Mx"), or nullptr.
+const InputSpec* FindNumberOption(std::string_view name)
+{
+    for (const InputSpec& input : AllInputs()) {
+        if (input.kind == InputKind::Number && name == input.option)
+            return &input;
+    }
+    return nullptr;
+}
+
+//! A number as the input's limits ask: a size or force positive, a moment of either sign.
 bool ParseNumberOption(
-    const NumberOption& option, std::string_view value, DesignCase& designCase, std::string& error)
+    const InputSpec& input, std::string_view value, DesignCase& designCase, std::string& error)
 {
     std::string reason;
-    if (!ParsePositiveNumber(value, designCase.*option.field, reason))
-        return BadValue(option.name, value, reason, error);
-    return true;
+    const bool read = input.limits.positive
+        ? ParsePositiveNumber(value, designCase.*input.number, reason)
+        : ParseFiniteNumber(value, designCase.*input.number, reason);
+    return read || BadValue(input.option, value, reason, error);
 }
 
 bool ParseCaseOption(
@@ -255,14 +223,10 @@ bool ParseCaseOption(
         return true;
     }
     std::string_view value;
-    for (const NumberOption& option : kNumberOptions) {
-        if (name != option.name)
-            continue;
-        if (option.field == &DesignCase::F || option.field == &DesignCase::as)
-            NoteCurrentCodeOption(option.name, options);
-        options.forceOnOnePileGiven = options.forceOnOnePileGiven || option.field == &DesignCase::R;
+    if (const InputSpec* input = FindNumberOption(name)) {
+        options.inputsGiven.push_back(input->id);
         return list.TakeValue(name, value, error)
-            && ParseNumberOption(option, value, options.designCase, error);
+            && ParseNumberOption(*input, value, options.designCase, error);
     }
     for (const ValueOption& option : kValueOptions) {
         if (name == option.name)
@@ -279,15 +243,17 @@ bool ParseCaseOption(
 //! out of range) and a moment Mx on the two-pile cap.
 bool CheckCaseOptions(const CaseOptions& options, std::string& error)
 {
-    const bool current = options.designCase.edition == CodeEdition::Jgj94_2008;
-    if (!current && !options.currentCodeOption.empty())
-        error = options.currentCodeOption
-            + " is an input of the JGJ 94-2008 edition; give --code 2008 with it (the default "
-              "is --code 94, from the force on one pile --R)";
-    else if (current && options.forceOnOnePileGiven)
+    const Edition& edition = EditionOf(options.designCase.edition);
+    const auto notRead = std::find_if(options.inputsGiven.begin(), options.inputsGiven.end(),
+        [&edition](InputId input) { return !Reads(edition, input); });
+    if (notRead != options.inputsGiven.end() && *notRead == InputId::PileForce)
         error = "--R is the force on one pile of JGJ 94-94; --code 2008 designs from the "
                 "column's force --F instead";
-    else if (current && !options.appendPath.empty())
+    else if (notRead != options.inputsGiven.end())
+        error = std::string(Input(*notRead).option)
+            + " is an input of the JGJ 94-2008 edition; give --code 2008 with it (the default "
+              "is --code 94, from the force on one pile --R)";
+    else if (!edition.writesResultRows && !options.appendPath.empty())
         error = "--append: the results file holds JGJ 94-94 rows only; a --code 2008 case is "
                 "not appended (--json prints all of its results)";
     else if (const std::optional<std::string> problem = FindInputProblem(options.designCase))

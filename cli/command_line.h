@@ -4,6 +4,7 @@
 
 #include "cli/design_options.h"
 #include "engine/design_case.h"
+#include "engine/inputs.h"
 
 #include <chrono>
 #include <optional>
@@ -35,10 +36,9 @@ struct CaseOptions {
     std::chrono::milliseconds lockWait = kDefaultLockWait; //!< for the results file
     std::string planPath; //!< drawing of the plan to write, or ""
     std::string sheetPath; //!< PDF calculation sheet to write, or ""
-    //! The first option given that only JGJ 94-2008 reads (--F, --Mx, --My, --steel, --as),
-    //! or "": refused unless --code 2008 is given too.
-    std::string currentCodeOption;
-    bool forceOnOnePileGiven = false; //!< --R, which JGJ 94-2008 does not read
+    //! The inputs given by an option, in the command line's order: one the chosen edition
+    //! does not read is refused (--F without --code 2008, --R with it).
+    std::vector<InputId> inputsGiven;
 };
 
 struct BatchOptions {

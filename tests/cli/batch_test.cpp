@@ -4,6 +4,7 @@
 #include "cli/number_text.h"
 #include "engine/design_evaluation.h"
 #include "engine/evaluation_bars.h"
+#include "engine/inputs.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -39,6 +40,23 @@ BatchRunResult Batch(
     std::ostringstream out, err;
     const int status = RunBatch({ in, "cases.csv", out, "<stdout>", err }, sink, workers, bars);
     return { status, out.str(), err.str() };
+}
+
+// The batch file's columns are the inputs' columns: the nine every file has, fixed by the
+// format, then the column of every other input, in the order of the inputs.
+TEST(BatchColumns, AreTheInputsColumns)
+{
+    const std::span<const InputId> base = BatchBaseColumns();
+    ASSERT_EQ(base.size(), kBatchInputColumns.size());
+    for (std::size_t i = 0; i < base.size(); ++i)
+        EXPECT_EQ(kBatchInputColumns[i], Input(base[i]).column) << i;
+    std::vector<std::string_view> others;
+    for (const InputSpec& input : AllInputs()) {
+        if (std::find(base.begin(), base.end(), input.id) == base.end())
+            others.emplace_back(input.column);
+    }
+    EXPECT_EQ(others,
+        std::vector<std::string_view>(kCurrentCodeColumns.begin(), kCurrentCodeColumns.end()));
 }
 
 TEST(RunBatch, EchoesEachRowAndAppendsItsResults)

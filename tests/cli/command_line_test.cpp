@@ -1,4 +1,6 @@
 #include "cli/command_line.h"
+#include "document/number_entry.h"
+#include "engine/inputs.h"
 
 #include <gtest/gtest.h>
 
@@ -192,6 +194,26 @@ TEST(UsageText, NamesEveryOptionTheCommandLineTakes)
     // Both editions have their plan and sheet.
     EXPECT_EQ(usage.find("--code 94 cases only"), std::string::npos);
     EXPECT_NE(usage.find("--plan\n  and --sheet draw cases of either code"), std::string::npos);
+}
+
+// The help gives each number's default as a new document has it: the defaults it writes
+// cannot drift from the case the program starts from.
+TEST(UsageText, GivesEachNumbersDefault)
+{
+    const std::string usage = UsageText();
+    const DesignCase defaults;
+    for (const InputSpec& input : AllInputs()) {
+        if (input.kind != InputKind::Number)
+            continue;
+        const std::size_t line = usage.find("\n  " + std::string(input.option) + " X");
+        ASSERT_NE(line, std::string::npos) << input.option;
+        // The option's text runs to the next option; its default is the first "(…)" in it.
+        const std::size_t end = usage.find("\n  -", line + 1);
+        const std::string text = usage.substr(line, end - line);
+        const std::string expected = "(" + FormatEntryNumber(defaults.*input.number) + ")";
+        EXPECT_NE(text.find(expected), std::string::npos) << input.option << ": " << text;
+        EXPECT_EQ(text.find('('), text.find(expected)) << input.option << ": " << text;
+    }
 }
 
 struct OptionErrorCase {
