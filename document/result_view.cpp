@@ -4,7 +4,6 @@
 #include "document/number_entry.h"
 #include "document/result_notes.h"
 #include "engine/evaluation_bars.h"
-#include "engine/jgj94_2008/materials.h"
 
 #include <charconv>
 #include <cmath>
@@ -193,10 +192,7 @@ std::string ReactionsLine(const DesignEvaluation& evaluation)
 std::string BendingLine(const CapResultRecord& record)
 {
     const DesignEvaluation& evaluation = record.evaluation;
-    const int steel = record.designCase.steelIndex;
-    const std::string grade = steel >= 0 && steel < kSteelGradeCount
-        ? kSteelGrades[static_cast<std::size_t>(steel)].name
-        : "";
+    const std::string grade = evaluation.materials.steel;
     return WithArgs(Text(TEXT_KEY("CCapResult2008Dlg",
                         "弯矩：Mx = %1 kN·m，My = %2 kN·m；所需钢筋面积（%3）：Asx = %4 mm²，"
                         "Asy = %5 mm²")),

@@ -5,7 +5,6 @@
 #include "engine/cap_layout.h"
 #include "engine/evaluation_bars.h"
 #include "engine/jgj94_2008/forms.h"
-#include "engine/jgj94_2008/materials.h"
 #include "engine/jgj94_2008/two_pile.h"
 
 namespace {
@@ -65,11 +64,11 @@ std::string CheckMethod(const Catalogue& words, CapForm form, CheckKind kind)
     return required ? Formula(words, form, kind) + rule : std::string(rule);
 }
 
-std::vector<SheetLine> InputRows(const Catalogue& words, const DesignCase& designCase)
+//! The case's inputs and the strengths its evaluation took (materials).
+std::vector<SheetLine> InputRows(
+    const Catalogue& words, const DesignCase& designCase, const Materials& materials)
 {
     const bool round = designCase.pileKind == PileKind::Round;
-    const Concrete2010& concrete = kConcrete2010[designCase.gradeIndex];
-    const SteelGrade& steel = kSteelGrades[designCase.steelIndex];
     const double d = designCase.d;
     return {
         Row({ words.Text(TEXT_KEY("CalculationSheet", "规范：《建筑桩基技术规范》JGJ 94-2008")) }),
@@ -82,9 +81,9 @@ std::vector<SheetLine> InputRows(const Catalogue& words, const DesignCase& desig
         Row({ Phrase(words,
             TEXT_KEY(
                 "CalculationSheet", "混凝土：%1，fc = %2 kN/m²，ft = %3 kN/m²（GB 50010-2010）"),
-            { concrete.name, SheetEntry(concrete.fc), SheetEntry(concrete.ft) }) }),
+            { materials.concrete, SheetEntry(materials.fc), SheetEntry(materials.ft) }) }),
         Row({ Phrase(words, TEXT_KEY("CalculationSheet", "钢筋：%1，fy = %2 N/mm²"),
-            { steel.name, SheetEntry(steel.fy / 1000) }) }),
+            { materials.steel, SheetEntry(materials.fy / 1000) }) }),
         Row({ Phrase(words,
                   round ? TEXT_KEY("CalculationSheet", "桩径 d = %1 m")
                         : TEXT_KEY("CalculationSheet", "桩边长 d = %1 m"),
@@ -185,7 +184,7 @@ void ComposeJgj94_2008Sheet(
     const DesignEvaluation& evaluation = record.evaluation;
     SheetBlock inputs
         = Block(SheetSection::Inputs, words.Text(TEXT_KEY("CalculationSheet", "计算条件")));
-    inputs.lines = InputRows(words, record.designCase);
+    inputs.lines = InputRows(words, record.designCase, record.evaluation.materials);
     sheet.blocks.push_back(std::move(inputs));
     sheet.blocks.push_back(Block(SheetSection::Plan,
         words.Text(TEXT_KEY("CalculationSheet", "承台平面图 1:%1（尺寸单位：mm）"))));
