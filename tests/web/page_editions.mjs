@@ -322,7 +322,7 @@ async function english(browser, url, shots) {
   await page.waitForSelector("#batch-download:not([disabled])");
   const batchText = await page.$eval("#batch-dialog", (dialog) => dialog.innerText);
   const twoPiles = "Both piles of the two-pile cap lie on the x axis and cannot carry a moment Mx about it; set Mx to 0.";
-  check(batchText.includes("english.csv: 1 rows calculated, 3 left out:") && batchText.includes("Line 4: field \"R\": \"x\" is not a number")
+  check(batchText.includes("english.csv: 1 calculated, 3 left out:") && batchText.includes("Line 4: field \"R\": \"x\" is not a number")
     && batchText.includes(`${twoPiles} (lines 3, 5)`) && !kHan.test(batchText) && !batchText.includes("kelmora-calc:"),
     `the English batch: ${batchText}`);
   await page.click("#batch-close");

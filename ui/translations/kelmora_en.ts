@@ -1837,11 +1837,11 @@ Open a copy: open it as a new, untitled project.</translation>
     </message>
     <message>
         <source>{input}：{rows}行已计算。</source>
-        <translation>{input}: {rows} rows calculated.</translation>
+        <translation>{input}: {rows} calculated.</translation>
     </message>
     <message>
         <source>{input}：{rows}行已计算，{left}行已略去：</source>
-        <translation>{input}: {rows} rows calculated, {left} left out:</translation>
+        <translation>{input}: {rows} calculated, {left} left out:</translation>
     </message>
     <message>
         <source>无法计算{input}：{message}</source>
