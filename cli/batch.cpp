@@ -6,6 +6,7 @@
 #include "cli/number_text.h"
 #include "cli/program.h"
 #include "engine/design_evaluation.h"
+#include "engine/edition.h"
 #include "engine/evaluation_bars.h"
 #include "engine/jgj94_2008/design.h"
 #include "engine/jgj94_94/design.h"
@@ -353,7 +354,7 @@ bool BatchRun::WriteChunk(Chunk& chunk)
 void BatchRun::SaveRows(const Chunk& chunk)
 {
     for (const SavedRow& row : chunk.saved) {
-        if (row.designCase.edition != CodeEdition::Jgj94_1994) {
+        if (!EditionOf(row.designCase.edition).writesResultRows) {
             AppendMessage(m_error, m_io.inputName, row.line,
                 "a row of code 2008 is not saved to " + m_sink->Name()
                     + ", which holds JGJ 94-94 results only");

@@ -2,6 +2,7 @@
 
 #include "cli/message_text.h"
 #include "document/result_row.h"
+#include "engine/edition.h"
 
 namespace {
 
@@ -42,9 +43,9 @@ bool ResultAppender::Open(
 bool ResultAppender::Append(
     const DesignCase& designCase, const DesignResult& result, std::string& error)
 {
-    // The row's columns are those of the legacy edition; a current-code case has no R to
+    // The row's columns are those of the legacy edition; a JGJ 94-2008 case has no R to
     // print and its depths come from other formulas.
-    if (designCase.edition != CodeEdition::Jgj94_1994) {
+    if (!EditionOf(designCase.edition).writesResultRows) {
         error = "the results file holds JGJ 94-94 rows only; a JGJ 94-2008 case was not written";
         return false;
     }

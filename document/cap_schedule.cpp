@@ -4,6 +4,7 @@
 #include "document/number_entry.h"
 #include "document/ui_text.h"
 #include "engine/cap_layout.h"
+#include "engine/edition.h"
 #include "engine/evaluation_bars.h"
 #include "engine/number_format.h"
 
@@ -36,24 +37,30 @@ const CheckResult* LargestCheck(const ScheduleRow& row)
     return index < 0 ? nullptr : &row.evaluation.checks[static_cast<std::size_t>(index)];
 }
 
-bool IsCurrentCode(const DesignCase& designCase)
+bool ReadsInput(const DesignCase& designCase, InputId input)
 {
-    return designCase.edition == CodeEdition::Jgj94_2008;
+    return Reads(EditionOf(designCase.edition), input);
 }
 
 //! The load the cap's edition designs for: the force on one pile, or the column's loads.
 std::string LoadText(const DesignCase& c)
 {
-    if (!IsCurrentCode(c))
+    if (ReadsInput(c, InputId::PileForce))
         return "R=" + FormatEntryNumber(c.R) + " kN";
     return "F=" + FormatEntryNumber(c.F) + " kN, Mx=" + FormatEntryNumber(c.Mx)
         + ", My=" + FormatEntryNumber(c.My) + " kN·m";
 }
 
 //! A load's number where the cap's edition reads it, else "—".
-std::string LoadNumber(const DesignCase& c, double value, bool currentCode)
+std::string LoadNumber(const DesignCase& c, InputId input)
 {
-    return IsCurrentCode(c) == currentCode ? FormatEntryNumber(value) : kNone;
+    return ReadsInput(c, input) ? FormatEntryNumber(c.*Input(input).number) : kNone;
+}
+
+//! A load's number where the cap's edition reads it, else NaN (sorted after the numbers).
+double LoadValue(const DesignCase& c, InputId input)
+{
+    return ReadsInput(c, input) ? c.*Input(input).number : std::numeric_limits<double>::quiet_NaN();
 }
 
 //! The bars of one group: "16C25@150（HRB400）", or the mark alone as files write it
@@ -354,13 +361,13 @@ std::string Cell(const ScheduleRow& row, ScheduleColumn column, bool onScreen)
     case ScheduleColumn::Load:
         return LoadText(c);
     case ScheduleColumn::R:
-        return LoadNumber(c, c.R, false);
+        return LoadNumber(c, InputId::PileForce);
     case ScheduleColumn::F:
-        return LoadNumber(c, c.F, true);
+        return LoadNumber(c, InputId::ColumnForce);
     case ScheduleColumn::Mx:
-        return LoadNumber(c, c.Mx, true);
+        return LoadNumber(c, InputId::MomentX);
     case ScheduleColumn::My:
-        return LoadNumber(c, c.My, true);
+        return LoadNumber(c, InputId::MomentY);
     case ScheduleColumn::Edition:
         return CodeEditionName(e.edition);
     case ScheduleColumn::H0Governing:
@@ -456,13 +463,13 @@ double ScheduleSortKey(const ScheduleRow& row, ScheduleColumn column)
     case ScheduleColumn::ColumnH:
         return c.h;
     case ScheduleColumn::R:
-        return IsCurrentCode(c) ? std::numeric_limits<double>::quiet_NaN() : c.R;
+        return LoadValue(c, InputId::PileForce);
     case ScheduleColumn::F:
+        return LoadValue(c, InputId::ColumnForce);
     case ScheduleColumn::Mx:
+        return LoadValue(c, InputId::MomentX);
     case ScheduleColumn::My:
-        if (!IsCurrentCode(c))
-            return std::numeric_limits<double>::quiet_NaN();
-        return column == ScheduleColumn::F ? c.F : column == ScheduleColumn::Mx ? c.Mx : c.My;
+        return LoadValue(c, InputId::MomentY);
     case ScheduleColumn::H0Governing:
         return e.h0Governing;
     case ScheduleColumn::H0Chosen:
