@@ -1,5 +1,6 @@
 #include "plan/draw_cap_plan.h"
 
+#include "engine/edition.h"
 #include "engine/number_format.h"
 #include "plan/cap_plan.h"
 
@@ -14,17 +15,16 @@ const char* GradeName(int gradeIndex)
     return kConcreteGrades[gradeIndex].name;
 }
 
-//! The loads the case is designed for: the force on one pile of the legacy edition, or the
-//! column's force and moments of the current code (which has no R).
+//! The loads the case is designed for, as its edition reads them: the force on one pile
+//! (JGJ 94-94), or the column's force and moments (JGJ 94-2008, which has no R).
 std::string LoadText(const DesignCase& designCase, Wording wording)
 {
     const bool english = wording == Wording::English;
-    if (designCase.edition == CodeEdition::Jgj94_2008) {
-        return (english ? "Column force F=" : "柱底竖向力设计值为") + FormatG(designCase.F)
-            + "kN, Mx=" + FormatG(designCase.Mx) + "kN·m, My=" + FormatG(designCase.My) + "kN·m";
-    }
-    return (english ? "Design force per pile R=" : "单桩承载力设计值为") + FormatG(designCase.R)
-        + "kN";
+    if (Reads(EditionOf(designCase.edition), InputId::PileForce))
+        return (english ? "Design force per pile R=" : "单桩承载力设计值为") + FormatG(designCase.R)
+            + "kN";
+    return (english ? "Column force F=" : "柱底竖向力设计值为") + FormatG(designCase.F)
+        + "kN, Mx=" + FormatG(designCase.Mx) + "kN·m, My=" + FormatG(designCase.My) + "kN·m";
 }
 
 //! The line that restates the inputs: the loads, grade, pile size, spacing and edge distance
