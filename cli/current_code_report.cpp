@@ -2,6 +2,7 @@
 
 #include "cli/bar_report.h"
 #include "cli/report_text.h"
+#include "engine/checks.h"
 #include "engine/jgj94_2008/materials.h"
 #include "engine/number_format.h"
 
@@ -10,21 +11,6 @@
 #include <initializer_list>
 
 namespace {
-
-const char* VerdictKey(const CheckResult& check)
-{
-    if (!check.required)
-        return "not_required";
-    switch (check.verdict) {
-    case CheckVerdict::Holds:
-        return "holds";
-    case CheckVerdict::HoldsWithinSolverTolerance:
-        return "holds_within_solver_tolerance";
-    case CheckVerdict::Fails:
-        return "fails";
-    }
-    return "";
-}
 
 //! An intermediate value rounded for reading: lengths to the millimetre, forces, moments and
 //! areas to one decimal, strengths to whole kN/m2, ratios to three decimals (four below 0.1,
@@ -233,7 +219,7 @@ void AppendJsonCheck(std::string& out, std::string_view indent, const CheckResul
 {
     const std::string inner = std::string(indent) + "  ";
     out.append(indent).append("{\n");
-    JsonMember(out, inner, "check", JsonString(CheckKey(check.kind)));
+    JsonMember(out, inner, "check", JsonString(InfoOf(check.kind).key));
     JsonMember(out, inner, "clause", JsonString(check.clause));
     JsonMember(out, inner, "required", check.required ? "true" : "false");
     // The unit is in the key: kN for a force, kN·m for the deep beam's moment.
@@ -258,23 +244,6 @@ void AppendJsonNumbers(std::string& out, std::string_view indent, std::string_vi
 }
 
 } // namespace
-
-const char* CheckKey(CheckKind kind)
-{
-    switch (kind) {
-    case CheckKind::CornerPile:
-        return "corner_pile";
-    case CheckKind::ColumnPunching:
-        return "column_punching";
-    case CheckKind::Shear:
-        return "shear";
-    case CheckKind::DeepBeamBending:
-        return "deep_beam_bending";
-    case CheckKind::DeepBeamShear:
-        return "deep_beam_shear";
-    }
-    return "";
-}
 
 void AppendCurrentCodeInputs(std::string& out, const DesignCase& c)
 {
@@ -341,7 +310,7 @@ void AppendJsonCurrentCodeResults(
     }
     out.append(indent).append("],\n");
     JsonMember(out, indent, "governing_check",
-        e.governing >= 0 ? JsonString(CheckKey(e.checks[e.governing].kind)) : "null");
+        e.governing >= 0 ? JsonString(InfoOf(e.checks[e.governing].kind).key) : "null");
     JsonMember(out, indent, "h0_governing", JsonNumber(e.h0Governing));
     JsonMember(out, indent, "h0_selected", JsonNumber(e.h0Evaluated));
     JsonMember(out, indent, "h0_chosen", report.depthChosen ? "true" : "false");

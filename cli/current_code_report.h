@@ -40,6 +40,3 @@ void AppendJsonCurrentCodeResults(
 //! The member "notes", a list of texts, closing the object.
 void AppendJsonNotes(
     std::string& out, std::string_view indent, const std::vector<std::string>& notes);
-
-//! The check's key in the JSON object: "corner_pile", "column_punching", "shear".
-const char* CheckKey(CheckKind kind);
