@@ -8,6 +8,7 @@
 #include "document/catalogue.h"
 #include "document/result_notes.h"
 #include "engine/cap_quantities.h"
+#include "engine/checks.h"
 #include "engine/evaluation_bars.h"
 
 #include <limits>
@@ -90,12 +91,12 @@ void AppendDepths(std::string& out, const CaseReport& report)
     const DesignEvaluation& evaluation = report.evaluation;
     out += "\nEffective depth h0 required\n";
     for (const CheckResult& check : evaluation.checks) {
-        SummaryLine(out, CheckNameInEnglish(check.kind), WithUnit(check.h0Required, "m"),
-            CheckName(check.kind));
+        SummaryLine(out, InfoOf(check.kind).english, WithUnit(check.h0Required, "m"),
+            InfoOf(check.kind).name);
     }
     const CheckResult* governing = GoverningCheck(evaluation);
     SummaryLine(out, "governing", WithUnit(evaluation.h0Governing, "m"),
-        governing != nullptr ? std::string("(") + CheckNameInEnglish(governing->kind) + ")"
+        governing != nullptr ? std::string("(") + InfoOf(governing->kind).english + ")"
                              : "(a check found no depth)");
     if (report.depthChosen)
         SummaryLine(out, "chosen", WithUnit(evaluation.h0Evaluated, "m"), "选定h0");
@@ -159,7 +160,7 @@ void AppendJsonResults(std::string& out, const CaseReport& report)
     JsonMember(out, "    ", "h0_shear", JsonNumber(RequiredDepth(evaluation, CheckKind::Shear)));
     JsonMember(out, "    ", "h0_governing", JsonNumber(evaluation.h0Governing));
     JsonMember(out, "    ", "governing_check",
-        governing != nullptr ? JsonString(CheckNameInEnglish(governing->kind)) : "null");
+        governing != nullptr ? JsonString(InfoOf(governing->kind).english) : "null");
     JsonMember(out, "    ", "h0_selected", JsonNumber(evaluation.h0Evaluated));
     JsonMember(out, "    ", "h0_chosen", report.depthChosen ? "true" : "false");
     JsonMember(out, "    ", "Asx", JsonNumber(evaluation.steel.Asx));

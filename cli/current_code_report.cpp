@@ -49,8 +49,8 @@ bool IsMoment(const CheckResult& check)
 
 void AppendCheck(std::string& out, const CheckResult& check, Wording wording)
 {
-    SummaryLine(out, std::string(CheckNameInEnglish(check.kind)) + ", " + check.clause,
-        VerdictText(check, Wording::English), CheckName(check.kind));
+    SummaryLine(out, std::string(InfoOf(check.kind).english) + ", " + check.clause,
+        VerdictText(check, Wording::English), InfoOf(check.kind).name);
     const std::string& detail = DetailIn(check, wording);
     if (!check.required) {
         SummaryLine(out, "  why", detail);
@@ -82,7 +82,7 @@ void AppendChecks(std::string& out, const CaseReport& report, Wording wording)
     out += "\nEffective depth and thickness\n";
     const bool governs = e.governing >= 0;
     SummaryLine(out, "governing", WithUnit(e.h0Governing, "m"),
-        governs ? std::string("(") + CheckNameInEnglish(e.checks[e.governing].kind) + ")"
+        governs ? std::string("(") + InfoOf(e.checks[e.governing].kind).english + ")"
                 : "(a check found no depth)");
     if (report.depthChosen)
         SummaryLine(out, "chosen", WithUnit(e.h0Evaluated, "m"), "选定h0");
