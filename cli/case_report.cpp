@@ -9,6 +9,7 @@
 #include "document/result_notes.h"
 #include "engine/cap_quantities.h"
 #include "engine/checks.h"
+#include "engine/edition.h"
 #include "engine/evaluation_bars.h"
 
 #include <limits>
@@ -241,8 +242,7 @@ std::string FormatSummary(const CaseReport& report, Wording wording)
 std::string FormatJson(const CaseReport& report)
 {
     std::string out = "{\n";
-    JsonMember(
-        out, "  ", "code", JsonString(IsCurrentCode(report) ? kCurrentCodeName : "JGJ 94-94"));
+    JsonMember(out, "  ", "code", JsonString(EditionOf(report.designCase.edition).name));
     AppendJsonInputs(out, report.designCase);
     AppendJsonDerived(out, report);
     if (IsCurrentCode(report))
