@@ -10,7 +10,7 @@ int main(int argc, char* argv[])
         return 1;
     if (const std::optional<int> status = AnswerWithoutWindow(argc, argv))
         return *status;
-    CKelmoraApp application(argc, argv);
+    CKelmoraApp application(argc, argv, std::make_unique<CFontSetUp>());
     if (const std::optional<int> status = application.InitInstance())
         return *status;
     return application.exec();

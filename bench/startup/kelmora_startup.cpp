@@ -4,7 +4,7 @@
 
 int main(int argc, char* argv[])
 {
-    CKelmoraApp application(argc, argv);
+    CKelmoraApp application(argc, argv, std::make_unique<CFontSetUp>());
     FirstPaintProbe probe(application);
     if (const std::optional<int> status = application.InitInstance())
         return *status;

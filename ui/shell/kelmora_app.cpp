@@ -21,8 +21,9 @@ static void InitKelmoraResources()
     Q_INIT_RESOURCE(kelmora);
 }
 
-CKelmoraApp::CKelmoraApp(int& argc, char** argv)
+CKelmoraApp::CKelmoraApp(int& argc, char** argv, std::unique_ptr<CFontSetUp> fontSetUp)
     : QApplication(argc, argv)
+    , m_fontSetUp(std::move(fontSetUp))
 {
     // QApplication has just applied the user's locale to the C library; the results file
     // and every number the program formats or parses need the '.' decimal point.
@@ -30,6 +31,8 @@ CKelmoraApp::CKelmoraApp(int& argc, char** argv)
     SetApplicationIdentity(*this);
     MoveEarlierSettings();
     setDesktopFileName(QStringLiteral("org.kelmora.Kelmora")); // the installed desktop entry
+    if (m_fontSetUp)
+        m_fontSetUp->ContinueWithApplication();
 }
 
 void SetApplicationIdentity(QCoreApplication& application)
@@ -68,6 +71,7 @@ std::optional<int> ReportCommandLine(const CommandLineOutcome& outcome)
 CKelmoraApp::~CKelmoraApp()
 {
     m_pMainWnd.reset();
+    m_fontSetUp.reset();
 }
 
 namespace {
@@ -108,6 +112,7 @@ std::optional<int> CKelmoraApp::InitInstance()
     InstallInterfaceLanguage(
         *this, ChooseInterfaceLanguage(QLocale::system()), TranslationFolder());
     m_pMainWnd = std::make_unique<CMainFrame>();
+    m_fontSetUp.reset(); // done by now: the frame has measured its texts
     SetIconAfterFirstPaint(*m_pMainWnd->GetView()->PlanCanvas());
     m_pMainWnd->show();
     m_pMainWnd->activateWindow();

@@ -3,6 +3,7 @@
 
 #include "ui/shell/command_ids.h"
 #include "ui/shell/command_line.h"
+#include "ui/shell/font_set_up.h"
 
 #include <QApplication>
 #include <memory>
@@ -14,8 +15,10 @@ class CKelmoraApp final : public QApplication, public CommandTarget {
     Q_OBJECT
 public:
     //! argc must outlive the application, as QApplication requires. Numbers are printed and
-    //! read with '.' from here on, whatever the user's locale.
-    CKelmoraApp(int& argc, char** argv);
+    //! read with '.' from here on, whatever the user's locale. A font set-up made before the
+    //! application (main() makes one) goes on once it exists and is waited for when the main
+    //! window has been built.
+    CKelmoraApp(int& argc, char** argv, std::unique_ptr<CFontSetUp> fontSetUp = {});
     ~CKelmoraApp() override;
 
     //! Reads the command line and shows the main window; an exit status when the program
@@ -28,6 +31,7 @@ public:
     CMainFrame* MainFrame() const { return m_pMainWnd.get(); }
 
 private:
+    std::unique_ptr<CFontSetUp> m_fontSetUp;
     std::unique_ptr<CMainFrame> m_pMainWnd;
 };
 

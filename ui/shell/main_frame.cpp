@@ -38,9 +38,13 @@ CMainFrame::CMainFrame(const DocumentUiFactory& makeUi, QWidget* parent)
 {
     setObjectName(QStringLiteral("mainFrame"));
     setWindowTitle(FrameTitle());
-    m_projectShell = new CProjectShell(*m_document, *this);
-    CreateMenus();
+    // The menus measure no text until they are shown: built first, while the font database
+    // is still being read (CKelmoraApp), ahead of the cap list dock, whose edits lay out
+    // their texts as they are made.
+    const QHash<int, QAction*> projectActions = CreateMenus();
     CreateAccelerators();
+    m_projectShell = new CProjectShell(*m_document, *this);
+    m_projectShell->WatchActions(projectActions);
     CreateStatusBar();
     UpdateFrameState();
 
@@ -204,7 +208,7 @@ QAction* CMainFrame::AddCommand(QWidget* container, int id, const char* caption,
     return action;
 }
 
-void CMainFrame::CreateMenus()
+QHash<int, QAction*> CMainFrame::CreateMenus()
 {
     QMenuBar* bar = menuBar();
     // Qt shows the prompts of pull-down entries by itself, but not of the commands on the
@@ -244,13 +248,13 @@ void CMainFrame::CreateMenus()
                 m_actions.viewBars = action;
         }
     }
-    m_projectShell->WatchActions(projectActions);
     // The current pile kind carries a check mark; UpdateFrameState keeps exactly one set (an
     // exclusive group would draw a radio dot instead).
     for (QAction* action : { m_actions.pileRound, m_actions.pileSquare })
         action->setCheckable(true);
     // Off at start; the view keeps the choice until the program closes.
     m_actions.viewBars->setCheckable(true);
+    return projectActions;
 }
 
 void CMainFrame::CreateAccelerators()

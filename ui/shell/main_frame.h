@@ -5,6 +5,7 @@
 #include "ui/shell/command_ids.h"
 #include "ui/shell/output_commands.h"
 
+#include <QHash>
 #include <QMainWindow>
 #include <functional>
 #include <memory>
@@ -68,7 +69,8 @@ private:
     void UpdateFrameState();
     //! The view menu's zoom commands; false for any other id.
     bool OnZoomCommand(int id);
-    void CreateMenus();
+    //! The menu bar and its menus; the project's commands by id, for the project shell.
+    QHash<int, QAction*> CreateMenus();
     void CreateAccelerators();
     void CreateStatusBar();
     QAction* AddCommand(QWidget* container, int id, const char* caption, const char* prompt);
