@@ -13,7 +13,7 @@ private slots:
     void EndsInEveryOrder();
 };
 
-enum class Step { Continue, Finish };
+enum class Step { Continue, Await, Finish };
 Q_DECLARE_METATYPE(QList<Step>)
 
 void FontSetUpTest::EndsInEveryOrder_data()
@@ -23,9 +23,13 @@ void FontSetUpTest::EndsInEveryOrder_data()
     // fails before its application object exists.
     QTest::newRow("never continued") << QList<Step> {};
     QTest::newRow("continued") << QList<Step> { Step::Continue };
+    // As the program runs it: the main window waits for fontconfig before its first text.
+    QTest::newRow("continued, then awaited") << QList<Step> { Step::Continue, Step::Await };
+    QTest::newRow("awaited, then continued") << QList<Step> { Step::Await, Step::Continue };
     QTest::newRow("continued, then finished twice")
         << QList<Step> { Step::Continue, Step::Finish, Step::Finish };
-    QTest::newRow("finished, then continued") << QList<Step> { Step::Finish, Step::Continue };
+    QTest::newRow("finished, then continued and awaited")
+        << QList<Step> { Step::Finish, Step::Continue, Step::Await };
 }
 
 void FontSetUpTest::EndsInEveryOrder()
@@ -36,10 +40,13 @@ void FontSetUpTest::EndsInEveryOrder()
         for (const Step step : steps) {
             if (step == Step::Continue)
                 setUp.ContinueWithApplication();
+            else if (step == Step::Await)
+                CFontSetUp::AwaitConfiguration();
             else
                 setUp.Finish();
         }
     } // the destructor waits for the thread: a hang here fails the test by its timeout
+    CFontSetUp::AwaitConfiguration(); // none under way: returns at once
     // The database the thread filled, or the one this reading fills, is the system's.
     QVERIFY(!QFontDatabase::families().isEmpty());
 }

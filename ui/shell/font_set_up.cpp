@@ -21,6 +21,7 @@ void ConfigureFontconfig()
 CFontSetUp::CFontSetUp()
     : m_thread([this] { Run(); })
 {
+    s_pUnderWay = this;
 }
 
 CFontSetUp::~CFontSetUp()
@@ -32,11 +33,10 @@ void CFontSetUp::Run()
 {
     ConfigureFontconfig();
     std::unique_lock lock(m_mutex);
-    if (m_stage == Stage::Configuring) // not stopped meanwhile
-        m_stage = Stage::Configured;
+    m_bConfigured = true;
     m_changed.notify_all();
-    m_changed.wait(lock, [this] { return m_stage == Stage::Continue || m_stage == Stage::Stop; });
-    if (m_stage == Stage::Stop)
+    m_changed.wait(lock, [this] { return m_bApplication || m_bStop; });
+    if (m_bStop)
         return;
     lock.unlock();
     QFontDatabase::families(); // the first use fills the database
@@ -44,21 +44,34 @@ void CFontSetUp::Run()
 
 void CFontSetUp::ContinueWithApplication()
 {
-    std::unique_lock lock(m_mutex);
-    m_changed.wait(lock, [this] { return m_stage != Stage::Configuring; });
-    if (m_stage == Stage::Configured)
-        m_stage = Stage::Continue;
+    {
+        const std::lock_guard lock(m_mutex);
+        m_bApplication = !m_bStop;
+    }
     m_changed.notify_all();
+}
+
+void CFontSetUp::WaitConfigured()
+{
+    std::unique_lock lock(m_mutex);
+    m_changed.wait(lock, [this] { return m_bConfigured; });
+}
+
+void CFontSetUp::AwaitConfiguration()
+{
+    if (s_pUnderWay)
+        s_pUnderWay->WaitConfigured();
 }
 
 void CFontSetUp::Finish()
 {
+    if (s_pUnderWay == this)
+        s_pUnderWay = nullptr;
     if (!m_thread.joinable())
         return;
     {
         const std::lock_guard lock(m_mutex);
-        if (m_stage != Stage::Continue)
-            m_stage = Stage::Stop;
+        m_bStop = !m_bApplication;
     }
     m_changed.notify_all();
     m_thread.join();

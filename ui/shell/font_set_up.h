@@ -20,19 +20,26 @@ public:
     CFontSetUp(const CFontSetUp&) = delete;
     CFontSetUp& operator=(const CFontSetUp&) = delete;
 
-    //! Once QApplication exists: waits until fontconfig is configured (Qt, reading it beside
-    //! the thread, would read it all a second time), then lets the thread go on to fill Qt's
-    //! font database.
+    //! Once QApplication exists: the thread goes on to fill Qt's font database as soon as
+    //! fontconfig is configured. Returns at once.
     void ContinueWithApplication();
     //! Waits for the thread; before QApplication goes, whose font database it fills.
     void Finish();
 
+    //! Before the first text is measured: waits until the set-up under way, if any, has
+    //! configured fontconfig, which Qt, reading it beside the thread, would read a second
+    //! time. Main thread only.
+    static void AwaitConfiguration();
+
 private:
     void Run();
+    void WaitConfigured();
 
-    enum class Stage { Configuring, Configured, Continue, Stop };
     std::mutex m_mutex;
     std::condition_variable m_changed;
-    Stage m_stage = Stage::Configuring;
+    bool m_bConfigured = false;
+    bool m_bApplication = false;
+    bool m_bStop = false;
     std::thread m_thread;
+    static inline CFontSetUp* s_pUnderWay = nullptr;
 };

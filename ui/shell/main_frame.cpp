@@ -2,6 +2,7 @@
 
 #include "document/kelmora_doc.h"
 #include "ui/framework/message_box.h"
+#include "ui/shell/font_set_up.h"
 #include "ui/shell/help_window.h"
 #include "ui/shell/key_state_pane.h"
 #include "ui/shell/main_menu.h"
@@ -38,11 +39,12 @@ CMainFrame::CMainFrame(const DocumentUiFactory& makeUi, QWidget* parent)
 {
     setObjectName(QStringLiteral("mainFrame"));
     setWindowTitle(FrameTitle());
-    // The menus measure no text until they are shown: built first, while the font database
-    // is still being read (CKelmoraApp), ahead of the cap list dock, whose edits lay out
-    // their texts as they are made.
+    // The menus measure no text until they are shown: built first, while the fonts are still
+    // being read (CFontSetUp), ahead of the cap list dock, whose edits lay out their texts as
+    // they are made.
     const QHash<int, QAction*> projectActions = CreateMenus();
     CreateAccelerators();
+    CFontSetUp::AwaitConfiguration();
     m_projectShell = new CProjectShell(*m_document, *this);
     m_projectShell->WatchActions(projectActions);
     CreateStatusBar();
