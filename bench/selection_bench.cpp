@@ -1,10 +1,12 @@
 // Designing one JGJ 94-2008 cap: every layout for four pile sizes, each checked whole (the
 // piles under a standard and a seismic combination, the cap over two basic ones, its bars),
 // and ranked. The target is 10 ms for the 52 candidates; the proportions as given, and the
-// smallest cap of 3.3.3 and 4.2.1, which lays each layout out a few more times.
+// smallest cap of 3.3.3 and 4.2.1, which lays each layout out a few more times; and a
+// building's 1,000 caps one after another (target 5 s).
 #include "engine/jgj94_2008/cap_selection.h"
 
 #include <benchmark/benchmark.h>
+#include <vector>
 
 namespace {
 
@@ -62,7 +64,46 @@ void Smallest(benchmark::State& state)
     DesignOneCap(state, CapProportioning::Smallest);
 }
 
+//! The loads of the i-th column of a building: F from 800 to about 6000 kN, moments both
+//! ways growing with it, every fifth with seismic combinations and horizontal forces.
+CapLoading BuildingColumn(int i)
+{
+    const double F = 800 + 5.2 * (i % 1000);
+    const double M = 0.05 * F + (i % 7) * 20;
+    CapLoading loading;
+    loading.foundation.depth = 1.5 + 0.1 * (i % 10);
+    loading.combinations = { { "S", CombinationType::Standard, F, 0.6 * M, M, 0, 0 },
+        { "B", CombinationType::Basic, 1.35 * F, 0.81 * M, 1.35 * M, 0, 0 } };
+    if (i % 5 == 0) {
+        loading.combinations.push_back(
+            { "E", CombinationType::StandardSeismic, 0.9 * F, 0.6 * M, 2 * M, 0.02 * F, 0 });
+        loading.combinations.push_back(
+            { "BE", CombinationType::BasicSeismic, 1.2 * F, 0.81 * M, 2.6 * M, 0.026 * F, 0 });
+    }
+    loading.piles.horizontal = 80;
+    return loading;
+}
+
+//! A building of 1,000 columns, each cap designed over 13 layouts and the four piles, one
+//! after another on one core: the target is 5 s for the whole.
+void ThousandCaps(benchmark::State& state)
+{
+    const DesignCase designCase = Column();
+    const SelectionInputs inputs = FourPiles(CapProportioning::AsGiven);
+    std::vector<CapLoading> columns;
+    for (int i = 0; i < 1000; ++i)
+        columns.push_back(BuildingColumn(i));
+    for (auto _ : state) {
+        int chosen = 0;
+        for (const CapLoading& loading : columns)
+            chosen += SelectCap(designCase, loading, inputs).Chosen() != nullptr;
+        benchmark::DoNotOptimize(chosen);
+        state.counters["chosen"] = chosen;
+    }
+}
+
 } // namespace
 
 BENCHMARK(AsGiven)->Unit(benchmark::kMillisecond);
 BENCHMARK(Smallest)->Unit(benchmark::kMillisecond);
+BENCHMARK(ThousandCaps)->Unit(benchmark::kSecond)->Iterations(2);
