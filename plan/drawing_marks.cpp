@@ -164,13 +164,3 @@ std::vector<bool> PlacePileNumbers(
     PlaceNumbersBeside(sketch, piles, numbers);
     return inside;
 }
-
-std::vector<std::string> MomentSenseLines(double width)
-{
-    const std::string mx = "正Mx使y > 0一侧的桩反力增大";
-    const std::string my = "正My使x > 0一侧的桩反力增大（x、y自柱中心量起）";
-    const std::string both = mx + "，" + my;
-    if (DrawingTextAdvance(both) * kDrawingTextSize <= width)
-        return { both };
-    return { mx, my };
-}

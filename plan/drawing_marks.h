@@ -1,6 +1,6 @@
 // What a checker needs on the plan to follow the calculation by hand: the numbers the checks
-// give the piles, the axes the pile coordinates are measured on, and which way the column's
-// moments are positive.
+// give the piles and the axes the pile coordinates are measured on (the sheet says beside it
+// which way the column's moments are positive, in its own words).
 #pragma once
 
 #include "engine/design_case.h"
@@ -13,7 +13,7 @@
 //! The sign of the axes the pile coordinates are measured on: two arrows from one point, "x"
 //! to the right along b and "y" up along h, their positive ways; in the corner below and left
 //! of everything drawn so far when it is clear there, else off the drawing to its left. The
-//! origin, the column centre, is said under the drawing (MomentSenseLines).
+//! origin, the column centre, is for the sheet to say.
 void AddPlanAxes(DrawingSketch& sketch);
 
 //! The size [mm] at which every pile's number fits inside its pile at this scale: 2.5, else
@@ -27,8 +27,3 @@ double PileNumberSizeInside(
 //! number went inside, so that the piles whose number did not get their centre lines.
 std::vector<bool> PlacePileNumbers(
     DrawingSketch& sketch, PileKind pileKind, const ExactCapPlan& plan);
-
-//! The sense of the column's positive moments, as the pile reactions take them, in lines no
-//! wider than width [mm] at kDrawingTextSize: a positive Mx presses the piles at y > 0 harder,
-//! a positive My those at x > 0.
-std::vector<std::string> MomentSenseLines(double width);

@@ -163,24 +163,12 @@ DrawingSketch ComposeAt(double scale, PileKind pileKind, const ExactCapPlan& pla
     std::vector<std::string> lines;
     if (frame.title)
         lines.push_back(PlanDrawingTitle(scale));
-    if (frame.checkMarks) {
-        for (const std::string& line : MomentSenseLines(frame.width))
-            lines.push_back(line);
-    }
     if (frame.legend) {
         for (const std::string& line : WrapLegend(texts.legend, frame.width))
             lines.push_back(line);
     }
     AddLinesBelow(sketch, lines);
     return sketch;
-}
-
-//! The height the moments' sense takes under a plan with the checker's marks [mm].
-double MarksRoom(const DrawingFrame& frame)
-{
-    const double n = static_cast<double>(MomentSenseLines(frame.width).size());
-    return kTitleGap + n * (kDrawingFontAscent + kDrawingFontDescent) * kDrawingTextSize
-        + (n - 1) * kLineGap;
 }
 
 bool Fits(const DrawingSketch& sketch, const DrawingFrame& frame)
@@ -289,11 +277,8 @@ PlanDrawing ComposePlanDrawing(PileKind pileKind, const DesignCase& designCase,
 {
     const ExactCapPlan plan = ComputeExactCapPlan(designCase);
     const PlanTexts texts = TextsOf(pileKind, designCase, bars);
-    // With the marks the plan keeps room under it for the moments' sense.
     DrawingFrame plain = frame;
     plain.checkMarks = false;
-    if (frame.checkMarks)
-        plain.height = std::max(frame.height - MarksRoom(frame), frame.height / 2);
     // The cap alone must fit: no smaller scale can hold it with its dimensions.
     const double least = LeastScale(designCase, plan, plain);
     if (least == 0)

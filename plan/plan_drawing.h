@@ -103,8 +103,7 @@ struct DrawingFrame {
     bool title; //!< the title with the scale, under the drawing (PlanDrawingTitle)
     bool legend; //!< the line that restates the inputs, under the title
     //! What a checker follows the calculation by: each pile's number as the checks name it,
-    //! the x and y axes from the column centre with their positive directions, and under the
-    //! drawing which way the moments are positive.
+    //! and the sign of the x and y axes with their positive directions.
     bool checkMarks = false;
 };
 

@@ -220,7 +220,7 @@ TEST(CheckMarks, TheCornerPileTheChecksNameStandsOnTheSideTheMomentsPress)
     }
 }
 
-TEST(CheckMarks, TheAxesPointRightAndUpAndTheMomentsSenseIsSaid)
+TEST(CheckMarks, TheAxesPointRightAndUp)
 {
     const PlanDrawing drawing
         = ComposePlanDrawing(PileKind::Round, Case(4, PileKind::Round), kMarkedSheetFrame);
@@ -253,30 +253,26 @@ TEST(CheckMarks, TheAxesPointRightAndUpAndTheMomentsSenseIsSaid)
     EXPECT_LT(yTip.y, origin->y); // y up the page
     EXPECT_LT(std::abs(xBox.left - xTip.x), 1.5);
     EXPECT_LT(std::abs(yBox.bottom - yTip.y), 1.5);
-    bool said = false;
-    for (const DrawingText& text : drawing.texts)
-        said = said || text.utf8.find("正Mx使y > 0一侧的桩反力增大") != std::string::npos;
-    EXPECT_TRUE(said);
 }
 
 TEST(CheckMarks, AFrameTooSmallForThemGivesThePlanWithoutThemRatherThanOverTheFrame)
 {
-    // Sixteen piles of 0.3 m at 0.9 m on a sheet's 156 × 75 mm: at the scale the plan takes the
-    // piles are 3 mm across, too small for their numbers, which would need the next scale
-    // but one, where the numbers again would not fit.
-    DesignCase designCase = Case(16, PileKind::Round);
-    designCase.d = 0.3;
-    designCase.spacingRatio = 3;
+    // Sixteen square piles of 0.4 m at 1.0 m on a sheet's 156 × 75 mm: at the scale the plan
+    // takes the piles are too small for their numbers, which then stand beside them and need
+    // the next scales, where the piles are smaller still.
+    DesignCase designCase = Case(16, PileKind::Square);
+    designCase.d = 0.4;
+    designCase.spacingRatio = 2.5;
     const DrawingFrame small { 156, 75, false, false, true };
-    const PlanDrawing drawing = ComposePlanDrawing(PileKind::Round, designCase, small);
+    const PlanDrawing drawing = ComposePlanDrawing(PileKind::Square, designCase, small);
     const PaperSize page = DrawingPageSize(drawing);
     EXPECT_LE(page.height - 2 * kDrawingPageMargin, small.height);
     EXPECT_TRUE(Labels(drawing, "x").empty());
     EXPECT_EQ(drawing.scale,
-        ComposePlanDrawing(PileKind::Round, designCase, DrawingFrame { 156, 75, false, false })
+        ComposePlanDrawing(PileKind::Square, designCase, DrawingFrame { 156, 75, false, false })
             .scale);
     // Given the height a sheet gives a plan with them, it has them all.
-    const PlanDrawing tall = ComposePlanDrawing(PileKind::Round, designCase, kMarkedSheetFrame);
+    const PlanDrawing tall = ComposePlanDrawing(PileKind::Square, designCase, kMarkedSheetFrame);
     EXPECT_EQ(Labels(tall, "x").size(), 1u);
     EXPECT_EQ(Labels(tall, "16").size(), 1u);
 }
@@ -288,8 +284,6 @@ TEST(CheckMarks, ADrawingWithoutThemHasNone)
         = ComposePlanDrawing(PileKind::Round, Case(9, PileKind::Round), sheet);
     for (const char* text : { "1", "9", "x", "y" })
         EXPECT_TRUE(Labels(drawing, text).empty()) << text;
-    for (const DrawingText& text : drawing.texts)
-        EXPECT_EQ(text.utf8.find("正Mx"), std::string::npos);
 }
 
 } // namespace
