@@ -57,3 +57,26 @@ CapResultRecord CalculateResultRecord(const DesignCase& designCase, std::optiona
 {
     return { designCase, EvaluateDesign(designCase, h0) };
 }
+
+std::vector<std::vector<std::string>> TitleBlockRows(
+    const SheetContent& sheet, const Catalogue& words)
+{
+    const SheetTitleBlock& block = sheet.titleBlock;
+    const auto cell
+        = [&words](TextKey key, const std::string& value) { return Phrase(words, key, { value }); };
+    return {
+        { cell(TEXT_KEY("CalculationSheet", "工程名称：%1"), block.project),
+            cell(TEXT_KEY("CalculationSheet", "子项/编号：%1"), block.part),
+            cell(TEXT_KEY("CalculationSheet", "承台：%1"), block.cap),
+            cell(TEXT_KEY("CalculationSheet", "数量：%1"), block.count) },
+        { sheet.program, sheet.date, cell(TEXT_KEY("CalculationSheet", "设计：%1"), block.designer),
+            cell(TEXT_KEY("CalculationSheet", "校对：%1"), block.checker),
+            cell(TEXT_KEY("CalculationSheet", "审核：%1"), block.approver) },
+    };
+}
+
+std::string SheetPageNumber(int page, int pages, const Catalogue& words)
+{
+    return Phrase(words, TEXT_KEY("CalculationSheet", "第 %1 页 共 %2 页"),
+        { std::to_string(page), std::to_string(pages) });
+}

@@ -47,6 +47,14 @@ enum class SheetSection {
     Notes, //!< what makes an engineer look twice
 };
 
+//! The plan's frame on the sheet's A4 page, within its 20 mm margins and the rows' indent
+//! [mm]; the drawing takes it less its own margin, at the largest scale that fits.
+inline constexpr double kSheetPlanFrameWidth = 166;
+inline constexpr double kSheetPlanFrameHeight = 85;
+//! The frame of a plan that carries the checker's marks (the pile numbers, the axes and the
+//! moments' sense): taller, so that the piles stay large enough to hold their numbers [mm].
+inline constexpr double kSheetMarkedPlanFrameHeight = 110;
+
 //! One section: its heading (numbered by the sheet) and its lines, or its checks table.
 struct SheetBlock {
     SheetSection section = SheetSection::Inputs;
@@ -59,12 +67,12 @@ struct SheetBlock {
     std::vector<SheetLine> lines {};
     std::vector<std::string> checkHeadings {}; //!< Checks: 验算项目, 承载力, R, …
     std::vector<SheetCheckRow> checks {};
+    //! Plan: the height of its frame [mm], and whether it carries the pile numbers the checks
+    //! name, the axes and the sense of the moments (the current code's, whose checks name
+    //! piles and take moments).
+    double planHeight = kSheetPlanFrameHeight;
+    bool planMarks = false;
 };
-
-//! The plan's frame on the sheet's A4 page, within its 20 mm margins and the rows' indent
-//! [mm]; the drawing takes it less its own margin, at the largest scale that fits.
-inline constexpr double kSheetPlanFrameWidth = 166;
-inline constexpr double kSheetPlanFrameHeight = 85;
 
 //! The title block a project's sheet carries (the project, its part, the cap, how many of it,
 //! and who designed, checked and approved it); empty for a single calculation.
@@ -83,6 +91,16 @@ struct SheetContent {
     //! The block of a section; nullptr when the sheet has none.
     const SheetBlock* Find(SheetSection section) const;
 };
+
+//! The title block every page of a sheet carries, as two rows of cells "label：value": the
+//! project (工程名称), its part or number, the cap and how many of it; the program with its
+//! version, the date, and who designed, checked and approved it (设计, 校对, 审核). A value the
+//! sheet's title block does not give stays blank, a line for the name to be written on.
+std::vector<std::vector<std::string>> TitleBlockRows(
+    const SheetContent& sheet, const Catalogue& words);
+
+//! "第 2 页 共 3 页", the number a sheet's page carries at its foot.
+std::string SheetPageNumber(int page, int pages, const Catalogue& words);
 
 //! The sheet of record dated isoDate ("2026-05-04") in the words of a catalogue: its case,
 //! and its evaluation at the selected depth as the engine gave it (required depths, governing

@@ -186,8 +186,17 @@ void ComposeJgj94_2008Sheet(
         = Block(SheetSection::Inputs, words.Text(TEXT_KEY("CalculationSheet", "计算条件")));
     inputs.lines = InputRows(words, record.designCase, record.evaluation.materials);
     sheet.blocks.push_back(std::move(inputs));
-    sheet.blocks.push_back(Block(SheetSection::Plan,
-        words.Text(TEXT_KEY("CalculationSheet", "承台平面图 1:%1（尺寸单位：mm）"))));
+    SheetBlock plan = Block(SheetSection::Plan,
+        words.Text(TEXT_KEY("CalculationSheet", "承台平面图 1:%1（尺寸单位：mm）")));
+    plan.planHeight = kSheetMarkedPlanFrameHeight;
+    plan.planMarks = true;
+    // The signs of the reactions and the moments, read off the plan by its numbers and axes.
+    plan.lines.push_back(
+        { { words.Text(TEXT_KEY("CalculationSheet",
+              "图中桩号即各项验算所称的桩号；x、y 自柱中心量起，x 向右、y 向上为正；"
+              "正 Mx 使 y > 0 一侧的桩反力增大，正 My 使 x > 0 一侧的桩反力增大。")) },
+            true });
+    sheet.blocks.push_back(std::move(plan));
     SheetBlock reactions = ReactionBlock(words, record);
     if (!reactions.lines.empty())
         sheet.blocks.push_back(std::move(reactions));

@@ -17,6 +17,9 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <algorithm>
+#include <iterator>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -27,8 +30,18 @@ constexpr int kHeadingSize = 42;
 constexpr int kBodySize = 35;
 constexpr double kLineStep = 52;
 constexpr double kSectionGap = 30;
-constexpr double kPlanHeight = kSheetPlanFrameHeight * kUnitsPerMm;
 constexpr double kPageMargin = 20; // [mm]
+// The title block stands in the top margin, the page number in the bottom one [0.1 mm]: the
+// sheet's own content keeps the whole paintable area, and its pages break where they did.
+constexpr int kTitleBlockSize = 28;
+constexpr double kTitleRow = 60;
+constexpr double kTitleBlockRise = 150; //!< from the block's top down to the paintable area
+constexpr double kTitleInset = 15;
+constexpr double kFootDrop = 40; //!< from the paintable area's foot down to the number
+//! Where the title block's cells begin, as parts of the width: the project, its part, the cap
+//! and its count; the program, the date, and the three who sign.
+const std::vector<double> kTitleColumns[]
+    = { { 0, 0.45, 0.65, 0.85 }, { 0, 0.27, 0.46, 0.64, 0.82 } };
 
 //! Left edges of the columns of the checks table [0.1 mm].
 // The verdict column is the widest: "满足（在求解精度内）" is ten characters.
@@ -70,18 +83,26 @@ bool SynthesisedBoldSmears(QPagedPaintDevice& device)
 //! the pages, painting nothing and starting no page.
 class SheetLayout {
 public:
+    //! pageTotal: the pages the sheet takes, for the number at each page's foot; 0 for none
+    //! (a book numbers its pages itself).
     SheetLayout(QPainter& painter, QPagedPaintDevice& device, const std::function<void()>& newPage,
-        bool paint)
+        bool paint, const SheetContent& sheet, int pageTotal)
         : m_painter(painter)
         , m_newPage(newPage)
         , m_bPaint(paint)
         , m_bold(!SynthesisedBoldSmears(device))
         , m_width(device.width() * 25.4 * kUnitsPerMm / device.logicalDpiX())
         , m_height(device.height() * 25.4 * kUnitsPerMm / device.logicalDpiY())
+        , m_titleBlock(TitleBlockRows(sheet, ChineseCatalogue()))
+        , m_pageTotal(pageTotal)
     {
         m_painter.scale(device.logicalDpiX() / (25.4 * kUnitsPerMm),
             device.logicalDpiY() / (25.4 * kUnitsPerMm));
+        PageHead();
     }
+
+    //! Finishes the last page.
+    void Finish() { PageFoot(); }
 
     void Title(const SheetContent& sheet)
     {
@@ -185,22 +206,23 @@ public:
         const std::vector<BarGroup>& bars)
     {
         const QString number = FromUtf8(block.number);
+        const double planHeight = block.planHeight * kUnitsPerMm;
         if (!m_bPaint) {
             // Where the plan and its heading stand does not depend on the drawing.
-            Reserve(kSectionGap + kLineStep + kPlanHeight);
+            Reserve(kSectionGap + kLineStep + planHeight);
             Heading(number);
-            m_y += kPlanHeight;
+            m_y += planHeight;
             return;
         }
         // The drawing's page keeps its margin inside the frame.
         const double frameWidth = m_width - kIndent;
         const double margins = 2 * kDrawingPageMargin;
-        const DrawingFrame paper { frameWidth / kUnitsPerMm - margins,
-            kPlanHeight / kUnitsPerMm - margins, false, false };
+        const DrawingFrame paper { frameWidth / kUnitsPerMm - margins, block.planHeight - margins,
+            false, false, block.planMarks };
         const PlanDrawing drawing = ComposePlanDrawing(pileKind, designCase, paper, bars);
-        Reserve(kSectionGap + kLineStep + kPlanHeight);
+        Reserve(kSectionGap + kLineStep + planHeight);
         Heading(number + FromUtf8(WithArgs(block.heading, { FormatEntryNumber(drawing.scale) })));
-        const QRectF frame(kIndent, m_y, frameWidth, kPlanHeight);
+        const QRectF frame(kIndent, m_y, frameWidth, planHeight);
         m_painter.save();
         m_painter.setPen(QPen(QColor(160, 160, 160), 2));
         m_painter.drawRect(frame);
@@ -209,7 +231,7 @@ public:
         const QPointF topLeft
             = frame.center() - QPointF(page.width, page.height) * (kUnitsPerMm / 2);
         PaintPlanDrawing(m_painter, drawing, topLeft, kUnitsPerMm);
-        m_y += kPlanHeight;
+        m_y += planHeight;
     }
 
     void Paragraph(const QString& text)
@@ -280,11 +302,50 @@ private:
     void Reserve(double height)
     {
         if (m_y > 0 && m_y + height > m_height) {
+            PageFoot();
             if (m_bPaint)
                 m_newPage();
             ++m_pages;
             m_y = 0;
+            PageHead();
         }
+    }
+
+    //! The title block in the page's top margin, over the paintable area's width: its rows
+    //! of ruled cells, the cells of a row as wide as the columns of kTitleColumns give them.
+    void PageHead()
+    {
+        if (!m_bPaint)
+            return;
+        m_painter.save();
+        m_painter.setFont(SheetFont(kTitleBlockSize));
+        m_painter.setPen(QPen(Qt::black, 2));
+        const double top = -kTitleBlockRise;
+        for (std::size_t row = 0; row < m_titleBlock.size() && row < std::size(kTitleColumns);
+             ++row) {
+            const std::vector<double>& columns = kTitleColumns[row];
+            const double y = top + static_cast<double>(row) * kTitleRow;
+            for (std::size_t i = 0; i < m_titleBlock[row].size() && i < columns.size(); ++i) {
+                const double right = i + 1 < columns.size() ? columns[i + 1] * m_width : m_width;
+                const QRectF cell(columns[i] * m_width, y, right - columns[i] * m_width, kTitleRow);
+                m_painter.drawRect(cell);
+                m_painter.drawText(cell.adjusted(kTitleInset, 0, -kTitleInset, 0),
+                    Qt::AlignLeft | Qt::AlignVCenter, FromUtf8(m_titleBlock[row][i]));
+            }
+        }
+        m_painter.restore();
+    }
+
+    //! "第 n 页 共 m 页" centred in the page's bottom margin, under the paintable area.
+    void PageFoot()
+    {
+        if (!m_bPaint || m_pageTotal == 0)
+            return;
+        m_painter.save();
+        m_painter.setFont(SheetFont(kTitleBlockSize));
+        m_painter.drawText(QRectF(0, m_height + kFootDrop, m_width, kTitleRow), Qt::AlignCenter,
+            FromUtf8(SheetPageNumber(m_pages, m_pageTotal, ChineseCatalogue())));
+        m_painter.restore();
     }
 
 public:
@@ -299,6 +360,8 @@ private:
     double m_width; //!< paintable width [0.1 mm]
     double m_height; //!< paintable height [0.1 mm]
     double m_y = 0; //!< top of the next block [0.1 mm]
+    std::vector<std::vector<std::string>> m_titleBlock;
+    int m_pageTotal;
 };
 
 } // namespace
@@ -311,21 +374,25 @@ void SetUpSheetPage(QPagedPaintDevice& device)
 
 namespace {
 
-//! Lays the sheet out, painting it when paint is set; the pages it takes.
+//! Lays the sheet out, painting it when paint is set, its pages numbered of pageTotal when
+//! that is not 0; the pages it takes.
 int LayOutSheet(QPainter& painter, QPagedPaintDevice& device, const std::function<void()>& newPage,
-    const CapResultRecord& record, const QDate& date, const SheetOptions& options, bool paint)
+    const CapResultRecord& record, const QDate& date, const SheetOptions& options, bool paint,
+    int pageTotal = 0)
 {
     painter.save();
     // The sheet is Chinese on every desktop and from the command line, as the files are.
-    const SheetContent sheet
+    SheetContent sheet
         = ComposeSheet(record, date.toString(Qt::ISODate).toStdString(), ChineseCatalogue());
+    sheet.titleBlock = options.titleBlock;
     const DesignCase& source = record.designCase;
-    SheetLayout layout(painter, device, newPage, paint);
+    SheetLayout layout(painter, device, newPage, paint, sheet, pageTotal);
     layout.Title(sheet);
     for (const SheetBlock& block : sheet.blocks) {
         if (block.section == SheetSection::Plan) {
             layout.Plan(block, source.pileKind, source,
                 options.planBars ? CapBarsOf(source, record.evaluation) : std::vector<BarGroup> {});
+            layout.Lines(block.lines);
             continue;
         }
         if (!block.heading.empty())
@@ -336,6 +403,7 @@ int LayOutSheet(QPainter& painter, QPagedPaintDevice& device, const std::functio
             layout.Lines(block.lines);
     }
     layout.Paragraph(FromUtf8(sheet.basis));
+    layout.Finish();
     painter.restore();
     return layout.Pages();
 }
@@ -361,8 +429,9 @@ bool PaintCalculationSheet(QPagedPaintDevice& device, const CapResultRecord& rec
     QPainter painter;
     if (!painter.begin(&device))
         return false;
-    PaintCalculationSheetPages(
-        painter, device, [&device] { device.newPage(); }, record, date, options);
+    const int pages = CountCalculationSheetPages(painter, device, record, date, options);
+    LayOutSheet(
+        painter, device, [&device] { device.newPage(); }, record, date, options, true, pages);
     return painter.end();
 }
 

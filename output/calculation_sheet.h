@@ -1,6 +1,7 @@
 // The calculation sheet of one calculation (A4, Chinese): on a PDF file or a printer.
 #pragma once
 
+#include "document/sheet_content.h"
 #include "document/ui_operations.h"
 
 #include <QByteArray>
@@ -16,13 +17,17 @@ struct SheetOptions {
     //! The bottom bars on the sheet's plan (they are always listed in words); off by default,
     //! so that the plan is the one the plan files show without bars.
     bool planBars = false;
+    //! What the title block at the head of every page names: the project and the cap of a
+    //! project's sheet; blank lines for what it leaves empty.
+    SheetTitleBlock titleBlock {};
 };
 
 //! Sets the sheet's page on a PDF writer or printer: A4 portrait with 20 mm margins.
 void SetUpSheetPage(QPagedPaintDevice& device);
 
 //! Paints the sheet of record, dated date, within the device's paintable page area (a
-//! second page only when a page is too short). Call SetUpSheetPage first for A4. False
+//! second page only when a page is too short), every page with the title block in its top
+//! margin and "第 n 页 共 m 页" in its bottom one. Call SetUpSheetPage first for A4. False
 //! when no painter could begin on the device. The record's evaluation may be of either code
 //! edition (EvaluateDesign's); the sheet follows it.
 bool PaintCalculationSheet(QPagedPaintDevice& device, const CapResultRecord& record,
@@ -30,7 +35,8 @@ bool PaintCalculationSheet(QPagedPaintDevice& device, const CapResultRecord& rec
 
 //! Paints the sheet of record as one part of a longer document (the calculation book):
 //! with painter, already begun on device, from the top of the device's current page;
-//! newPage starts each further page (the book numbers its pages). The painter's state is as
+//! newPage starts each further page. Every page has the title block; the book numbers the
+//! pages itself. The painter's state is as
 //! it was afterwards. Returns the number of pages the sheet took.
 int PaintCalculationSheetPages(QPainter& painter, QPagedPaintDevice& device,
     const std::function<void()>& newPage, const CapResultRecord& record, const QDate& date,

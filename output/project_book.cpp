@@ -105,7 +105,6 @@ public:
         setUp(m_device);
         m_device.newPage();
         ++m_page;
-        Header();
     }
     //! Finishes this page and starts the next with the same layout.
     void Next()
@@ -114,12 +113,6 @@ public:
     }
     void Finish() { Footer(); }
     int Page() const { return m_page; }
-    //! What the top margin of the pages started from now on names: the cap of a sheet.
-    void SetHeader(const QString& left, const QString& right)
-    {
-        m_headerLeft = left;
-        m_headerRight = right;
-    }
 
 private:
     //! The painter in tenths of a millimetre from the paintable area's top-left corner, the
@@ -133,18 +126,6 @@ private:
         m_painter.setFont(BookFont(kFooterSize));
         m_painter.setPen(Qt::black);
         return QSizeF(m_device.width() / perUnit, m_device.height() / perUnit);
-    }
-
-    //! The header in the top margin, above the paintable area.
-    void Header()
-    {
-        if (m_headerLeft.isEmpty() && m_headerRight.isEmpty())
-            return;
-        const QSizeF page = BeginMargin();
-        const QRectF header(0, -100, page.width(), 60);
-        m_painter.drawText(header, Qt::AlignLeft | Qt::AlignVCenter, m_headerLeft);
-        m_painter.drawText(header, Qt::AlignRight | Qt::AlignVCenter, m_headerRight);
-        m_painter.restore();
     }
 
     //! "第 n 页 共 N 页" centred in the bottom margin, under the paintable area.
@@ -162,8 +143,6 @@ private:
     QPagedPaintDevice& m_device;
     int m_total;
     int m_page = 0;
-    QString m_headerLeft;
-    QString m_headerRight;
 };
 
 //! The painter scaled to tenths of a millimetre over the device's paintable area; the
@@ -294,11 +273,13 @@ bool PaintProjectBook(QPagedPaintDevice& device, const Project& project, const B
         painter, device, [&pages] { pages.Next(); }, project, title.project);
     const std::function<void()> newPage = [&pages] { pages.Next(); };
     for (const ProjectCap& cap : project.caps) {
-        pages.SetHeader(QCoreApplication::translate("ProjectBook", "工程：%1").arg(title.project),
-            QCoreApplication::translate("ProjectBook", "承台 %1").arg(CapTitle(cap)));
         pages.Next(SetUpSheetPage);
-        PaintCalculationSheetPages(
-            painter, device, newPage, CalculateResultRecord(cap.designCase, cap.h0), title.date);
+        SheetOptions options;
+        options.titleBlock.project = title.project.toStdString();
+        options.titleBlock.cap = cap.name;
+        options.titleBlock.count = std::to_string(cap.count);
+        PaintCalculationSheetPages(painter, device, newPage,
+            CalculateResultRecord(cap.designCase, cap.h0), title.date, options);
     }
     pages.Finish();
     if (outline)

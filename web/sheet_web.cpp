@@ -65,7 +65,8 @@ void SetPlan(val& object, const SheetBlock& block, const DesignCase& designCase)
 {
     const double margins = 2 * kDrawingPageMargin;
     const PlanDrawing drawing = ComposePlanDrawing(designCase.pileKind, designCase,
-        { kSheetPlanFrameWidth - margins, kSheetPlanFrameHeight - margins, false, false });
+        { kSheetPlanFrameWidth - margins, block.planHeight - margins, false, false,
+            block.planMarks });
     object.set("heading", WithArgs(block.heading, { FormatEntryNumber(drawing.scale) }));
     object.set("svg", PlanDrawingSvg(drawing));
 }

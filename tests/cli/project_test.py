@@ -161,11 +161,14 @@ def check_book(calc, folder, names):
     starts = [page for _, page in caps] + [pages + 1]
     for index, (title, page) in enumerate(caps):
         assert starts[index + 1] > page, (title, page)
-        # Each page of a cap's sheet names the cap above it, and every page its number.
+        # Each page of a cap's sheet has the title block that names the cap and how many of
+        # it, with the lines to sign on, and every page its number, once: the book's.
         for sheet_page in range(page, starts[index + 1]):
             text = page_text(book, sheet_page)
-            assert f"承台 {names[index]} " in text, (sheet_page, text[:200])
+            for field in (f"承台：{names[index]}", "数量：", "工程名称：", "设计：", "校对：", "审核："):
+                assert field in text, (sheet_page, field, text[:300])
             assert f"第 {sheet_page} 页 共 {pages} 页" in text, sheet_page
+            assert text.count("页 共") == 1, (sheet_page, text[-200:])
         assert "桩承台计算书" in page_text(book, page)
     # The contents give the same pages as the bookmarks.
     contents = page_text(book, 2) + page_text(book, 3) + page_text(book, 4)

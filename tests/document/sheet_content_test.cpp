@@ -326,4 +326,46 @@ TEST(Sheet, CurrentCodeGivesTheTopBarsOfPilesInTension)
     EXPECT_TRUE(AnyHas(Cells(sheet, SheetSection::Notes), "未计拉力桩的抗拔"));
 }
 
+TEST(Sheet, TitleBlockNamesWhatItIsGivenAndLeavesLinesForTheRest)
+{
+    SheetContent sheet
+        = ComposeSheet(CalculateResultRecord(NinePiles()), "2026-05-04", ChineseCatalogue());
+    sheet.titleBlock.project = "某住宅楼";
+    sheet.titleBlock.cap = "CT-3";
+    sheet.titleBlock.count = "4";
+    sheet.titleBlock.checker = "王工";
+    const std::vector<std::vector<std::string>> rows = TitleBlockRows(sheet, ChineseCatalogue());
+    const std::vector<std::vector<std::string>> expected {
+        { "工程名称：某住宅楼", "子项/编号：", "承台：CT-3", "数量：4" },
+        { sheet.program, "日期：2026-05-04", "设计：", "校对：王工", "审核：" },
+    };
+    EXPECT_EQ(rows, expected);
+    EXPECT_EQ(TitleBlockRows(sheet, EnglishCatalogue())[0][0], "Project: 某住宅楼");
+    EXPECT_EQ(SheetPageNumber(2, 3, ChineseCatalogue()), "第 2 页 共 3 页");
+    EXPECT_EQ(SheetPageNumber(2, 3, EnglishCatalogue()), "Page 2 of 3");
+}
+
+TEST(Sheet, OnlyTheCurrentCodesPlanCarriesTheCheckersMarks)
+{
+    // Its checks name piles and take moments; the legacy sheet keeps its plan as it was.
+    const SheetContent current
+        = ComposeSheet(CalculateResultRecord(NinePiles()), "2026-05-04", ChineseCatalogue());
+    const SheetContent legacy
+        = ComposeSheet(CalculateResultRecord(SquareForm4()), "2026-05-04", ChineseCatalogue());
+    ASSERT_NE(current.Find(SheetSection::Plan), nullptr);
+    ASSERT_NE(legacy.Find(SheetSection::Plan), nullptr);
+    EXPECT_TRUE(current.Find(SheetSection::Plan)->planMarks);
+    // Under the plan, how to read its numbers and the signs of the moments.
+    ASSERT_EQ(current.Find(SheetSection::Plan)->lines.size(), 1u);
+    EXPECT_NE(current.Find(SheetSection::Plan)
+                  ->lines[0]
+                  .cells.at(0)
+                  .find("正 Mx 使 y > 0 一侧的桩反力增大"),
+        std::string::npos);
+    EXPECT_TRUE(legacy.Find(SheetSection::Plan)->lines.empty());
+    EXPECT_EQ(current.Find(SheetSection::Plan)->planHeight, kSheetMarkedPlanFrameHeight);
+    EXPECT_FALSE(legacy.Find(SheetSection::Plan)->planMarks);
+    EXPECT_EQ(legacy.Find(SheetSection::Plan)->planHeight, kSheetPlanFrameHeight);
+}
+
 } // namespace

@@ -192,6 +192,32 @@ def check_plan_pdf(folder, entry, failures):
         failures.check(line.replace(" ", "") in text, "%s: no text %r in %s" % (name, line, text))
 
 
+def page_count(path):
+    info = subprocess.run(["pdfinfo", path], check=True, capture_output=True, text=True).stdout
+    return int(re.search(r"^Pages:\s+(\d+)", info, re.M).group(1))
+
+
+def check_pages(folder, entry, failures):
+    """Every page of a sheet has the title block, with the program, the date and blank lines
+    to sign on, and its number of how many at its foot, once."""
+    name = entry["file"]
+    path = folder + "/" + name
+    pages = page_count(path)
+    for page in range(1, pages + 1):
+        text = subprocess.run(["pdftotext", "-layout", "-enc", "UTF-8", "-f", str(page), "-l", str(page),
+                               path, "-"], check=True, capture_output=True, text=True).stdout
+        lines = [line for line in text.splitlines() if line.strip()]
+        head = re.sub(r"\s+", " ", " ".join(lines[:2]))
+        for field in ("工程名称：", "子项/编号：", "承台：", "数量：", "设计：", "校对：", "审核：",
+                      "日期：2026-05-04"):
+            failures.check(field in head, "%s page %d: no %r in its title block %r" % (name, page, field, head))
+        failures.check(re.search(r"程序：承台计算 \d+\.\d+\.\d+", head) is not None,
+                       "%s page %d: the title block names no program version" % (name, page))
+        # pdftotext -layout drops the spaces between the Chinese and the figures.
+        failures.check(lines[-1].replace(" ", "") == "第%d页共%d页" % (page, pages),
+                       "%s page %d: its foot reads %r" % (name, page, lines[-1]))
+
+
 def main(write_samples):
     failures = Failures()
     with written_samples(write_samples, "C.UTF-8") as (folder, manifest):
@@ -201,6 +227,7 @@ def main(write_samples):
                 check_current_code_sheet(folder, entry, failures)
             else:
                 check_sheet(folder, entry, failures)
+            check_pages(folder, entry, failures)
         plans = [entry for entry in manifest if entry["file"].startswith(("plan_", "bars_")) and entry["file"].endswith(".pdf")]
         for entry in plans:
             check_plan_pdf(folder, entry, failures)

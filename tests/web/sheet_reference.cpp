@@ -25,7 +25,8 @@ std::string Heading(const SheetBlock& block, const DesignCase& designCase)
         return block.number + block.heading;
     const double margins = 2 * kDrawingPageMargin;
     const PlanDrawing drawing = ComposePlanDrawing(designCase.pileKind, designCase,
-        { kSheetPlanFrameWidth - margins, kSheetPlanFrameHeight - margins, false, false });
+        { kSheetPlanFrameWidth - margins, block.planHeight - margins, false, false,
+            block.planMarks });
     return block.number + WithArgs(block.heading, { FormatEntryNumber(drawing.scale) });
 }
 

@@ -1245,6 +1245,42 @@ Open a copy: open it as a new, untitled project.</translation>
         <source>%1%2</source>
         <translation>%1: %2</translation>
     </message>
+    <message>
+        <source>工程名称：%1</source>
+        <translation>Project: %1</translation>
+    </message>
+    <message>
+        <source>子项/编号：%1</source>
+        <translation>Part/No.: %1</translation>
+    </message>
+    <message>
+        <source>承台：%1</source>
+        <translation>Cap: %1</translation>
+    </message>
+    <message>
+        <source>数量：%1</source>
+        <translation>Count: %1</translation>
+    </message>
+    <message>
+        <source>设计：%1</source>
+        <translation>Designed: %1</translation>
+    </message>
+    <message>
+        <source>校对：%1</source>
+        <translation>Checked: %1</translation>
+    </message>
+    <message>
+        <source>审核：%1</source>
+        <translation>Approved: %1</translation>
+    </message>
+    <message>
+        <source>第 %1 页 共 %2 页</source>
+        <translation>Page %1 of %2</translation>
+    </message>
+    <message>
+        <source>图中桩号即各项验算所称的桩号；x、y 自柱中心量起，x 向右、y 向上为正；正 Mx 使 y &gt; 0 一侧的桩反力增大，正 My 使 x &gt; 0 一侧的桩反力增大。</source>
+        <translation>The piles are numbered as the checks name them; x and y are measured from the column centre, x positive to the right and y upwards; a positive Mx increases the reactions of the piles at y &gt; 0, a positive My those of the piles at x &gt; 0.</translation>
+    </message>
 </context>
 <context>
     <name>CapForm</name>

@@ -63,7 +63,7 @@ window.KelmoraSheet = (() => {
     if (block.section === "plan") {
       const figure = element("figure", undefined, "sheet-plan");
       figure.innerHTML = block.svg.replace(/^<\?xml[^>]*>\s*/, "");
-      node.append(figure);
+      node.append(figure, ...lines(block.lines));
     } else if (block.section === "checks") {
       node.append(checksTable(block));
     } else {
