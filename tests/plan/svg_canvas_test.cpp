@@ -7,6 +7,8 @@
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <memory>
+#include <string>
+#include <unistd.h>
 
 namespace {
 
@@ -97,8 +99,9 @@ TEST(SvgCanvas, DocumentParsesAsXmlWithItsTextsIntact)
     // Markup characters and bytes that are not UTF-8 must not break the document.
     canvas.Text({ 0, 0 }, "<a & b> \"c\"");
     canvas.Text({ 0, 0 }, "x\xffy\x01z");
-    const std::filesystem::path path
-        = std::filesystem::path(::testing::TempDir()) / "plan_parse.svg";
+    // Named after this process: the builds of two presets run their tests at once.
+    const std::filesystem::path path = std::filesystem::path(::testing::TempDir())
+        / ("plan_parse_" + std::to_string(getpid()) + ".svg");
     std::string error;
     ASSERT_TRUE(WriteFileReplacing(path.string(), canvas.Document(), error)) << error;
 
