@@ -1,6 +1,7 @@
 // Time of one whole design calculation per cap form; the target is 1 us per case. Also the
-// whole evaluation of a JGJ 94-2008 case (layout, reactions, every check's depth, bars), with
-// its texts and, as the batch takes it, of numbers only on a layout made once.
+// whole evaluation of a case of either edition as the presenters take it (every check, the
+// bars to place and the summary; for JGJ 94-2008 the layout, the reactions and the texts too)
+// and, as the batch takes it, of JGJ 94-2008 numbers only on a layout made once.
 #include "engine/cap_layout.h"
 #include "engine/design_evaluation.h"
 #include "engine/jgj94_2008/design.h"
@@ -38,6 +39,18 @@ void RoundPiles(benchmark::State& state)
 void SquarePiles(benchmark::State& state)
 {
     CalculateOneCase(state, PileKind::Square);
+}
+
+void LegacyEvaluation(benchmark::State& state)
+{
+    DesignCase designCase;
+    designCase.capForm = static_cast<CapForm>(state.range(0));
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(designCase);
+        DesignEvaluation evaluation = EvaluateDesign(designCase);
+        benchmark::DoNotOptimize(evaluation);
+    }
+    state.SetItemsProcessed(state.iterations());
 }
 
 DesignCase CurrentCodeCase(CapForm form)
@@ -78,5 +91,6 @@ void CurrentCodeNumbersOnly(benchmark::State& state)
 
 BENCHMARK(RoundPiles)->Apply(AllForms);
 BENCHMARK(SquarePiles)->Apply(AllForms);
+BENCHMARK(LegacyEvaluation)->Apply(AllForms);
 BENCHMARK(CurrentCodeEvaluation)->Apply(AllForms);
 BENCHMARK(CurrentCodeNumbersOnly)->Apply(AllForms);

@@ -1,7 +1,9 @@
 #include "engine/design_evaluation.h"
 
 #include "engine/checks.h"
+#include "engine/design_summary.h"
 #include "engine/edition.h"
+#include "engine/evaluation_bars.h"
 
 #include <cmath>
 #include <limits>
@@ -11,7 +13,16 @@ DesignEvaluation EvaluateDesign(const DesignCase& designCase, std::optional<doub
     const Edition& edition = EditionOf(designCase.edition);
     DesignEvaluation evaluation = edition.evaluate(designCase, h0);
     evaluation.materials = edition.materials(designCase);
+    evaluation.bars = CapBarsOf(designCase, evaluation);
+    evaluation.summary = SummariseDesign(evaluation);
     return evaluation;
+}
+
+ColumnLoadEffects ColumnLoadEffectsOf(const DesignEvaluation& evaluation)
+{
+    return { evaluation.reactions, evaluation.Mx, evaluation.My, evaluation.steelMinimum,
+        evaluation.bendingTerms, evaluation.MxTop, evaluation.MyTop, evaluation.steelTop,
+        evaluation.deepBeam };
 }
 
 // The names stand in the desktop program's translation files under the context given; the

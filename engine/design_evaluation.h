@@ -4,12 +4,14 @@
 #pragma once
 
 #include "engine/bar_selection.h"
+#include "engine/cap_bars.h"
 #include "engine/design_case.h"
 #include "engine/design_result.h"
 #include "engine/materials.h"
 #include "engine/steel_areas.h"
 #include "engine/wording.h"
 
+#include <limits>
 #include <optional>
 #include <string>
 #include <vector>
@@ -77,6 +79,44 @@ struct DeepBeamDesign {
     DistributedBars vertical {}; //!< upright, in both side faces
 };
 
+//! What an engineer reads first of one evaluated design: the check nearest its capacity and
+//! whether the cap holds at the evaluated depth (SummariseDesign). The schedule lists these.
+struct DesignSummary {
+    //! Index of the check with the largest utilisation in evaluation.checks; -1 when no check
+    //! has a utilisation that is a number.
+    int largestCheck = -1;
+    //! Largest demand / capacity of the checks at the evaluated depth; NaN when none has one.
+    double largestUtilisation = std::numeric_limits<double>::quiet_NaN();
+    //! Every check holds at the evaluated depth (within the depth search's tolerance at or
+    //! above its own required depth), every check has a required depth, and both areas of
+    //! steel are numbers. False for a cap without checks.
+    bool holds = false;
+    //! The cap's verdict, as the sheet words it (VerdictText): Fails unless it holds; holding,
+    //! HoldsWithinSolverTolerance when a check holds only within the legacy depth search's
+    //! tolerance (a utilisation a little above 1 at or above its required depth), else Holds.
+    CheckVerdict verdict = CheckVerdict::Fails;
+};
+
+//! What an evaluation from the column's loads adds (JGJ 94-2008): the piles' reactions and
+//! the cap's moments behind its bars. The legacy edition designs from the force on one pile
+//! and has none.
+struct ColumnLoadEffects {
+    std::vector<double> reactions; //!< net pile reactions, in the plan's pile order [kN]
+    //! Bending moments at the column faces [kN*m]: Mx about the x axis, carried by the bars
+    //! along y (Asy); My about the y axis, carried by the bars along x (Asx).
+    double Mx = 0;
+    double My = 0;
+    SteelAreas steelMinimum {}; //!< the least areas of 4.2.3 at the thickness [mm2]
+    std::vector<CheckTerm> bendingTerms; //!< the intermediate values of the bars
+    //! The hogging moments of piles in tension at the column faces [kN*m] (MxTop about x, the
+    //! top bars along y; MyTop about y, along x) and the top bars they need [mm2]; all 0 while
+    //! no pile is in tension.
+    double MxTop = 0;
+    double MyTop = 0;
+    SteelAreas steelTop { 0, 0 };
+    DeepBeamDesign deepBeam {}; //!< the two-pile cap as a deep flexural member
+};
+
 struct DesignEvaluation {
     CodeEdition edition = CodeEdition::Jgj94_1994;
     Materials materials {}; //!< the strengths the checks and the bars took
@@ -102,6 +142,14 @@ struct DesignEvaluation {
     double MyTop = 0;
     SteelAreas steelTop { 0, 0 };
     DeepBeamDesign deepBeam {}; //!< the two-pile cap as a deep flexural member
+    // The fields above from reactions on are the same as loadEffects' (ColumnLoadEffectsOf),
+    // for the presenters that still read them there.
+    //! The evaluation from the column's loads (JGJ 94-2008); none for the legacy edition.
+    std::optional<ColumnLoadEffects> loadEffects;
+    //! The bars to place at h0Evaluated (CapBarsOf): the bottom groups, then the top ones.
+    //! Filled by EvaluateDesign; an edition's own evaluation leaves it empty.
+    std::vector<BarGroup> bars;
+    DesignSummary summary {}; //!< SummariseDesign of the rest; filled by EvaluateDesign
     std::vector<std::string> notes; //!< plausibility notes (not errors), UTF-8, Chinese
     std::vector<std::string> notesInEnglish; //!< the same notes in English, one for one
 };
@@ -114,6 +162,9 @@ enum class EvaluationTexts {
     NumbersOnly,
 };
 
+//! The fields of an evaluation from the column's loads as its loadEffects block.
+ColumnLoadEffects ColumnLoadEffectsOf(const DesignEvaluation& evaluation);
+
 //! The check's detail in the wording of the interface that shows it.
 const std::string& DetailIn(const CheckResult& check, Wording wording);
 //! The evaluation's plausibility notes in the wording of the interface that shows them.
@@ -122,10 +173,11 @@ const std::vector<std::string>& NotesIn(const DesignEvaluation& evaluation, Word
 //! Evaluates designCase by its edition's evaluation (Edition::evaluate) at effective depth h0
 //! [m] when one is given, else at the governing depth, as the calculation first selects it:
 //! every check's required depth, capacity, utilisation and verdict there, the governing check
-//! (GoverningIndex) and the bars at that depth. The required depths and the governing check
-//! do not depend on h0. A depth that is not a positive finite number (NaN included) gives NaN
-//! capacities and areas; so does the governing depth where a check has no required depth (it
-//! is then NaN), exactly as that NaN given.
+//! (GoverningIndex), the areas and the bars to place at that depth, the materials and the
+//! summary. The required depths and the governing check do not depend on h0. A depth that is
+//! not a positive finite number (NaN included) gives NaN capacities and areas; so does the
+//! governing depth where a check has no required depth (it is then NaN), exactly as that NaN
+//! given.
 DesignEvaluation EvaluateDesign(
     const DesignCase& designCase, std::optional<double> h0 = std::nullopt);
 

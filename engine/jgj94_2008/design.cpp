@@ -194,7 +194,10 @@ double SuggestedThickness(double h0, double as)
     return std::max(static_cast<double>(rounded) / 1e6, kMinimumCapThickness);
 }
 
-DesignEvaluation EvaluateJgj2008(const DesignCase& designCase, std::span<const CapPoint> piles,
+namespace {
+
+//! EvaluateJgj2008 but for its loadEffects block.
+DesignEvaluation EvaluateOnPlan(const DesignCase& designCase, std::span<const CapPoint> piles,
     std::span<const CapPoint> outline, std::optional<double> h0Selected, EvaluationTexts texts)
 {
     DesignEvaluation e = EmptyEvaluation();
@@ -259,6 +262,16 @@ DesignEvaluation EvaluateJgj2008(const DesignCase& designCase, std::span<const C
         e.notesInEnglish.push_back(std::move(note.english));
     }
     return e;
+}
+
+} // namespace
+
+DesignEvaluation EvaluateJgj2008(const DesignCase& designCase, std::span<const CapPoint> piles,
+    std::span<const CapPoint> outline, std::optional<double> h0Selected, EvaluationTexts texts)
+{
+    DesignEvaluation evaluation = EvaluateOnPlan(designCase, piles, outline, h0Selected, texts);
+    evaluation.loadEffects = ColumnLoadEffectsOf(evaluation);
+    return evaluation;
 }
 
 DesignEvaluation EvaluateJgj2008(

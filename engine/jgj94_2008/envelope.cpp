@@ -361,11 +361,10 @@ CapEnvelope EnvelopeWithItsThickness(const DesignCase& designCase,
     }
 }
 
-} // namespace
-
-CapEnvelope EvaluateCapEnvelope(const DesignCase& designCase,
-    std::span<const LoadCombination> combinations, std::span<const CapPoint> piles,
-    std::span<const CapPoint> outline, std::optional<double> h0Selected)
+//! EvaluateCapEnvelope but for its evaluation's loadEffects block.
+CapEnvelope EnvelopeOf(const DesignCase& designCase, std::span<const LoadCombination> combinations,
+    std::span<const CapPoint> piles, std::span<const CapPoint> outline,
+    std::optional<double> h0Selected)
 {
     const std::vector<int> basic = BasicCombinations(combinations);
     const Plan plan { piles, outline };
@@ -384,4 +383,15 @@ CapEnvelope EvaluateCapEnvelope(const DesignCase& designCase,
         return EnvelopeAt(designCase, combinations, basic, plan, h, h0Selected);
     }
     return EnvelopeWithItsThickness(designCase, combinations, basic, plan);
+}
+
+} // namespace
+
+CapEnvelope EvaluateCapEnvelope(const DesignCase& designCase,
+    std::span<const LoadCombination> combinations, std::span<const CapPoint> piles,
+    std::span<const CapPoint> outline, std::optional<double> h0Selected)
+{
+    CapEnvelope envelope = EnvelopeOf(designCase, combinations, piles, outline, h0Selected);
+    envelope.evaluation.loadEffects = ColumnLoadEffectsOf(envelope.evaluation);
+    return envelope;
 }

@@ -1,4 +1,6 @@
 #include "engine/design_evaluation.h"
+#include "engine/design_summary.h"
+#include "engine/evaluation_bars.h"
 #include "engine/governing.h"
 #include "engine/jgj94_2008/materials.h"
 #include "engine/jgj94_94/cap_steel.h"
@@ -198,6 +200,74 @@ TEST(EvaluateDesign, ADepthThatIsNotPositiveAndFiniteHasNoCapacityAndNoBars)
                 EXPECT_EQ(check.verdict, CheckVerdict::Fails) << CheckNameInEnglish(check.kind);
             }
             EXPECT_TRUE(std::isnan(evaluation.steel.Asx) && std::isnan(evaluation.steel.Asy));
+        }
+    }
+}
+
+//! Every cap form of both pile kinds in an edition. JGJ 94-2008's carry moments that put the
+//! piles on one side in tension on some caps, so that they have top bars too.
+std::vector<DesignCase> EveryForm(CodeEdition edition)
+{
+    std::vector<DesignCase> cases;
+    for (PileKind kind : { PileKind::Round, PileKind::Square }) {
+        for (CapForm form : kCapForms) {
+            DesignCase c;
+            c.edition = edition;
+            c.pileKind = kind;
+            c.capForm = form;
+            c.F = 2000;
+            c.Mx = form == 2 ? 0 : 600;
+            c.My = 3000;
+            cases.push_back(c);
+        }
+    }
+    return cases;
+}
+
+TEST(EvaluateDesign, CarriesTheBarsAndTheSummaryOfTheDepthItEvaluates)
+{
+    int withTopBars = 0;
+    for (CodeEdition edition : { CodeEdition::Jgj94_1994, CodeEdition::Jgj94_2008 }) {
+        for (const DesignCase& c : EveryForm(edition)) {
+            const double h0Governing = EvaluateDesign(c).h0Governing;
+            // At the governing depth, deeper, and so shallow that checks fail.
+            for (std::optional<double> h0 : { std::optional<double>(),
+                     std::optional(h0Governing + 0.15), std::optional(0.3) }) {
+                SCOPED_TRACE(std::string(CodeEditionName(edition)) + ", form "
+                    + std::to_string(c.capForm)
+                    + (c.pileKind == PileKind::Round ? " round" : " square") + ", h0 "
+                    + (h0 ? std::to_string(*h0) : "governing"));
+                const DesignEvaluation e = EvaluateDesign(c, h0);
+                ASSERT_FALSE(e.bars.empty());
+                // The first group carries Asx, as every form lays its bars out.
+                EXPECT_TRUE(Same(e.bars.front().bars.required, e.steel.Asx));
+                ExpectSameBars(e.bars, CapBarsOf(c, e));
+                ExpectSameSummary(e.summary, SummariseDesign(e));
+                withTopBars += IsTopRun(e.bars.back().run) ? 1 : 0;
+            }
+        }
+    }
+    EXPECT_GT(withTopBars, 0);
+}
+
+TEST(EvaluateDesign, OnlyAnEvaluationFromTheColumnsLoadsHasLoadEffects)
+{
+    for (CodeEdition edition : { CodeEdition::Jgj94_1994, CodeEdition::Jgj94_2008 }) {
+        for (const DesignCase& c : EveryForm(edition)) {
+            SCOPED_TRACE(
+                std::string(CodeEditionName(edition)) + ", form " + std::to_string(c.capForm));
+            for (const DesignEvaluation& e : { EvaluateDesign(c), EvaluateDesign(c, 0.8) }) {
+                ExpectLoadEffectsOfItsEdition(e);
+                if (!e.loadEffects)
+                    continue;
+                // One reaction per pile, together the column's force.
+                const std::vector<double>& reactions = e.loadEffects->reactions;
+                ASSERT_EQ(reactions.size(), static_cast<std::size_t>(c.capForm));
+                double total = 0;
+                for (double N : reactions)
+                    total += N;
+                EXPECT_NEAR(total, c.F, 1e-9 * c.F);
+            }
         }
     }
 }

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstring>
 #include <gtest/gtest.h>
+#include <string>
 #include <vector>
 
 //! Equal to the bit, NaN equal to NaN.
@@ -43,6 +44,63 @@ inline void ExpectSameCheck(const CheckResult& x, const CheckResult& y)
     ExpectSameTerms(x.terms, y.terms);
 }
 
+inline void ExpectSameBars(const std::vector<BarGroup>& a, const std::vector<BarGroup>& b)
+{
+    ASSERT_EQ(a.size(), b.size());
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        SCOPED_TRACE("bar group " + std::to_string(i));
+        const BarChoice& x = a[i].bars;
+        const BarChoice& y = b[i].bars;
+        EXPECT_EQ(a[i].run, b[i].run);
+        EXPECT_EQ(x.status, y.status);
+        EXPECT_EQ(x.basis, y.basis);
+        EXPECT_TRUE(Same(x.required, y.required));
+        EXPECT_TRUE(Same(x.minimum, y.minimum));
+        EXPECT_EQ(x.count, y.count);
+        EXPECT_EQ(x.diameter, y.diameter);
+        EXPECT_EQ(x.spacing, y.spacing);
+        EXPECT_TRUE(Same(x.provided, y.provided));
+        EXPECT_TRUE(Same(x.ratio, y.ratio));
+        EXPECT_EQ(x.grade, y.grade);
+    }
+}
+
+inline void ExpectSameSummary(const DesignSummary& a, const DesignSummary& b)
+{
+    EXPECT_EQ(a.largestCheck, b.largestCheck);
+    EXPECT_TRUE(Same(a.largestUtilisation, b.largestUtilisation));
+    EXPECT_EQ(a.holds, b.holds);
+    EXPECT_EQ(a.verdict, b.verdict);
+}
+
+//! An evaluation from the column's loads carries its load effects as one block, the same as
+//! the fields the presenters still read one by one; the legacy edition's carries none.
+inline void ExpectLoadEffectsOfItsEdition(const DesignEvaluation& e)
+{
+    if (e.edition != CodeEdition::Jgj94_2008) {
+        EXPECT_FALSE(e.loadEffects.has_value());
+        return;
+    }
+    ASSERT_TRUE(e.loadEffects.has_value());
+    const ColumnLoadEffects& block = *e.loadEffects;
+    ASSERT_EQ(block.reactions.size(), e.reactions.size());
+    for (std::size_t i = 0; i < block.reactions.size(); ++i)
+        EXPECT_TRUE(Same(block.reactions[i], e.reactions[i]));
+    EXPECT_TRUE(Same(block.Mx, e.Mx));
+    EXPECT_TRUE(Same(block.My, e.My));
+    EXPECT_TRUE(Same(block.steelMinimum.Asx, e.steelMinimum.Asx));
+    EXPECT_TRUE(Same(block.steelMinimum.Asy, e.steelMinimum.Asy));
+    ExpectSameTerms(block.bendingTerms, e.bendingTerms);
+    EXPECT_TRUE(Same(block.MxTop, e.MxTop));
+    EXPECT_TRUE(Same(block.MyTop, e.MyTop));
+    EXPECT_TRUE(Same(block.steelTop.Asx, e.steelTop.Asx));
+    EXPECT_TRUE(Same(block.steelTop.Asy, e.steelTop.Asy));
+    EXPECT_EQ(block.deepBeam.twoPile, e.deepBeam.twoPile);
+    EXPECT_EQ(block.deepBeam.member, e.deepBeam.member);
+    EXPECT_TRUE(Same(block.deepBeam.spanRatio, e.deepBeam.spanRatio));
+    EXPECT_TRUE(Same(block.deepBeam.longitudinalMinimumRatio, e.deepBeam.longitudinalMinimumRatio));
+}
+
 //! Every field of a and b the same, the checks' combination apart (an envelope names the one
 //! that governs, a single evaluation none).
 inline void ExpectSameEvaluation(const DesignEvaluation& a, const DesignEvaluation& b)
@@ -69,6 +127,9 @@ inline void ExpectSameEvaluation(const DesignEvaluation& a, const DesignEvaluati
         EXPECT_TRUE(Same(a.reactions[i], b.reactions[i]));
     EXPECT_EQ(a.deepBeam.member, b.deepBeam.member);
     EXPECT_TRUE(Same(a.deepBeam.spanRatio, b.deepBeam.spanRatio));
+    EXPECT_EQ(a.loadEffects.has_value(), b.loadEffects.has_value());
+    ExpectSameBars(a.bars, b.bars);
+    ExpectSameSummary(a.summary, b.summary);
     EXPECT_EQ(a.notes, b.notes);
     EXPECT_EQ(a.notesInEnglish, b.notesInEnglish);
 }

@@ -128,6 +128,8 @@ TEST(Jgj2008Envelope, EnvelopeOfCombinationsIsTheWorstOfTheirSingleRuns)
     EXPECT_EQ(envelope.bendingY, 3);
     EXPECT_EQ(e.My, atDepth[1].My);
     EXPECT_EQ(e.Mx, atDepth[2].Mx);
+    // Taken from several combinations, the moments and bars are those of the block too.
+    ExpectLoadEffectsOfItsEdition(e);
     // The corner piles are governed by a moment, the cone by the axial force.
     EXPECT_NE(e.checks[0].combination, 0);
     EXPECT_EQ(e.checks[1].combination, 0);
@@ -169,6 +171,7 @@ TEST(Jgj2008Envelope, SeismicCombinationDividesTheCapacitiesByGammaRE)
     EXPECT_EQ(e.steel.Asx, bars.steel.Asx);
     EXPECT_EQ(e.steel.Asy, bars.steel.Asy);
     EXPECT_NEAR(e.My, bars.My / 0.75, 1e-9);
+    ExpectLoadEffectsOfItsEdition(e);
     // The reactions are the combination's own, F/9 each.
     for (double N : e.reactions)
         EXPECT_NEAR(N, F / 9, 1e-9);
@@ -243,6 +246,7 @@ TEST(Jgj2008Envelope, WithoutABasicCombinationThereAreNoCapChecks)
     EXPECT_TRUE(envelope.evaluation.checks.empty());
     EXPECT_TRUE(envelope.combinations.empty());
     EXPECT_TRUE(std::isnan(envelope.evaluation.thickness));
+    ExpectLoadEffectsOfItsEdition(envelope.evaluation);
     ASSERT_EQ(envelope.evaluation.notesInEnglish.size(), 1u);
     EXPECT_NE(
         envelope.evaluation.notesInEnglish[0].find("No basic combination"), std::string::npos);
