@@ -125,7 +125,7 @@ std::string BarsHeading(const std::vector<BarGroup>& groups)
 
 void ComposeBars(const CapResultRecord& record, ResultView& view)
 {
-    const std::vector<BarGroup> groups = CapBarsOf(record.designCase, record.evaluation);
+    const std::vector<BarGroup>& groups = record.evaluation.bars;
     view.barsHeading = BarsHeading(groups);
     std::vector<BarRowView>& rows = view.bars;
     for (const BarGroup& group : groups)

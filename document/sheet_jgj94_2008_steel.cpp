@@ -101,7 +101,7 @@ void AddJgj94_2008SteelBlocks(
     sheet.blocks.push_back(std::move(steel));
     // Each group's bars says why it is what it is.
     SheetBlock bars = Block(SheetSection::Bars, {});
-    for (std::string& line : BarLines(words, CapBarsOf(record.designCase, record.evaluation)))
+    for (std::string& line : BarLines(words, record.evaluation.bars))
         bars.lines.push_back(Wrapped(std::move(line)));
     for (std::string& line : DistributedBarLines(words, record.evaluation.deepBeam))
         bars.lines.push_back(Wrapped(std::move(line)));

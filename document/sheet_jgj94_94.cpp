@@ -81,7 +81,7 @@ std::vector<std::string> SteelLines(const Catalogue& words, CapForm form, const 
 //! why bars are by detailing.
 void AddSteelBlocks(const Catalogue& words, const CapResultRecord& record, SheetContent& sheet)
 {
-    const std::vector<BarGroup> groups = CapBarsOf(record.designCase, record.evaluation);
+    const std::vector<BarGroup>& groups = record.evaluation.bars;
     const std::vector<std::string> cells = LegacyBarCells(words, groups);
     SheetBlock steel
         = Block(SheetSection::Steel, words.Text(TEXT_KEY("CalculationSheet", "承台底部配筋")));

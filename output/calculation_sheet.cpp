@@ -201,7 +201,7 @@ public:
 
     //! The plan drawing at its true scale, centred in a frame across the page, under its
     //! heading, which names the scale (for %1). The inputs are listed above it, so it goes
-    //! without the legend; with bars (CapBarsOf's) the bottom bars are drawn on it.
+    //! without the legend; with bars (the evaluation's) the bottom bars are drawn on it.
     void Plan(const SheetBlock& block, PileKind pileKind, const DesignCase& designCase,
         const std::vector<BarGroup>& bars)
     {
@@ -391,7 +391,7 @@ int LayOutSheet(QPainter& painter, QPagedPaintDevice& device, const std::functio
     for (const SheetBlock& block : sheet.blocks) {
         if (block.section == SheetSection::Plan) {
             layout.Plan(block, source.pileKind, source,
-                options.planBars ? CapBarsOf(source, record.evaluation) : std::vector<BarGroup> {});
+                options.planBars ? record.evaluation.bars : std::vector<BarGroup> {});
             layout.Lines(block.lines);
             continue;
         }
