@@ -60,10 +60,21 @@ std::vector<std::string> BendingLines(const Catalogue& words, const CapResultRec
                 "z 计算，见“深受弯构件受弯”"),
             { SheetFixed(deep.spanRatio, 3) }));
     }
-    lines.push_back(Phrase(words,
-        TEXT_KEY("CalculationSheet",
-            "柱边弯矩 Mx = %1 kN·m（配 y 向钢筋），My = %2 kN·m（配 x 向钢筋）"),
-        { SheetFixed(evaluation.Mx, 1), SheetFixed(evaluation.My, 1) }));
+    const FormRules* rules = FindFormRules(record.designCase.capForm);
+    if (rules != nullptr && rules->bending == BendingRule::ThreePileStrips) {
+        // The three-pile cap's moments are its strips', the base strip's about y (My) and each
+        // waist strip's about x (Mx), not moments at column faces.
+        lines.push_back(Phrase(words,
+            TEXT_KEY("CalculationSheet",
+                "板带弯矩：底边板带 M = %1 kN·m（配底边钢筋 Asx），每条腰边板带 M = %2 kN·m"
+                "（配腰边钢筋 Asy）"),
+            { SheetFixed(evaluation.My, 1), SheetFixed(evaluation.Mx, 1) }));
+    } else {
+        lines.push_back(Phrase(words,
+            TEXT_KEY("CalculationSheet",
+                "柱边弯矩 Mx = %1 kN·m（配 y 向钢筋），My = %2 kN·m（配 x 向钢筋）"),
+            { SheetFixed(evaluation.Mx, 1), SheetFixed(evaluation.My, 1) }));
+    }
     lines.push_back(Phrase(words,
         deep.member
             ? TEXT_KEY("CalculationSheet",

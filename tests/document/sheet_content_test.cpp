@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <clocale>
+#include <cstdio>
 #include <gtest/gtest.h>
 #include <string>
 
@@ -366,6 +367,34 @@ TEST(Sheet, OnlyTheCurrentCodesPlanCarriesTheCheckersMarks)
     EXPECT_EQ(current.Find(SheetSection::Plan)->planHeight, kSheetMarkedPlanFrameHeight);
     EXPECT_FALSE(legacy.Find(SheetSection::Plan)->planMarks);
     EXPECT_EQ(legacy.Find(SheetSection::Plan)->planHeight, kSheetPlanFrameHeight);
+}
+
+TEST(Sheet, TheThreePileCapsMomentsAreNamedAsItsStrips)
+{
+    DesignCase three;
+    three.edition = CodeEdition::Jgj94_2008;
+    three.capForm = 3;
+    const CapResultRecord record = CalculateResultRecord(three);
+    const SheetContent sheet = ComposeSheet(record, "2026-05-04", ChineseCatalogue());
+    std::string steel;
+    for (const SheetBlock& block : sheet.blocks) {
+        for (const SheetLine& line : block.lines) {
+            for (const std::string& cell : line.cells)
+                steel += cell + "\n";
+        }
+    }
+    // The base strip's moment is My, which its bars along x carry; each waist strip's Mx.
+    const auto tenths = [](double value) {
+        char text[32];
+        std::snprintf(text, sizeof text, "%.1f", value);
+        return std::string(text);
+    };
+    EXPECT_NE(
+        steel.find("底边板带 M = " + tenths(record.evaluation.My) + " kN·m"), std::string::npos)
+        << steel;
+    EXPECT_NE(
+        steel.find("腰边板带 M = " + tenths(record.evaluation.Mx) + " kN·m"), std::string::npos);
+    EXPECT_EQ(steel.find("柱边弯矩"), std::string::npos);
 }
 
 } // namespace

@@ -1281,6 +1281,10 @@ Open a copy: open it as a new, untitled project.</translation>
         <source>图中桩号即各项验算所称的桩号；x、y 自柱中心量起，x 向右、y 向上为正；正 Mx 使 y &gt; 0 一侧的桩反力增大，正 My 使 x &gt; 0 一侧的桩反力增大。</source>
         <translation>The piles are numbered as the checks name them; x and y are measured from the column centre, x positive to the right and y upwards; a positive Mx increases the reactions of the piles at y &gt; 0, a positive My those of the piles at x &gt; 0.</translation>
     </message>
+    <message>
+        <source>板带弯矩：底边板带 M = %1 kN·m（配底边钢筋 Asx），每条腰边板带 M = %2 kN·m（配腰边钢筋 Asy）</source>
+        <translation>Strip moments: the base strip M = %1 kN·m (for its bars Asx), each waist strip M = %2 kN·m (for its bars Asy)</translation>
+    </message>
 </context>
 <context>
     <name>CapForm</name>
