@@ -1,6 +1,8 @@
 // The inputs of one pile-cap design: pile kinds, cap forms, concrete grades.
 #pragma once
 
+#include "engine/cap_loading.h"
+
 #include <array>
 #include <string_view>
 
@@ -64,7 +66,7 @@ const char* CodeEditionName(CodeEdition edition);
 bool FindCodeEdition(std::string_view name, CodeEdition& edition);
 
 //! One set of design inputs, as the engineer enters it. Nothing here is range-checked.
-//! The legacy edition reads the fields up to R; the current code reads all but R.
+//! The legacy edition reads the fields up to R; JGJ 94-2008 reads all but R.
 struct DesignCase {
     PileKind pileKind = PileKind::Round;
     CapForm capForm = 3;
@@ -87,6 +89,9 @@ struct DesignCase {
     double My = 0;
     int steelIndex = 2; //!< row of kSteelGrades (2 = HRB400)
     double as = 0.1; //!< cap bottom to the centroid of the bottom bars [m]; h = h0 + as
+    //! The building's loads beyond F, Mx, My: the load combinations, the foundation and the
+    //! pile capacities. Empty by default, when F, Mx, My are the one basic combination.
+    CapLoading loading;
 
     //! a, the side of the equivalent square pile [m]: 0.8 d for round piles, d for square.
     double EquivalentPileSide() const;

@@ -3,6 +3,7 @@
 // The table is the one place of the engine's core that knows the editions' folders.
 #include "engine/jgj94_2008/design.h"
 #include "engine/jgj94_2008/inputs.h"
+#include "engine/jgj94_2008/load_design.h"
 #include "engine/jgj94_2008/materials.h"
 #include "engine/jgj94_94/evaluation.h"
 #include "engine/jgj94_94/inputs.h"
@@ -36,7 +37,7 @@ constexpr std::array<Edition, 2> kEditions = { {
         .caseLimit = FindColumnBeyondCap,
         .materials = Jgj94_2008Materials,
         .evaluate = [](const DesignCase& designCase,
-                        std::optional<double> h0) { return EvaluateJgj2008(designCase, h0); },
+                        std::optional<double> h0) { return EvaluateJgj2008Loads(designCase, h0); },
         .barRules = [](int steelIndex) { return Jgj2008BarRules(SteelBarGrade(steelIndex)); },
         .writesResultRows = false,
     },

@@ -21,11 +21,12 @@ struct Plan {
 };
 
 //! designCase with the loads of combination, its moments those at the cap bottom, all times
-//! scale (a seismic combination's γRE).
+//! scale (a seismic combination's γRE): a case of one load, without the list of them.
 DesignCase CaseFor(const DesignCase& designCase, const LoadCombination& combination,
     const CapBottomMoments& moments, double scale)
 {
     DesignCase loaded = designCase;
+    loaded.loading = {};
     loaded.F = scale * combination.F;
     loaded.Mx = scale * moments.Mx;
     loaded.My = scale * moments.My;

@@ -35,3 +35,15 @@ LoadDesign EvaluateLoadDesign(
         designCase, design.combinations, loading.columnGradeIndex, layout.outline);
     return design;
 }
+
+DesignEvaluation EvaluateJgj2008Loads(
+    const DesignCase& designCase, std::optional<double> h0Selected)
+{
+    const CapLoading& loading = designCase.loading;
+    if (loading.combinations.empty() && loading.Hx == 0 && loading.Hy == 0)
+        return EvaluateJgj2008(designCase, h0Selected);
+    const CapLayout layout = ComputeCapLayout(designCase);
+    return EvaluateCapEnvelope(
+        designCase, CombinationsOf(designCase, loading), layout.piles, layout.outline, h0Selected)
+        .evaluation;
+}

@@ -28,3 +28,9 @@ struct LoadDesign {
 //! results, never a crash.
 LoadDesign EvaluateLoadDesign(const DesignCase& designCase, const CapLoading& loading,
     std::optional<double> h0Selected = std::nullopt);
+
+//! The cap checks of designCase over its own loading's basic combinations (EvaluateLoadDesign's
+//! cap), the JGJ 94-2008 edition's evaluation. A case with no combinations and no horizontal
+//! force is evaluated as EvaluateJgj2008 evaluates it, to the bit.
+DesignEvaluation EvaluateJgj2008Loads(
+    const DesignCase& designCase, std::optional<double> h0Selected = std::nullopt);

@@ -1,6 +1,7 @@
 // A cap from the building's loads, whole: the case of today as its own basic combination,
 // the course design's piles and cap together, and the piles' horizontal forces turning with
 // the thickness the cap's design states.
+#include "engine/design_evaluation.h"
 #include "engine/jgj94_2008/design.h"
 #include "engine/jgj94_2008/load_design.h"
 #include "square_piles.h"
@@ -94,6 +95,39 @@ TEST(Jgj2008LoadDesign, PilesTurnTheirHorizontalForcesWithTheCapsThickness)
     EXPECT_TRUE(unknown.cap.evaluation.checks.empty());
     const LoadDesign chosen = EvaluateLoadDesign(SixteenPiles(), loading, 0.9);
     EXPECT_NEAR(chosen.piles.reactions.at(0).My, 490 + 80 * 1.0, 1e-12);
+}
+
+TEST(Jgj2008LoadDesign, TheEditionsEvaluationIsTheCapOverTheCasesOwnCombinations)
+{
+    // What every front end shows of a case (EvaluateDesign): without combinations or
+    // horizontal forces the cap of today to the bit; with them the envelope of the basic ones,
+    // each check naming its combination.
+    DesignCase designCase = SixteenPiles();
+    designCase.edition = CodeEdition::Jgj94_2008;
+    designCase.loading = CourseLoading();
+    const DesignEvaluation today = EvaluateDesign(designCase);
+    const DesignEvaluation single = EvaluateJgj2008(designCase);
+    ASSERT_EQ(today.checks.size(), single.checks.size());
+    for (std::size_t i = 0; i < today.checks.size(); ++i) {
+        EXPECT_EQ(today.checks[i].h0Required, single.checks[i].h0Required);
+        EXPECT_EQ(today.checks[i].combination, -1);
+    }
+    designCase.loading.combinations = { { "S", CombinationType::Standard, 3200, 0, 490 },
+        { "B1", CombinationType::Basic, 4320, 0, 661.5 },
+        { "B2", CombinationType::Basic, 4000, 0, 900 } };
+    const DesignEvaluation combined = EvaluateDesign(designCase);
+    const LoadDesign whole = EvaluateLoadDesign(designCase, designCase.loading);
+    EXPECT_EQ(combined.h0Governing, whole.cap.evaluation.h0Governing);
+    EXPECT_EQ(combined.steel.Asx, whole.cap.evaluation.steel.Asx);
+    ASSERT_FALSE(combined.checks.empty());
+    for (const CheckResult& check : combined.checks)
+        EXPECT_TRUE(check.combination == 1 || check.combination == 2);
+    // The case's own horizontal force alone turns with the cap's thickness: more moment.
+    designCase.loading.combinations.clear();
+    designCase.loading.Hx = 300;
+    const DesignEvaluation pushed = EvaluateDesign(designCase);
+    EXPECT_GT(pushed.steel.Asx, single.steel.Asx) << pushed.steel.Asy << " " << single.steel.Asy;
+    EXPECT_EQ(pushed.checks.front().combination, 0);
 }
 
 } // namespace
