@@ -3,6 +3,7 @@
 #include "document/json_tree.h"
 #include "document/project.h"
 #include "engine/inputs.h"
+#include "engine/jgj94_2008/combinations.h"
 #include "engine/jgj94_2008/materials.h"
 
 #include <nlohmann/json.hpp>
@@ -85,6 +86,57 @@ private:
     std::string m_text;
 };
 
+//! One load combination, as an element of the case's list at depth 5.
+std::string CombinationText(const LoadCombination& combination)
+{
+    const UnknownFields none;
+    ObjectText object(5, none);
+    object.Field("name", StringJson(combination.name));
+    object.Field("type", StringJson(CombinationTypeKey(combination.type)));
+    object.Field("F", NumberJson(combination.F));
+    object.Field("Mx", NumberJson(combination.Mx));
+    object.Field("My", NumberJson(combination.My));
+    object.Field("Hx", NumberJson(combination.Hx));
+    object.Field("Hy", NumberJson(combination.Hy));
+    return object.Close();
+}
+
+//! The building's loads beyond F, Mx, My, each only where it is given or not its default: a
+//! case without them is written as before they existed, byte for byte.
+void LoadingText(const CapLoading& loading, ObjectText& object)
+{
+    if (loading.Hx != 0)
+        object.Field("Hx", NumberJson(loading.Hx));
+    if (loading.Hy != 0)
+        object.Field("Hy", NumberJson(loading.Hy));
+    const Foundation& foundation = loading.foundation;
+    if (foundation.depth)
+        object.Field("depth", NumberJson(*foundation.depth));
+    if (foundation.unitWeight != kDefaultMeanUnitWeight)
+        object.Field("gamma", NumberJson(foundation.unitWeight));
+    if (foundation.waterDepth)
+        object.Field("water", NumberJson(*foundation.waterDepth));
+    const std::pair<const char*, std::optional<double>> capacities[] = { { "Ra", loading.piles.R },
+        { "uplift", loading.piles.uplift }, { "horizontal", loading.piles.horizontal } };
+    for (const auto& [key, value] : capacities) {
+        if (value)
+            object.Field(key, NumberJson(*value));
+    }
+    if (loading.columnGradeIndex >= 0 && loading.columnGradeIndex < kConcreteGradeCount)
+        object.Field("column_grade",
+            StringJson(kConcreteGrades[static_cast<std::size_t>(loading.columnGradeIndex)].name));
+    if (loading.combinations.empty())
+        return;
+    std::string list;
+    for (const LoadCombination& combination : loading.combinations) {
+        list += list.empty() ? "[\n" : ",\n";
+        list.append(static_cast<std::size_t>(5 * kIndent), ' ');
+        list += CombinationText(combination);
+    }
+    list += "\n" + std::string(static_cast<std::size_t>(4 * kIndent), ' ') + "]";
+    object.Field("combinations", std::move(list));
+}
+
 //! A choice of the case as the file writes it: the pile kind, grade, edition and bar grade
 //! by their names, the cap form by its number.
 std::string ChoiceJson(const DesignCase& designCase, InputId input)
@@ -122,6 +174,7 @@ std::string CaseText(const ProjectCap& cap)
             break;
         }
     }
+    LoadingText(designCase.loading, object);
     return object.Close();
 }
 

@@ -3,6 +3,7 @@
 // built is kept, for the engineer to correct), and what it read is written and read back as
 // the same project, the second text the same to the byte.
 #include "document/input_check.h"
+#include "document/loading_text.h"
 #include "document/project.h"
 #include "fuzz_check.h"
 
@@ -19,6 +20,8 @@ void CheckCap(const ProjectCap& cap)
     FUZZ_CHECK(cap.count >= 1 && cap.count <= kMaxCapCount);
     FUZZ_CHECK(cap.remark.size() <= kMaxRemarkBytes);
     FUZZ_CHECK(!FindUnusableInputProblem(cap.designCase).has_value());
+    FUZZ_CHECK(!FindCaseLoadingProblem(cap.designCase).has_value());
+    FUZZ_CHECK(cap.designCase.loading.combinations.size() <= kMaxCombinations);
     FUZZ_CHECK(
         cap.designCase.pileKind == PileKind::Round || cap.designCase.pileKind == PileKind::Square);
     if (cap.h0)
