@@ -3,6 +3,7 @@
 #include "cli/bar_report.h"
 #include "cli/case_fields.h"
 #include "cli/current_code_report.h"
+#include "cli/load_report.h"
 #include "cli/report_text.h"
 #include "document/app_title.h"
 #include "document/catalogue.h"
@@ -46,6 +47,8 @@ CaseReport EvaluateCase(const DesignCase& designCase, std::optional<double> chos
         chosenDepth ? EvaluateDesign(designCase, *chosenDepth) : EvaluateDesign(designCase),
         chosenDepth.has_value(), {} };
     report.bars = CapBarsOf(designCase, report.evaluation);
+    if (designCase.edition == CodeEdition::Jgj94_2008)
+        report.loads = EvaluateLoadDesign(designCase, designCase.loading, chosenDepth);
     return report;
 }
 
@@ -66,6 +69,7 @@ void AppendInputs(std::string& out, const DesignCase& designCase)
     SummaryLine(out, "h    column height", WithUnit(designCase.h, "m"), "柱高");
     if (designCase.edition == CodeEdition::Jgj94_2008) {
         AppendCurrentCodeInputs(out, designCase);
+        AppendLoadInputs(out, designCase);
         return;
     }
     SummaryLine(
@@ -126,9 +130,10 @@ void AppendJsonInputs(std::string& out, const DesignCase& c)
     JsonMember(out, "    ", "c_ratio", JsonNumber(c.edgeRatio));
     JsonMember(out, "    ", "b", JsonNumber(c.b));
     JsonMember(out, "    ", "h", JsonNumber(c.h));
-    if (c.edition == CodeEdition::Jgj94_2008)
+    if (c.edition == CodeEdition::Jgj94_2008) {
+        AppendJsonLoadInputs(out, "    ", c);
         AppendJsonCurrentCodeInputs(out, "    ", c);
-    else
+    } else
         JsonMember(out, "    ", "R", JsonNumber(c.R), true);
     out += "  },\n";
 }
@@ -225,6 +230,8 @@ std::string FormatSummary(const CaseReport& report, Wording wording)
     AppendDerived(out, report);
     if (IsCurrentCode(report)) {
         AppendCurrentCodeResults(out, report, wording);
+        if (report.loads)
+            AppendPileChecks(out, *report.loads, wording);
     } else {
         AppendDepths(out, report);
         AppendAreas(out, report);

@@ -5,6 +5,7 @@
 #include "engine/cap_bars.h"
 #include "engine/design_case.h"
 #include "engine/design_evaluation.h"
+#include "engine/jgj94_2008/load_design.h"
 #include "engine/jgj94_94/design.h"
 #include "engine/wording.h"
 
@@ -20,6 +21,9 @@ struct CaseReport {
     bool depthChosen; //!< the bars are at a depth the engineer chose
     //! The bars to place for the evaluation's areas, under its edition's rules.
     std::vector<BarGroup> bars;
+    //! JGJ 94-2008: the case from the building's loads, its pile checks and the combinations
+    //! the cap checks come of; none for the legacy edition.
+    std::optional<LoadDesign> loads {};
 };
 
 //! Calculates designCase; with chosenDepth [m] the case is evaluated and the bars computed

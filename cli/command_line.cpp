@@ -1,6 +1,7 @@
 #include "cli/command_line.h"
 
 #include "cli/case_fields.h"
+#include "cli/load_options.h"
 #include "cli/message_text.h"
 #include "cli/number_text.h"
 #include "document/input_check.h"
@@ -120,6 +121,13 @@ bool ParseCode(std::string_view value, CaseOptions& options, std::string& error)
     return true;
 }
 
+//! Notes an option of the case's own basic combination, which --combo replaces.
+void NoteOwnCombinationOption(std::string_view name, CaseOptions& options)
+{
+    if (options.ownCombinationOption.empty())
+        options.ownCombinationOption = name;
+}
+
 bool ParseSteel(std::string_view value, CaseOptions& options, std::string& error)
 {
     options.inputsGiven.push_back(InputId::SteelGrade);
@@ -225,12 +233,20 @@ bool ParseCaseOption(
     std::string_view value;
     if (const InputSpec* input = FindNumberOption(name)) {
         options.inputsGiven.push_back(input->id);
+        if (input->id == InputId::ColumnForce || input->id == InputId::MomentX
+            || input->id == InputId::MomentY)
+            NoteOwnCombinationOption(input->option, options);
         return list.TakeValue(name, value, error)
             && ParseNumberOption(*input, value, options.designCase, error);
     }
     for (const ValueOption& option : kValueOptions) {
         if (name == option.name)
             return list.TakeValue(name, value, error) && option.parse(value, options, error);
+    }
+    if (IsLoadOption(name)) {
+        bool found = false;
+        return list.TakeValue(name, value, error)
+            && ParseLoadOption(name, value, options, error, found);
     }
     error = name.starts_with("-") ? "unknown option " + PrintableText(name)
                                   : "unexpected argument " + QuotedText(name, name.size());
@@ -244,6 +260,7 @@ bool ParseCaseOption(
 bool CheckCaseOptions(const CaseOptions& options, std::string& error)
 {
     const Edition& edition = EditionOf(options.designCase.edition);
+    const bool loadsRead = Reads(edition, InputId::ColumnForce);
     const auto notRead = std::find_if(options.inputsGiven.begin(), options.inputsGiven.end(),
         [&edition](InputId input) { return !Reads(edition, input); });
     if (notRead != options.inputsGiven.end() && *notRead == InputId::PileForce)
@@ -253,11 +270,18 @@ bool CheckCaseOptions(const CaseOptions& options, std::string& error)
         error = std::string(Input(*notRead).option)
             + " is an input of the JGJ 94-2008 edition; give --code 2008 with it (the default "
               "is --code 94, from the force on one pile --R)";
+    // The building's loads go with the column's: the edition that reads F reads them.
+    else if (!loadsRead && !options.loadOption.empty())
+        error = options.loadOption
+            + " is an input of the JGJ 94-2008 edition; give --code 2008 with it (the default "
+              "is --code 94, from the force on one pile --R)";
     else if (!edition.writesResultRows && !options.appendPath.empty())
         error = "--append: the results file holds JGJ 94-94 rows only; a --code 2008 case is "
                 "not appended (--json prints all of its results)";
     else if (const std::optional<std::string> problem = FindInputProblem(options.designCase))
         error = *problem;
+    else
+        return !loadsRead || CheckLoadOptions(options, error);
     return error.empty();
 }
 
@@ -485,7 +509,7 @@ within the cap and as lie between 0.03 and 0.5 m):
   --h X                 column height, along y [m] (0.6)
   --R X                 design force on one pile [kN] (2000); --code 94 only
   --F X                 column's vertical design force at the cap top [kN] (6000); --code
-                        2008 only, as are the four options below
+                        2008 only, as are the options below up to --column-grade
   --Mx X                column moment about the plan's x axis [kN*m] (0); positive presses
                         the piles at y > 0 harder; not on the two-pile cap
   --My X                column moment about the plan's y axis [kN*m] (0); positive presses
@@ -493,6 +517,27 @@ within the cap and as lie between 0.03 and 0.5 m):
   --steel NAME          bar grade HPB300, HRB335, HRB400 or HRB500 (HRB400)
   --as X                cap bottom to the centroid of the bottom bars [m] (0.1); the cap
                         thickness is h0 + as, rounded up to 50 mm, at least 300 mm
+  --combo NAME:TYPE:F:Mx:My[:Hx:Hy]
+                        one load combination at the cap top, repeated for each (at most
+                        500): TYPE standard, standard-seismic, basic or basic-seismic; F, Hx,
+                        Hy [kN], Mx, My [kN*m], signed as --F, --Mx, --My, Hx along +x, Hy
+                        along +y (0 when left out); e.g. --combo SLS1:standard:3200:0:490.
+                        Standard ones check the piles, basic ones design the cap, each check
+                        naming the one that governs it; without --combo, --F, --Mx, --My,
+                        --Hx, --Hy are the case's one basic combination, named 1
+  --Hx X, --Hy X        horizontal forces of that one combination [kN] (0); at the cap
+                        bottom My + Hx*h and Mx + Hy*h, h the cap thickness
+  --depth X             cap bottom below the ground [m] (none), for Gk, the weight of the cap
+                        and the soil on it; without it the pile checks are not checked
+  --gamma X             mean unit weight of the cap and the soil on it [kN/m3] (20)
+  --water X             groundwater below the ground [m] (none); below it 10 kN/m3 less
+  --Ra X                characteristic vertical capacity of one pile [kN] (none): Nk <= Ra,
+                        Nk,max <= 1.2 Ra; with seismic action 1.25 Ra and 1.5 Ra (5.2.1)
+  --uplift X            characteristic uplift capacity of one pile [kN] (none); a pile in
+                        tension without it fails the uplift check (5.4.5)
+  --horizontal X        horizontal capacity of one pile [kN] (none) (5.7.1)
+  --column-grade NAME   the column's concrete grade (none); where stronger than the cap's,
+                        the local compression under the column (5.9.15)
   --h0 X                evaluate every check and compute the bars at this effective depth
                         [m] instead of the governing one
   --json                print the case and its results as one JSON object

@@ -39,6 +39,12 @@ struct CaseOptions {
     //! The inputs given by an option, in the command line's order: one the chosen edition
     //! does not read is refused (--F without --code 2008, --R with it).
     std::vector<InputId> inputsGiven;
+    //! The first option given of the building's loads (--combo, --Hx, --depth …), which only
+    //! JGJ 94-2008 reads, or "".
+    std::string loadOption;
+    //! The first option given of the case's own basic combination (--F, --Mx, --My, --Hx,
+    //! --Hy), or "": refused beside --combo, which gives every combination.
+    std::string ownCombinationOption;
 };
 
 struct BatchOptions {

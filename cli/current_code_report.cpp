@@ -1,6 +1,7 @@
 #include "cli/current_code_report.h"
 
 #include "cli/bar_report.h"
+#include "cli/load_report.h"
 #include "cli/report_text.h"
 #include "engine/checks.h"
 #include "engine/jgj94_2008/materials.h"
@@ -47,10 +48,25 @@ bool IsMoment(const CheckResult& check)
     return check.unit == "kN·m";
 }
 
-void AppendCheck(std::string& out, const CheckResult& check, Wording wording)
+//! The combination a cap check comes of: the one it names, or the case's own where the case
+//! has no list.
+int CombinationOf(const CaseReport& report, const CheckResult& check)
+{
+    if (check.combination < 0 && report.designCase.loading.combinations.empty())
+        return 0;
+    return check.combination;
+}
+
+void AppendCheck(
+    std::string& out, const CaseReport& report, const CheckResult& check, Wording wording)
 {
     SummaryLine(out, std::string(InfoOf(check.kind).english) + ", " + check.clause,
         VerdictText(check, Wording::English), InfoOf(check.kind).name);
+    if (report.loads) {
+        const std::string name = CombinationName(*report.loads, CombinationOf(report, check));
+        if (!name.empty())
+            SummaryLine(out, "  combination", name);
+    }
     const std::string& detail = DetailIn(check, wording);
     if (!check.required) {
         SummaryLine(out, "  why", detail);
@@ -78,12 +94,15 @@ void AppendChecks(std::string& out, const CaseReport& report, Wording wording)
     const DesignEvaluation& e = report.evaluation;
     out += "\nChecks at h0 = " + WithUnit(e.h0Evaluated, "m") + "\n";
     for (const CheckResult& check : e.checks)
-        AppendCheck(out, check, wording);
+        AppendCheck(out, report, check, wording);
     out += "\nEffective depth and thickness\n";
     const bool governs = e.governing >= 0;
     SummaryLine(out, "governing", WithUnit(e.h0Governing, "m"),
         governs ? std::string("(") + InfoOf(e.checks[e.governing].kind).english + ")"
                 : "(a check found no depth)");
+    if (report.loads && !report.designCase.loading.combinations.empty())
+        SummaryLine(out, "governing combination",
+            CombinationName(*report.loads, report.loads->cap.governingCombination));
     if (report.depthChosen)
         SummaryLine(out, "chosen", WithUnit(e.h0Evaluated, "m"), "选定h0");
     SummaryLine(out, "h    cap thickness", WithUnit(e.thickness, "m"), "承台厚度");
@@ -215,12 +234,15 @@ void AppendJsonTerms(std::string& out, std::string_view indent, std::string_view
     out.append(last ? "]\n" : "],\n");
 }
 
-void AppendJsonCheck(std::string& out, std::string_view indent, const CheckResult& check)
+void AppendJsonCheck(
+    std::string& out, std::string_view indent, const CaseReport& report, const CheckResult& check)
 {
     const std::string inner = std::string(indent) + "  ";
     out.append(indent).append("{\n");
     JsonMember(out, inner, "check", JsonString(InfoOf(check.kind).key));
     JsonMember(out, inner, "clause", JsonString(check.clause));
+    JsonMember(out, inner, "combination",
+        report.loads ? JsonCombination(*report.loads, CombinationOf(report, check)) : "null");
     JsonMember(out, inner, "required", check.required ? "true" : "false");
     // The unit is in the key: kN for a force, kN·m for the deep beam's moment.
     const bool moment = IsMoment(check);
@@ -247,9 +269,13 @@ void AppendJsonNumbers(std::string& out, std::string_view indent, std::string_vi
 
 void AppendCurrentCodeInputs(std::string& out, const DesignCase& c)
 {
-    SummaryLine(out, "F    column force at the cap top", WithUnit(c.F, "kN"), "柱底竖向力设计值");
-    SummaryLine(out, "Mx   column moment about x", WithUnit(c.Mx, "kN*m"), "弯矩Mx");
-    SummaryLine(out, "My   column moment about y", WithUnit(c.My, "kN*m"), "弯矩My");
+    // With combinations the case's own loads are not one of them.
+    if (c.loading.combinations.empty()) {
+        SummaryLine(
+            out, "F    column force at the cap top", WithUnit(c.F, "kN"), "柱底竖向力设计值");
+        SummaryLine(out, "Mx   column moment about x", WithUnit(c.Mx, "kN*m"), "弯矩Mx");
+        SummaryLine(out, "My   column moment about y", WithUnit(c.My, "kN*m"), "弯矩My");
+    }
     SummaryLine(out, "bar grade", kSteelGrades[c.steelIndex].name, "钢筋牌号");
     SummaryLine(out, "as   cap bottom to bar centroid", WithUnit(c.as, "m"), "钢筋合力点至承台底");
 }
@@ -305,7 +331,7 @@ void AppendJsonCurrentCodeResults(
     out.append(indent).append("\"checks\": [\n");
     const std::string inner = std::string(indent) + "  ";
     for (std::size_t i = 0; i < e.checks.size(); ++i) {
-        AppendJsonCheck(out, inner, e.checks[i]);
+        AppendJsonCheck(out, inner, report, e.checks[i]);
         out.append(i + 1 < e.checks.size() ? ",\n" : "\n");
     }
     out.append(indent).append("],\n");
@@ -327,6 +353,8 @@ void AppendJsonCurrentCodeResults(
     JsonMember(out, indent, "Asx_top", JsonNumber(e.steelTop.Asx));
     JsonMember(out, indent, "Asy_top", JsonNumber(e.steelTop.Asy));
     AppendJsonTerms(out, indent, "bending_terms", e.bendingTerms, false);
+    if (report.loads)
+        AppendJsonLoads(out, indent, *report.loads);
     AppendJsonDeepBeam(out, indent, e.deepBeam);
 }
 
