@@ -290,9 +290,14 @@ bool RefusedByDesign(std::string_view name, std::string& error)
 {
     static constexpr std::string_view kRefused[]
         = { "--form", "--h0", "--R", "--append", "--wait", "--plan", "--sheet" };
-    if (name == "--F" || name == "--Mx" || name == "--My") {
+    if (name == "--F" || name == "--Mx" || name == "--My" || name == "--Hx" || name == "--Hy") {
         error = std::string(name)
             + " is not an option of design, which takes the column's loads from --combo";
+        return true;
+    }
+    if (name == "--Ra" || name == "--uplift") {
+        error = std::string(name)
+            + " is not an option of design, which takes each pile's capacities from --piles";
         return true;
     }
     for (std::string_view refused : kRefused) {

@@ -222,6 +222,14 @@ std::vector<std::string> CandidateArguments(
         "--as", ShortestText(c.as) };
     arguments.insert(
         arguments.end(), options.loadingArguments.begin(), options.loadingArguments.end());
+    // The pile's capacities, so that the case calculated again checks its piles too.
+    const std::vector<PileOption>& piles = options.inputs.piles;
+    if (candidate.pile >= 0 && static_cast<std::size_t>(candidate.pile) < piles.size()) {
+        const PileOption& pile = piles[static_cast<std::size_t>(candidate.pile)];
+        arguments.insert(arguments.end(), { "--Ra", ShortestText(pile.R) });
+        if (pile.uplift)
+            arguments.insert(arguments.end(), { "--uplift", ShortestText(*pile.uplift) });
+    }
     return arguments;
 }
 

@@ -1,5 +1,6 @@
 #include "cli/load_options.h"
 
+#include "cli/design_options.h"
 #include "cli/message_text.h"
 #include "cli/number_text.h"
 #include "document/loading_text.h"
@@ -18,48 +19,13 @@ bool BadValue(
     return false;
 }
 
-std::vector<std::string_view> SplitAtColons(std::string_view text)
-{
-    std::vector<std::string_view> fields;
-    for (std::size_t start = 0;;) {
-        const std::size_t colon = text.find(':', start);
-        fields.push_back(text.substr(start, colon - start));
-        if (colon == std::string_view::npos)
-            return fields;
-        start = colon + 1;
-    }
-}
-
 //! --combo NAME:TYPE:F:Mx:My[:Hx:Hy], as an engineer copies a row of an analysis program's
-//! table: five or seven fields, the forces in kN and the moments in kN·m at the cap top.
+//! table, read as the design's --combo reads it.
 bool ParseCombo(std::string_view value, CaseOptions& options, std::string& error)
 {
-    const std::vector<std::string_view> fields = SplitAtColons(value);
-    if (fields.size() != 5 && fields.size() != 7)
-        return BadValue("--combo", value,
-            "is not NAME:TYPE:F:Mx:My or NAME:TYPE:F:Mx:My:Hx:Hy (five or seven fields "
-            "separated by colons)",
-            error);
     LoadCombination combination;
-    combination.name = fields[0];
-    const std::optional<CombinationType> type = FindCombinationType(fields[1]);
-    if (!type)
-        return BadValue("--combo", value,
-            "has the type " + QuotedText(fields[1], fields[1].size())
-                + ", not standard, standard-seismic, basic or basic-seismic",
-            error);
-    combination.type = *type;
-    constexpr std::array<const char*, 5> kNames = { "F", "Mx", "My", "Hx", "Hy" };
-    double* const numbers[]
-        = { &combination.F, &combination.Mx, &combination.My, &combination.Hx, &combination.Hy };
-    for (std::size_t i = 2; i < fields.size(); ++i) {
-        std::string reason;
-        if (!ParseFiniteNumber(fields[i], *numbers[i - 2], reason))
-            return BadValue("--combo", value,
-                std::string("has ") + kNames[i - 2] + " " + QuotedText(fields[i], fields[i].size())
-                    + ", which " + reason,
-                error);
-    }
+    if (!ParseCombination(value, combination, error))
+        return false;
     options.designCase.loading.combinations.push_back(std::move(combination));
     return true;
 }

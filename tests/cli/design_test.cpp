@@ -98,24 +98,17 @@ TEST(KelmoraCalcDesign, PricesChooseTheCheapest)
 
 TEST(KelmoraCalcDesign, ChosenCaseCalculatedAgainGivesTheSameCap)
 {
-    // The cap over its one basic combination is the case of that F calculated alone: the
-    // chosen case's options, its loads given as the one case's --F, give the same depth,
-    // thickness and bars.
+    // The chosen case's options, its loads and its pile's capacities among them, calculate the
+    // same cap again: the same depth and thickness, and the piles' check that decided it with
+    // the same utilisation, (1000 + 40 × 4.0)/4 = 290 kN against R = 300 kN.
     TemporaryFolder folder;
-    const nlohmann::json design = DesignJson(folder, { "--piles", "0.4:300" });
+    const nlohmann::json design = DesignJson(folder, { "--piles", "0.4:300:120" });
     std::vector<std::string> again;
-    bool loading = false;
-    for (const nlohmann::json& argument : design["chosen"]["options"]) {
-        const std::string text = argument.get<std::string>();
-        if (text == "--combo" || text == "--depth")
-            loading = true;
-        else if (loading)
-            loading = false;
-        else
-            again.push_back(text);
-    }
-    EXPECT_EQ(again.size() + 6, design["chosen"]["options"].size());
-    again.insert(again.end(), { "--F", "1350", "--json" });
+    for (const nlohmann::json& argument : design["chosen"]["options"])
+        again.push_back(argument.get<std::string>());
+    EXPECT_NE(std::find(again.begin(), again.end(), "--Ra"), again.end());
+    EXPECT_NE(std::find(again.begin(), again.end(), "--uplift"), again.end());
+    again.push_back("--json");
     const CalcRun run = Calc(folder, again);
     ASSERT_EQ(run.status, 0) << run.err;
     const nlohmann::json single = nlohmann::json::parse(run.out);
@@ -126,6 +119,16 @@ TEST(KelmoraCalcDesign, ChosenCaseCalculatedAgainGivesTheSameCap)
     EXPECT_EQ(single["inputs"]["D_ratio"], chosen["D_ratio"]);
     EXPECT_EQ(single["concrete_m3"], chosen["concrete_m3"]);
     EXPECT_EQ(single["steel_kg"], chosen["steel_kg"]);
+    bool found = false;
+    for (const nlohmann::json& check : single["pile_checks"]) {
+        if (check["check"] != "Nk_mean")
+            continue;
+        found = true;
+        EXPECT_NEAR(check["demand_kN"].get<double>(), 290, 1e-9);
+        EXPECT_EQ(check["utilisation"], chosen["utilisation"]);
+        EXPECT_EQ(check["verdict"], "holds");
+    }
+    EXPECT_TRUE(found) << run.out;
 }
 
 TEST(KelmoraCalcDesign, SummaryNamesTheChosenAndWhyEachOtherLost)
@@ -157,6 +160,8 @@ TEST(KelmoraCalcDesign, RefusesWhatItCannotDesign)
     const Refusal refusals[] = {
         { { "--piles", "0.4:300", "--form", "4" }, "--form is not an option of design" },
         { { "--piles", "0.4:300", "--F", "1000" }, "--F is not an option of design" },
+        { { "--piles", "0.4:300", "--Hx", "10" }, "--Hx is not an option of design" },
+        { { "--piles", "0.4:300", "--Ra", "300" }, "--Ra is not an option of design" },
         { { "--piles", "0.4:300", "--code", "94" }, "design follows JGJ 94-2008 only" },
         { {}, "--piles: the list of piles to choose from is needed" },
         { { "--piles", "0.4" }, "--piles: \"0.4\" is not d:R[:uplift[:cost]]" },

@@ -73,15 +73,13 @@ TEST_P(LoadOptionRefusal, NamesTheOptionAndTheCombination)
 }
 
 INSTANTIATE_TEST_SUITE_P(ParseCommandLine, LoadOptionRefusal,
-    ::testing::Values(
-        LoadRefusal { "FourFields", { "--combo", "S:standard:3200:0" },
-            "--combo: \"S:standard:3200:0\" is not NAME:TYPE:F:Mx:My or NAME:TYPE:F:Mx:My:Hx:Hy "
-            "(five or seven fields separated by colons)" },
+    ::testing::Values(LoadRefusal { "FourFields", { "--combo", "S:standard:3200:0" },
+                          "--combo: \"S:standard:3200:0\" is not NAME:TYPE:F:Mx:My[:Hx:Hy]" },
         LoadRefusal { "UnknownType", { "--combo", "S:SLS:3200:0:490" },
-            "--combo: \"S:SLS:3200:0:490\" has the type \"SLS\", not standard, "
-            "standard-seismic, basic or basic-seismic" },
+            "--combo: \"SLS\" is not a combination type (standard, standard-seismic, basic, "
+            "basic-seismic)" },
         LoadRefusal { "MomentNotANumber", { "--combo", "S:standard:3200:0:4g0" },
-            "--combo: \"S:standard:3200:0:4g0\" has My \"4g0\", which is not a number" },
+            "--combo: \"4g0\" is not a number" },
         LoadRefusal { "NameTwice",
             { "--combo", "S:standard:3200:0:490", "--combo", "S:basic:4320:0:661.5" },
             "--combo 2 (S): name: the same name as combination 1" },
