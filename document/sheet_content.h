@@ -45,6 +45,7 @@ enum class SheetSection {
     Steel, //!< the bending's areas
     Bars, //!< the bars chosen for them, under the areas' heading
     Notes, //!< what makes an engineer look twice
+    Piles, //!< JGJ 94-2008 from the building's loads: Gk and the pile forces (then their checks)
 };
 
 //! The plan's frame on the sheet's A4 page, within its 20 mm margins and the rows' indent

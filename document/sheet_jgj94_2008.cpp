@@ -70,7 +70,7 @@ std::vector<SheetLine> InputRows(
 {
     const bool round = designCase.pileKind == PileKind::Round;
     const double d = designCase.d;
-    return {
+    std::vector<SheetLine> rows = {
         Row({ words.Text(TEXT_KEY("CalculationSheet", "规范：《建筑桩基技术规范》JGJ 94-2008")) }),
         Row({ Phrase(words, TEXT_KEY("CalculationSheet", "桩型：%1"),
                   { round ? words.Text(TEXT_KEY("CalculationSheet", "圆桩"))
@@ -100,11 +100,19 @@ std::vector<SheetLine> InputRows(
                   { SheetEntry(designCase.b), SheetEntry(designCase.h) }),
             Phrase(words, TEXT_KEY("CalculationSheet", "钢筋合力点至承台底 as = %1 m"),
                 { SheetEntry(designCase.as) }) }),
-        Row({ Phrase(words, TEXT_KEY("CalculationSheet", "柱底竖向力设计值 F = %1 kN"),
-                  { SheetEntry(designCase.F) }),
-            Phrase(words, TEXT_KEY("CalculationSheet", "弯矩设计值 Mx = %1 kN·m，My = %2 kN·m"),
-                { SheetEntry(designCase.Mx), SheetEntry(designCase.My) }) }),
     };
+    // With combinations the case's own F, Mx, My are none of them.
+    if (designCase.loading.combinations.empty())
+        rows.push_back(
+            Row({ Phrase(words, TEXT_KEY("CalculationSheet", "柱底竖向力设计值 F = %1 kN"),
+                      { SheetEntry(designCase.F) }),
+                Phrase(words, TEXT_KEY("CalculationSheet", "弯矩设计值 Mx = %1 kN·m，My = %2 kN·m"),
+                    { SheetEntry(designCase.Mx), SheetEntry(designCase.My) }) }));
+    if (HasBuildingLoads(designCase)) {
+        std::vector<SheetLine> loads = LoadInputRows(words, designCase);
+        rows.insert(rows.end(), loads.begin(), loads.end());
+    }
+    return rows;
 }
 
 //! Each pile's net reaction with its place, two piles to a row.
@@ -149,10 +157,16 @@ SheetBlock DepthBlock(const Catalogue& words, const DesignEvaluation& evaluation
 
 //! A check: its force and capacity to 0.1 kN, its formula and rule for the form, what governs
 //! it, and its intermediate values; a check the code does not ask for says so and why.
-SheetCheckRow CheckRow(const Catalogue& words, CapForm form, const CheckResult& check)
+SheetCheckRow CheckRow(
+    const Catalogue& words, const DesignCase& designCase, const CheckResult& check)
 {
     SheetCheckRow row = CheckRowOf(words, check);
-    row.method = CheckMethod(words, form, check.kind);
+    row.method = CheckMethod(words, designCase.capForm, check.kind);
+    // Over several combinations the check is of the one that governs it.
+    if (const std::string combination = CapCheckCombination(words, designCase, check.combination);
+        !combination.empty())
+        row.check
+            = Phrase(words, TEXT_KEY("CalculationSheet", "%1，%2"), { row.check, combination });
     row.detail = DetailIn(check, WordingOf(words));
     if (!check.required) {
         row.demand = "—";
@@ -172,7 +186,7 @@ SheetBlock CheckBlock(const Catalogue& words, const CapResultRecord& record)
     SheetBlock block = ChecksBlock(words, evaluation.h0Evaluated,
         TEXT_KEY("CalculationSheet", "作用力"), TEXT_KEY("CalculationSheet", "利用率"));
     for (const CheckResult& check : evaluation.checks)
-        block.checks.push_back(CheckRow(words, record.designCase.capForm, check));
+        block.checks.push_back(CheckRow(words, record.designCase, check));
     return block;
 }
 
@@ -202,6 +216,8 @@ void ComposeJgj94_2008Sheet(
         sheet.blocks.push_back(std::move(reactions));
     sheet.blocks.push_back(DepthBlock(words, evaluation));
     sheet.blocks.push_back(CheckBlock(words, record));
+    if (HasBuildingLoads(record.designCase))
+        AddJgj94_2008PileBlocks(words, record, sheet);
     AddJgj94_2008SteelBlocks(words, record, sheet);
     if (const std::vector<std::string>& notes = NotesIn(evaluation, WordingOf(words));
         !notes.empty()) {
@@ -212,4 +228,12 @@ void ComposeJgj94_2008Sheet(
         sheet.blocks.push_back(std::move(block));
     }
     sheet.basis = Jgj94_2008Basis(words);
+    if (HasBuildingLoads(record.designCase))
+        sheet.basis += words.Text(TEXT_KEY("CalculationSheet",
+            "按荷载组合计算时（3.1.7）：标准组合的桩顶竖向力计入承台及其上土重 Gk（5.1.1），按 "
+            "5.2.1 "
+            "验算，地震组合取 "
+            "1.25R、1.5R；单桩抗拔、水平承载力按输入的特征值验算，不因地震作用提高；"
+            "承台各项验算取各基本组合中的控制组合，地震组合的承载力除以 γRE（5.9.16：受冲切、受剪 "
+            "0.85，受弯 0.75），以承台底的弯矩（承台顶弯矩加水平力乘承台厚度）计算。"));
 }

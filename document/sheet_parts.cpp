@@ -105,6 +105,11 @@ std::string TermText(const CheckTerm& term)
         return term.symbol + " = " + SheetEntry(term.value) + " kN/m²";
     if (unit == "°")
         return term.symbol + " = " + SheetEntry(term.value) + "°";
+    // The weight of the cap and the soil: its plan area and unit weights.
+    if (unit == "m2")
+        return term.symbol + " = " + SheetFixed(term.value, 3) + " m²";
+    if (unit == "kN/m3")
+        return term.symbol + " = " + SheetEntry(term.value) + " kN/m³";
     return term.symbol + " = " + (std::isfinite(term.value) ? FourDigits(term.value) : "—");
 }
 

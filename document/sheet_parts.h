@@ -86,5 +86,18 @@ void ComposeJgj94_2008Sheet(
 //! moments, the areas and the minimum of 4.2.3, the cap thickness), then the bars.
 void AddJgj94_2008SteelBlocks(
     const Catalogue& words, const CapResultRecord& record, SheetContent& sheet);
+//! True where the case holds any of the building's loads beyond F, Mx, My (a combination, a
+//! horizontal force, the foundation, a pile capacity, the column's grade): its sheet then has
+//! the pile checks; a case without them keeps its sheet of before.
+bool HasBuildingLoads(const DesignCase& designCase);
+//! The loads among the inputs: the combinations (or the case's own horizontal forces), the
+//! foundation, the pile capacities and the column's grade.
+std::vector<SheetLine> LoadInputRows(const Catalogue& words, const DesignCase& designCase);
+//! "组合 B1（基本组合）": the combination a cap check comes of, or "" where the case has no list.
+std::string CapCheckCombination(const Catalogue& words, const DesignCase& designCase, int index);
+//! The section 桩基竖向承载力验算 (Gk, each standard combination's pile forces, the pile checks)
+//! and the local compression under the column.
+void AddJgj94_2008PileBlocks(
+    const Catalogue& words, const CapResultRecord& record, SheetContent& sheet);
 //! What JGJ 94-2008's sheet rests on.
 std::string Jgj94_2008Basis(const Catalogue& words);

@@ -27,6 +27,8 @@ const char* SectionName(SheetSection section)
         return "depths";
     case SheetSection::Checks:
         return "checks";
+    case SheetSection::Piles:
+        return "piles";
     case SheetSection::Steel:
         return "steel";
     case SheetSection::Bars:

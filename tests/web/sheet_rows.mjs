@@ -32,7 +32,9 @@ const kCases = [
   "888 3 2 0.5 3 1 0.6 0.6 2000 2008 3000 0 0 1 0.1 -", // three piles, HRB335
 ];
 
-const kSections = ["inputs", "plan", "reactions", "depths", "checks", "steel", "bars", "notes"];
+const kSections = [
+  "inputs", "plan", "reactions", "depths", "checks", "steel", "bars", "notes", "piles",
+];
 
 function references(english) {
   const run = spawnSync(path.resolve(args.reference), english ? ["--english"] : [],

@@ -1278,6 +1278,70 @@ Open a copy: open it as a new, untitled project.</translation>
         <translation>Page %1 of %2</translation>
     </message>
     <message>
+        <source>%1，%2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>按荷载组合计算时（3.1.7）：标准组合的桩顶竖向力计入承台及其上土重 Gk（5.1.1），按 5.2.1 验算，地震组合取 1.25R、1.5R；单桩抗拔、水平承载力按输入的特征值验算，不因地震作用提高；承台各项验算取各基本组合中的控制组合，地震组合的承载力除以 γRE（5.9.16：受冲切、受剪 0.85，受弯 0.75），以承台底的弯矩（承台顶弯矩加水平力乘承台厚度）计算。</source>
+        <translation> From the load combinations (3.1.7): the pile forces of a standard combination include the weight of the cap and the soil on it, Gk (5.1.1), checked by 5.2.1, with seismic action against 1.25R and 1.5R; the uplift and horizontal capacities of one pile are the characteristic values given, not raised for seismic action; each cap check is that of the governing basic combination, with seismic action the capacities over γRE (5.9.16: 0.85 punching and shear, 0.75 bending), with the moments at the cap bottom (the cap-top moment plus the horizontal force times the cap thickness).</translation>
+    </message>
+    <message>
+        <source>未给出</source>
+        <translation>not given</translation>
+    </message>
+    <message>
+        <source>组合 %1（%2）</source>
+        <translation>combination %1 (%2)</translation>
+    </message>
+    <message>
+        <source>组合 %1（%2）：承台底 Mxk = %3 kN·m，Myk = %4 kN·m，(Fk + Gk)/n = %5 kN</source>
+        <translation>Combination %1 (%2): at the cap bottom Mxk = %3 kN·m, Myk = %4 kN·m, (Fk + Gk)/n = %5 kN</translation>
+    </message>
+    <message>
+        <source>N%1k = %2 kN</source>
+        <translation>N%1k = %2 kN</translation>
+    </message>
+    <message>
+        <source>桩基竖向承载力验算</source>
+        <translation>Vertical bearing of the piles</translation>
+    </message>
+    <message>
+        <source>承台及其上土重 Gk = A·[γ·dw + (γ − 10)·(d − dw)] = %1 kN（5.1.1，地下水位以下扣除水的重度）</source>
+        <translation>Weight of the cap and the soil on it Gk = A·[γ·dw + (γ − 10)·(d − dw)] = %1 kN (5.1.1, the water&apos;s weight taken off below the groundwater)</translation>
+    </message>
+    <message>
+        <source>承台底埋深未给出，未计算承台及其上土重 Gk。</source>
+        <translation>The depth of the cap bottom is not given: the weight of the cap and the soil on it, Gk, is not worked out.</translation>
+    </message>
+    <message>
+        <source>组合 %1（%2）：F = %3 kN，Mx = %4 kN·m，My = %5 kN·m，Hx = %6 kN，Hy = %7 kN</source>
+        <translation>Combination %1 (%2): F = %3 kN, Mx = %4 kN·m, My = %5 kN·m, Hx = %6 kN, Hy = %7 kN</translation>
+    </message>
+    <message>
+        <source>水平力 Hx = %1 kN，Hy = %2 kN（承台顶面）</source>
+        <translation>Horizontal forces Hx = %1 kN, Hy = %2 kN (at the cap top)</translation>
+    </message>
+    <message>
+        <source>承台底埋深 d = %1，平均重度 γ = %2 kN/m³，地下水位 dw = %3</source>
+        <translation>Cap bottom below the ground d = %1, mean unit weight γ = %2 kN/m³, groundwater dw = %3</translation>
+    </message>
+    <message>
+        <source>无</source>
+        <translation>none</translation>
+    </message>
+    <message>
+        <source>单桩竖向承载力特征值 Ra = %1，抗拔承载力 %2，水平承载力 %3</source>
+        <translation>Characteristic capacity of one pile Ra = %1, uplift capacity %2, horizontal capacity %3</translation>
+    </message>
+    <message>
+        <source>柱混凝土：%1</source>
+        <translation>Column concrete: %1</translation>
+    </message>
+    <message>
+        <source>柱下局部受压</source>
+        <translation>Local compression under the column</translation>
+    </message>
+    <message>
         <source>图中桩号即各项验算所称的桩号；x、y 自柱中心量起，x 向右、y 向上为正；正 Mx 使 y &gt; 0 一侧的桩反力增大，正 My 使 x &gt; 0 一侧的桩反力增大。</source>
         <translation>The piles are numbered as the checks name them; x and y are measured from the column centre, x positive to the right and y upwards; a positive Mx increases the reactions of the piles at y &gt; 0, a positive My those of the piles at x &gt; 0.</translation>
     </message>
