@@ -392,6 +392,7 @@ bool ParseProjectArgument(
         { "--book", ".pdf", &ProjectOptions::bookPath },
         { "--dxf", ".dxf", &ProjectOptions::dxfPath },
         { "--from-batch", ".csv", &ProjectOptions::fromBatchPath },
+        { "--from-loads", ".csv", &ProjectOptions::fromLoadsPath },
         { "-o", ".kelmora", &ProjectOptions::outputPath },
         { "--output", ".kelmora", &ProjectOptions::outputPath },
     };
@@ -415,20 +416,24 @@ bool ParseProjectArgument(
     return true;
 }
 
-//! The combinations that make sense: a project file with any of its outputs, or a batch
-//! made into a project file.
+//! The combinations that make sense: a project file with any of its outputs, or a batch or
+//! the column reactions made into a project file.
 bool CheckProjectOptions(const ProjectOptions& options, std::string& error)
 {
     const bool fromBatch = !options.fromBatchPath.empty();
-    if (fromBatch && (options.outputPath.empty() || options.outputPath == "-"))
-        error = "--from-batch needs -o FILE.kelmora, the project file to write";
-    else if (fromBatch
+    const bool fromLoads = !options.fromLoadsPath.empty();
+    const std::string from = fromLoads ? "--from-loads" : "--from-batch";
+    if (fromBatch && fromLoads)
+        error = "--from-batch and --from-loads each make a project file: give one of them";
+    else if ((fromBatch || fromLoads) && (options.outputPath.empty() || options.outputPath == "-"))
+        error = from + " needs -o FILE.kelmora, the project file to write";
+    else if ((fromBatch || fromLoads)
         && !(options.projectPath.empty() && options.schedulePath.empty() && options.bookPath.empty()
             && options.dxfPath.empty()))
-        error = "--from-batch makes a project file and takes no project file nor other outputs";
-    else if (!fromBatch && !options.outputPath.empty())
-        error = "-o names the project file --from-batch writes";
-    else if (!fromBatch && options.projectPath.empty())
+        error = from + " makes a project file and takes no project file nor other outputs";
+    else if (!fromBatch && !fromLoads && !options.outputPath.empty())
+        error = "-o names the project file --from-batch or --from-loads writes";
+    else if (!fromBatch && !fromLoads && options.projectPath.empty())
         error
             = "project needs a project file (FILE.kelmora), or --from-batch IN.csv -o FILE.kelmora";
     else if (options.bookPath == "-" || options.dxfPath == "-")
@@ -490,6 +495,8 @@ std::string UsageText()
                                                  the schedule, book and drawing of a project
   kelmora-calc project --from-batch IN.csv -o FILE.kelmora
                                                  make a project of a batch CSV file
+  kelmora-calc project --from-loads LOADS.csv -o FILE.kelmora
+                                                 make a project of column reactions
   kelmora-calc design --piles d:R,... --combo NAME:TYPE:F:Mx:My[:Hx:Hy]... --depth M
                 [OPTION]...                      choose the cap of one column (JGJ 94-2008)
 
@@ -594,6 +601,16 @@ Project:
   --from-batch IN.csv   the batch's input columns and any of code,F,Mx,My,steel,as (in any
                         order), and optionally a column name with each cap's name (CT-1,
                         CT-2 ... where it is missing); - for standard input
+  --from-loads LOADS.csv
+                        column reactions as a structural analysis program exports them: a
+                        row per cap and load combination, with the columns cap, combination,
+                        type (standard, standard-seismic, basic, basic-seismic), F and any of
+                        Mx, My, Hx, Hy (at the cap top, as --combo), and the cap's inputs on
+                        its first row: pile,form,grade,d,D_ratio,c_ratio,b,h and any of
+                        steel,as,depth,gamma,water,Ra,uplift,horizontal,column_grade,count
+                        (its later rows leave them empty or repeat them); each cap of
+                        JGJ 94-2008, its rows its combinations; a refused row is named with
+                        its line and field, and nothing is written; - for standard input
   -o, --output FILE.kelmora
                         the project file to write; an existing one is kept as FILE.kelmora~
 

@@ -61,7 +61,10 @@ struct ProjectOptions {
     std::string bookPath; //!< the calculation book's PDF to write, or ""
     std::string dxfPath; //!< the drawing of every cap's plan to write, or ""
     std::string fromBatchPath; //!< the batch CSV to make a project of ("-": standard input)
-    std::string outputPath; //!< the project file made from the batch
+    //! The column reactions' CSV to make a project of, one row per cap and combination
+    //! ("-": standard input)
+    std::string fromLoadsPath;
+    std::string outputPath; //!< the project file made from the batch or the loads
 };
 
 struct CommandLine {

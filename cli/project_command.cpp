@@ -2,6 +2,7 @@
 
 #include "cli/batch_project.h"
 #include "cli/file_roles.h"
+#include "cli/loads_project.h"
 #include "cli/message_text.h"
 #include "cli/number_text.h"
 #include "cli/program.h"
@@ -20,22 +21,28 @@ void Report(std::ostream& err, std::string_view path, std::string_view reason)
     err << kProgramName << ": " << PrintableText(path) << ": " << reason << "\n";
 }
 
-int MakeProjectFromBatch(
+//! A project made of a batch's rows, or of the column reactions' rows.
+int MakeProjectFromRows(
     const ProjectOptions& options, const ProjectStreams& streams, Wording wording)
 {
-    const bool fromStandardInput = options.fromBatchPath == "-";
+    const bool loads = !options.fromLoadsPath.empty();
+    const std::string& path = loads ? options.fromLoadsPath : options.fromBatchPath;
+    const bool fromStandardInput = path == "-";
     std::ifstream file;
     if (!fromStandardInput) {
-        file.open(options.fromBatchPath, std::ios::binary);
+        file.open(path, std::ios::binary);
         if (!file) {
-            Report(streams.err, options.fromBatchPath, "cannot be read");
+            Report(streams.err, path, "cannot be read");
             return kExitFailed;
         }
     }
     Project project;
     std::vector<std::string> messages;
-    const std::string inputName = fromStandardInput ? "<stdin>" : options.fromBatchPath;
-    if (!ReadBatchProject(fromStandardInput ? streams.in : file, inputName, project, messages)) {
+    const std::string inputName = fromStandardInput ? "<stdin>" : path;
+    std::istream& in = fromStandardInput ? streams.in : file;
+    const bool read = loads ? ReadLoadsProject(in, inputName, project, messages)
+                            : ReadBatchProject(in, inputName, project, messages);
+    if (!read) {
         for (const std::string& message : messages)
             streams.err << kProgramName << ": " << message << "\n";
         streams.err << kProgramName << ": " << PrintableText(options.outputPath)
@@ -86,10 +93,12 @@ FileRole OutputRole(std::string role, const std::string& path)
 std::optional<std::string> SharedProjectFile(const ProjectOptions& options)
 {
     std::vector<FileRole> roles;
-    if (!options.fromBatchPath.empty()) {
-        roles.push_back(options.fromBatchPath == "-"
-                ? StreamRole("the batch", STDIN_FILENO, "<stdin>")
-                : PathRole("the batch", options.fromBatchPath));
+    if (!options.fromBatchPath.empty() || !options.fromLoadsPath.empty()) {
+        const bool loads = !options.fromLoadsPath.empty();
+        const std::string role = loads ? "the loads" : "the batch";
+        const std::string& path = loads ? options.fromLoadsPath : options.fromBatchPath;
+        roles.push_back(
+            path == "-" ? StreamRole(role, STDIN_FILENO, "<stdin>") : PathRole(role, path));
         roles.push_back(PathRole("the project file", options.outputPath));
         return FindSharedFile(roles);
     }
@@ -147,8 +156,8 @@ int RunProjectCommand(const ProjectOptions& options, const ProjectStreams& strea
         streams.err << kProgramName << ": " << *shared << "; nothing was done\n";
         return kExitUsage;
     }
-    if (!options.fromBatchPath.empty())
-        return MakeProjectFromBatch(options, streams, wording);
+    if (!options.fromBatchPath.empty() || !options.fromLoadsPath.empty())
+        return MakeProjectFromRows(options, streams, wording);
     Project project;
     std::string error;
     if (!LoadProject(options.projectPath, project, error, wording)) {
