@@ -591,7 +591,8 @@ Batch:
 Project:
   FILE.kelmora          the project file (the desktop program's 工程); without outputs, one
                         line per cap: name, count, h0 governing and chosen, Asx, Asy, the
-                        largest utilisation and whether the cap holds
+                        largest utilisation and whether the cap holds; with the building's
+                        loads also the pile check that decides, its combination and verdict
   --schedule OUT.csv    the schedule (承台表): every cap at its chosen depth, UTF-8 with a
                         byte-order mark for spreadsheets (- for standard output)
   --book OUT.pdf        the calculation book: a cover, the contents, the schedule and each

@@ -8,6 +8,8 @@
 #include "cli/program.h"
 #include "document/cap_schedule.h"
 #include "document/file_io.h"
+#include "document/number_entry.h"
+#include "engine/jgj94_2008/load_design.h"
 #include "plan/project_drawing.h"
 
 #include <fstream>
@@ -133,6 +135,42 @@ bool WriteDrawing(const std::string& path, const Project& project, std::ostream&
 
 } // namespace
 
+namespace {
+
+//! The piles of a JGJ 94-2008 cap with the building's loads, after its line: the check that
+//! decides (one not made, then one that fails, then the largest utilisation) with its
+//! combination, ", piles Nk_max 0.839 (S1), holds"; nothing for a cap without such loads.
+std::string PilesText(const ProjectCap& cap)
+{
+    const DesignCase& c = cap.designCase;
+    if (c.edition != CodeEdition::Jgj94_2008 || c.loading == CapLoading {})
+        return {};
+    const LoadDesign loads = EvaluateLoadDesign(c, c.loading, cap.h0);
+    const LoadCheck* worst = nullptr;
+    const auto rank = [](const LoadCheck& check) {
+        return check.verdict == LoadVerdict::NotChecked ? 2 : check.verdict == LoadVerdict::Fails;
+    };
+    for (const LoadCheck& check : loads.piles.checks) {
+        if (worst == nullptr || rank(check) > rank(*worst)
+            || (rank(check) == rank(*worst) && check.utilisation > worst->utilisation))
+            worst = &check;
+    }
+    if (worst == nullptr)
+        return {};
+    const bool named = worst->combination >= 0
+        && static_cast<std::size_t>(worst->combination) < loads.combinations.size();
+    std::string text = ", piles " + std::string(LoadCheckKey(worst->kind));
+    if (worst->verdict != LoadVerdict::NotChecked)
+        text += " " + FormatFixedNumber(worst->utilisation, 3);
+    if (named)
+        text += " ("
+            + PrintableText(loads.combinations[static_cast<std::size_t>(worst->combination)].name)
+            + ")";
+    return text + ", " + LoadVerdictText(worst->verdict, Wording::English);
+}
+
+} // namespace
+
 std::string ProjectSummaryLine(const ProjectCap& cap)
 {
     const ScheduleRow row = EvaluateScheduleRow(cap);
@@ -146,7 +184,7 @@ std::string ProjectSummaryLine(const ProjectCap& cap)
         + ScheduleCell(row, ScheduleColumn::Asx) + " mm2, Asy "
         + ScheduleCell(row, ScheduleColumn::Asy) + " mm2, largest utilisation "
         + ScheduleCell(row, ScheduleColumn::Utilisation);
-    return line + ", " + VerdictText(row.summary.verdict, Wording::English);
+    return line + ", " + VerdictText(row.summary.verdict, Wording::English) + PilesText(cap);
 }
 
 int RunProjectCommand(const ProjectOptions& options, const ProjectStreams& streams,

@@ -33,5 +33,7 @@ int RunProjectCommand(const ProjectOptions& options, const ProjectStreams& strea
 //! The summary line of one cap: name, count, h0 governing and chosen [m], Asx and Asy [mm2],
 //! the largest utilisation and the verdict as the sheet words it in English (VerdictText:
 //! "holds", "holds (within the solver's tolerance)", "fails"); for a cap the calculation
-//! refuses, "not calculated" and the reason.
+//! refuses, "not calculated" and the reason. A JGJ 94-2008 cap with the building's loads adds
+//! the pile check that decides, its utilisation, combination and verdict (", piles Nk_max
+//! 0.839 (S1), holds"; "not checked" without a number where an input is missing).
 std::string ProjectSummaryLine(const ProjectCap& cap);

@@ -3,6 +3,7 @@
 // half imported.
 #include "cli/command_line.h"
 #include "cli/loads_project.h"
+#include "cli/project_command.h"
 
 #include <gtest/gtest.h>
 #include <sstream>
@@ -114,6 +115,24 @@ INSTANTIATE_TEST_SUITE_P(ReadLoadsProject, LoadsRefusal,
         Refusal { "ShortRow", kHeader + "CT-1,S,standard,3200\r\n",
             { "loads.csv:2: 4 fields where the header has 19" } }),
     [](const ::testing::TestParamInfo<Refusal>& info) { return std::string(info.param.name); });
+
+TEST(LoadsProject, EachCapsLineNamesThePileCheckThatDecides)
+{
+    // The sixteen-pile course cap pulled: Nk,min = (400 + 739.6)/16 − 3000 × 1.8/28.8
+    // = −116.275 kN against 120 kN, 0.969; without Ra its piles are not checked.
+    const std::string text = kHeader
+        + "CT-1,S1,standard,400,0,3000,,,square,16,C30,0.4,3,0.875,0.6,0.6,2,275,120\r\n"
+          "CT-1,B1,basic,600,0,4000,,,,,,,,,,,,,\r\n"
+          "CT-2,S1,standard,3200,0,490,,,square,16,C30,0.4,3,0.875,0.6,0.6,2,,\r\n"
+          "CT-2,B1,basic,4320,0,661.5,,,,,,,,,,,,,\r\n";
+    Project project;
+    std::vector<std::string> messages;
+    ASSERT_TRUE(Read(text, project, messages)) << (messages.empty() ? "" : messages[0]);
+    const std::string pulled = ProjectSummaryLine(project.caps.at(0));
+    EXPECT_TRUE(pulled.ends_with(", piles uplift 0.969 (S1), holds")) << pulled;
+    const std::string unchecked = ProjectSummaryLine(project.caps.at(1));
+    EXPECT_TRUE(unchecked.ends_with(", piles Nk_mean (S1), not checked")) << unchecked;
+}
 
 TEST(LoadsProject, TheCommandLineMakesAProjectOfOneInput)
 {
