@@ -11,17 +11,18 @@ struct KindNames {
     const char* chinese;
     const char* english;
     const char* key;
+    const char* clause; //!< where the check is made; a check made names its terms' own
 };
 
 //! In the order of LoadCheckKind.
 constexpr std::array<KindNames, 7> kKindNames = { {
-    { "桩顶平均竖向力", "mean pile force", "Nk_mean" },
-    { "桩顶最大竖向力", "largest pile force", "Nk_max" },
-    { "地震组合桩顶平均竖向力", "mean pile force with seismic action", "NEk_mean" },
-    { "地震组合桩顶最大竖向力", "largest pile force with seismic action", "NEk_max" },
-    { "基桩抗拔", "pile uplift", "uplift" },
-    { "基桩水平承载力", "pile horizontal force", "horizontal" },
-    { "柱下局部受压", "local compression under the column", "local_compression" },
+    { "桩顶平均竖向力", "mean pile force", "Nk_mean", "5.2.1" },
+    { "桩顶最大竖向力", "largest pile force", "Nk_max", "5.2.1" },
+    { "地震组合桩顶平均竖向力", "mean pile force with seismic action", "NEk_mean", "5.2.1" },
+    { "地震组合桩顶最大竖向力", "largest pile force with seismic action", "NEk_max", "5.2.1" },
+    { "基桩抗拔", "pile uplift", "uplift", "5.4.5" },
+    { "基桩水平承载力", "pile horizontal force", "horizontal", "5.7.1" },
+    { "柱下局部受压", "local compression under the column", "local_compression", "5.9.15" },
 } };
 
 struct VerdictNames {
@@ -48,6 +49,7 @@ LoadVerdict LoadVerdictOf(double demand, double capacity)
 LoadCheck MakeLoadCheck(LoadCheckKind kind, int combination, double demand, double capacity)
 {
     LoadCheck check { kind, combination };
+    check.clause = kKindNames[static_cast<std::size_t>(kind)].clause;
     check.demand = demand;
     check.capacity = capacity;
     check.utilisation = capacity > 0 ? demand / capacity : std::numeric_limits<double>::quiet_NaN();
@@ -59,6 +61,8 @@ LoadCheck NotCheckedLoad(LoadCheckKind kind, int combination, WordedText why)
 {
     constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
     LoadCheck check { kind, combination, kNaN, kNaN, kNaN, LoadVerdict::NotChecked };
+    // A check not made names its clause all the same, beside what it lacks.
+    check.clause = kKindNames[static_cast<std::size_t>(kind)].clause;
     check.detail = std::move(why);
     return check;
 }

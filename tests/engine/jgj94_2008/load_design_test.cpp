@@ -43,6 +43,8 @@ TEST(Jgj2008LoadDesign, CaseOfTodayIsItsOwnBasicCombination)
     EXPECT_EQ(design.cap.evaluation.steel.Asx, single.steel.Asx);
     ASSERT_EQ(design.piles.checks.size(), 2u);
     EXPECT_EQ(design.piles.checks[0].verdict, LoadVerdict::NotChecked);
+    EXPECT_EQ(design.piles.checks[0].clause, "5.2.1");
+    EXPECT_EQ(design.piles.checks[1].clause, "5.2.1");
     EXPECT_FALSE(design.localCompression);
     // The plan area is the layout's outline, 4.3 m square.
     EXPECT_NEAR(design.A, 4.3 * 4.3, 1e-12);
