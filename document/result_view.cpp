@@ -219,6 +219,7 @@ void ComposeJgj2008Lines(const CapResultRecord& record, ResultView& view)
     view.reactions = ReactionsLine(evaluation);
     view.bending = BendingLine(record);
     view.notes = NotesIn(evaluation, wording);
+    ComposePileLines(record, view);
 }
 
 } // namespace

@@ -64,6 +64,9 @@ struct ResultView {
     std::vector<CheckRowView> checks {}; //!< JGJ 94-2008: the checks table; legacy: none
     std::optional<LegacyResultEdits> legacyEdits {}; //!< legacy: its edits; else none
     std::string reactions {}; //!< JGJ 94-2008: the net pile reactions
+    //! JGJ 94-2008 with the building's loads: Gk, each pile check with its combination and
+    //! verdict, the local compression; empty for a case without such loads.
+    std::vector<std::string> piles {};
     std::string bending {}; //!< JGJ 94-2008: the moments and the areas they need
     std::vector<BarRowView> bars {};
     //! The bars table's first heading, which names the grade the marks' letter stands for.
@@ -81,6 +84,10 @@ std::string CheckNameText(CheckKind kind);
 std::string BarRunText(BarRun run);
 //! Why bars are what they are, or what is wrong; empty where the bending area decided.
 std::string BarReasonText(const BarChoice& bars);
+
+//! The pile lines of a JGJ 94-2008 case with the building's loads into view, and the
+//! combination each of its cap checks comes of (result_view_piles.cpp).
+void ComposePileLines(const CapResultRecord& record, ResultView& view);
 
 //! The content of the results dialog of record's edition at its evaluated depth.
 ResultView ComposeResultView(const CapResultRecord& record);

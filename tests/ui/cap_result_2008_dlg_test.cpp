@@ -90,6 +90,7 @@ private slots:
     void ARefusedDepthKeepsThePreviousOne();
     void EnterRecomputesAndTheDialogOnlyCloses();
     void TheDocumentUiShowsTheDialogOfTheRecordsEdition();
+    void ThePilesUnderTheBuildingsLoadsComeBeforeTheNotes();
 
 private:
     ModalWatchdog m_watchdog;
@@ -328,6 +329,45 @@ void CapResult2008DlgTest::TheDocumentUiShowsTheDialogOfTheRecordsEdition()
         QCOMPARE(ui.ShowResultDialog(record), kIdCancel);
         QCOMPARE(shown, current ? kIddCapResult2008 : kIddCapResult);
     }
+}
+
+void CapResult2008DlgTest::ThePilesUnderTheBuildingsLoadsComeBeforeTheNotes()
+{
+    // The sixteen-pile course cap under its standard combination and its basic one: Gk =
+    // 739.6 kN and the two bearing checks in the scrolled lines, each cap check's combination
+    // in its row; a case without such loads shows its notes alone.
+    DesignCase designCase;
+    designCase.edition = CodeEdition::Jgj94_2008;
+    designCase.pileKind = PileKind::Square;
+    designCase.capForm = 16;
+    designCase.d = 0.4;
+    designCase.spacingRatio = 3;
+    designCase.edgeRatio = 0.875;
+    designCase.loading.foundation.depth = 2;
+    designCase.loading.piles.R = 275;
+    designCase.loading.combinations = { { "S", CombinationType::Standard, 3200, 0, 490 },
+        { "B", CombinationType::Basic, 4320, 0, 661.5 } };
+    CapResultRecord record = RecordOf(designCase);
+    CCapResult2008Dlg dialog(record);
+    AnswerNextModal([&](QWidget* modal) {
+        const QString lines = LineText(modal, "noteLines");
+        QVERIFY2(lines.startsWith(QString::fromUtf8("承台及其上土重 Gk = 739.6 kN\n桩顶平均竖向力"
+                                                    "（5.2.1，组合 S）：246.2 kN / 275.0 kN")),
+            qPrintable(lines));
+        QVERIFY(lines.contains(
+            QString::fromUtf8("桩顶最大竖向力（5.2.1，组合 S）：276.9 kN / 330.0 kN")));
+        QVERIFY(CellText(modal, 0, CCheckTable::Detail).startsWith(QString::fromUtf8("组合 B：")));
+        ButtonOf(modal, kIdCancel)->click();
+    });
+    QCOMPARE(dialog.DoModal(), kIdCancel);
+    designCase.loading = {};
+    CapResultRecord plain = RecordOf(designCase);
+    CCapResult2008Dlg without(plain);
+    AnswerNextModal([&](QWidget* modal) {
+        QVERIFY(!LineText(modal, "noteLines").contains(QString::fromUtf8("Gk")));
+        ButtonOf(modal, kIdCancel)->click();
+    });
+    QCOMPARE(without.DoModal(), kIdCancel);
 }
 
 QTEST_MAIN(CapResult2008DlgTest)

@@ -140,7 +140,10 @@ void CCapResult2008Dlg::ShowEvaluation()
     m_reactionLine->setText(FromUtf8(view.reactions));
     m_bendingLine->setText(FromUtf8(view.bending));
     m_bars->ShowBars(view.bars, view.barsHeading);
-    m_noteLines->setText(Lines(view.notes));
+    // The piles under the building's loads, then the notes, in the one scrolled area.
+    std::vector<std::string> lines = view.piles;
+    lines.insert(lines.end(), view.notes.begin(), view.notes.end());
+    m_noteLines->setText(Lines(lines));
 }
 
 void CCapResult2008Dlg::MoveBelow(int y, int step)

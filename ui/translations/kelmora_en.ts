@@ -353,6 +353,26 @@
         <source>弯矩：Mx = %1 kN·m，My = %2 kN·m；所需钢筋面积（%3）：Asx = %4 mm²，Asy = %5 mm²</source>
         <translation>Moments: Mx = %1 kN·m, My = %2 kN·m; bar areas required (%3): Asx = %4 mm², Asy = %5 mm²</translation>
     </message>
+    <message>
+        <source>%1（%2，组合 %3）</source>
+        <translation>%1 (%2, combination %3)</translation>
+    </message>
+    <message>
+        <source>%1：%2：%3</source>
+        <translation>%1: %2: %3</translation>
+    </message>
+    <message>
+        <source>%1：%2 kN / %3 kN，利用率 %4，%5</source>
+        <translation>%1: %2 kN / %3 kN, utilisation %4, %5</translation>
+    </message>
+    <message>
+        <source>承台及其上土重 Gk = %1 kN</source>
+        <translation>Weight of the cap and the soil on it Gk = %1 kN</translation>
+    </message>
+    <message>
+        <source>组合 %1：%2</source>
+        <translation>combination %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>CCapResultDlg</name>
