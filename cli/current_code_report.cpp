@@ -99,7 +99,8 @@ void AppendChecks(std::string& out, const CaseReport& report, Wording wording)
     const bool governs = e.governing >= 0;
     SummaryLine(out, "governing", WithUnit(e.h0Governing, "m"),
         governs ? std::string("(") + InfoOf(e.checks[e.governing].kind).english + ")"
-                : "(a check found no depth)");
+            : e.leastThicknessGoverns ? "(no check governs: the least thickness, 300 mm, 4.2.1)"
+                                      : "(a check found no depth)");
     if (report.loads && !report.designCase.loading.combinations.empty())
         SummaryLine(out, "governing combination",
             CombinationName(*report.loads, report.loads->cap.governingCombination));

@@ -17,6 +17,10 @@ constexpr double kLargestPlausibleDepth = 10; // [m]
 
 std::string GoverningLine(const DesignEvaluation& evaluation, const Catalogue& words)
 {
+    if (evaluation.leastThicknessGoverns)
+        return WithArgs(words.Text(TEXT_KEY(
+                            "ResultNotes", "无验算控制：承台取最小厚度300 mm（4.2.1），h0 = %1 m")),
+            { FormatEntryNumber(evaluation.h0Governing) });
     if (evaluation.governing < 0
         || evaluation.governing >= static_cast<int>(evaluation.checks.size()))
         return {};

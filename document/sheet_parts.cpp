@@ -216,6 +216,11 @@ std::vector<std::string> GoverningDepthLines(
             = evaluation.checks[static_cast<std::size_t>(evaluation.governing)];
         lines.push_back(Phrase(words, TEXT_KEY("CalculationSheet", "控制高度 h0 = %1（%2）"),
             { SheetDepth(evaluation.h0Governing), CheckNameIn(words, governing.kind) }));
+    } else if (evaluation.leastThicknessGoverns) {
+        lines.push_back(Phrase(words,
+            TEXT_KEY(
+                "CalculationSheet", "控制高度 h0 = %1（无验算控制，承台取最小厚度300 mm，4.2.1）"),
+            { SheetDepth(evaluation.h0Governing) }));
     } else {
         lines.push_back(
             words.Text(TEXT_KEY("CalculationSheet", "控制高度 h0 = —（有一项验算无解）")));

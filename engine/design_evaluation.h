@@ -123,6 +123,9 @@ struct DesignEvaluation {
     std::vector<CheckResult> checks; //!< in presentation order
     int governing = -1; //!< index of the check whose depth governs (-1: none)
     double h0Governing = 0; //!< the largest required depth [m]; NaN when one is missing
+    //! No check asks for a depth (the column covers every pile): governing is -1 and
+    //! h0Governing the least cap thickness less a_s, where the checks and bars are evaluated.
+    bool leastThicknessGoverns = false;
     double h0Evaluated = 0; //!< the depth the capacities and bars are at [m]
     SteelAreas steel {}; //!< Asx, Asy at h0Evaluated [mm2]
     // Current-code edition only (empty / NaN for the legacy one):

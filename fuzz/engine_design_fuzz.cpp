@@ -262,7 +262,12 @@ void CheckCurrentCode(FuzzedDataProvider& data)
     FUZZ_CHECK(e.edition == CodeEdition::Jgj94_2008);
     FUZZ_CHECK(e.checks.empty() || e.reactions.size() == piles.size());
     FUZZ_CHECK(e.governing >= -1 && e.governing < static_cast<int>(e.checks.size()));
-    FUZZ_CHECK(IsSearchedDepth(e.h0Governing));
+    // Where no check needs a depth, the least cap's h0 (to the micrometre) and no check.
+    if (e.leastThicknessGoverns)
+        FUZZ_CHECK(e.governing == -1 && e.h0Governing > 0
+            && e.h0Governing == std::round((kMinimumCapThickness - designCase.as) * 1e6) / 1e6);
+    else
+        FUZZ_CHECK(IsSearchedDepth(e.h0Governing));
     for (const CheckResult& check : e.checks) {
         FUZZ_CHECK(IsSearchedDepth(check.h0Required));
         if (!check.required) {

@@ -176,6 +176,12 @@ std::string Distributed(const DeepBeamDesign& deepBeam, Wording wording)
 
 std::string Governing(const DesignEvaluation& evaluation)
 {
+    // No check needs a depth: the least cap's h0, with no check named.
+    if (evaluation.leastThicknessGoverns)
+        return JsonObject()
+            .Text("kind", "leastThickness")
+            .Text("h0", Depth(evaluation.h0Governing))
+            .Done();
     if (evaluation.governing < 0
         || evaluation.governing >= static_cast<int>(evaluation.checks.size()))
         return "null";

@@ -317,6 +317,13 @@ CheckModel ColumnPunchingModel(const Jgj2008Inputs& in)
         return model;
     }
     const std::vector<int> under = PilesUnderColumn(in.piles, in.a, in.b, in.h);
+    // Every pile inside the cone: Fl = F less their reactions is nil, nothing punches.
+    if (under.size() == in.piles.size()) {
+        SetNotRequired(model, in, "柱外没有桩，冲切锥体内没有冲切力，不需进行受柱冲切验算（5.9.7）",
+            "No pile stands outside the column: nothing punches the cone, no column punching "
+            "check is required (5.9.7)");
+        return model;
+    }
     double inside = 0;
     for (int index : under)
         inside += in.reactions[index];

@@ -154,8 +154,22 @@ void AddBending(
 
 //! The governing check and depth: the largest required depth (GoverningIndex). A check the
 //! code does not ask for needs no depth (0) and so never governs a check that needs one.
-void SetGoverning(DesignEvaluation& e, std::span<const RequiredDepth> required)
+//! Where no check needs any depth (the column covers every pile) none governs: the cap takes
+//! its least thickness (4.2.1), so h0 is that thickness less a_s, never 0.
+void SetGoverning(DesignEvaluation& e, std::span<const RequiredDepth> required, double as)
 {
+    const bool noneNeeded = !required.empty()
+        && std::all_of(required.begin(), required.end(),
+            [](const RequiredDepth& depth) { return depth.outcome == DepthOutcome::NotNeeded; });
+    // In whole micrometres, as the thickness is rounded: 0.3 − 0.1 is 0.2 m, not a hair below.
+    const double least = std::round((kMinimumCapThickness - as) * 1e6) / 1e6;
+    // a_s that leaves the least cap no positive depth: the checks' depths as they are.
+    if (noneNeeded && least > 0) {
+        e.governing = -1;
+        e.h0Governing = least;
+        e.leastThicknessGoverns = true;
+        return;
+    }
     std::vector<double> depths;
     for (const RequiredDepth& depth : required)
         depths.push_back(depth.h0);
@@ -242,7 +256,7 @@ DesignEvaluation EvaluateOnPlan(const DesignCase& designCase, std::span<const Ca
         e.governing = twoPile->governing;
         e.h0Governing = twoPile->h0Governing;
     } else {
-        SetGoverning(e, required);
+        SetGoverning(e, required, designCase.as);
     }
     e.h0Evaluated = h0Selected.value_or(e.h0Governing);
     e.checks.reserve(models.size());

@@ -79,7 +79,7 @@ std::size_t GoverningDesign(const std::vector<CombinationDesign>& designs)
     std::size_t governing = 0;
     for (std::size_t i = 0; i < designs.size(); ++i) {
         const DesignEvaluation& e = designs[i].checks;
-        if (e.governing < 0)
+        if (e.governing < 0 && !e.leastThicknessGoverns)
             return i;
         if (e.h0Governing > designs[governing].checks.h0Governing)
             governing = i;

@@ -176,7 +176,8 @@ void AddBarNotes(Notes& notes, const DesignCase& designCase, const DesignEvaluat
     // The two-pile cap's y bars take no moment: they are its cross bars, not a shortfall.
     if (e.steel.Asy < e.steelMinimum.Asy && designCase.capForm != 2)
         notes.push_back(BelowMinimumNote("Asy", e.steel.Asy, e.steelMinimum.Asy, "0.15", "4.2.3"));
-    if (e.h0Evaluated + designCase.as < kMinimumCapThickness)
+    const bool leastTaken = e.leastThicknessGoverns && e.h0Evaluated == e.h0Governing;
+    if (leastTaken || e.h0Evaluated + designCase.as < kMinimumCapThickness)
         notes.push_back({ "承台厚度取最小厚度300 mm（4.2.1）。",
             "The cap thickness is taken as the least thickness, 300 mm (4.2.1)." });
 }

@@ -7,9 +7,11 @@
 #include "engine/inputs.h"
 
 #include <algorithm>
+#include <cmath>
 #include <gtest/gtest.h>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -522,6 +524,35 @@ TEST(RunBatch, CurrentCodeColumnsKeepLegacyResultsAndGiveTheEnginesEvaluation)
         }
         EXPECT_EQ(line, row + numbers + EngineBarFields(designCase));
     }
+}
+
+TEST(RunBatch, AColumnOverEveryPileGivesTheLeastCapAndRealAreas)
+{
+    // No check needs a depth: h0 is the least cap, 300 mm, less as; no depth or area is nan.
+    const std::pair<std::string, std::string> rows[] = {
+        { "round,3,C45,0.354,2.166,1.867,1.916,1.542,,2008,26084,2723,1846,HRB335,0.1177",
+            "0.1823" },
+        { "square,4,C30,0.3,2.5,1,1.2,1.2,,2008,8000,,,,", "0.2" },
+    };
+    const BatchRunResult run
+        = Batch(kCurrentCodeHeader + "\n" + rows[0].first + "\n" + rows[1].first + "\n");
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.err, "");
+    std::istringstream output(run.out);
+    std::string line;
+    std::getline(output, line);
+    for (const auto& [row, h0] : rows) {
+        ASSERT_TRUE(std::getline(output, line));
+        ASSERT_TRUE(line.starts_with(row + ",")) << line;
+        const std::vector<std::string> fields = CsvFields(line.substr(row.size() + 1));
+        ASSERT_GE(fields.size(), 6u) << line;
+        EXPECT_EQ(fields[0] + "," + fields[1] + "," + fields[2], "0,0,0") << line;
+        EXPECT_EQ(fields[3], h0) << line;
+        for (std::size_t i = 4; i < 6; ++i)
+            EXPECT_TRUE(std::isfinite(std::stod(fields[i]))) << i << " in " << line;
+    }
+    // The four piles' bars fit at that depth: the whole row is numbers.
+    EXPECT_EQ(line.find("nan"), std::string::npos) << line;
 }
 
 TEST(RunBatch, BarsAskedForALegacyFileAddTheColumnsOnly)

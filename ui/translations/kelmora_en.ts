@@ -1369,6 +1369,10 @@ Open a copy: open it as a new, untitled project.</translation>
         <source>板带弯矩：底边板带 M = %1 kN·m（配底边钢筋 Asx），每条腰边板带 M = %2 kN·m（配腰边钢筋 Asy）</source>
         <translation>Strip moments: the base strip M = %1 kN·m (for its bars Asx), each waist strip M = %2 kN·m (for its bars Asy)</translation>
     </message>
+    <message>
+        <source>控制高度 h0 = %1（无验算控制，承台取最小厚度300 mm，4.2.1）</source>
+        <translation>Governing h0 = %1 (no check governs: the cap takes its least thickness, 300 mm, 4.2.1)</translation>
+    </message>
 </context>
 <context>
     <name>CapForm</name>
@@ -2317,6 +2321,10 @@ Open a copy: open it as a new, untitled project.</translation>
         <source>打印...</source>
         <translation>Print...</translation>
     </message>
+    <message>
+        <source>无验算控制：承台取最小厚度300 mm（4.2.1），h0 = {h0}</source>
+        <translation>No check governs: the cap takes its least thickness, 300 mm (4.2.1), h0 = {h0}</translation>
+    </message>
 </context>
 <context>
     <name>KelmoraPagePlural</name>
@@ -2876,6 +2884,10 @@ Open a copy: open it as a new, untitled project.</translation>
     <message>
         <source>柱高h = %1 m，柱截面超出承台：柱中心至y向较近的承台边为%2 m，h大于%3 m。结果仍按原算法给出，请核查柱截面和承台尺寸。</source>
         <translation>The column height h = %1 m reaches beyond the cap: the nearer cap edge along y is %2 m from the column centre, and h exceeds %3 m. The result is still given by the legacy formulas; check the column and the cap&apos;s dimensions.</translation>
+    </message>
+    <message>
+        <source>无验算控制：承台取最小厚度300 mm（4.2.1），h0 = %1 m</source>
+        <translation>No check governs: the cap takes its least thickness, 300 mm (4.2.1), h0 = %1 m</translation>
     </message>
 </context>
 <context>

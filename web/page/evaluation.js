@@ -64,8 +64,9 @@ window.KelmoraEvaluation = (() => {
   function show(view) {
     $("evaluation-h0").value = view.h0;
     showChecks(view);
-    const governing = view.governing
-      ? t("evaluation.governing", { check: t(`check.${view.governing.kind}`), h0: view.governing.h0 }) : t("evaluation.noGoverning");
+    const governing = !view.governing ? t("evaluation.noGoverning")
+      : view.governing.kind === "leastThickness" ? t("evaluation.leastThickness", { h0: view.governing.h0 })
+        : t("evaluation.governing", { check: t(`check.${view.governing.kind}`), h0: view.governing.h0 });
     $("evaluation-summary").textContent = [governing, t("evaluation.thickness", view.thickness)].join("\n");
     $("evaluation-reactions").textContent = t("evaluation.reactions", {
       values: view.reactions.map((force, index) => `N${index + 1} = ${force}`).join(t("list.separator")),

@@ -128,6 +128,7 @@ window.KelmoraWords = (() => {
     "evaluation.basis": QT_TRANSLATE_NOOP("KelmoraPage", "依据"),
     "evaluation.governing": QT_TRANSLATE_NOOP("KelmoraPage", "控制验算：{check}，所需h0 = {h0}"),
     "evaluation.noGoverning": QT_TRANSLATE_NOOP("KelmoraPage", "有一项验算求不出所需的有效高度h0。"),
+    "evaluation.leastThickness": QT_TRANSLATE_NOOP("KelmoraPage", "无验算控制：承台取最小厚度300 mm（4.2.1），h0 = {h0}"),
     "evaluation.thickness": QT_TRANSLATE_NOOP("KelmoraPage", "承台厚度 h = h0 + as = {h0} + {as}，取 {h}（50 mm的倍数，不小于300 mm）"),
     "evaluation.reactions": QT_TRANSLATE_NOOP("KelmoraPage", "桩顶净反力：{values}"),
     "list.separator": QT_TRANSLATE_NOOP("KelmoraPage", "，"),

@@ -1,5 +1,6 @@
 // A whole design to JGJ 94-2008: the governing depth, the thickness, the overruled depth,
 // the bars and the notes.
+#include "engine/bar_selection.h"
 #include "engine/jgj94_2008/design.h"
 #include "square_piles.h"
 #include "test_plans.h"
@@ -282,6 +283,84 @@ TEST(Jgj2008Design, AMomentThePilesCannotShareLeavesTheDesignUndone)
     EXPECT_TRUE(std::isnan(e.h0Governing));
     EXPECT_TRUE(HasNoteWith(e, "5.1.1"));
 }
+
+//! A column that covers every pile: nothing stands outside it to punch or shear the cap.
+struct CoveredRow {
+    const char* name;
+    DesignCase designCase;
+};
+
+void PrintTo(const CoveredRow& row, std::ostream* out)
+{
+    *out << row.name;
+}
+
+DesignCase CoveredCase(PileKind kind, CapForm form, double d, double spacingRatio, double edgeRatio,
+    double b, double h, double F)
+{
+    DesignCase designCase;
+    designCase.edition = CodeEdition::Jgj94_2008;
+    designCase.pileKind = kind;
+    designCase.capForm = form;
+    designCase.d = d;
+    designCase.spacingRatio = spacingRatio;
+    designCase.edgeRatio = edgeRatio;
+    designCase.b = b;
+    designCase.h = h;
+    designCase.F = F;
+    return designCase;
+}
+
+class Jgj2008CoveredPiles : public ::testing::TestWithParam<CoveredRow> { };
+
+TEST_P(Jgj2008CoveredPiles, NoCheckGovernsAndTheCapTakesItsLeastThickness)
+{
+    const DesignCase& designCase = GetParam().designCase;
+    const DesignEvaluation e = EvaluateDesign(designCase);
+    ASSERT_EQ(e.checks.size(), 3u);
+    for (const CheckResult& check : e.checks) {
+        EXPECT_FALSE(check.required) << CheckName(check.kind);
+        EXPECT_NE(check.verdict, CheckVerdict::Fails) << CheckName(check.kind);
+        EXPECT_EQ(check.h0Required, 0) << CheckName(check.kind);
+    }
+    EXPECT_NE(e.checks[1].detail.find("柱外没有桩"), std::string::npos) << e.checks[1].detail;
+    EXPECT_NE(e.checks[1].detail.find("5.9.7"), std::string::npos) << e.checks[1].detail;
+    // No check names the depth: the least cap of 4.2.1, 300 mm, less the bars' cover.
+    EXPECT_EQ(e.governing, -1);
+    EXPECT_TRUE(e.leastThicknessGoverns);
+    EXPECT_NEAR(e.h0Governing, kMinimumCapThickness - designCase.as, 1e-12);
+    EXPECT_TRUE(HasNoteWith(e, "4.2.1"));
+    EXPECT_EQ(e.h0Evaluated, e.h0Governing);
+    EXPECT_EQ(e.thickness, kMinimumCapThickness);
+    // The bars are those of that depth: real areas, and at least the least steel placed.
+    for (const auto& [area, least] : { std::pair { e.steel.Asx, e.steelMinimum.Asx },
+             std::pair { e.steel.Asy, e.steelMinimum.Asy } }) {
+        EXPECT_TRUE(std::isfinite(area) && area >= 0) << area;
+        EXPECT_TRUE(std::isfinite(least) && least > 0) << least;
+    }
+    ASSERT_FALSE(e.bars.empty());
+    EXPECT_EQ(e.bars[0].bars.status, BarStatus::Chosen);
+    EXPECT_GE(e.bars[0].bars.provided, e.steelMinimum.Asx);
+}
+
+INSTANTIATE_TEST_SUITE_P(Column, Jgj2008CoveredPiles,
+    ::testing::Values(
+        // Three round piles 354 at 0.767 m under a column 1.916 × 1.542 m, F = 26084 kN.
+        CoveredRow { "ThreeRoundPiles",
+            [] {
+                DesignCase c
+                    = CoveredCase(PileKind::Round, 3, 0.354, 2.166, 1.867, 1.916, 1.542, 26084);
+                c.gradeIndex = 6; // C45
+                c.Mx = 2723;
+                c.My = 1846;
+                c.steelIndex = 1; // HRB335
+                c.as = 0.1177;
+                return c;
+            }() },
+        // Four square piles 300 at 0.75 m under a column 1.2 m square, F = 8000 kN.
+        CoveredRow {
+            "FourSquarePiles", CoveredCase(PileKind::Square, 4, 0.3, 2.5, 1, 1.2, 1.2, 8000) }),
+    [](const ::testing::TestParamInfo<CoveredRow>& info) { return std::string(info.param.name); });
 
 //! The same number to the bit, or both not a number.
 bool Same(double x, double y)
