@@ -231,6 +231,12 @@ private:
     std::vector<std::string> m_known;
 };
 
+//! A concrete grade by its name (C15 … C60) under key, its row in gradeIndex; a key the
+//! file leaves out is left as it was where not required. False after a message naming the
+//! field for a name that is no grade.
+bool ReadConcreteGrade(
+    FieldReader& fields, const char* key, bool required, int& gradeIndex, std::string& error);
+
 //! The building's loads of a design case (DesignCase::loading), all of them optional: the
 //! combinations, the case's own horizontal forces, the foundation, the pile capacities and
 //! the column's grade. False after a message naming the field for a value of the wrong kind

@@ -49,21 +49,6 @@ bool ReadCapForm(FieldReader& fields, CapForm& form, std::string& error)
     return true;
 }
 
-bool ReadGrade(FieldReader& fields, int& gradeIndex, std::string& error)
-{
-    std::string name;
-    std::optional<JsonValue> value;
-    if (!fields.Text("grade", true, 16, name, error, &value))
-        return false;
-    const int row = FindConcreteGrade(name.c_str());
-    if (row < 0 || name != kConcreteGrades[static_cast<std::size_t>(row)].name)
-        return fields.Refuse("grade",
-            fields.Say("混凝土等级 C15、C20 … C60", "a concrete grade C15, C20 … C60"), *value,
-            error);
-    gradeIndex = row;
-    return true;
-}
-
 //! The edition; a file without one is of the time before the current code was offered,
 //! so its caps are of the legacy edition.
 bool ReadEdition(FieldReader& fields, CodeEdition& edition, std::string& error)
@@ -112,7 +97,7 @@ bool ReadChoice(FieldReader& fields, const InputSpec& input, bool required, Desi
     case InputId::CapForm:
         return ReadCapForm(fields, designCase.capForm, error);
     case InputId::Grade:
-        return ReadGrade(fields, designCase.gradeIndex, error);
+        return ReadConcreteGrade(fields, "grade", true, designCase.gradeIndex, error);
     case InputId::CodeEdition:
         return ReadEdition(fields, designCase.edition, error);
     case InputId::SteelGrade:
@@ -479,3 +464,25 @@ std::optional<std::string> FindCapNameProblem(std::string_view name, Wording wor
     }
     return std::nullopt;
 }
+
+namespace project_json {
+
+bool ReadConcreteGrade(
+    FieldReader& fields, const char* key, bool required, int& gradeIndex, std::string& error)
+{
+    std::string name;
+    std::optional<JsonValue> value;
+    if (!fields.Text(key, required, 16, name, error, &value))
+        return false;
+    if (!value)
+        return true;
+    const int row = FindConcreteGrade(name);
+    if (row < 0 || name != kConcreteGrades[static_cast<std::size_t>(row)].name)
+        return fields.Refuse(key,
+            fields.Say("混凝土等级 C15、C20 … C60", "a concrete grade C15, C20 … C60"), *value,
+            error);
+    gradeIndex = row;
+    return true;
+}
+
+} // namespace project_json

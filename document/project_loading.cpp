@@ -108,23 +108,6 @@ bool ReadPositive(
     return true;
 }
 
-bool ReadColumnGrade(FieldReader& fields, int& gradeIndex, std::string& error)
-{
-    std::string name;
-    std::optional<JsonValue> value;
-    if (!fields.Text("column_grade", false, 16, name, error, &value))
-        return false;
-    if (!value)
-        return true;
-    const int row = FindConcreteGrade(name);
-    if (row < 0 || name != kConcreteGrades[static_cast<std::size_t>(row)].name)
-        return fields.Refuse("column_grade",
-            fields.Say("混凝土等级 C15、C20 … C60", "a concrete grade C15, C20 … C60"), *value,
-            error);
-    gradeIndex = row;
-    return true;
-}
-
 } // namespace
 
 bool ReadLoading(FieldReader& fields, DesignCase& designCase, std::string& error)
@@ -137,7 +120,7 @@ bool ReadLoading(FieldReader& fields, DesignCase& designCase, std::string& error
         || !ReadPositive(fields, "Ra", read.piles.R, error)
         || !ReadPositive(fields, "uplift", read.piles.uplift, error)
         || !ReadPositive(fields, "horizontal", read.piles.horizontal, error)
-        || !ReadColumnGrade(fields, read.columnGradeIndex, error)
+        || !ReadConcreteGrade(fields, "column_grade", false, read.columnGradeIndex, error)
         || !ReadCombinations(fields, read.combinations, error))
         return false;
     designCase.loading = std::move(read);
